@@ -1,0 +1,5 @@
+#include "Engine/Log/Log.h"
+int main() {
+    Velmora::Engine::Log::Info("Velmora");
+    return 0;
+}

@@ -1,0 +1,5 @@
+#pragma once
+namespace Velmora {
+// The game's display name, shown by the first frame and the window title.
+const char* GameTitle();
+} // namespace Velmora
