@@ -1,5 +1,19 @@
-#include "Engine/Log/Log.h"
-int main() {
-    Velmora::Engine::Log::Info("Velmora");
-    return 0;
+#include <cstdio>
+
+#include "Code/App/GameScenes.h"
+#include "Engine/Backend/Application.h"
+
+int main(int argc, char** argv) {
+    std::string error;
+    auto options = Velmora::Engine::Application::ParseCommandLine(argc, argv, error);
+    if (!options) {
+        std::fprintf(stderr, "velmora: %s\n", error.c_str());
+        return 2;
+    }
+    if (options->help) {
+        std::fputs(Velmora::Engine::Application::HelpText().c_str(), stdout);
+        return 0;
+    }
+    Velmora::RegisterGameScenes();
+    return Velmora::Engine::Application::Run(*options, Velmora::GAME_SCENE);
 }

@@ -1,0 +1,351 @@
+#include "Engine/Backend/Application.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+#include <SDL_ttf.h>
+
+#include <chrono>
+#include <fstream>
+#include <memory>
+#include <sstream>
+
+#include "Engine/Backend/FrameLoop.h"
+#include "Engine/Backend/Input.h"
+#include "Engine/Backend/SdlRenderContext.h"
+#include "Engine/Core/Scene.h"
+#include "Engine/Core/World.h"
+#include "Engine/Log/Log.h"
+#include "Engine/Random/Random.h"
+#include "Engine/Time/Time.h"
+
+namespace Velmora::Engine {
+namespace {
+LaunchOptions g_options;
+bool g_quit = false;
+std::vector<std::string> g_screenshots;
+
+constexpr int HEADLESS_WIDTH = 540, HEADLESS_HEIGHT = 960;
+
+bool ParseNumber(const std::string& s, long long& out) {
+    try {
+        size_t used = 0;
+        out = std::stoll(s, &used);
+        return used == s.size();
+    } catch (...) {
+        return false;
+    }
+}
+
+std::string KeyName(SDL_Keycode key) {
+    switch (key) {
+    case SDLK_RETURN: return "Return";
+    case SDLK_ESCAPE: return "Escape";
+    case SDLK_SPACE: return "Space";
+    case SDLK_BACKSPACE: return "Backspace";
+    case SDLK_DELETE: return "Delete";
+    case SDLK_TAB: return "Tab";
+    case SDLK_LEFT: return "Left";
+    case SDLK_RIGHT: return "Right";
+    case SDLK_UP: return "Up";
+    case SDLK_DOWN: return "Down";
+    case SDLK_LCTRL: case SDLK_RCTRL: return "Control";
+    case SDLK_LSHIFT: case SDLK_RSHIFT: return "Shift";
+    default: break;
+    }
+    const char* n = SDL_GetKeyName(key);
+    return n ? std::string(n) : std::string();
+}
+
+bool SaveRendererPng(SDL_Renderer* r, const std::string& path) {
+    int w = 0, h = 0;
+    SDL_GetRendererOutputSize(r, &w, &h);
+    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ABGR8888);
+    if (!s) return false;
+    bool ok = SDL_RenderReadPixels(r, nullptr, SDL_PIXELFORMAT_ABGR8888, s->pixels, s->pitch) == 0 &&
+              IMG_SavePNG(s, path.c_str()) == 0;
+    SDL_FreeSurface(s);
+    if (!ok) Log::Error("[Application] cannot write screenshot " + path + ": " + SDL_GetError());
+    else Log::Info("[Application] screenshot written to " + path);
+    return ok;
+}
+
+void ApplyScriptEvent(const ScriptEvent& e) {
+    Vector2 p = Screen::FromReferenceTopLeft({e.x, e.y});
+    if (e.verb == "tap" || e.verb == "down") Input::QueuePointer(PointerPhase::Began, p);
+    else if (e.verb == "up") Input::QueuePointer(PointerPhase::Ended, p);
+    else if (e.verb == "move") Input::QueuePointer(PointerPhase::Moved, p);
+    else if (e.verb == "key") {
+        Input::QueueKey(e.text, true);
+    } else if (e.verb == "keyup") Input::QueueKey(e.text, false);
+    else if (e.verb == "screenshot") Application::RequestScreenshot(e.text);
+    else if (e.verb == "focus") Input::QueueFocus(e.text != "0");
+    else if (e.verb == "quit") Application::RequestQuit();
+}
+
+// Pumps SDL events into the input queue; returns false when the window was closed.
+bool PumpWindowEvents() {
+    SDL_Event ev;
+    int h = Screen::Height();
+    while (SDL_PollEvent(&ev)) {
+        switch (ev.type) {
+        case SDL_QUIT: return false;
+        case SDL_WINDOWEVENT:
+            if (ev.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) Input::QueueFocus(true);
+            else if (ev.window.event == SDL_WINDOWEVENT_FOCUS_LOST) Input::QueueFocus(false);
+            break;
+        case SDL_MOUSEBUTTONDOWN:
+        case SDL_MOUSEBUTTONUP: {
+            if (ev.button.which == SDL_TOUCH_MOUSEID) break; // touches arrive as finger events
+            int button = ev.button.button == SDL_BUTTON_LEFT ? 0 : ev.button.button == SDL_BUTTON_RIGHT ? 1 : 2;
+            Input::QueuePointer(ev.type == SDL_MOUSEBUTTONDOWN ? PointerPhase::Began : PointerPhase::Ended,
+                                {static_cast<float>(ev.button.x), static_cast<float>(h - ev.button.y)}, button);
+            break;
+        }
+        case SDL_MOUSEMOTION:
+            if (ev.motion.which == SDL_TOUCH_MOUSEID) break;
+            Input::QueuePointer(PointerPhase::Moved, {static_cast<float>(ev.motion.x), static_cast<float>(h - ev.motion.y)},
+                                (ev.motion.state & SDL_BUTTON_LMASK) ? 0 : -1);
+            break;
+        case SDL_MOUSEWHEEL: Input::QueueScroll(static_cast<float>(ev.wheel.y)); break;
+        case SDL_FINGERDOWN:
+        case SDL_FINGERUP:
+        case SDL_FINGERMOTION: {
+            PointerPhase ph = ev.type == SDL_FINGERDOWN ? PointerPhase::Began
+                              : ev.type == SDL_FINGERUP ? PointerPhase::Ended
+                                                        : PointerPhase::Moved;
+            Input::QueuePointer(ph, {ev.tfinger.x * Screen::Width(), (1.0f - ev.tfinger.y) * Screen::Height()}, 0,
+                                PointerKind::Touch, static_cast<int>(ev.tfinger.fingerId));
+            break;
+        }
+        case SDL_KEYDOWN:
+            if (!ev.key.repeat) Input::QueueKey(KeyName(ev.key.keysym.sym), true);
+            break;
+        case SDL_KEYUP: Input::QueueKey(KeyName(ev.key.keysym.sym), false); break;
+        default: break;
+        }
+    }
+    return true;
+}
+} // namespace
+
+std::string Application::HelpText() {
+    return "Usage: velmora [options]\n"
+           "  --headless            run without a window (fixed 1/60 s steps, no display needed)\n"
+           "  --frames N            stop after N frames\n"
+           "  --screenshot FILE     write a PNG of the last frame\n"
+           "  --data-dir DIR        folder for saved data (default $XDG_DATA_HOME/velmora)\n"
+           "  --assets DIR          folder of packaged assets (default Assets/ beside the program)\n"
+           "  --offline             the internet probe answers false without a request\n"
+           "  --build NAME          production, development or internal (default production)\n"
+           "  --seed N              seed the random generator (tests)\n"
+           "  --script FILE         timed input: taps, keys and screenshots by frame\n"
+           "  --log FILE            append the log to FILE\n"
+           "  --help                show this text\n";
+}
+
+std::optional<LaunchOptions> Application::ParseCommandLine(int argc, const char* const* argv, std::string& error) {
+    LaunchOptions o;
+    auto value = [&](int& i, std::string& out) {
+        if (i + 1 >= argc) {
+            error = std::string("option ") + argv[i] + " needs a value";
+            return false;
+        }
+        out = argv[++i];
+        return true;
+    };
+    for (int i = 1; i < argc; ++i) {
+        std::string a = argv[i], v;
+        if (a == "--headless") o.headless = true;
+        else if (a == "--offline") o.offline = true;
+        else if (a == "--help" || a == "-h") o.help = true;
+        else if (a == "--frames") {
+            long long n;
+            if (!value(i, v)) return std::nullopt;
+            if (!ParseNumber(v, n) || n < 1) {
+                error = "--frames needs a whole number of at least 1, not '" + v + "'";
+                return std::nullopt;
+            }
+            o.frames = n;
+        } else if (a == "--seed") {
+            long long n;
+            if (!value(i, v)) return std::nullopt;
+            if (!ParseNumber(v, n) || n < 0) {
+                error = "--seed needs a whole number of at least 0, not '" + v + "'";
+                return std::nullopt;
+            }
+            o.seed = static_cast<std::uint64_t>(n);
+        } else if (a == "--build") {
+            if (!value(i, v)) return std::nullopt;
+            if (v != "production" && v != "development" && v != "internal") {
+                error = "--build takes production, development or internal, not '" + v + "'";
+                return std::nullopt;
+            }
+            o.build = v;
+        } else if (a == "--screenshot") {
+            if (!value(i, o.screenshot)) return std::nullopt;
+        } else if (a == "--data-dir") {
+            if (!value(i, o.dataDir)) return std::nullopt;
+        } else if (a == "--assets") {
+            if (!value(i, o.assets)) return std::nullopt;
+        } else if (a == "--script") {
+            if (!value(i, o.script)) return std::nullopt;
+        } else if (a == "--log") {
+            if (!value(i, o.log)) return std::nullopt;
+        } else {
+            error = "unknown option '" + a + "' (see --help)";
+            return std::nullopt;
+        }
+    }
+    return o;
+}
+
+std::optional<std::vector<ScriptEvent>> Application::ParseScript(const std::string& text, std::string& error) {
+    std::vector<ScriptEvent> out;
+    std::istringstream in(text);
+    std::string line;
+    int lineNo = 0;
+    while (std::getline(in, line)) {
+        ++lineNo;
+        if (auto hash = line.find('#'); hash != std::string::npos) line.resize(hash);
+        std::istringstream ls(line);
+        ScriptEvent e;
+        if (!(ls >> e.frame)) {
+            if (line.find_first_not_of(" \t\r") == std::string::npos) continue;
+            error = "script line " + std::to_string(lineNo) + ": expected a frame number";
+            return std::nullopt;
+        }
+        ls >> e.verb;
+        if (e.verb == "tap" || e.verb == "down" || e.verb == "up" || e.verb == "move") {
+            if (!(ls >> e.x >> e.y)) {
+                error = "script line " + std::to_string(lineNo) + ": " + e.verb + " needs x and y";
+                return std::nullopt;
+            }
+        } else if (e.verb == "key" || e.verb == "keyup" || e.verb == "screenshot" || e.verb == "focus") {
+            if (!(ls >> e.text)) {
+                error = "script line " + std::to_string(lineNo) + ": " + e.verb + " needs a value";
+                return std::nullopt;
+            }
+        } else if (e.verb != "quit") {
+            error = "script line " + std::to_string(lineNo) + ": unknown action '" + e.verb + "'";
+            return std::nullopt;
+        }
+        out.push_back(e);
+        if (e.verb == "tap") out.push_back({e.frame + 1, "up", e.x, e.y, {}});
+        if (e.verb == "key") out.push_back({e.frame + 1, "keyup", 0, 0, e.text});
+    }
+    return out;
+}
+
+const LaunchOptions& Application::Options() { return g_options; }
+bool Application::IsHeadless() { return g_options.headless; }
+void Application::RequestQuit() { g_quit = true; }
+bool Application::QuitRequested() { return g_quit; }
+void Application::RequestScreenshot(const std::string& path) { g_screenshots.push_back(path); }
+
+int Application::Run(const LaunchOptions& options, const std::string& firstScene) {
+    g_options = options;
+    g_quit = false;
+    if (!options.log.empty()) Log::SetFile(options.log);
+    if (options.seed) Random::Seed(*options.seed);
+    else Random::Seed(static_cast<std::uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count()));
+
+    std::vector<ScriptEvent> script;
+    if (!options.script.empty()) {
+        std::ifstream f(options.script);
+        if (!f) {
+            Log::Error("[Application] cannot read script " + options.script);
+            return 2;
+        }
+        std::stringstream ss;
+        ss << f.rdbuf();
+        std::string err;
+        auto parsed = ParseScript(ss.str(), err);
+        if (!parsed) {
+            Log::Error("[Application] " + err);
+            return 2;
+        }
+        script = std::move(*parsed);
+    }
+
+    if (TTF_Init() != 0) Log::Warning(std::string("[Application] fonts unavailable: ") + TTF_GetError());
+    SDL_Window* window = nullptr;
+    SDL_Renderer* renderer = nullptr;
+    SDL_Surface* surface = nullptr;
+    if (options.headless) {
+        surface = SDL_CreateRGBSurfaceWithFormat(0, HEADLESS_WIDTH, HEADLESS_HEIGHT, 32, SDL_PIXELFORMAT_ABGR8888);
+        renderer = surface ? SDL_CreateSoftwareRenderer(surface) : nullptr;
+    } else {
+        if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
+            Log::Error(std::string("[Application] cannot open a window: ") + SDL_GetError() +
+                       " (use --headless on a machine without a display)");
+            return 1;
+        }
+        SDL_Rect usable{0, 0, 1080, 1920};
+        SDL_GetDisplayUsableBounds(0, &usable);
+        int height = std::max(480, static_cast<int>(usable.h * 0.9f));
+        int width = height * Screen::REFERENCE_WIDTH / Screen::REFERENCE_HEIGHT;
+        window = SDL_CreateWindow("Velmora", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
+                                  SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+        if (window) {
+            renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+            if (!renderer) renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
+        }
+    }
+    if (!renderer) {
+        Log::Error(std::string("[Application] cannot create a renderer: ") + SDL_GetError());
+        if (window) SDL_DestroyWindow(window);
+        if (surface) SDL_FreeSurface(surface);
+        return 1;
+    }
+    auto context = std::make_unique<SdlRenderContext>(renderer);
+    Screen::SetSize(context->Width(), context->Height());
+
+    if (!SceneManager::Load(firstScene)) return 1;
+
+    long long frame = 0;
+    size_t nextScript = 0;
+    auto last = std::chrono::steady_clock::now();
+    bool running = true;
+    while (running && !g_quit) {
+        ++frame;
+        if (window) {
+            running = PumpWindowEvents();
+            if (!running) break;
+        }
+        Screen::SetSize(context->Width(), context->Height());
+        while (nextScript < script.size() && script[nextScript].frame <= frame) ApplyScriptEvent(script[nextScript++]);
+        bool last_frame = options.frames > 0 && frame >= options.frames;
+        if (last_frame && !options.screenshot.empty()) g_screenshots.push_back(options.screenshot);
+
+        float step;
+        if (window) {
+            auto now = std::chrono::steady_clock::now();
+            step = std::chrono::duration<float>(now - last).count();
+            last = now;
+        } else step = 1.0f / 60.0f;
+
+        bool draw = window || !g_screenshots.empty();
+        FrameLoop::RunFrame(step, draw ? context.get() : nullptr);
+        for (auto& path : g_screenshots) SaveRendererPng(renderer, path);
+        g_screenshots.clear();
+        if (window) {
+            SDL_RenderPresent(renderer);
+            // Cap at the target frame rate.
+            float target = Time::TargetFrameTime();
+            float spent = std::chrono::duration<float>(std::chrono::steady_clock::now() - last).count();
+            if (spent < target) SDL_Delay(static_cast<Uint32>((target - spent) * 1000.0f));
+        }
+        if (last_frame) break;
+    }
+
+    SceneManager::ResetForTests();
+    context.reset();
+    SDL_DestroyRenderer(renderer);
+    if (window) SDL_DestroyWindow(window);
+    if (surface) SDL_FreeSurface(surface);
+    TTF_Quit();
+    SDL_Quit();
+    return 0;
+}
+
+} // namespace Velmora::Engine

@@ -1,0 +1,86 @@
+#include "Engine/Backend/FrameLoop.h"
+
+#include <algorithm>
+#include <vector>
+
+#include "Engine/Backend/Input.h"
+#include "Engine/Core/MainThread.h"
+#include "Engine/Core/World.h"
+#include "Engine/Render/RenderContext.h"
+#include "Engine/Routines/Coroutine.h"
+#include "Engine/Time/Time.h"
+
+namespace Velmora::Engine {
+namespace {
+struct System {
+    FrameLoop::SystemId id;
+    FramePhase phase;
+    int order;
+    std::function<void()> fn;
+};
+struct Drawer {
+    FrameLoop::SystemId id;
+    int order;
+    std::function<void(RenderContext&)> fn;
+};
+std::vector<System> g_systems;
+std::vector<Drawer> g_drawers;
+FrameLoop::SystemId g_next = 0;
+
+void RunPhase(FramePhase phase) {
+    auto snapshot = g_systems;
+    for (auto& s : snapshot)
+        if (s.phase == phase) World::Guard("frame system", s.fn);
+}
+} // namespace
+
+FrameLoop::SystemId FrameLoop::AddSystem(FramePhase phase, int order, std::function<void()> fn) {
+    g_systems.push_back({++g_next, phase, order, std::move(fn)});
+    std::stable_sort(g_systems.begin(), g_systems.end(), [](auto& a, auto& b) { return a.order < b.order; });
+    return g_next;
+}
+
+FrameLoop::SystemId FrameLoop::AddDrawer(int order, std::function<void(RenderContext&)> fn) {
+    g_drawers.push_back({++g_next, order, std::move(fn)});
+    std::stable_sort(g_drawers.begin(), g_drawers.end(), [](auto& a, auto& b) { return a.order < b.order; });
+    return g_next;
+}
+
+void FrameLoop::Remove(SystemId id) {
+    std::erase_if(g_systems, [id](auto& s) { return s.id == id; });
+    std::erase_if(g_drawers, [id](auto& d) { return d.id == id; });
+}
+
+void FrameLoop::ClearSystems() {
+    g_systems.clear();
+    g_drawers.clear();
+}
+
+void FrameLoop::Draw(RenderContext& target) {
+    auto snapshot = g_drawers;
+    for (auto& d : snapshot) World::Guard("draw", [&] { d.fn(target); });
+}
+
+void FrameLoop::RunFrame(float unscaledStep, RenderContext* draw) {
+    Time::BeginFrame(unscaledStep);
+    bool focused = true;
+    if (Input::BeginFrame(&focused)) World::BroadcastFocus(focused);
+    MainThread::Drain();
+    RunPhase(FramePhase::AfterInput);
+
+    World::StartPending();
+    World::Update();
+
+    Scheduler::ResumeFrame();
+
+    World::LateUpdate();
+    RunPhase(FramePhase::Late);
+
+    if (draw) Draw(*draw);
+
+    Scheduler::ResumeEndOfFrame();
+
+    World::CollectDestroyed();
+}
+
+} // namespace Velmora::Engine

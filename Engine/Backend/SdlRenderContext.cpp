@@ -1,0 +1,116 @@
+#include "Engine/Backend/SdlRenderContext.h"
+
+#include <filesystem>
+
+#include "Engine/Log/Log.h"
+
+namespace Velmora::Engine {
+
+std::string FindFontFile(bool bold) {
+    const char* name = bold ? "DejaVuSans-Bold.ttf" : "DejaVuSans.ttf";
+    for (const char* dir : {"/usr/share/fonts/truetype/dejavu/", "/usr/share/fonts/dejavu/", "/usr/local/share/fonts/"}) {
+        std::string p = std::string(dir) + name;
+        if (std::filesystem::exists(p)) return p;
+    }
+    return {};
+}
+
+SdlRenderContext::SdlRenderContext(SDL_Renderer* renderer) : m_renderer(renderer) {
+    SDL_SetRenderDrawBlendMode(m_renderer, SDL_BLENDMODE_BLEND);
+}
+
+SdlRenderContext::~SdlRenderContext() {
+    for (auto& [id, t] : m_textures) SDL_DestroyTexture(t);
+    for (auto& [size, f] : m_fonts) TTF_CloseFont(f);
+}
+
+int SdlRenderContext::Width() const {
+    int w = 0, h = 0;
+    SDL_GetRendererOutputSize(m_renderer, &w, &h);
+    return w;
+}
+int SdlRenderContext::Height() const {
+    int w = 0, h = 0;
+    SDL_GetRendererOutputSize(m_renderer, &w, &h);
+    return h;
+}
+
+void SdlRenderContext::Clear(Color c) {
+    SDL_SetRenderDrawColor(m_renderer, c.R8(), c.G8(), c.B8(), c.A8());
+    SDL_RenderClear(m_renderer);
+}
+
+TextureId SdlRenderContext::CreateTexture(int width, int height, const std::uint8_t* rgba) {
+    SDL_Texture* t = SDL_CreateTexture(m_renderer, SDL_PIXELFORMAT_ABGR8888, SDL_TEXTUREACCESS_STATIC, width, height);
+    if (!t) {
+        Log::Error(std::string("[Render] cannot create texture: ") + SDL_GetError());
+        return 0;
+    }
+    SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
+    if (rgba) SDL_UpdateTexture(t, nullptr, rgba, width * 4);
+    TextureId id = ++m_next;
+    m_textures[id] = t;
+    m_sizes[id] = {width, height};
+    return id;
+}
+
+void SdlRenderContext::UpdateTexture(TextureId id, const std::uint8_t* rgba) {
+    auto it = m_textures.find(id);
+    if (it == m_textures.end() || !rgba) return;
+    SDL_UpdateTexture(it->second, nullptr, rgba, m_sizes[id].first * 4);
+}
+
+void SdlRenderContext::DestroyTexture(TextureId id) {
+    auto it = m_textures.find(id);
+    if (it == m_textures.end()) return;
+    SDL_DestroyTexture(it->second);
+    m_textures.erase(it);
+    m_sizes.erase(id);
+}
+
+void SdlRenderContext::DrawTriangles(TextureId texture, const RenderVertex* v, int n, const int* idx, int ni) {
+    m_scratch.resize(static_cast<size_t>(n));
+    for (int i = 0; i < n; ++i) {
+        auto& s = m_scratch[static_cast<size_t>(i)];
+        s.position = {v[i].position.x, v[i].position.y};
+        s.color = {v[i].color.R8(), v[i].color.G8(), v[i].color.B8(), v[i].color.A8()};
+        s.tex_coord = {v[i].uv.x, v[i].uv.y};
+    }
+    SDL_Texture* t = nullptr;
+    if (texture) {
+        auto it = m_textures.find(texture);
+        if (it != m_textures.end()) t = it->second;
+    }
+    SDL_RenderGeometry(m_renderer, t, m_scratch.data(), n, idx, ni);
+}
+
+void SdlRenderContext::SetClip(std::optional<Rect> r) {
+    if (!r) {
+        SDL_RenderSetClipRect(m_renderer, nullptr);
+        return;
+    }
+    SDL_Rect c{static_cast<int>(r->x), static_cast<int>(r->y), static_cast<int>(r->width), static_cast<int>(r->height)};
+    SDL_RenderSetClipRect(m_renderer, &c);
+}
+
+void SdlRenderContext::DrawDebugText(const std::string& text, Vector2 position, int pixelSize, Color color) {
+    if (text.empty()) return;
+    TTF_Font*& font = m_fonts[pixelSize];
+    if (!font) {
+        std::string file = FindFontFile(false);
+        if (file.empty() || !(font = TTF_OpenFont(file.c_str(), pixelSize))) {
+            m_fonts.erase(pixelSize);
+            return;
+        }
+    }
+    SDL_Color c{color.R8(), color.G8(), color.B8(), color.A8()};
+    SDL_Surface* s = TTF_RenderUTF8_Blended(font, text.c_str(), c);
+    if (!s) return;
+    SDL_Texture* t = SDL_CreateTextureFromSurface(m_renderer, s);
+    SDL_Rect dst{static_cast<int>(position.x), static_cast<int>(position.y), s->w, s->h};
+    SDL_RenderCopy(m_renderer, t, nullptr, &dst);
+    SDL_DestroyTexture(t);
+    SDL_FreeSurface(s);
+}
+
+} // namespace Velmora::Engine

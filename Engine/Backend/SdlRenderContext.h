@@ -1,0 +1,43 @@
+#pragma once
+// Engine-internal: included only by Engine .cpp files.
+#include <SDL.h>
+#include <SDL_ttf.h>
+
+#include <map>
+#include <string>
+#include <vector>
+
+#include "Engine/Render/RenderContext.h"
+
+namespace Velmora::Engine {
+
+// RenderContext over an SDL_Renderer (the window's, or a software renderer on a surface).
+class SdlRenderContext : public RenderContext {
+public:
+    explicit SdlRenderContext(SDL_Renderer* renderer);
+    ~SdlRenderContext() override;
+    int Width() const override;
+    int Height() const override;
+    void Clear(Color color) override;
+    TextureId CreateTexture(int width, int height, const std::uint8_t* rgba) override;
+    void UpdateTexture(TextureId id, const std::uint8_t* rgba) override;
+    void DestroyTexture(TextureId id) override;
+    void DrawTriangles(TextureId texture, const RenderVertex* vertices, int vertexCount, const int* indices,
+                       int indexCount) override;
+    void SetClip(std::optional<Rect> pixels) override;
+    void DrawDebugText(const std::string& text, Vector2 position, int pixelSize, Color color) override;
+    SDL_Renderer* Renderer() const { return m_renderer; }
+
+private:
+    SDL_Renderer* m_renderer;
+    std::map<TextureId, SDL_Texture*> m_textures;
+    std::map<TextureId, std::pair<int, int>> m_sizes;
+    std::map<int, TTF_Font*> m_fonts;
+    TextureId m_next = 0;
+    std::vector<SDL_Vertex> m_scratch;
+};
+
+// Finds a DejaVu font file; empty when none is installed.
+std::string FindFontFile(bool bold);
+
+} // namespace Velmora::Engine

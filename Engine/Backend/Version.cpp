@@ -1,0 +1,4 @@
+#include "Engine/Backend/Version.h"
+namespace Velmora::Engine {
+const char* VersionText() { return VELMORA_VERSION_TEXT; }
+} // namespace Velmora::Engine

@@ -1,0 +1,141 @@
+#pragma once
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "Engine/Core/Component.h"
+#include "Engine/Core/Object.h"
+#include "Engine/Core/Transform.h"
+
+namespace Velmora::Engine {
+
+class Scene;
+
+// A named node of the scene tree with an ordered list of children (sibling order is draw order), an active
+// flag and a transform. Created through Create(); destroyed through Destroy(), which takes effect for
+// handles at once and frees the object, its children and their components at the end of the frame.
+class SceneObject : public Object {
+public:
+    // New object under `parent` (kept at the parent's origin) or, without one, at the root of the active scene.
+    static SceneObject* Create(std::string name, SceneObject* parent = nullptr);
+    // Destroys an object (and its children) or a single component at the end of the frame.
+    static void Destroy(Object* object);
+    static void Destroy(SceneObject* object) { Destroy(static_cast<Object*>(object)); }
+    static void Destroy(Component* component) { Destroy(static_cast<Object*>(component)); }
+
+    ~SceneObject() override;
+
+    const std::string& Name() const { return m_name; }
+    void SetName(std::string name) { m_name = std::move(name); }
+    Transform& GetTransform() { return m_transform; }
+    const Transform& GetTransform() const { return m_transform; }
+    Scene* GetScene() const { return m_scene; }
+
+    int Layer() const { return m_layer; }
+    void SetLayer(int layer) { m_layer = layer; }
+
+    // Active flags: self, and in the hierarchy (self and every ancestor).
+    bool ActiveSelf() const { return m_activeSelf; }
+    bool ActiveInHierarchy() const;
+    void SetActive(bool active);
+
+    // Hierarchy.
+    SceneObject* Parent() const { return m_parent; }
+    const std::vector<SceneObject*>& Children() const { return m_children; }
+    SceneObject* Child(size_t i) const { return i < m_children.size() ? m_children[i] : nullptr; }
+    SceneObject* FindChild(const std::string& name) const; // direct children, by name
+    // Re-parents; with `worldPositionStays` the world pose is kept, otherwise the local values are.
+    void SetParent(SceneObject* parent, bool worldPositionStays = true);
+    int SiblingIndex() const;
+    void SetSiblingIndex(int index);
+    void SetAsLastSibling() { SetSiblingIndex(1 << 30); }
+    void SetAsFirstSibling() { SetSiblingIndex(0); }
+    bool IsChildOf(const SceneObject* ancestor) const;
+
+    // Components.
+    template <class T, class... A>
+    T* AddComponent(A&&... args) {
+        auto c = std::make_unique<T>(std::forward<A>(args)...);
+        T* raw = c.get();
+        Attach(std::move(c));
+        return raw;
+    }
+    void RemoveComponent(Component* component) { Destroy(component); }
+    const std::vector<std::unique_ptr<Component>>& Components() const { return m_components; }
+
+    // Finds by exact type, base type or interface; destroyed components are skipped.
+    template <class T>
+    T* GetComponent() const {
+        for (auto& c : m_components)
+            if (c->IsAlive())
+                if (auto* t = dynamic_cast<T*>(c.get())) return t;
+        return nullptr;
+    }
+    template <class T>
+    bool TryGetComponent(T*& out) const {
+        out = GetComponent<T>();
+        return out != nullptr;
+    }
+    template <class T>
+    std::vector<T*> GetComponents() const {
+        std::vector<T*> out;
+        for (auto& c : m_components)
+            if (c->IsAlive())
+                if (auto* t = dynamic_cast<T*>(c.get())) out.push_back(t);
+        return out;
+    }
+    // This object first, then its ancestors.
+    template <class T>
+    T* GetComponentInParent(bool includeInactive = false) const {
+        for (const SceneObject* o = this; o; o = o->m_parent)
+            if (includeInactive || o->ActiveInHierarchy())
+                if (auto* t = o->GetComponent<T>()) return t;
+        return nullptr;
+    }
+    // This object first, then its descendants in hierarchy order (depth first).
+    template <class T>
+    T* GetComponentInChildren(bool includeInactive = false) const {
+        if (!IsAlive() || (!includeInactive && !ActiveInHierarchy())) return nullptr;
+        if (auto* t = GetComponent<T>()) return t;
+        for (auto* c : m_children)
+            if (auto* t = c->GetComponentInChildren<T>(includeInactive)) return t;
+        return nullptr;
+    }
+    template <class T>
+    std::vector<T*> GetComponentsInChildren(bool includeInactive = false) const {
+        std::vector<T*> out;
+        CollectInChildren<T>(out, includeInactive);
+        return out;
+    }
+    template <class T>
+    void CollectInChildren(std::vector<T*>& out, bool includeInactive) const {
+        if (!IsAlive() || (!includeInactive && !ActiveInHierarchy())) return;
+        for (auto* t : GetComponents<T>()) out.push_back(t);
+        for (auto* c : m_children) c->CollectInChildren<T>(out, includeInactive);
+    }
+
+    // Delivers a focus change to every component of this object and its descendants.
+    void BroadcastFocus(bool focused);
+
+private:
+    friend class World;
+    friend class Scene;
+    friend class SceneManager;
+    explicit SceneObject(std::string name);
+    void Attach(std::unique_ptr<Component> component);
+    void SetSceneRecursive(Scene* scene);
+    void OnHierarchyActiveChanged(bool nowActive);
+    void MarkDestroyedRecursive();
+
+    std::string m_name;
+    Transform m_transform;
+    Scene* m_scene = nullptr;
+    SceneObject* m_parent = nullptr;
+    std::vector<SceneObject*> m_children;
+    std::vector<std::unique_ptr<Component>> m_components;
+    int m_layer = 0;
+    bool m_activeSelf = true;
+    bool m_destroyQueued = false;
+};
+
+} // namespace Velmora::Engine

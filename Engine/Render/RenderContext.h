@@ -1,0 +1,43 @@
+#pragma once
+#include <cstdint>
+#include <optional>
+#include <string>
+
+#include "Engine/Math/Color.h"
+#include "Engine/Math/Rect.h"
+#include "Engine/Math/Vector.h"
+
+namespace Velmora::Engine {
+
+using TextureId = std::uint32_t; // 0 is "no texture"
+
+// A vertex in target pixels (origin top left, y down), with a colour multiplied into the texture and uv.
+struct RenderVertex {
+    Vector2 position;
+    Color color = Color::White();
+    Vector2 uv;
+};
+
+// The drawing surface of one frame: the window's or the headless surface. Drawing systems receive it in the
+// draw step; the platform types stay behind this interface.
+class RenderContext {
+public:
+    virtual ~RenderContext() = default;
+    virtual int Width() const = 0;
+    virtual int Height() const = 0;
+    virtual void Clear(Color color) = 0;
+    // RGBA8, row-major, top row first. Textures live until destroyed or the backend closes.
+    virtual TextureId CreateTexture(int width, int height, const std::uint8_t* rgba) = 0;
+    virtual void UpdateTexture(TextureId id, const std::uint8_t* rgba) = 0;
+    virtual void DestroyTexture(TextureId id) = 0;
+    // Triangles (three indices each) with alpha blending; texture 0 draws flat colour.
+    virtual void DrawTriangles(TextureId texture, const RenderVertex* vertices, int vertexCount, const int* indices,
+                               int indexCount) = 0;
+    void FillRect(const Rect& pixels, Color color);
+    // Clip rectangle in target pixels; nullopt removes it.
+    virtual void SetClip(std::optional<Rect> pixels) = 0;
+    // Plain text for diagnostics and the first frame (DejaVu Sans), top-left at `position`.
+    virtual void DrawDebugText(const std::string& text, Vector2 position, int pixelSize, Color color) = 0;
+};
+
+} // namespace Velmora::Engine

@@ -1,0 +1,293 @@
+#include "Engine/Routines/Coroutine.h"
+
+#include <algorithm>
+#include <vector>
+
+#include "Engine/Core/Component.h"
+#include "Engine/Core/SceneObject.h"
+#include "Engine/Core/TypeName.h"
+#include "Engine/Log/Log.h"
+#include "Engine/Time/Time.h"
+
+namespace Velmora::Engine {
+namespace {
+
+struct Task {
+    Coroutine::HandleType handle;
+    Component* owner = nullptr;
+    std::shared_ptr<ObjectLife> ownerLife;
+    std::shared_ptr<CoroutineState> state;
+    std::shared_ptr<CoroutineState> parent; // set for nested coroutines: they stop with their parent
+    bool dead = false;
+};
+
+struct SchedulerState {
+    std::vector<std::unique_ptr<Task>> tasks;
+    std::vector<Task*> running; // stack: a coroutine may start or resume another inside its step
+    int depth = 0;
+    int iterating = 0; // loops over the task list in progress; dead tasks are erased only outside them
+};
+SchedulerState& S() {
+    static SchedulerState s;
+    return s;
+}
+struct IterationScope {
+    IterationScope() { ++S().iterating; }
+    ~IterationScope() { --S().iterating; }
+};
+
+bool IsRunning(const Task* t) {
+    auto& r = S().running;
+    return std::find(r.begin(), r.end(), t) != r.end();
+}
+
+void Kill(Task* t, bool stopped) {
+    if (t->dead) return;
+    t->dead = true;
+    t->state->done = true;
+    if (stopped) t->state->stopped = true;
+    auto h = std::exchange(t->handle, {});
+    // Nested children stop with their parent.
+    {
+        IterationScope scope;
+        for (size_t i = 0; i < S().tasks.size(); ++i) {
+            Task* other = S().tasks[i].get();
+            if (!other->dead && other->parent == t->state) {
+                if (IsRunning(other)) other->state->stopped = true;
+                else Kill(other, true);
+            }
+        }
+    }
+    if (h) h.destroy(); // releases RAII scopes held inside the coroutine
+}
+
+std::string OwnerName(const Task* t) {
+    if (!t->owner || !t->ownerLife || !t->ownerLife->alive) return "<destroyed>";
+    return PrettyTypeName(typeid(*t->owner)) + " on '" + t->owner->Name() + "'";
+}
+
+// Runs one step of a task; afterwards it is either suspended on a wait or dead.
+void Step(Task* t) {
+    auto& s = S();
+    s.running.push_back(t);
+    ++s.depth;
+    t->handle.resume();
+    --s.depth;
+    s.running.pop_back();
+    if (t->dead) return;
+    if (t->state->stopped) {
+        Kill(t, true);
+        return;
+    }
+    if (t->handle.done()) {
+        auto err = t->handle.promise().error;
+        if (err) {
+            t->state->failed = true;
+            try {
+                std::rethrow_exception(err);
+            } catch (const Detail::NestedFailure&) {
+                // the nested coroutine already logged the cause
+            } catch (const std::exception& e) {
+                Log::Error(std::string("[Coroutine] ") + e.what() + " (in " + OwnerName(t) + ")");
+            } catch (...) {
+                Log::Error("[Coroutine] unknown exception (in " + OwnerName(t) + ")");
+            }
+        }
+        Kill(t, false);
+    }
+}
+
+void Compact() {
+    auto& s = S();
+    if (s.depth > 0 || s.iterating > 0) return;
+    std::erase_if(s.tasks, [](const std::unique_ptr<Task>& t) { return t->dead; });
+}
+
+Task* FindTask(Coroutine::HandleType h) {
+    // The innermost running task is the one awaiting.
+    auto& r = S().running;
+    for (auto it = r.rbegin(); it != r.rend(); ++it)
+        if ((*it)->handle == h) return *it;
+    return nullptr;
+}
+
+Task* Launch(Component* owner, Coroutine::HandleType h, std::shared_ptr<CoroutineState> parent) {
+    auto t = std::make_unique<Task>();
+    t->handle = h;
+    t->owner = owner;
+    if (owner) t->ownerLife = owner->Life();
+    t->state = std::make_shared<CoroutineState>();
+    t->parent = std::move(parent);
+    h.promise().owner = owner;
+    h.promise().state = t->state;
+    Task* raw = t.get();
+    S().tasks.push_back(std::move(t));
+    Step(raw);
+    return raw;
+}
+
+void SetWait(Coroutine::HandleType h, Detail::WaitSpec spec) {
+    spec.beganFrame = Time::FrameCount();
+    h.promise().wait = std::move(spec);
+}
+
+bool ShouldResume(Task* t) {
+    auto& w = t->handle.promise().wait;
+    if (w.beganFrame >= Time::FrameCount()) return false;
+    switch (w.kind) {
+    case Detail::WaitKind::NextFrame: return true;
+    case Detail::WaitKind::Seconds: return Time::TimeSinceStart() >= w.until;
+    case Detail::WaitKind::RealSeconds: return Time::UnscaledTime() >= w.until;
+    case Detail::WaitKind::Condition: return !w.keepWaiting();
+    case Detail::WaitKind::Child: return !w.child || w.child->done;
+    default: return false;
+    }
+}
+
+} // namespace
+
+void NextFrame::await_suspend(Coroutine::HandleType h) const { SetWait(h, Detail::WaitSpec(Detail::WaitKind::NextFrame)); }
+void EndOfFrame::await_suspend(Coroutine::HandleType h) const { SetWait(h, Detail::WaitSpec(Detail::WaitKind::EndOfFrame)); }
+void WaitSeconds::await_suspend(Coroutine::HandleType h) const {
+    Detail::WaitSpec w(Detail::WaitKind::Seconds);
+    w.until = Time::TimeSinceStart() + seconds;
+    SetWait(h, std::move(w));
+}
+void WaitSecondsRealtime::await_suspend(Coroutine::HandleType h) const {
+    Detail::WaitSpec w(Detail::WaitKind::RealSeconds);
+    w.until = Time::UnscaledTime() + seconds;
+    SetWait(h, std::move(w));
+}
+void Detail::SuspendOnCondition(Coroutine::HandleType h, std::function<bool()> keepWaiting) {
+    Detail::WaitSpec w(Detail::WaitKind::Condition);
+    w.keepWaiting = std::move(keepWaiting);
+    SetWait(h, std::move(w));
+}
+void WaitUntil::await_suspend(Coroutine::HandleType h) {
+    auto p = predicate;
+    Detail::SuspendOnCondition(h, [p] { return !p(); });
+}
+void WaitWhile::await_suspend(Coroutine::HandleType h) { Detail::SuspendOnCondition(h, predicate); }
+
+void CoroutineHandle::Awaiter::await_suspend(Coroutine::HandleType h) {
+    Detail::WaitSpec w(Detail::WaitKind::Child);
+    w.child = state;
+    SetWait(h, std::move(w));
+}
+void CoroutineHandle::Stop() {
+    if (m_state) Scheduler::Stop(m_state);
+}
+
+bool Coroutine::NestedAwaiter::await_suspend(HandleType parent) {
+    state = Scheduler::StartNested(parent, std::exchange(inner, {}));
+    if (!state || state->done) return false;
+    Detail::WaitSpec w(Detail::WaitKind::Child);
+    w.child = state;
+    SetWait(parent, std::move(w));
+    return true;
+}
+void Coroutine::NestedAwaiter::await_resume() {
+    if (state && state->failed) throw Detail::NestedFailure{};
+}
+
+CoroutineHandle Scheduler::Start(Component* owner, Coroutine coroutine) {
+    auto h = coroutine.Release();
+    if (!h) return {};
+    Task* t = Launch(owner, h, nullptr);
+    auto state = t->state;
+    Compact();
+    return CoroutineHandle(state);
+}
+
+std::shared_ptr<CoroutineState> Scheduler::StartNested(Coroutine::HandleType parent, Coroutine::HandleType h) {
+    if (!h) return {};
+    Task* p = FindTask(parent);
+    Component* owner = p ? p->owner : parent.promise().owner;
+    Task* t = Launch(owner, h, p ? p->state : nullptr);
+    return t->state;
+}
+
+void Scheduler::ResumeFrame() {
+    auto& s = S();
+    size_t n = s.tasks.size();
+    {
+    IterationScope scope;
+    for (size_t i = 0; i < n && i < s.tasks.size(); ++i) {
+        Task* t = s.tasks[i].get();
+        if (t->dead) continue;
+        bool resume = false;
+        try {
+            resume = ShouldResume(t);
+        } catch (const std::exception& e) {
+            Log::Error(std::string("[Coroutine] wait condition failed: ") + e.what() + " (in " + OwnerName(t) + ")");
+            t->state->failed = true;
+            Kill(t, false);
+            continue;
+        }
+        if (resume) Step(t);
+    }
+    }
+    Compact();
+}
+
+void Scheduler::ResumeEndOfFrame() {
+    auto& s = S();
+    std::vector<Task*> due;
+    for (auto& t : s.tasks)
+        if (!t->dead && t->handle.promise().wait.kind == Detail::WaitKind::EndOfFrame) due.push_back(t.get());
+    {
+        IterationScope scope;
+        for (Task* t : due)
+            if (!t->dead) Step(t);
+    }
+    Compact();
+}
+
+void Scheduler::StopAll(Component* owner) {
+    {
+        IterationScope scope;
+        for (size_t i = 0; i < S().tasks.size(); ++i) {
+            Task* t = S().tasks[i].get();
+            if (t->dead || t->owner != owner) continue;
+            if (IsRunning(t)) t->state->stopped = true;
+            else Kill(t, true);
+        }
+    }
+    Compact();
+}
+
+void Scheduler::Stop(const std::shared_ptr<CoroutineState>& state) {
+    {
+        IterationScope scope;
+        for (size_t i = 0; i < S().tasks.size(); ++i) {
+            Task* t = S().tasks[i].get();
+            if (t->dead || t->state != state) continue;
+            if (IsRunning(t)) t->state->stopped = true;
+            else Kill(t, true);
+        }
+    }
+    Compact();
+}
+
+size_t Scheduler::RunningCount() {
+    size_t n = 0;
+    for (auto& t : S().tasks) n += t->dead ? 0 : 1;
+    return n;
+}
+
+size_t Scheduler::CountFor(const Component* owner) {
+    size_t n = 0;
+    for (auto& t : S().tasks) n += (!t->dead && t->owner == owner) ? 1 : 0;
+    return n;
+}
+
+void Scheduler::Clear() {
+    auto& s = S();
+    {
+        IterationScope scope;
+        for (size_t i = 0; i < s.tasks.size(); ++i) Kill(s.tasks[i].get(), true);
+    }
+    s.tasks.clear();
+}
+
+} // namespace Velmora::Engine

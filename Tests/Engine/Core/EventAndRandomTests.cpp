@@ -1,0 +1,123 @@
+#include <gtest/gtest.h>
+
+#include <set>
+#include <vector>
+
+#include "Engine/Backend/Application.h"
+#include "Engine/Core/Event.h"
+#include "Engine/Core/TypeName.h"
+#include "Engine/Random/Random.h"
+
+using namespace Velmora::Engine;
+
+namespace Velmora::Game {
+template <class T>
+struct Box {};
+struct Outer {
+    struct Inner {};
+};
+} // namespace Velmora::Game
+
+TEST(Event, HandlerRemovingItselfWhileRaisedAndIdempotentRemove) {
+    Event<int> ev;
+    std::vector<int> seen;
+    Event<int>::Id self = 0;
+    self = ev.Add([&](int v) {
+        seen.push_back(v);
+        ev.Remove(self);
+    });
+    ev.Add([&](int v) { seen.push_back(v * 10); });
+    ev.Raise(1);
+    ev.Raise(2);
+    EXPECT_EQ(seen, (std::vector<int>{1, 10, 20}));
+    ev.Remove(self);
+    EXPECT_EQ(ev.Count(), 1u);
+}
+
+TEST(Event, RemovedLaterHandlerIsSkippedInTheSameRaiseAndAssignReplaces) {
+    Event<> ev;
+    int a = 0, b = 0;
+    Event<>::Id second = 0;
+    ev.Add([&] {
+        ++a;
+        ev.Remove(second);
+    });
+    second = ev.Add([&] { ++b; });
+    ev.Raise();
+    EXPECT_EQ(b, 0);
+    ev.Assign([&] { a += 100; });
+    ev.Raise();
+    EXPECT_EQ(a, 101);
+    {
+        auto c = Connect(ev, [&] { ++b; });
+        ev.Raise();
+    }
+    ev.Raise();
+    EXPECT_EQ(b, 1) << "a scoped connection disconnects when it goes";
+}
+
+TEST(Random, SeededSequenceRepeatsAndRangesHoldTheirEnds) {
+    Random::Seed(42);
+    std::vector<int> first;
+    for (int i = 0; i < 20; ++i) first.push_back(Random::Range(0, 10));
+    Random::Seed(42);
+    for (int i = 0; i < 20; ++i) EXPECT_EQ(Random::Range(0, 10), first[static_cast<size_t>(i)]);
+
+    std::set<int> seen;
+    for (int i = 0; i < 2000; ++i) {
+        int v = Random::Range(3, 6);
+        ASSERT_GE(v, 3);
+        ASSERT_LT(v, 6);
+        seen.insert(v);
+        float f = Random::Value();
+        ASSERT_GE(f, 0.0f);
+        ASSERT_LE(f, 1.0f);
+        int r = Random::Range(5, 2); // reversed bounds: (2, 5]
+        ASSERT_GT(r, 2);
+        ASSERT_LE(r, 5);
+        ASSERT_LE(Random::InsideUnitCircle().Length(), 1.0f);
+    }
+    EXPECT_EQ(seen.size(), 3u);
+    EXPECT_EQ(Random::Range(4, 4), 4);
+}
+
+TEST(TypeName, PrettyAndFullNames) {
+    EXPECT_EQ(PrettyTypeName<Velmora::Game::Box<int>>(), "Box<Int32>");
+    EXPECT_EQ(PrettyTypeName<Velmora::Game::Box<Velmora::Game::Box<std::string>>>(), "Box<Box<String>>");
+    EXPECT_EQ(PrettyTypeName<float>(), "Single");
+    EXPECT_EQ(PrettyTypeName<Velmora::Game::Outer::Inner>(), "Inner");
+    EXPECT_EQ(FullTypeName<Velmora::Game::Outer::Inner>(), "Velmora.Game.Outer.Inner");
+}
+
+TEST(CommandLine, OptionsAndErrors) {
+    const char* good[] = {"velmora", "--headless", "--frames", "120", "--screenshot", "a.png", "--seed", "7",
+                          "--build", "development", "--offline"};
+    std::string err;
+    auto o = Application::ParseCommandLine(11, good, err);
+    ASSERT_TRUE(o);
+    EXPECT_TRUE(o->headless);
+    EXPECT_EQ(o->frames, 120);
+    EXPECT_EQ(*o->seed, 7u);
+    EXPECT_EQ(o->build, "development");
+    EXPECT_TRUE(o->offline);
+    struct Bad {
+        std::vector<const char*> args;
+        const char* fragment;
+    };
+    for (const Bad& b : {Bad{{"velmora", "--what"}, "unknown option '--what'"}, Bad{{"velmora", "--frames"}, "needs a value"},
+                         Bad{{"velmora", "--frames", "x"}, "whole number"}, Bad{{"velmora", "--build", "debug"}, "production"}}) {
+        EXPECT_FALSE(Application::ParseCommandLine(static_cast<int>(b.args.size()), b.args.data(), err));
+        EXPECT_NE(err.find(b.fragment), std::string::npos) << err;
+    }
+}
+
+TEST(Script, TapsBecomeDownAndUpAndBadLinesAreNamed) {
+    std::string err;
+    auto s = Application::ParseScript("# warm up\n10 tap 540 960\n20 key Escape\n30 screenshot a.png\n", err);
+    ASSERT_TRUE(s);
+    ASSERT_EQ(s->size(), 5u);
+    EXPECT_EQ((*s)[1].verb, "up");
+    EXPECT_EQ((*s)[1].frame, 11);
+    EXPECT_FALSE(Application::ParseScript("5 jump\n", err));
+    EXPECT_NE(err.find("line 1"), std::string::npos);
+}
