@@ -21,7 +21,8 @@ struct HttpResponse {
 // always has a finite time-out. Nothing here throws.
 //
 // Asynchronous requests run on one worker thread; their callbacks run ONLY inside Poll(), on the
-// thread that calls it (the frame loop calls it once a frame on the main thread).
+// thread that calls it (the frame loop calls it once a frame on the main thread). Get, Post, Poll,
+// Cancel and Shutdown belong to the main thread; Head may be called from any thread.
 class Http {
 public:
     using Callback = std::function<void(const HttpResponse&)>;
