@@ -1,0 +1,32 @@
+#pragma once
+#include <optional>
+#include <string>
+
+namespace Velmora::Engine {
+
+// Facts about the running application: its version text, which platform it counts as, the build
+// configuration chosen at start-up, and the request to quit that the frame loop honours.
+class AppInfo {
+public:
+    // The version compiled in (VELMORA_VERSION_TEXT) unless a test or the command line overrides it.
+    static std::string VersionText();
+    static void SetVersionOverride(std::optional<std::string> version);
+
+    // Platform identifier of this build ("linux").
+    static std::string PlatformId();
+    // This desktop build counts as the main mobile platform, not the other one; tests may override.
+    static bool IsOtherMobilePlatform();
+    static void SetOtherMobilePlatformOverride(std::optional<bool> value);
+
+    // The build configuration text ("production", "development", "internal"), set once at start-up
+    // from the command line; "production" until then.
+    static const std::string& BuildConfiguration();
+    static void SetBuildConfiguration(std::string configuration);
+
+    static void RequestQuit();
+    static bool QuitRequested();
+    // For tests and for a fresh run within one process.
+    static void ResetQuit();
+};
+
+} // namespace Velmora::Engine
