@@ -15,13 +15,18 @@
 #include "Engine/Core/Scene.h"
 #include "Engine/Core/World.h"
 #include "Engine/Log/Log.h"
+#include "Engine/Assets/AssetRoot.h"
+#include "Engine/Platform/AppInfo.h"
+#include "Engine/Platform/Http.h"
+#include "Engine/Platform/Paths.h"
+#include "Engine/Platform/Prefs.h"
+#include "Engine/Platform/UrlOpener.h"
 #include "Engine/Random/Random.h"
 #include "Engine/Time/Time.h"
 
 namespace Velmora::Engine {
 namespace {
 LaunchOptions g_options;
-bool g_quit = false;
 std::vector<std::string> g_screenshots;
 
 constexpr int HEADLESS_WIDTH = 540, HEADLESS_HEIGHT = 960;
@@ -238,14 +243,21 @@ std::optional<std::vector<ScriptEvent>> Application::ParseScript(const std::stri
 
 const LaunchOptions& Application::Options() { return g_options; }
 bool Application::IsHeadless() { return g_options.headless; }
-void Application::RequestQuit() { g_quit = true; }
-bool Application::QuitRequested() { return g_quit; }
+void Application::RequestQuit() { AppInfo::RequestQuit(); }
+bool Application::QuitRequested() { return AppInfo::QuitRequested(); }
 void Application::RequestScreenshot(const std::string& path) { g_screenshots.push_back(path); }
 
 int Application::Run(const LaunchOptions& options, const std::string& firstScene) {
     g_options = options;
-    g_quit = false;
+    AppInfo::ResetQuit();
     if (!options.log.empty()) Log::SetFile(options.log);
+    AppInfo::SetBuildConfiguration(options.build);
+    UrlOpener::SetHeadless(options.headless);
+    if (!options.dataDir.empty()) Paths::SetDataFolderOverride(options.dataDir);
+    if (!options.assets.empty() && !AssetRoot::SetRoot(options.assets)) return 2;
+    if (!Paths::EnsureDataFolder()) Prefs::OpenInMemory();
+    else Prefs::OpenDefault();
+    FrameLoop::AddSystem(FramePhase::AfterInput, -1000, [] { Http::Poll(); });
     if (options.seed) Random::Seed(*options.seed);
     else Random::Seed(static_cast<std::uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count()));
 
@@ -306,7 +318,7 @@ int Application::Run(const LaunchOptions& options, const std::string& firstScene
     size_t nextScript = 0;
     auto last = std::chrono::steady_clock::now();
     bool running = true;
-    while (running && !g_quit) {
+    while (running && !AppInfo::QuitRequested()) {
         ++frame;
         if (window) {
             running = PumpWindowEvents();
@@ -339,6 +351,9 @@ int Application::Run(const LaunchOptions& options, const std::string& firstScene
     }
 
     SceneManager::ResetForTests();
+    FrameLoop::ClearSystems();
+    Http::Shutdown();
+    Prefs::Close();
     context.reset();
     SDL_DestroyRenderer(renderer);
     if (window) SDL_DestroyWindow(window);
