@@ -12,6 +12,11 @@ ConfigJson::Json ConfigJson::Parse(std::string_view text, std::string_view file)
         return Json::parse(text.begin(), text.end());
     } catch (const Json::parse_error& e) {
         throw ConfigException(std::string(file) + ": not valid JSON (at byte " + std::to_string(e.byte) + ")");
+    } catch (const Json::out_of_range&) {
+        // A number beyond the range of a double ("5e400") is refused by the parser itself.
+        throw ConfigException(std::string(file) + ": not valid JSON (a number is out of range)");
+    } catch (const Json::exception&) {
+        throw ConfigException(std::string(file) + ": not valid JSON");
     }
 }
 

@@ -17,7 +17,7 @@ class ConfigJson {
 public:
     using Json = nlohmann::json;
 
-    // The document, or ConfigException "<file>: not valid JSON (at byte N)".
+    // The document, or ConfigException "<file>: not valid JSON (at byte N)" (or "(a number is out of range)").
     static Json Parse(std::string_view text, std::string_view file);
 
     // "a string", "an integer", "a number with a fraction", "true or false", "null", "an object", "an array".

@@ -160,6 +160,7 @@ TEST_F(PromotionConfiguration, MalformedPromotionFilesFailWithTheirExactError) {
     };
     const Case cases[] = {
         {"nul", "config/promos.json: not valid JSON (at byte 4)"},
+        {R"({"configurations": [{"duration": 5e400}]})", "config/promos.json: not valid JSON (a number is out of range)"},
         {R"({"configurations": {}})", "config/promos.json: configurations expected an array, found an object"},
         {R"({"configurations": [[]]})", "config/promos.json: configurations[0] expected an object, found an array"},
         {R"({"configurations": [{"duration": "172800"}]})",
