@@ -72,6 +72,24 @@ TEST_F(BinarySerializerFiles, EmptyFileCallsTheHandlerAndRaisesTheSameFailure) {
     EXPECT_EQ(seen, "the file is empty");
 }
 
+TEST_F(BinarySerializerFiles, TruncatedAndForeignFilesGoDownTheErrorPath) {
+    const std::vector<uint8_t> good = NrbfWriter::Write(NEW_RECORD);
+    std::string foreign(good.begin(), good.end());
+    const std::string ours = "Velmora.Restoration.RestorationProgression+SaveDataPackage";
+    foreign.replace(foreign.find(ours), ours.size(), "System.Collections.Hashtable+AnythingElseAtAll000000000000");
+    const std::pair<std::string, std::string> cases[] = {
+        {std::string(good.begin(), good.begin() + 100), "unexpected end of data at offset 91"},
+        {foreign, "unexpected type name 'System.Collections.Hashtable+AnythingElseAtAll000000000000' at offset 90"},
+    };
+    for (const auto& [bytes, reason] : cases) {
+        WriteRaw(bytes);
+        std::vector<std::string> seen;
+        EXPECT_THROW(BinarySerializer::Deserialize(m_Path, [&](const SerializationException& e) { seen.push_back(e.what()); }),
+                     SerializationException);
+        EXPECT_EQ(seen, std::vector<std::string>{reason});
+    }
+}
+
 TEST_F(BinarySerializerFiles, OneArgumentReadNamesTheRecordType) {
     WriteRaw(std::string("\x00\x01\x00", 3));
     try {
