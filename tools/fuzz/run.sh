@@ -1,0 +1,51 @@
+#!/bin/sh
+# Builds the fuzz targets with clang's libFuzzer (address and undefined-behaviour sanitizers) and runs each
+# for a short time. Usage: tools/fuzz/run.sh [seconds per target, default 20]
+# Fails when a target does not build or a run finds a crash, leak or sanitizer report; the failing input is
+# left in build-fuzz/ as crash-* / leak-*.
+set -eu
+
+SECONDS_PER_TARGET="${1:-20}"
+ROOT="$(cd "$(dirname "$0")/../.." && pwd)"
+OUT="${FUZZ_BUILD_DIR:-$ROOT/build-fuzz}"
+CXX="${FUZZ_CXX:-clang++}"
+mkdir -p "$OUT/obj"
+
+if ! command -v "$CXX" >/dev/null 2>&1; then
+    echo "fuzz: $CXX not found (install clang)" >&2
+    exit 2
+fi
+
+FLAGS="-std=c++20 -g -O1 -fno-omit-frame-pointer -fsanitize=fuzzer-no-link,address,undefined -I$ROOT"
+SOURCES="Engine/Log/Log.cpp Engine/Time/DateTime.cpp Engine/Time/TimeSpan.cpp \
+Engine/Text/TextFormat.cpp Engine/Text/Guid.cpp Engine/Text/TimeFormatter.cpp \
+$(cd "$ROOT" && ls Code/Serialization/*.cpp Code/Config/*.cpp)"
+
+# The library code is compiled once and linked into every target.
+OBJECTS=""
+for source in $SOURCES; do
+    object="$OUT/obj/$(echo "$source" | tr '/' '_' | sed 's/\.cpp$/.o/')"
+    if [ ! -f "$object" ] || [ "$ROOT/$source" -nt "$object" ]; then
+        $CXX $FLAGS -c "$ROOT/$source" -o "$object"
+    fi
+    OBJECTS="$OBJECTS $object"
+done
+
+status=0
+for target in SaveFileReaderFuzz:save ProductsFuzz:products ShopFuzz:shop PromosFuzz:promos; do
+    name="${target%%:*}"
+    seeds="$ROOT/tools/fuzz/corpus/${target##*:}"
+    $CXX $FLAGS -fsanitize=fuzzer "$ROOT/tools/fuzz/$name.cpp" $OBJECTS -o "$OUT/$name"
+    work="$OUT/corpus-$name"
+    mkdir -p "$work"
+    echo "fuzz: $name for ${SECONDS_PER_TARGET}s"
+    if ! (cd "$OUT" && UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1 "./$name" -max_total_time="$SECONDS_PER_TARGET" \
+            -max_len=65536 -rss_limit_mb=2048 -print_final_stats=0 "$work" "$seeds" >"$OUT/$name.log" 2>&1); then
+        echo "fuzz: $name FAILED, see $OUT/$name.log" >&2
+        tail -n 40 "$OUT/$name.log" >&2
+        status=1
+    else
+        tail -n 1 "$OUT/$name.log"
+    fi
+done
+exit $status
