@@ -1,0 +1,17 @@
+#pragma once
+#include <string>
+
+namespace Velmora::Game {
+
+// The eleven card kinds, for rule tables and logs. Not stored: saved records carry their class name.
+enum class CardKind {
+    RankCard, RankShiftRankCard, MegaCard, SuitCard, ColorCard, WildCard,
+    ExtraCard, KeyCard, LockCard, TornadoCard, WindmillCard
+};
+
+inline constexpr int CARD_KIND_COUNT = 11;
+
+// The card class name of a kind ("RankCard", "RankShiftRankCard", ...).
+std::string CardKindName(CardKind kind);
+
+} // namespace Velmora::Game

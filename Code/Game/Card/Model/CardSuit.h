@@ -1,0 +1,9 @@
+#pragma once
+#include <cstdint>
+
+namespace Velmora::Game {
+
+// Stored in level records: the numbers are part of the saved format and never change.
+enum class CardSuit : std::int32_t { None = 0, Clubs = 1, Diamonds = 2, Hearts = 3, Spades = 4 };
+
+} // namespace Velmora::Game
