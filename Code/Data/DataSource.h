@@ -7,11 +7,9 @@
 #include "Engine/Core/TypeName.h"
 #include "Engine/Routines/Coroutine.h"
 
-namespace Velmora {
-class ConfigSource;
-}
-
 namespace Velmora::Data {
+
+class ConfigSource;
 
 // Base of every saved player data source. Sources are created once per process, kept in the fixed
 // registry of DataSourceHandler, loaded by the start-up and saved by themselves at once on each change.
