@@ -8,7 +8,7 @@ ifeq ($(SANITIZE),1)
 endif
 BUILD_TYPE ?= RelWithDebInfo
 
-.PHONY: deps configure build play test bench clean
+.PHONY: deps configure build play test bench fuzz clean
 
 deps:
 	@tools/deps.sh
@@ -28,5 +28,11 @@ test: build
 bench: build
 	$(BUILD_DIR)/velmora_bench $(ARGS)
 
+# Builds the fuzz targets (clang, libFuzzer) and runs each for FUZZ_SECONDS.
+FUZZ_SECONDS ?= 20
+fuzz:
+	@WITH_FUZZ=1 tools/deps.sh
+	tools/fuzz/run.sh $(FUZZ_SECONDS)
+
 clean:
-	rm -rf build build-sanitize
+	rm -rf build build-sanitize build-fuzz
