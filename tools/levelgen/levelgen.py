@@ -261,28 +261,35 @@ def fit_to_box(cards):
     return placed
 
 
-def corners(card):
+def sample_points(card):
+    """The 17 points the game's obstruction test samples: 4 per edge of the face and the centre, each
+    pulled 7.5 % toward the centre."""
     x, y, a = card
     r = math.radians(a)
     c, s = math.cos(r), math.sin(r)
-    pts = []
-    for hx, hy in ((0.47, 0.74), (-0.47, 0.74), (-0.47, -0.74), (0.47, -0.74)):
-        pts.append((x + hx * c - hy * s, y + hx * s + hy * c))
-    return pts
+    hw, hh = CARD_W / 2, CARD_H / 2
+    corner = lambda dx, dy: (x + dx * c - dy * s, y + dy * c + dx * s)
+    c0, c1, c2, c3 = corner(hw, hh), corner(-hw, hh), corner(hw, -hh), corner(-hw, -hh)
+    points = []
+    for p, q in ((c0, c1), (c1, c3), (c3, c2), (c2, c0)):
+        for t in (0.0, 0.25, 0.5, 0.75):
+            points.append((p[0] + (q[0] - p[0]) * t, p[1] + (q[1] - p[1]) * t))
+    points.append((x, y))
+    return [(px + (x - px) * 0.075, py + (y - py) * 0.075) for px, py in points]
 
 
-def overlaps(a, b):
-    pa, pb = corners(a), corners(b)
-    for poly in (pa, pb):
-        for i in range(4):
-            x1, y1 = poly[i]
-            x2, y2 = poly[(i + 1) % 4]
-            nx, ny = y2 - y1, x1 - x2
-            da = [nx * px + ny * py for px, py in pa]
-            db = [nx * px + ny * py for px, py in pb]
-            if max(da) <= min(db) or max(db) <= min(da):
-                return False
-    return True
+def inside(point, card):
+    x, y, a = card
+    r = math.radians(a)
+    dx, dy = point[0] - x, point[1] - y
+    lx = dx * math.cos(r) + dy * math.sin(r)
+    ly = -dx * math.sin(r) + dy * math.cos(r)
+    return abs(lx) <= CARD_W / 2 and abs(ly) <= CARD_H / 2
+
+
+def overlaps(lower, upper):
+    """Whether `upper` (stacked later) hides a sample point of `lower`, as the game decides it."""
+    return any(inside(p, upper) for p in sample_points(lower))
 
 
 # ---------------------------------------------------------------------------------------------------
