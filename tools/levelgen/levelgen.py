@@ -769,7 +769,7 @@ def mixed_spec(name, number, seed, size, difficulty):
             behaviours[behaviour] = rng.range(lo, hi)
     return {
         "name": name,
-        "shape": SHAPES[(number * 3 + seed) % len(SHAPES)],
+        "shape": SHAPES[(number * 3 + seed // 1000) % len(SHAPES)],
         "count": size,
         "kinds": kinds,
         "behaviours": behaviours,
