@@ -78,16 +78,18 @@ TextStyle RankStyle(int rank, int size, Color color) {
     return style;
 }
 
-// Corner index (rank above a small suit) at the top left and, turned, at the bottom right.
+// Corner index (rank above a small suit) at the top left and, turned, at the bottom right. Drawn
+// once into a small corner layer that is placed twice.
 void DrawIndices(Image& face, int suit, int rank) {
-    Image layer(face.Width(), face.Height());
+    constexpr int LAYER_W = 66, LAYER_H = 104;
+    Image layer(LAYER_W, LAYER_H);
     Painter lp(layer);
     const Color color = CardArt::GlyphColor(suit);
     lp.DrawText(CardArt::RankText(rank), {CardArt::INDEX_RANK_X, CardArt::INDEX_RANK_Y}, RankStyle(rank, CardArt::INDEX_RANK_SIZE, color));
     DrawSuit(lp, suit, {CardArt::INDEX_SUIT_X, CardArt::INDEX_SUIT_Y}, CardArt::INDEX_SUIT_HEIGHT, color, false);
     Painter p(face);
     p.DrawImage(layer, 0, 0);
-    p.DrawImage(Rotated180(layer), 0, 0);
+    p.DrawImage(Rotated180(layer), CardArt::WIDTH - LAYER_W, CardArt::HEIGHT - LAYER_H);
 }
 
 Image TextSprite(const std::string& text, const TextStyle& style, int margin) {
@@ -162,11 +164,22 @@ std::string CardArt::RankText(int rank) {
     return rank >= 1 && rank <= 13 ? TEXT[rank - 1] : std::string();
 }
 
+const Image& CardArt::SuitPlate(int suit) const {
+    const int slot = suit >= 1 && suit <= 4 ? suit : 0;
+    Image& plate = m_SuitPlates[slot];
+    if (plate.Empty()) {
+        plate = m_Blank;
+        Painter p(plate);
+        DrawSuit(p, suit, {CENTRE_SUIT_X, CENTRE_SUIT_Y}, CENTRE_SUIT_HEIGHT, GlyphColor(suit), true);
+    }
+    return plate;
+}
+
 Image CardArt::RankFace(int suit, int rank) const {
-    Image face = m_Blank;
+    Image face = SuitPlate(suit);
+    if (rank >= 11 && rank <= 13) // court cards carry a thin gold frame
+        Painter(face).StrokeRoundedRect(11, 11, W - 22, H - 22, R - 8, 1.5f, Palette::ACCENT_GOLD.WithAlpha(0.7f));
     DrawIndices(face, suit, rank);
-    Painter p(face);
-    DrawSuit(p, suit, {CENTRE_SUIT_X, CENTRE_SUIT_Y}, CENTRE_SUIT_HEIGHT, GlyphColor(suit), true);
     return face;
 }
 
@@ -363,7 +376,7 @@ Image CardArt::WindmillFace() const {
     MaskTo(ground, CardShape(1));
     p.DrawImage(ground, 0, 0);
     p.FillCircle({W - 46, 52}, 20, Color{1, 1, 1, 0.55f});
-    CardIcons::Windmill(p, {W / 2, 138}, 190);
+    CardIcons::Windmill(p, {W / 2, 140}, 172);
     return face;
 }
 
@@ -389,24 +402,44 @@ Image CardArt::ShiftArrowSprite(bool up, int size) const {
 
 Image CardArt::Backdrop(int width, int height) {
     Image image(width, height);
+    if (image.Empty()) return image;
     const Paint felt = Paint::Radial({width * 0.5f, height * 0.43f}, {width * 0.95f, height * 0.62f},
-                                     {{0, Palette::TABLE_LIGHT}, {0.5f, Palette::TABLE_MID}, {1, Palette::TABLE_DEEP}});
+                                     {{0, Palette::TABLE_LIGHT}, {0.22f, Color::Lerp(Palette::TABLE_LIGHT, Palette::TABLE_MID, 0.12f)}, {0.55f, Palette::TABLE_MID}, {1, Palette::TABLE_DEEP}});
     const float cx = width * 0.5f, cy = height * 0.5f;
     const float nx = 1.0f / (width * 0.5f), ny = 1.0f / (height * 0.5f);
+    // The light falls off smoothly, so it is evaluated on a coarse grid and interpolated; the grain is per pixel.
+    auto smooth = [&](float x, float y) {
+        Color c = felt.At(x, y);
+        const float dx = (x - cx) * nx, dy = (y - cy) * ny;
+        const float d = std::sqrt(dx * dx * 0.9f + dy * dy * 0.75f);
+        const float v = std::clamp((d - 0.55f) / 0.75f, 0.0f, 1.0f);
+        return Color::Lerp(c, Palette::TABLE_EDGE, v * v * 0.8f);
+    };
+    constexpr int CELL = 8;
+    const int gw = width / CELL + 2, gh = height / CELL + 2;
+    std::vector<Color> grid(static_cast<std::size_t>(gw) * gh);
+    for (int gy = 0; gy < gh; ++gy)
+        for (int gx = 0; gx < gw; ++gx) grid[static_cast<std::size_t>(gy) * gw + gx] = smooth(gx * CELL + 0.5f, gy * CELL + 0.5f);
+    std::vector<float> wave(static_cast<std::size_t>(width + height) * 2);
+    for (std::size_t k = 0; k < wave.size(); ++k) wave[k] = std::sin((static_cast<float>(k) - height) * 1.3f);
     for (int y = 0; y < height; ++y) {
         Pixel* row = &image.Pixels()[static_cast<std::size_t>(y) * width];
+        const int gy = y / CELL;
+        const float fy = static_cast<float>(y % CELL) / CELL;
         for (int x = 0; x < width; ++x) {
-            Color c = felt.At(x + 0.5f, y + 0.5f);
-            // Vignette toward the corners.
-            const float dx = (x - cx) * nx, dy = (y - cy) * ny;
-            const float d = std::sqrt(dx * dx * 0.9f + dy * dy * 0.75f);
-            const float v = std::clamp((d - 0.55f) / 0.75f, 0.0f, 1.0f);
-            c = Color::Lerp(c, Palette::TABLE_EDGE, v * v * 0.8f);
+            const int gx = x / CELL;
+            const float fx = static_cast<float>(x % CELL) / CELL;
+            const Color& c00 = grid[static_cast<std::size_t>(gy) * gw + gx];
+            const Color& c10 = grid[static_cast<std::size_t>(gy) * gw + gx + 1];
+            const Color& c01 = grid[static_cast<std::size_t>(gy + 1) * gw + gx];
+            const Color& c11 = grid[static_cast<std::size_t>(gy + 1) * gw + gx + 1];
+            auto mix = [&](float a, float b, float c, float d) { return (a + (b - a) * fx) + ((c + (d - c) * fx) - (a + (b - a) * fx)) * fy; };
             // Felt grain: fine noise plus a faint diagonal weave.
             const float noise = (static_cast<float>(Hash(x, y) & 255) / 255.0f - 0.5f) * 0.022f;
-            const float weave = std::sin((x + y) * 1.3f) * std::sin((x - y) * 1.3f) * 0.006f;
-            c = {c.r + noise + weave, c.g + noise + weave, c.b + noise + weave, 1};
-            row[x] = {c.R8(), c.G8(), c.B8(), 255};
+            const float weave = wave[static_cast<std::size_t>(x + y + height)] * wave[static_cast<std::size_t>(x - y + height)] * 0.006f;
+            const float g = noise + weave;
+            row[x] = {Color::To8(mix(c00.r, c10.r, c01.r, c11.r) + g), Color::To8(mix(c00.g, c10.g, c01.g, c11.g) + g),
+                      Color::To8(mix(c00.b, c10.b, c01.b, c11.b) + g), 255};
         }
     }
     return image;

@@ -27,11 +27,11 @@ public:
 
     // Layout of the glyph parts on a face, in face pixels (centres), for renderers that draw the
     // rank, suit and arrow as separate sprites over BlankFace().
-    static constexpr float INDEX_RANK_X = 31, INDEX_RANK_Y = 40;      // corner rank (and mirrored at the bottom right)
-    static constexpr float INDEX_SUIT_X = 30, INDEX_SUIT_Y = 80;      // corner suit pip
+    static constexpr float INDEX_RANK_X = 32, INDEX_RANK_Y = 42;      // corner rank (and mirrored at the bottom right)
+    static constexpr float INDEX_SUIT_X = 32, INDEX_SUIT_Y = 86;      // corner suit pip
     static constexpr float CENTRE_SUIT_X = 100, CENTRE_SUIT_Y = 168;  // large suit
     static constexpr float ARROW_X = 168, ARROW_Y = 42;               // rank-shift arrow
-    static constexpr int INDEX_RANK_SIZE = 44, INDEX_SUIT_HEIGHT = 26, CENTRE_SUIT_HEIGHT = 112, ARROW_SIZE = 40;
+    static constexpr int INDEX_RANK_SIZE = 50, INDEX_SUIT_HEIGHT = 28, CENTRE_SUIT_HEIGHT = 112, ARROW_SIZE = 40;
 
     CardArt();
 
@@ -80,6 +80,10 @@ public:
     static Engine::Image Backdrop(int width = BACKDROP_WIDTH, int height = BACKDROP_HEIGHT);
 
 private:
+    // Blank stock with the large suit drawn, per suit; made on first use (main thread only).
+    const Engine::Image& SuitPlate(int suit) const;
+
+    mutable Engine::Image m_SuitPlates[5];
     Engine::Image m_Blank;
     Engine::Image m_Back;
     Engine::Image m_Shadow;

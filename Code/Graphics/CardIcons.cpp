@@ -97,24 +97,34 @@ void CardIcons::Tornado(Painter& painter, Vector2 c, float size) {
 
 void CardIcons::Windmill(Painter& painter, Vector2 c, float size) {
     const float s = size;
-    // Tower.
-    painter.FillPolygon({{c.x - 0.07f * s, c.y}, {c.x + 0.07f * s, c.y}, {c.x + 0.15f * s, c.y + 0.48f * s},
-                         {c.x - 0.15f * s, c.y + 0.48f * s}},
-                        Paint::Linear({c.x - 0.15f * s, 0}, {c.x + 0.15f * s, 0}, Color::RGBA8(250, 244, 232), Color::RGBA8(214, 200, 178)));
-    painter.FillRect(c.x - 0.04f * s, c.y + 0.34f * s, 0.08f * s, 0.14f * s, Color::RGBA8(150, 104, 70));
-    // Four sails, each a long trapezoid, pinwheel style.
-    const Color sailA = Palette::ACCENT_CORAL, sailB = Palette::ACCENT_GOLD;
+    // Tower: a tapered white body with a dark cap and a door.
+    const std::vector<Vector2> tower{{c.x - 0.08f * s, c.y - 0.02f * s}, {c.x + 0.08f * s, c.y - 0.02f * s},
+                                     {c.x + 0.16f * s, c.y + 0.5f * s}, {c.x - 0.16f * s, c.y + 0.5f * s}};
+    painter.DropShadow(Path().AddPolygon(tower), Color::RGBA8(0, 0, 0, 50), 0.03f * s, {0.01f * s, 0.01f * s});
+    painter.FillPolygon(tower, Paint::Linear({c.x - 0.16f * s, 0}, {c.x + 0.16f * s, 0}, Color::RGBA8(252, 248, 238), Color::RGBA8(212, 198, 176)));
+    painter.FillPolygon({{c.x - 0.11f * s, c.y - 0.02f * s}, {c.x, c.y - 0.14f * s}, {c.x + 0.11f * s, c.y - 0.02f * s}}, Color::RGBA8(150, 92, 70));
+    painter.Fill(Path().MoveTo({c.x - 0.045f * s, c.y + 0.5f * s}).LineTo({c.x - 0.045f * s, c.y + 0.4f * s})
+                     .ArcTo({c.x, c.y + 0.4f * s}, 0.045f * s, PI, 2 * PI).LineTo({c.x + 0.045f * s, c.y + 0.5f * s}).Close(),
+                 Color::RGBA8(130, 88, 62));
+    // Four latticed sails on wooden arms, turned a little so the mill reads as moving.
     for (int i = 0; i < 4; ++i) {
-        const float a = PI / 4 + PI / 2 * i;
-        Path sail;
-        sail.AddPolygon({{0.05f * s, -0.025f * s}, {0.46f * s, -0.02f * s}, {0.46f * s, 0.11f * s}, {0.1f * s, 0.07f * s}});
-        Path placed = sail.Normalized().Rotated(a, {}).Translated(c);
-        painter.Fill(placed, (i % 2 == 0) ? sailA : sailB);
-        painter.Stroke(placed, 0.012f * s, Color::RGBA8(255, 255, 255, 170));
-        painter.DrawLine(c, c + Vector2{std::cos(a), std::sin(a)} * (0.47f * s), 0.03f * s, Color::RGBA8(120, 84, 60));
+        const float a = PI / 9 + PI / 2 * i;
+        const Vector2 along{std::cos(a), std::sin(a)}, side{-along.y, along.x};
+        const float r0 = 0.08f * s, r1 = 0.5f * s, wdt = 0.17f * s;
+        const Vector2 p0 = c + along * r0, p1 = c + along * r1;
+        Path sail = Path().AddPolygon({p0, p1, p1 + side * wdt, p0 + side * (wdt * 0.75f)});
+        painter.Fill(sail, (i % 2 == 0) ? Palette::ACCENT_CORAL : Tint(Palette::ACCENT_CORAL, 0.35f));
+        for (int k = 1; k <= 3; ++k) {
+            const float t = static_cast<float>(k) / 4;
+            const Vector2 q = Vector2::Lerp(p0, p1, t);
+            painter.DrawLine(q, q + side * (wdt * (0.75f + 0.25f * t)), 0.012f * s, Color::RGBA8(255, 255, 255, 190));
+        }
+        painter.DrawLine(p0 + side * (wdt * 0.5f), p1 + side * (wdt * 0.5f), 0.01f * s, Color::RGBA8(255, 255, 255, 150));
+        painter.Stroke(sail, 0.014f * s, Color::RGBA8(120, 80, 58));
+        painter.DrawLine(c, p1, 0.035f * s, Color::RGBA8(110, 72, 52));
     }
-    painter.FillCircle(c, 0.055f * s, Color::RGBA8(110, 76, 54));
-    painter.FillCircle(c, 0.025f * s, Palette::ACCENT_CREAM);
+    painter.FillCircle(c, 0.05f * s, Color::RGBA8(110, 72, 52));
+    painter.FillCircle(c, 0.022f * s, Palette::ACCENT_CREAM);
 }
 
 void CardIcons::ShiftArrow(Painter& painter, Vector2 c, float size, bool up, Color color) {

@@ -30,7 +30,9 @@ Color Paint::Sample(float t) const {
         if (t <= stops[i].position) {
             float span = stops[i].position - stops[i - 1].position;
             float u = span > 1e-6f ? (t - stops[i - 1].position) / span : 1.0f;
-            return Color::Lerp(stops[i - 1].color, stops[i].color, u);
+            const Color& a = stops[i - 1].color;
+            const Color& b = stops[i].color;
+            return {a.r + (b.r - a.r) * u, a.g + (b.g - a.g) * u, a.b + (b.b - a.b) * u, a.a + (b.a - a.a) * u};
         }
     }
     return stops.back().color;

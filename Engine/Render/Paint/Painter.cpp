@@ -98,6 +98,13 @@ inline void BlendPixel(Pixel& d, float sr, float sg, float sb, float sa) {
         d = {Color::To8(sr), Color::To8(sg), Color::To8(sb), 255};
         return;
     }
+    if (d.a == 255) { // opaque destination: a plain mix, no division
+        const float k = 1.0f - sa;
+        d.r = static_cast<std::uint8_t>(std::clamp(sr, 0.0f, 1.0f) * sa * 255.0f + d.r * k + 0.5f);
+        d.g = static_cast<std::uint8_t>(std::clamp(sg, 0.0f, 1.0f) * sa * 255.0f + d.g * k + 0.5f);
+        d.b = static_cast<std::uint8_t>(std::clamp(sb, 0.0f, 1.0f) * sa * 255.0f + d.b * k + 0.5f);
+        return;
+    }
     const float da = d.a * (1.0f / 255.0f);
     const float oa = sa + da * (1.0f - sa);
     if (oa <= 0.0f) return;
@@ -133,17 +140,18 @@ void BoxPass(std::vector<float>& data, std::vector<float>& scratch, int w, int h
     const int len = horizontal ? w : h, lines = horizontal ? h : w;
     const int stride = horizontal ? 1 : w;
     const float inv = 1.0f / static_cast<float>(2 * radius + 1);
-    scratch.resize(static_cast<std::size_t>(len));
+    std::vector<float>& line = scratch;
     for (int l = 0; l < lines; ++l) {
         float* base = horizontal ? &data[static_cast<std::size_t>(l) * w] : &data[static_cast<std::size_t>(l)];
-        auto at = [&](int i) { return (i < 0 || i >= len) ? 0.0f : base[static_cast<std::ptrdiff_t>(i) * stride]; };
+        // Copy the line out with `radius` zeros each side, then run the sliding sum without bounds checks.
+        line.assign(static_cast<std::size_t>(len + 2 * radius + 1), 0.0f);
+        for (int i = 0; i < len; ++i) line[static_cast<std::size_t>(i + radius)] = base[static_cast<std::ptrdiff_t>(i) * stride];
         float sum = 0;
-        for (int i = -radius; i <= radius; ++i) sum += at(i);
+        for (int i = 0; i < 2 * radius + 1; ++i) sum += line[static_cast<std::size_t>(i)];
         for (int i = 0; i < len; ++i) {
-            scratch[static_cast<std::size_t>(i)] = sum * inv;
-            sum += at(i + radius + 1) - at(i - radius);
+            base[static_cast<std::ptrdiff_t>(i) * stride] = sum * inv;
+            sum += line[static_cast<std::size_t>(i + 2 * radius + 1)] - line[static_cast<std::size_t>(i)];
         }
-        for (int i = 0; i < len; ++i) base[static_cast<std::ptrdiff_t>(i) * stride] = scratch[static_cast<std::size_t>(i)];
     }
 }
 
@@ -186,9 +194,21 @@ Path StrokeOutline(const Path& path, float width) {
             std::vector<Vector2> quad{a + n, b + n, b - n, a - n};
             if (SignedArea(quad) < 0) std::reverse(quad.begin(), quad.end());
             out.AddPolygon(quad);
-            // Joins: a round piece where the direction turns noticeably (small turns leave no gap).
-            const bool sharp = prevDir.SqrLength() == 0 || Vector2::Dot(prevDir, d) < 0.985f;
-            if (sharp) out.AddCircle(a, hw);
+            // Joins: a round piece where the direction turns sharply; on gentle turns two thin wedges
+            // close the gap on the outer side (cheaper than a circle per flattened curve point).
+            const bool sharp = prevDir.SqrLength() == 0 || Vector2::Dot(prevDir, d) < 0.9f;
+            if (sharp) {
+                out.AddCircle(a, hw);
+            } else {
+                const Vector2 pn{-prevDir.y * hw, prevDir.x * hw};
+                for (float sign : {1.0f, -1.0f}) {
+                    std::vector<Vector2> wedge{a, a + pn * sign, a + n * sign};
+                    const float area = SignedArea(wedge);
+                    if (std::abs(area) < 1e-6f) continue;
+                    if (area < 0) std::reverse(wedge.begin(), wedge.end());
+                    out.AddPolygon(wedge);
+                }
+            }
             prevDir = d;
         }
         if (!closed) out.AddCircle(pts.back(), hw);
