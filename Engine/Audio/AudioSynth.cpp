@@ -58,6 +58,24 @@ AudioClip Oscillate(float from, float to, float duration, const Envelope& env, W
     std::vector<float> s(SamplesFor(total));
     double phase = 0;
     const float ratio = from > 0 && to > 0 ? to / from : 1.0f;
+    if (ratio == 1.0f && (wave == Waveform::Sine || wave == Waveform::Bell)) {
+        // Constant pitch: rotate phasors instead of calling sin per sample (renormalised now and then).
+        const double w1 = 2.0 * std::numbers::pi * from / RATE, w2 = w1 * 2.76;
+        double c1 = 1, s1 = 0, c2 = 1, s2 = 0;
+        const double dc1 = std::cos(w1), ds1 = std::sin(w1), dc2 = std::cos(w2), ds2 = std::sin(w2);
+        for (std::size_t i = 0; i < s.size(); ++i) {
+            const float t = static_cast<float>(i) / RATE;
+            const float v = wave == Waveform::Sine ? static_cast<float>(s1) : static_cast<float>(0.75 * s1 + 0.25 * s2);
+            s[i] = v * env.At(t, duration) * volume;
+            const double n1 = c1 * dc1 - s1 * ds1; s1 = s1 * dc1 + c1 * ds1; c1 = n1;
+            const double n2 = c2 * dc2 - s2 * ds2; s2 = s2 * dc2 + c2 * ds2; c2 = n2;
+            if ((i & 1023) == 1023) {
+                const double k1 = 1.0 / std::sqrt(c1 * c1 + s1 * s1), k2 = 1.0 / std::sqrt(c2 * c2 + s2 * s2);
+                c1 *= k1; s1 *= k1; c2 *= k2; s2 *= k2;
+            }
+        }
+        return AudioClip(std::move(name), std::move(s));
+    }
     for (std::size_t i = 0; i < s.size(); ++i) {
         const float t = static_cast<float>(i) / RATE;
         const float k = total > 0 ? std::min(t / std::max(duration, 1e-4f), 1.0f) : 0.0f;

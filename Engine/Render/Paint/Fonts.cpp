@@ -17,6 +17,7 @@ namespace {
 
 struct FontState {
     bool initialised = false;
+    std::vector<std::string> folders; // override; empty = defaults
     std::map<std::pair<int, int>, TTF_Font*> faces;                            // (weight, size)
     std::map<std::tuple<std::string, int, int>, TextMask> masks;               // (text, size, weight)
 };
@@ -27,6 +28,7 @@ FontState& State() {
 }
 
 std::vector<std::string> SearchFolders() {
+    if (!State().folders.empty()) return State().folders;
     std::vector<std::string> folders;
     if (const char* dir = std::getenv("VELMORA_FONT_DIR"); dir && *dir) folders.emplace_back(dir);
     folders.emplace_back("/usr/share/fonts/truetype/dejavu");
@@ -67,6 +69,8 @@ std::string Fonts::FileName(FontWeight weight) {
     return "DejaVuSans.ttf";
 }
 
+void Fonts::SetSearchFolders(std::vector<std::string> folders) { State().folders = std::move(folders); }
+
 std::string Fonts::Locate(FontWeight weight) {
     const std::string name = FileName(weight);
     std::string searched;
@@ -90,10 +94,12 @@ const TextMask& Fonts::Render(const std::string& text, int pixelSize, FontWeight
     if (!text.empty()) {
         TTF_Font* font = Face(pixelSize, weight);
         SDL_Surface* rendered = TTF_RenderUTF8_Blended(font, text.c_str(), SDL_Color{255, 255, 255, 255});
-        if (!rendered) throw std::runtime_error(std::string("[Paint] could not render text: ") + TTF_GetError());
-        SDL_Surface* surface = SDL_ConvertSurfaceFormat(rendered, SDL_PIXELFORMAT_RGBA32, 0);
-        SDL_FreeSurface(rendered);
-        if (!surface) throw std::runtime_error(std::string("[Paint] could not convert text: ") + SDL_GetError());
+        SDL_Surface* surface = rendered ? SDL_ConvertSurfaceFormat(rendered, SDL_PIXELFORMAT_RGBA32, 0) : nullptr;
+        if (rendered) SDL_FreeSurface(rendered);
+        if (!surface) {
+            Log::Error(std::string("[Paint] could not render text: ") + TTF_GetError());
+            return state.masks.emplace(key, TextMask{}).first->second;
+        }
         mask.width = surface->w;
         mask.height = surface->h;
         mask.ascent = TTF_FontAscent(font);

@@ -26,9 +26,12 @@ public:
     // folders. Throws std::runtime_error naming the file and the folders searched when none has it.
     static std::string Locate(FontWeight weight);
     static std::string FileName(FontWeight weight);
+    // Replaces the folders searched (an empty list restores the defaults). Faces already open stay open.
+    static void SetSearchFolders(std::vector<std::string> folders);
 
     // Coverage of `text` (UTF-8) at `pixelSize`. Throws std::runtime_error when the font cannot be
-    // found or opened; an empty text gives an empty mask.
+    // found or opened (a set-up error); an empty text, or one SDL_ttf cannot render (invalid UTF-8),
+    // gives an empty mask, the latter with an error log line.
     static const TextMask& Render(const std::string& text, int pixelSize, FontWeight weight);
     // Advance width and line height without rendering.
     static void Measure(const std::string& text, int pixelSize, FontWeight weight, int& width, int& height);

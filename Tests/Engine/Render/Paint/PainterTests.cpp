@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <numbers>
 
+#include "Engine/Log/Log.h"
 #include "Engine/Render/Paint/Painter.h"
 
 using namespace Velmora::Engine;
@@ -126,6 +127,23 @@ TEST(Fonts, LocatesTheDejaVuFaces) {
         EXPECT_TRUE(std::filesystem::exists(path)) << path;
         EXPECT_NE(path.find(Fonts::FileName(weight)), std::string::npos);
     }
+}
+
+TEST(Fonts, AMissingFontIsAClearErrorNamingFileAndFolders) {
+    const auto empty = std::filesystem::temp_directory_path() / "velmora-no-fonts";
+    std::filesystem::create_directories(empty);
+    Fonts::SetSearchFolders({empty.string()});
+    Log::ClearCaptured();
+    try {
+        Fonts::Locate(FontWeight::Bold);
+        ADD_FAILURE() << "expected an error";
+    } catch (const std::runtime_error& e) {
+        EXPECT_NE(std::string(e.what()).find("DejaVuSans-Bold.ttf"), std::string::npos) << e.what();
+        EXPECT_NE(std::string(e.what()).find(empty.string()), std::string::npos) << e.what();
+    }
+    EXPECT_TRUE(Log::Contains("[Paint] font DejaVuSans-Bold.ttf not found", LogLevel::Error));
+    Fonts::SetSearchFolders({});
+    EXPECT_NO_THROW(Fonts::Locate(FontWeight::Bold)) << "defaults restored";
 }
 
 TEST(Image, PngRoundTripKeepsPixelsAndBadPathsFailCleanly) {
