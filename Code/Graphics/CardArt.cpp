@@ -102,17 +102,36 @@ Image TextSprite(const std::string& text, const TextStyle& style, int margin) {
     return image;
 }
 
+struct StockColours {
+    Color top, bottom, border, inner;
+    Color backLight, backBase, backDark;
+};
+
+StockColours ColoursOf(CardStyle style) {
+    if (style == CardStyle::TreasureHunt)
+        return {Color::RGBA8(250, 240, 214), Color::RGBA8(232, 212, 172), Color::RGBA8(168, 128, 84), Color::RGBA8(216, 188, 140),
+                Color::RGBA8(184, 92, 64), Color::RGBA8(146, 62, 50), Color::RGBA8(92, 36, 34)};
+    return {Palette::CARD_CREAM, Palette::CARD_CREAM_SHADE, Palette::CARD_BORDER, Palette::CARD_INNER_LINE,
+            Palette::BACK_LIGHT, Palette::BACK_BASE, Palette::BACK_DARK};
+}
+
+Image MakeBlank(CardStyle style) {
+    const StockColours k = ColoursOf(style);
+    return Stock(VerticalGradient(k.top, k.bottom), k.border, k.inner);
+}
+
 // Diagonal lattice and a bordered panel for the back.
-Image MakeBack() {
-    Image image = Stock(VerticalGradient(Palette::CARD_CREAM, Palette::CARD_CREAM_SHADE), Palette::CARD_BORDER, {0, 0, 0, 0});
+Image MakeBack(CardStyle style) {
+    const StockColours k = ColoursOf(style);
+    Image image = Stock(VerticalGradient(k.top, k.bottom), k.border, {0, 0, 0, 0});
     Painter p(image);
     const float inset = 10;
     Path panel = CardShape(inset);
-    p.Fill(panel, Paint::Radial({W / 2, H / 2}, {W * 0.75f, H * 0.6f}, {{0, Palette::BACK_LIGHT}, {0.6f, Palette::BACK_BASE}, {1, Palette::BACK_DARK}}));
+    p.Fill(panel, Paint::Radial({W / 2, H / 2}, {W * 0.75f, H * 0.6f}, {{0, k.backLight}, {0.6f, k.backBase}, {1, k.backDark}}));
     Image lattice(image.Width(), image.Height());
     {
         Painter lp(lattice);
-        const Color line = Tint(Palette::BACK_LIGHT, 0.25f).WithAlpha(0.45f);
+        const Color line = Tint(k.backLight, 0.25f).WithAlpha(0.45f);
         for (float d = -H; d < W + H; d += 20) {
             lp.DrawLine({d, 0}, {d + H, H}, 1.6f, line);
             lp.DrawLine({d, H}, {d + H, 0}, 1.6f, line);
@@ -120,17 +139,23 @@ Image MakeBack() {
         // Small diamonds where the lines cross.
         for (float y = 0; y < H + 20; y += 20)
             for (float x = (static_cast<int>(y / 20) % 2) * 10.0f; x < W + 20; x += 20)
-                lp.Fill(SuitGlyphs::Diamond({x + 10, y}, 5), Tint(Palette::BACK_LIGHT, 0.4f).WithAlpha(0.5f));
+                lp.Fill(SuitGlyphs::Diamond({x + 10, y}, 5), Tint(k.backLight, 0.4f).WithAlpha(0.5f));
     }
     MaskTo(lattice, CardShape(inset + 4));
     p.DrawImage(lattice, 0, 0);
     p.StrokeRoundedRect(inset + 6, inset + 6, W - 2 * (inset + 6), H - 2 * (inset + 6), R - inset - 4, 2.0f, Palette::ACCENT_GOLD.WithAlpha(0.85f));
-    // Centre emblem: a gold-rimmed medallion holding the four suits.
+    // Centre emblem: a gold-rimmed medallion holding the four suits (a compass star on the treasure deck).
     const Vector2 c{W / 2, H / 2};
     p.DropShadow(Path().AddCircle(c, 40), Color{0, 0, 0, 0.35f}, 8, {0, 3});
-    p.FillCircle(c, 40, Paint::Radial(c, {40, 40}, {{0, Palette::BACK_LIGHT}, {1, Palette::BACK_DARK}}));
+    p.FillCircle(c, 40, Paint::Radial(c, {40, 40}, {{0, k.backLight}, {1, k.backDark}}));
     p.StrokeCircle(c, 38, 4, Palette::ACCENT_GOLD);
     const Color pip = Palette::ACCENT_CREAM;
+    if (style == CardStyle::TreasureHunt) {
+        p.Fill(CardIcons::StarPath(c, 30, 0.28f, 4), Palette::ACCENT_GOLD);
+        p.Fill(CardIcons::StarPath(c, 17, 0.4f, 4).Rotated(0.785f, c), pip);
+        p.FillCircle(c, 4, k.backDark);
+        return image;
+    }
     DrawSuit(p, 4, {c.x, c.y - 16}, 20, pip, false);
     DrawSuit(p, 3, {c.x + 16, c.y}, 19, pip, false);
     DrawSuit(p, 1, {c.x, c.y + 16}, 20, pip, false);
@@ -154,8 +179,8 @@ std::uint32_t Hash(std::uint32_t x, std::uint32_t y) {
 } // namespace
 
 CardArt::CardArt()
-    : m_Blank(Stock(VerticalGradient(Palette::CARD_CREAM, Palette::CARD_CREAM_SHADE), Palette::CARD_BORDER, Palette::CARD_INNER_LINE)),
-      m_Back(MakeBack()), m_Shadow(MakeShadow()) {}
+    : m_Blank{MakeBlank(CardStyle::Classic), MakeBlank(CardStyle::TreasureHunt)},
+      m_Back{MakeBack(CardStyle::Classic), MakeBack(CardStyle::TreasureHunt)}, m_Shadow(MakeShadow()) {}
 
 Color CardArt::GlyphColor(int suit) { return IsRed(suit) ? Palette::GLYPH_RED : Palette::GLYPH_BLACK; }
 
@@ -164,27 +189,27 @@ std::string CardArt::RankText(int rank) {
     return rank >= 1 && rank <= 13 ? TEXT[rank - 1] : std::string();
 }
 
-const Image& CardArt::SuitPlate(int suit) const {
-    const int slot = suit >= 1 && suit <= 4 ? suit : 0;
-    Image& plate = m_SuitPlates[slot];
+const Image& CardArt::SuitPlate(int suit, bool court, CardStyle style) const {
+    const int slot = (suit >= 1 && suit <= 4 ? suit : 0) + (court ? 5 : 0);
+    Image& plate = m_SuitPlates[Slot(style)][slot];
     if (plate.Empty()) {
-        plate = m_Blank;
+        plate = BlankFace(style);
         Painter p(plate);
+        if (court) p.StrokeRoundedRect(11, 11, W - 22, H - 22, R - 8, 1.5f, Palette::ACCENT_GOLD.WithAlpha(0.7f));
         DrawSuit(p, suit, {CENTRE_SUIT_X, CENTRE_SUIT_Y}, CENTRE_SUIT_HEIGHT, GlyphColor(suit), true);
     }
     return plate;
 }
 
-Image CardArt::RankFace(int suit, int rank) const {
-    Image face = SuitPlate(suit);
-    if (rank >= 11 && rank <= 13) // court cards carry a thin gold frame
-        Painter(face).StrokeRoundedRect(11, 11, W - 22, H - 22, R - 8, 1.5f, Palette::ACCENT_GOLD.WithAlpha(0.7f));
+Image CardArt::RankFace(int suit, int rank, CardStyle style) const {
+    // Court cards (J, Q, K) carry a thin gold frame.
+    Image face = SuitPlate(suit, rank >= 11 && rank <= 13, style);
     DrawIndices(face, suit, rank);
     return face;
 }
 
-Image CardArt::RankShiftFace(int suit, int rank, int direction) const {
-    Image face = RankFace(suit, rank);
+Image CardArt::RankShiftFace(int suit, int rank, int direction, CardStyle style) const {
+    Image face = RankFace(suit, rank, style);
     if (direction == 0) return face;
     Painter p(face);
     const Color color = GlyphColor(suit);
@@ -196,7 +221,7 @@ Image CardArt::RankShiftFace(int suit, int rank, int direction) const {
 }
 
 Image CardArt::MegaFace(int suitA, int rankA, int suitB, int rankB) const {
-    Image face = m_Blank;
+    Image face = BlankFace();
     auto half = [](int suit, int rank) {
         Image layer(WIDTH, HEIGHT);
         Painter lp(layer);
@@ -344,11 +369,11 @@ Image CardArt::ExtraFaceBase() const {
 Image CardArt::ExtraFace(int count) const {
     Image face = ExtraFaceBase();
     Painter p(face);
+    const std::string text = "+" + std::to_string(count);
     TextStyle label;
-    label.size = 76;
+    label.size = text.size() <= 2 ? 76 : text.size() == 3 ? 58 : 44; // keep longer counts inside the card
     label.weight = FontWeight::Bold;
     label.paint = Color{0, 0, 0, 0.25f};
-    const std::string text = "+" + std::to_string(count);
     p.DrawText(text, {W / 2 + 1, 206 + 4}, label);
     label.paint = Palette::TEXT_LIGHT;
     p.DrawText(text, {W / 2, 206}, label);

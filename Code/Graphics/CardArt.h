@@ -6,6 +6,10 @@
 
 namespace Velmora::Graphics {
 
+// The look of the card stock: the classic cream deck, or the parchment-and-leather deck of the
+// treasure-hunt levels.
+enum class CardStyle { Classic = 0, TreasureHunt = 1 };
+
 // Every picture of a card, drawn by code. Suits and ranks are passed as their card values
 // (suit 1 clubs, 2 diamonds, 3 hearts, 4 spades; rank 1 ace .. 13 king), so callers cast their
 // enumerations. Faces are WIDTH × HEIGHT pixels (1 × 1.55 world units at PIXELS_PER_UNIT), straight
@@ -42,9 +46,9 @@ public:
     static std::string RankText(int rank);
 
     // Whole faces, front side.
-    Engine::Image RankFace(int suit, int rank) const;
+    Engine::Image RankFace(int suit, int rank, CardStyle style = CardStyle::Classic) const;
     // A rank face with the shift arrow (direction > 0 up, < 0 down, 0 none) in the suit's colour.
-    Engine::Image RankShiftFace(int suit, int rank, int direction) const;
+    Engine::Image RankShiftFace(int suit, int rank, int direction, CardStyle style = CardStyle::Classic) const;
     // Two faces on one card: A upright in the top half, B upside down in the bottom half.
     Engine::Image MegaFace(int suitA, int rankA, int suitB, int rankB) const;
     Engine::Image SuitFace(int suit) const;
@@ -57,10 +61,11 @@ public:
     Engine::Image TornadoFace() const;
     Engine::Image WindmillFace() const;
     // The back shared by every kind.
-    const Engine::Image& Back() const { return m_Back; }
+    const Engine::Image& Back(CardStyle style = CardStyle::Classic) const { return m_Back[Slot(style)]; }
 
     // Parts for renderers that compose a face from sprites.
-    const Engine::Image& BlankFace() const { return m_Blank; }  // cream stock, no glyphs
+    // The stock with no glyphs.
+    const Engine::Image& BlankFace(CardStyle style = CardStyle::Classic) const { return m_Blank[Slot(style)]; }
     Engine::Image LockFaceBase() const;    // the lock card without the padlock
     Engine::Image KeyFaceBase() const;     // the key card without the key
     Engine::Image ExtraFaceBase() const;   // the extra card without its label
@@ -80,12 +85,14 @@ public:
     static Engine::Image Backdrop(int width = BACKDROP_WIDTH, int height = BACKDROP_HEIGHT);
 
 private:
-    // Blank stock with the large suit drawn, per suit; made on first use (main thread only).
-    const Engine::Image& SuitPlate(int suit) const;
+    // Blank stock with the large suit drawn (and the gold frame of court cards), per suit; made on
+    // first use (main thread only).
+    const Engine::Image& SuitPlate(int suit, bool court, CardStyle style) const;
+    static int Slot(CardStyle style) { return style == CardStyle::TreasureHunt ? 1 : 0; }
 
-    mutable Engine::Image m_SuitPlates[5];
-    Engine::Image m_Blank;
-    Engine::Image m_Back;
+    mutable Engine::Image m_SuitPlates[2][10];
+    Engine::Image m_Blank[2];
+    Engine::Image m_Back[2];
     Engine::Image m_Shadow;
 };
 

@@ -71,7 +71,9 @@ int main(int argc, char** argv) {
         std::vector<Image> special{art.WildFace(),         art.MegaFace(3, 12, 4, 7),    art.SuitFace(3),       art.SuitFace(1),
                                    art.ColorFace(true),    art.ColorFace(false),         art.RankShiftFace(2, 9, 1), art.RankShiftFace(4, 1, -1),
                                    art.LockFace(),         art.KeyFace(),                art.ExtraFace(3),      art.TornadoFace(),
-                                   art.WindmillFace(),     art.Back(),                   art.SuitFace(2),       art.SuitFace(4)};
+                                   art.WindmillFace(),     art.Back(),                   art.SuitFace(2),       art.SuitFace(4),
+                                   art.Back(Graphics::CardStyle::TreasureHunt), art.RankFace(3, 11, Graphics::CardStyle::TreasureHunt),
+                                   art.RankShiftFace(1, 4, 1, Graphics::CardStyle::TreasureHunt), art.ExtraFace(12)};
         const auto drawn = std::chrono::steady_clock::now();
         std::printf("drew %zu faces in %.1f ms\n", ranks.size() + special.size(),
                     std::chrono::duration<double, std::milli>(drawn - start).count());

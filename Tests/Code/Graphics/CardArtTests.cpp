@@ -34,6 +34,8 @@ TEST(CardArt, EveryFaceIsACardShapedImage) {
         {"key", [] { return Art().KeyFace(); }},                  {"extra", [] { return Art().ExtraFace(5); }},
         {"tornado", [] { return Art().TornadoFace(); }},          {"windmill", [] { return Art().WindmillFace(); }},
         {"back", [] { return Art().Back(); }},                    {"blank", [] { return Art().BlankFace(); }},
+        {"treasure back", [] { return Art().Back(Graphics::CardStyle::TreasureHunt); }},
+        {"treasure rank", [] { return Art().RankFace(2, 12, Graphics::CardStyle::TreasureHunt); }},
     };
     for (const auto& [name, make] : faces) {
         const Image face = make();
@@ -65,6 +67,8 @@ TEST(CardArt, FacesDifferByWhatTheyShow) {
     EXPECT_EQ(Art().RankShiftFace(3, 5, 0).Pixels(), Art().RankFace(3, 5).Pixels()) << "no direction, no arrow";
     EXPECT_NE(Art().MegaFace(3, 1, 4, 2).Pixels(), Art().MegaFace(4, 2, 3, 1).Pixels());
     EXPECT_NE(Art().ExtraFace(2).Pixels(), Art().ExtraFace(3).Pixels());
+    EXPECT_NE(Art().RankFace(3, 4, Graphics::CardStyle::TreasureHunt).Pixels(), Art().RankFace(3, 4).Pixels());
+    EXPECT_NE(Art().Back(Graphics::CardStyle::TreasureHunt).Pixels(), Art().Back().Pixels());
     EXPECT_EQ(CardArt::RankText(10), "10");
     EXPECT_EQ(CardArt::RankText(0), "");
 }
