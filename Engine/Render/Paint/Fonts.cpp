@@ -20,6 +20,11 @@ struct FontState {
     std::vector<std::string> folders; // override; empty = defaults
     std::map<std::pair<int, int>, TTF_Font*> faces;                            // (weight, size)
     std::map<std::tuple<std::string, int, int>, TextMask> masks;               // (text, size, weight)
+    // Faces are closed at exit so leak checkers see a clean shutdown.
+    ~FontState() {
+        for (auto& [key, font] : faces) TTF_CloseFont(font);
+        if (initialised) TTF_Quit();
+    }
 };
 
 FontState& State() {
