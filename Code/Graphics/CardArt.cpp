@@ -72,7 +72,7 @@ void DrawSuit(Painter& p, int suit, Vector2 centre, float height, Color color, b
 
 TextStyle RankStyle(int rank, int size, Color color) {
     TextStyle style;
-    style.size = rank == 10 ? size - 6 : size;
+    style.size = rank == 10 ? size * 4 / 5 : size; // two digits fit the width of one
     style.weight = rank == 10 ? FontWeight::CondensedBold : FontWeight::Bold;
     style.paint = color;
     return style;
