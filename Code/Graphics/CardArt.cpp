@@ -1,0 +1,473 @@
+#include "Code/Graphics/CardArt.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <numbers>
+
+#include "Code/Graphics/CardIcons.h"
+#include "Code/Graphics/Palette.h"
+#include "Code/Graphics/SuitGlyphs.h"
+#include "Engine/Render/Paint/Painter.h"
+
+namespace Velmora::Graphics {
+
+using Engine::Color;
+using Engine::FontWeight;
+using Engine::Image;
+using Engine::Paint;
+using Engine::Painter;
+using Engine::Path;
+using Engine::Pixel;
+using Engine::TextStyle;
+using Engine::Vector2;
+
+namespace {
+constexpr float W = CardArt::WIDTH, H = CardArt::HEIGHT, R = CardArt::CORNER_RADIUS;
+
+Color Tint(Color c, float k) { return {c.r + (1 - c.r) * k, c.g + (1 - c.g) * k, c.b + (1 - c.b) * k, c.a}; }
+Color Shade(Color c, float k) { return {c.r * k, c.g * k, c.b * k, c.a}; }
+
+Path CardShape(float inset = 0) {
+    return Path().AddRoundedRect(inset, inset, W - 2 * inset, H - 2 * inset, std::max(R - inset, 2.0f));
+}
+
+// A card of the given stock: fill, a thin printed line inside, and the outer border.
+Image Stock(const Paint& fill, Color border, Color innerLine, float innerInset = 7) {
+    Image image(CardArt::WIDTH, CardArt::HEIGHT);
+    Painter p(image);
+    p.Fill(CardShape(), fill);
+    if (innerLine.a > 0) p.StrokeRoundedRect(innerInset, innerInset, W - 2 * innerInset, H - 2 * innerInset, R - innerInset + 2, 1.5f, innerLine);
+    p.StrokeRoundedRect(0, 0, W, H, R, 2.0f, border);
+    return image;
+}
+
+Paint VerticalGradient(Color top, Color bottom) { return Paint::Linear({0, 0}, {0, H}, top, bottom); }
+
+// Keeps `layer` only where `shape` covers (multiplies its alpha by the shape's coverage).
+void MaskTo(Image& layer, const Path& shape) {
+    Image mask(layer.Width(), layer.Height());
+    Painter(mask).Fill(shape, Color::White());
+    for (std::size_t i = 0; i < layer.Pixels().size(); ++i)
+        layer.Pixels()[i].a = static_cast<std::uint8_t>(layer.Pixels()[i].a * mask.Pixels()[i].a / 255);
+}
+
+Image Rotated180(const Image& image) {
+    Image out(image.Width(), image.Height());
+    const auto& in = image.Pixels();
+    auto& dst = out.Pixels();
+    for (std::size_t i = 0; i < in.size(); ++i) dst[in.size() - 1 - i] = in[i];
+    return out;
+}
+
+void DrawSuit(Painter& p, int suit, Vector2 centre, float height, Color color, bool shaded) {
+    Path glyph = SuitGlyphs::For(suit, centre, height);
+    if (shaded) {
+        p.DropShadow(glyph, Color{0, 0, 0, 0.10f}, height * 0.05f, {0, height * 0.025f});
+        p.Fill(glyph, Paint::Linear({centre.x, centre.y - height / 2}, {centre.x, centre.y + height / 2}, Tint(color, 0.16f), Shade(color, 0.94f)));
+    } else {
+        p.Fill(glyph, color);
+    }
+}
+
+TextStyle RankStyle(int rank, int size, Color color) {
+    TextStyle style;
+    style.size = rank == 10 ? size * 4 / 5 : size; // two digits fit the width of one
+    style.weight = rank == 10 ? FontWeight::CondensedBold : FontWeight::Bold;
+    style.paint = color;
+    return style;
+}
+
+// Corner index (rank above a small suit) at the top left and, turned, at the bottom right. Drawn
+// once into a small corner layer that is placed twice.
+void DrawIndices(Image& face, int suit, int rank) {
+    constexpr int LAYER_W = 66, LAYER_H = 104;
+    Image layer(LAYER_W, LAYER_H);
+    Painter lp(layer);
+    const Color color = CardArt::GlyphColor(suit);
+    lp.DrawText(CardArt::RankText(rank), {CardArt::INDEX_RANK_X, CardArt::INDEX_RANK_Y}, RankStyle(rank, CardArt::INDEX_RANK_SIZE, color));
+    DrawSuit(lp, suit, {CardArt::INDEX_SUIT_X, CardArt::INDEX_SUIT_Y}, CardArt::INDEX_SUIT_HEIGHT, color, false);
+    Painter p(face);
+    p.DrawImage(layer, 0, 0);
+    p.DrawImage(Rotated180(layer), CardArt::WIDTH - LAYER_W, CardArt::HEIGHT - LAYER_H);
+}
+
+Image TextSprite(const std::string& text, const TextStyle& style, int margin) {
+    Vector2 size = Painter::MeasureText(text, style);
+    Image image(static_cast<int>(std::ceil(size.x)) + 2 * margin, static_cast<int>(std::ceil(size.y)) + 2 * margin);
+    TextStyle centred = style;
+    centred.align = Engine::TextAlign::Centre;
+    centred.baseline = Engine::TextBaseline::Middle;
+    Painter(image).DrawText(text, {image.Width() / 2.0f, image.Height() / 2.0f}, centred);
+    return image;
+}
+
+struct StockColours {
+    Color top, bottom, border, inner;
+    Color backLight, backBase, backDark;
+};
+
+StockColours ColoursOf(CardStyle style) {
+    if (style == CardStyle::TreasureHunt)
+        return {Color::RGBA8(250, 240, 214), Color::RGBA8(232, 212, 172), Color::RGBA8(168, 128, 84), Color::RGBA8(216, 188, 140),
+                Color::RGBA8(184, 92, 64), Color::RGBA8(146, 62, 50), Color::RGBA8(92, 36, 34)};
+    return {Palette::CARD_CREAM, Palette::CARD_CREAM_SHADE, Palette::CARD_BORDER, Palette::CARD_INNER_LINE,
+            Palette::BACK_LIGHT, Palette::BACK_BASE, Palette::BACK_DARK};
+}
+
+Image MakeBlank(CardStyle style) {
+    const StockColours k = ColoursOf(style);
+    return Stock(VerticalGradient(k.top, k.bottom), k.border, k.inner);
+}
+
+// Diagonal lattice and a bordered panel for the back.
+Image MakeBack(CardStyle style) {
+    const StockColours k = ColoursOf(style);
+    Image image = Stock(VerticalGradient(k.top, k.bottom), k.border, {0, 0, 0, 0});
+    Painter p(image);
+    const float inset = 10;
+    Path panel = CardShape(inset);
+    p.Fill(panel, Paint::Radial({W / 2, H / 2}, {W * 0.75f, H * 0.6f}, {{0, k.backLight}, {0.6f, k.backBase}, {1, k.backDark}}));
+    Image lattice(image.Width(), image.Height());
+    {
+        Painter lp(lattice);
+        const Color line = Tint(k.backLight, 0.25f).WithAlpha(0.45f);
+        for (float d = -H; d < W + H; d += 20) {
+            lp.DrawLine({d, 0}, {d + H, H}, 1.6f, line);
+            lp.DrawLine({d, H}, {d + H, 0}, 1.6f, line);
+        }
+        // Small diamonds where the lines cross.
+        for (float y = 0; y < H + 20; y += 20)
+            for (float x = (static_cast<int>(y / 20) % 2) * 10.0f; x < W + 20; x += 20)
+                lp.Fill(SuitGlyphs::Diamond({x + 10, y}, 5), Tint(k.backLight, 0.4f).WithAlpha(0.5f));
+    }
+    MaskTo(lattice, CardShape(inset + 4));
+    p.DrawImage(lattice, 0, 0);
+    p.StrokeRoundedRect(inset + 6, inset + 6, W - 2 * (inset + 6), H - 2 * (inset + 6), R - inset - 4, 2.0f, Palette::ACCENT_GOLD.WithAlpha(0.85f));
+    // Centre emblem: a gold-rimmed medallion holding the four suits (a compass star on the treasure deck).
+    const Vector2 c{W / 2, H / 2};
+    p.DropShadow(Path().AddCircle(c, 40), Color{0, 0, 0, 0.35f}, 8, {0, 3});
+    p.FillCircle(c, 40, Paint::Radial(c, {40, 40}, {{0, k.backLight}, {1, k.backDark}}));
+    p.StrokeCircle(c, 38, 4, Palette::ACCENT_GOLD);
+    const Color pip = Palette::ACCENT_CREAM;
+    if (style == CardStyle::TreasureHunt) {
+        p.Fill(CardIcons::StarPath(c, 30, 0.28f, 4), Palette::ACCENT_GOLD);
+        p.Fill(CardIcons::StarPath(c, 17, 0.4f, 4).Rotated(0.785f, c), pip);
+        p.FillCircle(c, 4, k.backDark);
+        return image;
+    }
+    DrawSuit(p, 4, {c.x, c.y - 16}, 20, pip, false);
+    DrawSuit(p, 3, {c.x + 16, c.y}, 19, pip, false);
+    DrawSuit(p, 1, {c.x, c.y + 16}, 20, pip, false);
+    DrawSuit(p, 2, {c.x - 16, c.y}, 20, pip, false);
+    return image;
+}
+
+Image MakeShadow() {
+    const int m = CardArt::SHADOW_MARGIN;
+    Image image(CardArt::WIDTH + 2 * m, CardArt::HEIGHT + 2 * m);
+    Painter(image).DropShadow(CardShape().Translated({static_cast<float>(m), static_cast<float>(m)}), Color{0, 0, 0, 0.55f}, 16);
+    return image;
+}
+
+std::uint32_t Hash(std::uint32_t x, std::uint32_t y) {
+    std::uint32_t h = x * 374761393u + y * 668265263u;
+    h = (h ^ (h >> 13)) * 1274126177u;
+    return h ^ (h >> 16);
+}
+
+} // namespace
+
+CardArt::CardArt()
+    : m_Blank{MakeBlank(CardStyle::Classic), MakeBlank(CardStyle::TreasureHunt)},
+      m_Back{MakeBack(CardStyle::Classic), MakeBack(CardStyle::TreasureHunt)}, m_Shadow(MakeShadow()) {}
+
+Color CardArt::GlyphColor(int suit) { return IsRed(suit) ? Palette::GLYPH_RED : Palette::GLYPH_BLACK; }
+
+std::string CardArt::RankText(int rank) {
+    static const char* const TEXT[] = {"A", "2", "3", "4", "5", "6", "7", "8", "9", "10", "J", "Q", "K"};
+    return rank >= 1 && rank <= 13 ? TEXT[rank - 1] : std::string();
+}
+
+const Image& CardArt::SuitPlate(int suit, bool court, CardStyle style) const {
+    const int slot = (suit >= 1 && suit <= 4 ? suit : 0) + (court ? 5 : 0);
+    Image& plate = m_SuitPlates[Slot(style)][slot];
+    if (plate.Empty()) {
+        plate = BlankFace(style);
+        Painter p(plate);
+        if (court) p.StrokeRoundedRect(11, 11, W - 22, H - 22, R - 8, 1.5f, Palette::ACCENT_GOLD.WithAlpha(0.7f));
+        DrawSuit(p, suit, {CENTRE_SUIT_X, CENTRE_SUIT_Y}, CENTRE_SUIT_HEIGHT, GlyphColor(suit), true);
+    }
+    return plate;
+}
+
+Image CardArt::RankFace(int suit, int rank, CardStyle style) const {
+    // Court cards (J, Q, K) carry a thin gold frame.
+    Image face = SuitPlate(suit, rank >= 11 && rank <= 13, style);
+    DrawIndices(face, suit, rank);
+    return face;
+}
+
+Image CardArt::RankShiftFace(int suit, int rank, int direction, CardStyle style) const {
+    Image face = RankFace(suit, rank, style);
+    if (direction == 0) return face;
+    Painter p(face);
+    const Color color = GlyphColor(suit);
+    const Vector2 c{ARROW_X, ARROW_Y};
+    p.FillCircle(c, 24, Tint(color, 0.82f));
+    p.StrokeCircle(c, 24, 2, Tint(color, 0.4f));
+    CardIcons::ShiftArrow(p, c, 28, direction > 0, color);
+    return face;
+}
+
+Image CardArt::MegaFace(int suitA, int rankA, int suitB, int rankB) const {
+    Image face = BlankFace();
+    auto half = [](int suit, int rank) {
+        Image layer(WIDTH, HEIGHT);
+        Painter lp(layer);
+        const Color color = GlyphColor(suit);
+        lp.DrawText(RankText(rank), {64, 80}, RankStyle(rank, 70, color));
+        DrawSuit(lp, suit, {143, 80}, 64, color, true);
+        return layer;
+    };
+    Painter p(face);
+    p.DrawImage(half(suitA, rankA), 0, 0);
+    p.DrawImage(Rotated180(half(suitB, rankB)), 0, 0);
+    // The fold between the two faces.
+    p.DrawLine({22, H / 2}, {W / 2 - 14, H / 2}, 2, Palette::CARD_BORDER);
+    p.DrawLine({W / 2 + 14, H / 2}, {W - 22, H / 2}, 2, Palette::CARD_BORDER);
+    p.Fill(SuitGlyphs::Diamond({W / 2, H / 2}, 16), Palette::ACCENT_GOLD);
+    return face;
+}
+
+Image CardArt::SuitFace(int suit) const {
+    const Color color = GlyphColor(suit);
+    Image face = Stock(VerticalGradient(Palette::CARD_CREAM, Palette::CARD_CREAM_SHADE), Palette::CARD_BORDER, {0, 0, 0, 0});
+    Painter p(face);
+    p.StrokeRoundedRect(9, 9, W - 18, H - 18, R - 6, 4, Tint(color, 0.45f));
+    Image corners(WIDTH, HEIGHT);
+    {
+        Painter cp(corners);
+        DrawSuit(cp, suit, {32, 38}, 26, color, false);
+        DrawSuit(cp, suit, {W - 32, 38}, 26, color, false);
+    }
+    p.DrawImage(corners, 0, 0);
+    p.DrawImage(Rotated180(corners), 0, 0);
+    p.FillCircle({W / 2, H / 2}, 66, Tint(color, 0.86f));
+    DrawSuit(p, suit, {W / 2, H / 2}, 104, color, true);
+    return face;
+}
+
+Image CardArt::ColorFace(bool red) const {
+    const Color light = red ? Palette::COLOR_CARD_RED : Palette::COLOR_CARD_BLACK;
+    const Color dark = red ? Palette::COLOR_CARD_RED_DARK : Palette::COLOR_CARD_BLACK_DARK;
+    Image face = Stock(Paint::Radial({W / 2, H * 0.4f}, {W * 0.9f, H * 0.75f}, {{0, Tint(light, 0.12f)}, {0.7f, light}, {1, dark}}),
+                       Shade(dark, 0.8f), Palette::ACCENT_CREAM.WithAlpha(0.55f), 10);
+    Painter p(face);
+    const Color pip = Palette::ACCENT_CREAM;
+    const int first = red ? 3 : 4, second = red ? 2 : 1;
+    DrawSuit(p, first, {W / 2 - 26, H / 2 - 28}, 72, pip, true);
+    DrawSuit(p, second, {W / 2 + 26, H / 2 + 34}, 72, pip, true);
+    Image corners(WIDTH, HEIGHT);
+    {
+        Painter cp(corners);
+        DrawSuit(cp, first, {30, 36}, 22, pip.WithAlpha(0.9f), false);
+        DrawSuit(cp, second, {30, 64}, 22, pip.WithAlpha(0.9f), false);
+    }
+    p.DrawImage(corners, 0, 0);
+    p.DrawImage(Rotated180(corners), 0, 0);
+    return face;
+}
+
+Image CardArt::WildFace() const {
+    Image face = Stock(Paint::Linear({0, 0}, {W, H}, {{0, Palette::WILD_PINK}, {0.55f, Palette::WILD_VIOLET}, {1, Shade(Palette::WILD_VIOLET, 0.7f)}}),
+                       Shade(Palette::WILD_VIOLET, 0.6f), Color{1, 1, 1, 0.5f});
+    Painter p(face);
+    const Vector2 c{W / 2, H / 2 - 14};
+    // Soft glow, then the star.
+    p.FillCircle(c, 70, Paint::Radial(c, {70, 70}, {{0, Color{1, 1, 1, 0.45f}}, {1, Color{1, 1, 1, 0}}}));
+    Path star = CardIcons::StarPath(c, 58, 0.46f, 5);
+    p.DropShadow(star, Color{0, 0, 0, 0.3f}, 8, {0, 4});
+    p.Fill(star, Paint::Linear({c.x, c.y - 58}, {c.x, c.y + 50}, Tint(Palette::ACCENT_GOLD, 0.5f), Palette::ACCENT_GOLD_DARK));
+    p.Stroke(star, 2.5f, Palette::ACCENT_CREAM);
+    // The four suits around the star.
+    const Color pip = Palette::ACCENT_CREAM;
+    DrawSuit(p, 3, {38, 40}, 26, pip, false);
+    DrawSuit(p, 4, {W - 38, 40}, 26, pip, false);
+    DrawSuit(p, 1, {38, H - 40}, 26, pip, false);
+    DrawSuit(p, 2, {W - 38, H - 40}, 26, pip, false);
+    TextStyle label;
+    label.size = 34;
+    label.weight = FontWeight::Bold;
+    label.paint = Palette::ACCENT_CREAM;
+    p.DrawText("WILD", {W / 2, H / 2 + 86}, label);
+    return face;
+}
+
+Image CardArt::LockFaceBase() const {
+    Image face = Stock(Paint::Radial({W / 2, H * 0.42f}, {W * 0.85f, H * 0.7f}, {{0, Tint(Palette::LOCK_STEEL, 0.3f)}, {0.75f, Palette::LOCK_STEEL}, {1, Palette::LOCK_STEEL_DARK}}),
+                       Palette::LOCK_STEEL_DARK, Color{1, 1, 1, 0.35f});
+    Painter p(face);
+    // Rivets in the corners.
+    for (Vector2 r : {Vector2{22, 22}, Vector2{W - 22, 22}, Vector2{22, H - 22}, Vector2{W - 22, H - 22}}) {
+        p.FillCircle(r + Vector2{0, 1}, 5, Color{0, 0, 0, 0.3f});
+        p.FillCircle(r, 5, Paint::Radial(r - Vector2{1.5f, 1.5f}, {6, 6}, {{0, Color{1, 1, 1, 1}}, {1, Palette::LOCK_STEEL}}));
+    }
+    return face;
+}
+
+Image CardArt::LockFace() const {
+    Image face = LockFaceBase();
+    Painter(face).DrawImage(PadlockSprite(), static_cast<int>(W / 2 - 75), static_cast<int>(H / 2 - 75));
+    return face;
+}
+
+Image CardArt::PadlockSprite(int size) const {
+    Image image(size, size);
+    Painter p(image);
+    CardIcons::Padlock(p, {size / 2.0f, size / 2.0f}, size * 0.92f);
+    return image;
+}
+
+Image CardArt::KeyFaceBase() const {
+    Image face = Stock(Paint::Radial({W / 2, H * 0.42f}, {W * 0.85f, H * 0.7f}, {{0, Palette::CARD_CREAM}, {0.8f, Palette::ACCENT_CREAM}, {1, Tint(Palette::ACCENT_GOLD, 0.45f)}}),
+                       Palette::ACCENT_GOLD_DARK, Palette::ACCENT_GOLD.WithAlpha(0.6f));
+    Painter p(face);
+    p.FillCircle({W / 2, H / 2}, 70, Palette::ACCENT_GOLD.WithAlpha(0.16f));
+    return face;
+}
+
+Image CardArt::KeyFace() const {
+    Image face = KeyFaceBase();
+    Painter(face).DrawImage(KeySprite(), static_cast<int>(W / 2 - 80), static_cast<int>(H / 2 - 80));
+    return face;
+}
+
+Image CardArt::KeySprite(int size) const {
+    Image image(size, size);
+    Painter p(image);
+    CardIcons::Key(p, {size / 2.0f, size / 2.0f}, size * 0.8f);
+    return image;
+}
+
+Image CardArt::ExtraFaceBase() const {
+    Image face = Stock(Paint::Radial({W / 2, H * 0.4f}, {W * 0.85f, H * 0.7f}, {{0, Tint(Palette::EXTRA_GREEN, 0.25f)}, {0.7f, Palette::EXTRA_GREEN}, {1, Palette::EXTRA_GREEN_DARK}}),
+                       Palette::EXTRA_GREEN_DARK, Color{1, 1, 1, 0.45f});
+    Painter p(face);
+    // Decor: a small fan of three cards above the label.
+    const Vector2 pivot{W / 2, 118};
+    for (int i = -1; i <= 1; ++i) {
+        Path card = Path().AddRoundedRect(pivot.x - 20, pivot.y - 66, 40, 60, 6).Rotated(i * 0.32f, pivot);
+        p.DropShadow(card, Color{0, 0, 0, 0.25f}, 4, {0, 2});
+        p.Fill(card, Palette::CARD_CREAM);
+        p.Stroke(card, 1.5f, Palette::CARD_BORDER);
+    }
+    DrawSuit(p, 3, {pivot.x, pivot.y - 38}, 18, Palette::GLYPH_RED, false);
+    return face;
+}
+
+Image CardArt::ExtraFace(int count) const {
+    Image face = ExtraFaceBase();
+    Painter p(face);
+    const std::string text = "+" + std::to_string(count);
+    TextStyle label;
+    label.size = text.size() <= 2 ? 76 : text.size() == 3 ? 58 : 44; // keep longer counts inside the card
+    label.weight = FontWeight::Bold;
+    label.paint = Color{0, 0, 0, 0.25f};
+    p.DrawText(text, {W / 2 + 1, 206 + 4}, label);
+    label.paint = Palette::TEXT_LIGHT;
+    p.DrawText(text, {W / 2, 206}, label);
+    return face;
+}
+
+Image CardArt::TornadoFace() const {
+    Image face = Stock(VerticalGradient(Tint(Palette::TORNADO_SKY, 0.2f), Palette::TORNADO_STORM), Shade(Palette::TORNADO_STORM, 0.7f), Color{1, 1, 1, 0.4f});
+    Painter p(face);
+    // Clouds along the top.
+    for (Vector2 c : {Vector2{52, 54}, Vector2{92, 44}, Vector2{136, 52}, Vector2{160, 62}, Vector2{72, 64}, Vector2{118, 64}})
+        p.FillCircle(c, 20, Color{1, 1, 1, 0.32f});
+    CardIcons::Tornado(p, {W / 2, H / 2 + 22}, 200);
+    return face;
+}
+
+Image CardArt::WindmillFace() const {
+    Image face = Stock(VerticalGradient(Tint(Palette::WINDMILL_SUN, 0.35f), Palette::WINDMILL_SUN), Palette::ACCENT_GOLD_DARK, Color{1, 1, 1, 0.5f});
+    Painter p(face);
+    // Rolling field.
+    Path field;
+    field.MoveTo({0, 226}).CubicTo({60, 206}, {130, 246}, {W, 220}).LineTo({W, H}).LineTo({0, H}).Close();
+    Image ground(WIDTH, HEIGHT);
+    Painter(ground).Fill(field, Paint::Linear({0, 210}, {0, H}, Palette::WINDMILL_FIELD, Shade(Palette::WINDMILL_FIELD, 0.72f)));
+    MaskTo(ground, CardShape(1));
+    p.DrawImage(ground, 0, 0);
+    p.FillCircle({W - 46, 52}, 20, Color{1, 1, 1, 0.55f});
+    CardIcons::Windmill(p, {W / 2, 140}, 172);
+    return face;
+}
+
+Image CardArt::RankGlyph(int rank, bool red, int pixelSize) const {
+    return TextSprite(RankText(rank), RankStyle(rank, pixelSize, red ? Palette::GLYPH_RED : Palette::GLYPH_BLACK), 2);
+}
+
+Image CardArt::SuitGlyph(int suit, int pixelHeight, Color color) const {
+    const Color c = color.a > 0 ? color : GlyphColor(suit);
+    const int width = static_cast<int>(std::ceil(pixelHeight * std::max(SuitGlyphs::Aspect(suit), 0.1f))) + 4;
+    Image image(width, pixelHeight + 4);
+    Painter p(image);
+    p.Fill(SuitGlyphs::For(suit, {width / 2.0f, (pixelHeight + 4) / 2.0f}, static_cast<float>(pixelHeight)), c);
+    return image;
+}
+
+Image CardArt::ShiftArrowSprite(bool up, int size) const {
+    Image image(size, size);
+    Painter p(image);
+    CardIcons::ShiftArrow(p, {size / 2.0f, size / 2.0f}, size * 0.8f, up, Color::White());
+    return image;
+}
+
+Image CardArt::Backdrop(int width, int height) {
+    Image image(width, height);
+    if (image.Empty()) return image;
+    const Paint felt = Paint::Radial({width * 0.5f, height * 0.43f}, {width * 0.95f, height * 0.62f},
+                                     {{0, Palette::TABLE_LIGHT}, {0.22f, Color::Lerp(Palette::TABLE_LIGHT, Palette::TABLE_MID, 0.12f)}, {0.55f, Palette::TABLE_MID}, {1, Palette::TABLE_DEEP}});
+    const float cx = width * 0.5f, cy = height * 0.5f;
+    const float nx = 1.0f / (width * 0.5f), ny = 1.0f / (height * 0.5f);
+    // The light falls off smoothly, so it is evaluated on a coarse grid and interpolated; the grain is per pixel.
+    auto smooth = [&](float x, float y) {
+        Color c = felt.At(x, y);
+        const float dx = (x - cx) * nx, dy = (y - cy) * ny;
+        const float d = std::sqrt(dx * dx * 0.9f + dy * dy * 0.75f);
+        const float v = std::clamp((d - 0.55f) / 0.75f, 0.0f, 1.0f);
+        return Color::Lerp(c, Palette::TABLE_EDGE, v * v * 0.8f);
+    };
+    constexpr int CELL = 8;
+    const int gw = width / CELL + 2, gh = height / CELL + 2;
+    std::vector<Color> grid(static_cast<std::size_t>(gw) * gh);
+    for (int gy = 0; gy < gh; ++gy)
+        for (int gx = 0; gx < gw; ++gx) grid[static_cast<std::size_t>(gy) * gw + gx] = smooth(gx * CELL + 0.5f, gy * CELL + 0.5f);
+    std::vector<float> wave(static_cast<std::size_t>(width + height) * 2);
+    for (std::size_t k = 0; k < wave.size(); ++k) wave[k] = std::sin((static_cast<float>(k) - height) * 1.3f);
+    for (int y = 0; y < height; ++y) {
+        Pixel* row = &image.Pixels()[static_cast<std::size_t>(y) * width];
+        const int gy = y / CELL;
+        const float fy = static_cast<float>(y % CELL) / CELL;
+        for (int x = 0; x < width; ++x) {
+            const int gx = x / CELL;
+            const float fx = static_cast<float>(x % CELL) / CELL;
+            const Color& c00 = grid[static_cast<std::size_t>(gy) * gw + gx];
+            const Color& c10 = grid[static_cast<std::size_t>(gy) * gw + gx + 1];
+            const Color& c01 = grid[static_cast<std::size_t>(gy + 1) * gw + gx];
+            const Color& c11 = grid[static_cast<std::size_t>(gy + 1) * gw + gx + 1];
+            auto mix = [&](float a, float b, float c, float d) { return (a + (b - a) * fx) + ((c + (d - c) * fx) - (a + (b - a) * fx)) * fy; };
+            // Felt grain: fine noise plus a faint diagonal weave.
+            const float noise = (static_cast<float>(Hash(x, y) & 255) / 255.0f - 0.5f) * 0.022f;
+            const float weave = wave[static_cast<std::size_t>(x + y + height)] * wave[static_cast<std::size_t>(x - y + height)] * 0.006f;
+            const float g = noise + weave;
+            row[x] = {Color::To8(mix(c00.r, c10.r, c01.r, c11.r) + g), Color::To8(mix(c00.g, c10.g, c01.g, c11.g) + g),
+                      Color::To8(mix(c00.b, c10.b, c01.b, c11.b) + g), 255};
+        }
+    }
+    return image;
+}
+
+} // namespace Velmora::Graphics
