@@ -115,16 +115,16 @@ bool Animator::Evaluate(const AnimatorCondition& c) const {
     return false;
 }
 
-void Animator::TryTransitions(int layer) {
+bool Animator::TryTransitions(int layer) {
     const AnimatorStateDef* current = StateOf(layer);
-    if (!current) return;
+    if (!current) return false;
     auto& def = m_controller->layers[static_cast<size_t>(layer)];
     float len = current->clip ? current->clip->Length() : 0.0f;
     float norm = len > 0 ? m_layers[static_cast<size_t>(layer)].time / len : 1.0f;
     for (auto& t : def.transitions) {
         if (!t.from.empty() && t.from != current->name) continue;
         if (t.from.empty() && t.to == current->name) continue; // any-state transitions never restart their target
-        if (t.hasExitTime && norm < t.exitTime) continue;
+        if (t.hasExitTime && norm + 1e-5f < t.exitTime) continue;
         bool ok = true;
         for (auto& c : t.conditions) ok = ok && Evaluate(c);
         if (!ok) continue;
@@ -134,8 +134,9 @@ void Animator::TryTransitions(int layer) {
         for (auto& c : t.conditions)
             if (TypeOf(c.parameter, found) == AnimatorParameterType::Trigger && found) m_params[c.parameter] = 0.0f;
         Enter(layer, target, 0.0f);
-        return;
+        return true;
     }
+    return false;
 }
 
 void Animator::FireEvents(const AnimationClip& clip, float from, float to) {
@@ -154,6 +155,38 @@ void Animator::FireEvents(const AnimationClip& clip, float from, float to) {
     }
 }
 
+void Animator::RunState(int l) {
+    Handle<Animator> self(this);
+    const AnimatorStateDef* state = StateOf(l);
+    if (!state) return;
+    LayerRun& r = m_layers[static_cast<size_t>(l)];
+    const AnimationClip* clip = state->clip.get();
+    if (!clip) {
+        r.eventCursor = r.time;
+        return;
+    }
+    float len = clip->Length();
+    float clipTime;
+    float from = r.eventCursor, to = r.time;
+    if (clip->Loop() && len > 0) {
+        // Every occurrence k·len + event time crossed in (cursor, time], pass by pass in order.
+        long long first = static_cast<long long>(std::floor(std::max(from, 0.0f) / len));
+        long long last = static_cast<long long>(std::floor(to / len));
+        if (last - first > 1000) first = last - 1000; // a huge step over a tiny clip
+        for (long long k = first; k <= last && self; ++k) {
+            float base = static_cast<float>(k) * len;
+            FireEvents(*clip, from - base, to - base);
+        }
+        clipTime = std::fmod(to, len);
+    } else {
+        FireEvents(*clip, from, std::min(to, len));
+        clipTime = std::min(to, len);
+    }
+    if (!self || StateOf(l) != state) return; // an event handler replaced the state
+    m_layers[static_cast<size_t>(l)].eventCursor = to;
+    m_binder.Apply(*clip, clipTime);
+}
+
 void Animator::Update(float dt) {
     if (!m_controller || !IsAlive()) return;
     Handle<Animator> self(this);
@@ -169,35 +202,17 @@ void Animator::Update(float dt) {
         if (!state) continue;
         float step = dt * m_speed * state->speed;
         if (step > 0) run.time += step;
-        TryTransitions(l);
+        // The state plays up to the new time (its end values and end events included) before a transition
+        // replaces it; the new state then shows its first frame in the same update.
+        RunState(l);
         if (!self) return;
-        state = StateOf(l);
-        LayerRun& r = m_layers[static_cast<size_t>(l)];
-        const AnimationClip* clip = state->clip.get();
-        float clipTime = 0;
-        if (clip) {
-            float len = clip->Length();
-            if (clip->Loop() && len > 0) {
-                // Every occurrence k·len + event time crossed in (cursor, time], pass by pass in order.
-                float from = r.eventCursor, to = r.time;
-                long long first = static_cast<long long>(std::floor(std::max(from, 0.0f) / len));
-                long long last = static_cast<long long>(std::floor(to / len));
-                if (last - first > 1000) first = last - 1000; // a huge step over a tiny clip
-                for (long long k = first; k <= last && self; ++k) {
-                    float base = static_cast<float>(k) * len;
-                    FireEvents(*clip, from - base, to - base);
-                }
-                clipTime = std::fmod(r.time, len);
-            } else {
-                FireEvents(*clip, r.eventCursor, std::min(r.time, len));
-                clipTime = std::min(r.time, len);
-            }
+        bool moved = TryTransitions(l);
+        if (!self) return;
+        if (moved) {
+            RunState(l);
             if (!self) return;
-            m_layers[static_cast<size_t>(l)].eventCursor = r.time;
-            m_binder.Apply(*clip, clipTime);
-        } else {
-            r.eventCursor = r.time;
         }
+        state = StateOf(l);
         auto it = m_onUpdate.find(state->name);
         if (it != m_onUpdate.end()) {
             auto info = GetCurrentAnimatorStateInfo(l);

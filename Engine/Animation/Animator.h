@@ -87,7 +87,8 @@ private:
     int FindState(int layer, std::int32_t hash) const;
     void Enter(int layer, int state, float normalizedTime);
     bool Evaluate(const AnimatorCondition& c) const;
-    void TryTransitions(int layer);
+    bool TryTransitions(int layer);
+    void RunState(int layer);
     void FireEvents(const AnimationClip& clip, float from, float to);
     AnimatorParameterType TypeOf(const std::string& name, bool& found) const;
 
