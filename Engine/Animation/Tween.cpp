@@ -8,6 +8,7 @@
 #include "Engine/Core/World.h"
 #include "Engine/Math/Mathf.h"
 #include "Engine/Render/Camera.h"
+#include "Engine/Render/SpriteRenderer.h"
 #include "Engine/Time/Time.h"
 
 namespace Velmora::Engine {
@@ -328,6 +329,14 @@ TweenHandle CameraSize(Camera& camera, float to, float duration) {
     Camera* c = &camera;
     return Generic<float>(camera, [c] { return c->OrthographicSize(); },
                           [c](float v) { c->SetOrthographicSize(v); }, to, duration, Lerp1);
+}
+TweenHandle SpriteColor(SpriteRenderer& renderer, Color to, float duration) {
+    SpriteRenderer* r = &renderer;
+    return ColorTo(renderer, [r] { return r->GetColor(); }, [r](Color c) { r->SetColor(c); }, to, duration);
+}
+TweenHandle SpriteAlpha(SpriteRenderer& renderer, float to, float duration) {
+    SpriteRenderer* r = &renderer;
+    return Alpha(renderer, [r] { return r->GetColor(); }, [r](Color c) { r->SetColor(c); }, to, duration);
 }
 TweenHandle Delay(Object& target, float duration, std::function<void()> onComplete) {
     auto h = TweenSystem::Add(std::make_shared<Tween>(Handle<Object>(&target), duration, nullptr, nullptr));

@@ -13,6 +13,7 @@ namespace Velmora::Engine {
 
 class Transform;
 class Camera;
+class SpriteRenderer;
 
 // One running interpolation. Time is kept apart from value: the tween tracks elapsed time (carrying a
 // frame's leftover past the delay into the same step) and hands an eased progress to its apply function.
@@ -174,6 +175,8 @@ TweenHandle ColorTo(Object& target, std::function<Color()> get, std::function<vo
 TweenHandle Alpha(Object& target, std::function<Color()> get, std::function<void(Color)> set, float to,
                   float duration);
 TweenHandle CameraSize(Camera& camera, float to, float duration);
+TweenHandle SpriteColor(SpriteRenderer& renderer, Color to, float duration);
+TweenHandle SpriteAlpha(SpriteRenderer& renderer, float to, float duration);
 // A timer: nothing applied, completion after `duration`.
 TweenHandle Delay(Object& target, float duration, std::function<void()> onComplete);
 } // namespace Tweens

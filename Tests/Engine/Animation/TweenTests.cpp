@@ -5,6 +5,7 @@
 #include "Engine/Animation/Tween.h"
 #include "Engine/Core/SceneObject.h"
 #include "Engine/Render/Camera.h"
+#include "Engine/Render/SpriteRenderer.h"
 #include "Engine/Time/Time.h"
 #include "Tests/Support/EngineFixture.h"
 
@@ -159,6 +160,18 @@ TEST_F(Tweens_, CurveDrivenFloatColourAlphaAndCameraSize) {
     EXPECT_NEAR(color.a, 0.75f, 1e-5f);
     EXPECT_FLOAT_EQ(color.r, 1.0f);
     EXPECT_NEAR(cam->OrthographicSize(), 5.5f, 1e-5f);
+}
+
+TEST_F(Tweens_, SpriteTweenDiesWithItsRendererNotJustItsObject) {
+    auto* o = Obj();
+    auto* r = o->AddComponent<SpriteRenderer>();
+    auto h = Tweens::SpriteAlpha(*r, 0.0f, 1.0f).SetEase(Ease::Linear);
+    Step(1, 0.25f);
+    EXPECT_NEAR(r->Alpha(), 0.75f, 1e-5f);
+    SceneObject::Destroy(r);
+    Step(2, 0.25f);
+    EXPECT_FALSE(h.IsActive());
+    EXPECT_TRUE(o->IsAlive());
 }
 
 TEST_F(Tweens_, ScaledAndUnscaledTime) {
