@@ -132,7 +132,7 @@ void ParticleSystem::Draw(RenderContext& context, const Camera* camera) {
                               center + Vector2{-half, -half}};
         m_batch.AddQuad(corners, uvs, c);
     }
-    m_batch.Flush(context, s->GetTexture()->Bind(context));
+    m_batch.Flush(context, s->GetTexture()->IsSolidWhite() ? 0 : s->GetTexture()->Bind(context));
 }
 
 } // namespace Velmora::Engine

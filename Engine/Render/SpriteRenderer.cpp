@@ -101,7 +101,8 @@ void SpriteRenderer::Draw(RenderContext& context, const Camera* camera) {
             g_batch.AddQuad(corners, uvs, tint);
         }
     }
-    g_batch.Flush(context, m_sprite->GetTexture()->Bind(context));
+    const auto& tex = m_sprite->GetTexture();
+    g_batch.Flush(context, tex->IsSolidWhite() ? 0 : tex->Bind(context));
 }
 
 } // namespace Velmora::Engine

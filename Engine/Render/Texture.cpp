@@ -12,6 +12,16 @@ Texture::Texture(int width, int height, std::vector<std::uint8_t> rgba)
                      std::to_string(m_height) + "; padded with transparent pixels");
         m_pixels.resize(want, 0);
     }
+    Inspect();
+}
+
+void Texture::Inspect() {
+    m_solidWhite = !m_pixels.empty();
+    for (std::uint8_t b : m_pixels)
+        if (b != 255) {
+            m_solidWhite = false;
+            return;
+        }
 }
 
 // The context may already be gone when a texture outlives it, so nothing is released here: the backend frees
@@ -43,13 +53,14 @@ void Texture::SetPixels(std::vector<std::uint8_t> rgba) {
     }
     m_pixels = std::move(rgba);
     m_dirty = true;
+    Inspect();
 }
 
 TextureId Texture::Bind(RenderContext& context) {
     if (m_width == 0 || m_height == 0) return 0;
-    if (m_context != &context || m_id == 0) {
+    if (m_contextSerial != context.Serial() || m_id == 0) {
         m_id = context.CreateTexture(m_width, m_height, m_pixels.data());
-        m_context = &context;
+        m_contextSerial = context.Serial();
         m_dirty = false;
     } else if (m_dirty) {
         context.UpdateTexture(m_id, m_pixels.data());

@@ -26,6 +26,9 @@ public:
     // Replaces the pixels (same size); the upload follows on the next draw.
     void SetPixels(std::vector<std::uint8_t> rgba);
 
+    // Every pixel opaque white: drawing it tinted equals drawing flat colour, which is cheaper.
+    bool IsSolidWhite() const { return m_solidWhite; }
+
     // Id on `context`, uploading the pixels first when needed; 0 when the texture is empty.
     TextureId Bind(RenderContext& context);
 
@@ -33,9 +36,11 @@ private:
     int m_width;
     int m_height;
     std::vector<std::uint8_t> m_pixels;
-    RenderContext* m_context = nullptr;
+    std::uint64_t m_contextSerial = 0; // RenderContext::Serial of the context holding m_id
     TextureId m_id = 0;
     bool m_dirty = false;
+    bool m_solidWhite = false;
+    void Inspect();
 };
 
 } // namespace Velmora::Engine

@@ -230,6 +230,31 @@ TEST_F(Rendering, TrailRecordsAndAgesPointsAndDestroyAfterRemovesTheObject) {
     EXPECT_FALSE(h);
 }
 
+TEST_F(Rendering, TexturesUploadLazilyToEachContextAndFollowPixelChanges) {
+    std::vector<std::uint8_t> px(8 * 8 * 4, 0);
+    for (size_t i = 0; i < px.size(); i += 4) px[i] = px[i + 3] = 255; // red
+    auto sprite = Sprite::FromPixels(8, 8, px.data(), {0.5f, 0.5f}, 4.0f);
+    auto* r = SceneObject::Create("s")->AddComponent<SpriteRenderer>();
+    r->SetSprite(sprite);
+    {
+        SoftwareRenderTarget first(100, 100);
+        RenderSystem::DrawFrame(first.Context());
+        EXPECT_EQ(PixelAtWorld(first, 0, 0), (std::array<std::uint8_t, 4>{255, 0, 0, 255}));
+    }
+    // Regression: a later surface often lives at the dead one's address; a cache keyed by address drew the
+    // sprite untextured (white) there.
+    SoftwareRenderTarget second(100, 100);
+    RenderSystem::DrawFrame(second.Context());
+    EXPECT_EQ(PixelAtWorld(second, 0, 0), (std::array<std::uint8_t, 4>{255, 0, 0, 255}));
+    for (size_t i = 0; i < px.size(); i += 4) {
+        px[i] = 0;
+        px[i + 1] = 255;
+    }
+    sprite->GetTexture()->SetPixels(px);
+    RenderSystem::DrawFrame(second.Context());
+    EXPECT_EQ(PixelAtWorld(second, 0, 0), (std::array<std::uint8_t, 4>{0, 255, 0, 255}));
+}
+
 TEST_F(Rendering, DrawerRegisteredOnTheFrameLoop) {
     SoftwareRenderTarget target(100, 100);
     RenderSystem::Install();
