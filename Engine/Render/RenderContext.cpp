@@ -1,6 +1,13 @@
 #include "Engine/Render/RenderContext.h"
 
+#include <atomic>
+
 namespace Velmora::Engine {
+namespace {
+std::atomic<std::uint64_t> g_nextSerial{0};
+}
+RenderContext::RenderContext() : m_serial(++g_nextSerial) {}
+
 void RenderContext::FillRect(const Rect& r, Color c) {
     RenderVertex v[4] = {{{r.x, r.y}, c, {0, 0}},
                          {{r.x + r.width, r.y}, c, {1, 0}},

@@ -22,7 +22,13 @@ struct RenderVertex {
 // draw step; the platform types stay behind this interface.
 class RenderContext {
 public:
+    RenderContext();
     virtual ~RenderContext() = default;
+    RenderContext(const RenderContext&) = delete;
+    RenderContext& operator=(const RenderContext&) = delete;
+    // Unique for the process's lifetime (never reused, unlike an address), so caches of texture ids can tell a
+    // new context from one that died at the same address.
+    std::uint64_t Serial() const { return m_serial; }
     virtual int Width() const = 0;
     virtual int Height() const = 0;
     virtual void Clear(Color color) = 0;
@@ -38,6 +44,9 @@ public:
     virtual void SetClip(std::optional<Rect> pixels) = 0;
     // Plain text for diagnostics and the first frame (DejaVu Sans), top-left at `position`.
     virtual void DrawDebugText(const std::string& text, Vector2 position, int pixelSize, Color color) = 0;
+
+private:
+    std::uint64_t m_serial;
 };
 
 } // namespace Velmora::Engine

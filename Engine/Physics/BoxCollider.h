@@ -1,0 +1,34 @@
+#pragma once
+#include "Engine/Core/Component.h"
+#include "Engine/Math/Rect.h"
+#include "Engine/Math/Vector.h"
+
+namespace Velmora::Engine {
+
+// A box in its object's local space (centre offset and full size), placed by the object's world transform
+// (rotation and lossy scale). Queries see it while it is enabled on an active object.
+class BoxCollider : public Component {
+public:
+    Vector3 Size() const { return m_size; }
+    void SetSize(Vector3 s) { m_size = s; }
+    void SetSize(Vector2 s) { m_size = Vector3{s.x, s.y, m_size.z}; }
+    Vector3 Offset() const { return m_offset; }
+    void SetOffset(Vector3 o) { m_offset = o; }
+    bool IsQueryable() const { return IsActiveAndEnabled(); }
+
+    // World-space centre, the box's world axes (unit), and half extents along them.
+    struct Oriented {
+        Vector3 center;
+        Vector3 axis[3];
+        Vector3 half;
+    };
+    Oriented WorldBox() const;
+    // Axis-aligned world bounds of the box.
+    Bounds WorldBounds() const;
+
+private:
+    Vector3 m_size{1, 1, 0};
+    Vector3 m_offset{};
+};
+
+} // namespace Velmora::Engine
