@@ -1,6 +1,7 @@
 #include <filesystem>
 #include <fstream>
 #include <nlohmann/json.hpp>
+#include <unistd.h>
 
 #include "Code/Service/Analytics/AnalyticsEvents/BalanceDepositEvent.h"
 #include "Code/Service/Analytics/AnalyticsEvents/OutOfLivesEvent.h"
@@ -85,7 +86,7 @@ TEST_F(AnalyticsManagerTest, UnavailableDependenciesLogOnceAndTheStartStillEnds)
 }
 
 TEST_F(AnalyticsManagerTest, TheStandInWritesOneOrderedJsonLinePerEvent) {
-    const auto dir = std::filesystem::temp_directory_path() / "velmora_analytics_test";
+    const auto dir = std::filesystem::temp_directory_path() / ("velmora_analytics_" + std::to_string(::getpid()));
     std::filesystem::remove_all(dir);
     Services::AnalyticsWire::SetAnalyticsSink(nullptr);
     Engine::AnalyticsStandIn::Instance().SetFolder(dir.string());
