@@ -1,5 +1,6 @@
 #include "Engine/Platform/Services/NotificationStandIn.h"
 
+#include <algorithm>
 #include <ctime>
 #include <filesystem>
 #include <fstream>
