@@ -66,6 +66,11 @@ TEST_F(ServicesHandlerTest, ANeverReadyServiceCostsExactlyTenSecondsAndItsLogLin
     OtherService* next = nullptr;
     Build(slow, next);
     slow->frames = -1;
+    int views = 0;
+    ServiceHooks::SetErrorView([&](const std::string&, const std::string&) {
+        ++views;
+        return std::function<bool()>();
+    });
     auto run = Start();
     // Quarter-second steps add up exactly: the tenth second ends at the fortieth frame.
     Step(39, 0.25f);
@@ -74,6 +79,7 @@ TEST_F(ServicesHandlerTest, ANeverReadyServiceCostsExactlyTenSecondsAndItsLogLin
     Step(1, 0.25f);
     EXPECT_TRUE(Log::Contains("[ServiceHandler] SlowService initialisation failed", LogLevel::Error));
     EXPECT_EQ(Log::Count("initialisation failed"), 1);
+    EXPECT_EQ(views, 0) << "a production build shows no error view";
     EXPECT_EQ(next->startedFrame, Time::FrameCount()) << "the next service starts in the frame of the time-out";
     EXPECT_TRUE(run.Done());
 }
