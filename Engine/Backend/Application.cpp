@@ -16,6 +16,10 @@
 #include "Engine/Core/World.h"
 #include "Engine/Log/Log.h"
 #include "Engine/Assets/AssetRoot.h"
+#include "Engine/Animation/Animator.h"
+#include "Engine/Audio/AudioSystem.h"
+#include "Engine/Physics/Physics.h"
+#include "Engine/Render/RenderSystem.h"
 #include "Engine/Platform/AppInfo.h"
 #include "Engine/Platform/Http.h"
 #include "Engine/Platform/Paths.h"
@@ -258,6 +262,11 @@ int Application::Run(const LaunchOptions& options, const std::string& firstScene
     if (!Paths::EnsureDataFolder()) Prefs::OpenInMemory();
     else Prefs::OpenDefault();
     FrameLoop::AddSystem(FramePhase::AfterInput, -1000, [] { Http::Poll(); });
+    RenderSystem::Install();
+    AnimationSystem::Install();
+    Physics::InstallPointerInput();
+    AudioSystem::SetMain(std::make_unique<AudioSystem>(AudioSystem::CreateBackend(options.headless)));
+    FrameLoop::AddSystem(FramePhase::Late, 300, [] { AudioSystem::Main().Update(Time::UnscaledDeltaTime()); });
     if (options.seed) Random::Seed(*options.seed);
     else Random::Seed(static_cast<std::uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count()));
 
@@ -353,6 +362,8 @@ int Application::Run(const LaunchOptions& options, const std::string& firstScene
     SceneManager::ResetForTests();
     FrameLoop::ClearSystems();
     Http::Shutdown();
+    AudioSystem::Main().StopAll();
+    AudioSystem::SetMain(nullptr);
     Prefs::Close();
     context.reset();
     SDL_DestroyRenderer(renderer);
