@@ -1,13 +1,16 @@
 #include "Code/App/GameScenes.h"
 
 #include "Code/App/BootScreen.h"
+#include "Code/VLApplication.h"
 #include "Engine/Core/Scene.h"
 
 namespace Velmora {
 
 void RegisterGameScenes() {
     Engine::SceneManager::Register(GAME_SCENE, [](Engine::Scene&) {
+        // Drawn until the views exist; the start-up's view steps go through their seams meanwhile.
         Engine::SceneObject::Create("BootScreen")->AddComponent<BootScreen>();
+        Engine::SceneObject::Create("VLApplication")->AddComponent<VLApplication>();
     });
 }
 
