@@ -145,7 +145,7 @@ std::string Application::HelpText() {
            "  --data-dir DIR        folder for saved data (default $XDG_DATA_HOME/velmora)\n"
            "  --assets DIR          folder of packaged assets (default Assets/ beside the program)\n"
            "  --offline             the internet probe answers false without a request\n"
-           "  --build NAME          production, development or internal (default production)\n"
+           "  --build NAME          production, development or internal (default: the packaged build settings)\n"
            "  --seed N              seed the random generator (tests)\n"
            "  --script FILE         timed input: taps, keys and screenshots by frame\n"
            "  --log FILE            append the log to FILE\n"
@@ -255,7 +255,7 @@ int Application::Run(const LaunchOptions& options, const std::string& firstScene
     g_options = options;
     AppInfo::ResetQuit();
     if (!options.log.empty()) Log::SetFile(options.log);
-    AppInfo::SetBuildConfiguration(options.build);
+    if (!options.build.empty()) AppInfo::SetBuildConfiguration(options.build);
     UrlOpener::SetHeadless(options.headless);
     if (!options.dataDir.empty()) Paths::SetDataFolderOverride(options.dataDir);
     if (!options.assets.empty() && !AssetRoot::SetRoot(options.assets)) return 2;
