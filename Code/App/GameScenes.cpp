@@ -1,6 +1,7 @@
 #include "Code/App/GameScenes.h"
 
 #include "Code/App/BootScreen.h"
+#include "Code/App/ServicesSetup.h"
 #include "Code/VLApplication.h"
 #include "Engine/Core/Scene.h"
 
@@ -10,6 +11,7 @@ void RegisterGameScenes() {
     Engine::SceneManager::Register(GAME_SCENE, [](Engine::Scene&) {
         // Drawn until the views exist; the start-up's view steps go through their seams meanwhile.
         Engine::SceneObject::Create("BootScreen")->AddComponent<BootScreen>();
+        BuildServices();
         Engine::SceneObject::Create("VLApplication")->AddComponent<VLApplication>();
     });
 }

@@ -1,0 +1,103 @@
+#include "Code/App/ServicesSetup.h"
+
+#include "Code/Build/BuildSettings.h"
+#include "Code/Config/ProductResolver.h"
+#include "Code/Seams/StartupSeams.h"
+#include "Code/Service/Ads/AdsService.h"
+#include "Code/Service/Analytics/AnalyticsEvents/ApplicationInstallEvent.h"
+#include "Code/Service/Analytics/AnalyticsManager.h"
+#include "Code/Service/Attribution/AppTrackingTransparencyComplianceService.h"
+#include "Code/Service/Attribution/AttributionService.h"
+#include "Code/Service/Modules/Hovrand/HovrandManager.h"
+#include "Code/Service/Notifications/LocalNotificationsService.h"
+#include "Code/Service/ServiceHooks.h"
+#include "Code/Service/ServiceSettings.h"
+#include "Code/Service/ServicesHandler.h"
+#include "Code/Service/Store/PurchaseService.h"
+#include "Code/Utility/NetworkUtility.h"
+#include "Engine/Assets/AssetRoot.h"
+#include "Engine/Core/Scene.h"
+#include "Engine/Platform/Http.h"
+#include "Engine/Platform/Paths.h"
+#include "Engine/Platform/Services/ServiceStandIns.h"
+
+namespace Velmora {
+namespace {
+
+// The engine's asynchronous HTTP behind the web client's transport; answers arrive from Http::Poll.
+class EngineHttpTransport : public Services::IHttpTransport {
+public:
+    void Send(const Services::HttpTransportRequest& request,
+              std::function<void(const Services::HttpTransportResult&)> done) override {
+        auto finish = [done](const Engine::HttpResponse& response) {
+            Services::HttpTransportResult result;
+            result.completed = response.status > 0;
+            result.status = response.status;
+            result.body = response.body;
+            result.error = response.error;
+            if (done) done(result);
+        };
+        int timeoutMs = request.timeoutSeconds > 0 ? request.timeoutSeconds * 1000 : 10000;
+        if (request.method == "GET") Engine::Http::Get(request.url, request.headers, timeoutMs, finish);
+        else Engine::Http::Post(request.url, request.body, request.headers, timeoutMs, finish);
+    }
+};
+
+Services::ServiceSettings LoadSettings() {
+    Services::ServiceSettings settings;
+    if (auto text = Engine::AssetRoot::ReadText("config/services.json")) Services::ServiceSettings::FromJson(*text, settings);
+    return settings;
+}
+
+template <class T>
+T* AddService(Engine::SceneObject* parent, const char* name) {
+    return Engine::SceneObject::Create(name, parent)->AddComponent<T>();
+}
+
+} // namespace
+
+void BuildServices() {
+    static EngineHttpTransport transport;
+    Services::ServiceSettings settings = LoadSettings();
+    Engine::ServiceStandIns::SetDataFolder(Engine::Paths::DataFolder());
+    settings.ApplyToStandIns();
+
+    Services::ServiceHooks::SetDevelopmentBuild(Build::BuildSettings::DevelopmentBuild());
+    Services::ServiceHooks::SetInternetProbe([] { return NetworkUtility::CheckInternetConnection(); });
+    Services::PurchaseService::SetCatalogueProvider([] {
+        std::vector<std::string> ids;
+        for (auto& p : Data::Product::ProductResolver::Products()) ids.push_back(p.BundleID());
+        return ids;
+    });
+    Services::HovrandManager::SetBaseUrl(settings.hovrandBaseUrl);
+    Services::HovrandManager::SetTransport(&transport);
+
+    // The handler collects its services when it is created, so they are built first under an inactive root.
+    auto* root = Engine::SceneObject::Create("ServicesHandler");
+    root->SetActive(false);
+    AddService<Services::AnalyticsManager>(root, "AnalyticsManager");
+    auto* attribution = AddService<Services::AttributionService>(root, "AttributionService");
+    attribution->Configure(settings.attributionIsDebug, settings.attributionGetConversionData,
+                           settings.attributionDevKey, settings.attributionAppId);
+    AddService<Services::AppTrackingTransparencyComplianceService>(root, "TrackingConsent");
+    AddService<Services::AdsService>(root, "AdsService")->SetGameIds(settings.adsGameIdAndroid, settings.adsGameIdIOS);
+    AddService<Services::PurchaseService>(root, "PurchaseService");
+    AddService<Services::LocalNotificationsService>(root, "LocalNotificationsService");
+    root->AddComponent<Services::ServicesHandler>();
+    root->SetActive(true);
+
+    // The web client survives scene loads: a reload of the game scene keeps the first one.
+    if (!Services::HovrandManager::Instance()) {
+        auto* web = Engine::SceneObject::Create("HovrandManager");
+        web->AddComponent<Services::HovrandManager>(settings.hovrandEnabled);
+        Engine::SceneManager::DontDestroyOnLoad(web);
+    }
+
+    Seams::StartupSeams::InitialiseServices = [](const Data::ConfigSource& config) -> Engine::Coroutine {
+        if (auto* handler = Services::ServicesHandler::Instance()) return handler->Initialize(&config);
+        return {};
+    };
+    Seams::StartupSeams::LogInstallEvent = [] { Services::AnalyticsManager::LogEvent<Services::ApplicationInstallEvent>(); };
+}
+
+} // namespace Velmora
