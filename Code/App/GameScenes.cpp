@@ -8,6 +8,7 @@
 namespace Velmora {
 
 void RegisterGameScenes() {
+    RegisterServices();
     Engine::SceneManager::Register(GAME_SCENE, [](Engine::Scene&) {
         // Drawn until the views exist; the start-up's view steps go through their seams meanwhile.
         Engine::SceneObject::Create("BootScreen")->AddComponent<BootScreen>();

@@ -56,21 +56,29 @@ T* AddService(Engine::SceneObject* parent, const char* name) {
 
 } // namespace
 
-void BuildServices() {
+void RegisterServices() {
     static EngineHttpTransport transport;
-    Services::ServiceSettings settings = LoadSettings();
-    Engine::ServiceStandIns::SetDataFolder(Engine::Paths::DataFolder());
-    settings.ApplyToStandIns();
-
-    Services::ServiceHooks::SetDevelopmentBuild(Build::BuildSettings::DevelopmentBuild());
     Services::ServiceHooks::SetInternetProbe([] { return NetworkUtility::CheckInternetConnection(); });
     Services::PurchaseService::SetCatalogueProvider([] {
         std::vector<std::string> ids;
         for (auto& p : Data::Product::ProductResolver::Products()) ids.push_back(p.BundleID());
         return ids;
     });
-    Services::HovrandManager::SetBaseUrl(settings.hovrandBaseUrl);
     Services::HovrandManager::SetTransport(&transport);
+    Seams::StartupSeams::InitialiseServices = [](const Data::ConfigSource& config) -> Engine::Coroutine {
+        // The build settings are asked here, when the services start, like every other reader does.
+        Services::ServiceHooks::SetDevelopmentBuild(Build::BuildSettings::DevelopmentBuild());
+        if (auto* handler = Services::ServicesHandler::Instance()) return handler->Initialize(&config);
+        return {};
+    };
+    Seams::StartupSeams::LogInstallEvent = [] { Services::AnalyticsManager::LogEvent<Services::ApplicationInstallEvent>(); };
+}
+
+void BuildServices() {
+    Services::ServiceSettings settings = LoadSettings();
+    Engine::ServiceStandIns::SetDataFolder(Engine::Paths::DataFolder());
+    settings.ApplyToStandIns();
+    Services::HovrandManager::SetBaseUrl(settings.hovrandBaseUrl);
 
     // The handler collects its services when it is created, so they are built first under an inactive root.
     auto* root = Engine::SceneObject::Create("ServicesHandler");
@@ -92,12 +100,6 @@ void BuildServices() {
         web->AddComponent<Services::HovrandManager>(settings.hovrandEnabled);
         Engine::SceneManager::DontDestroyOnLoad(web);
     }
-
-    Seams::StartupSeams::InitialiseServices = [](const Data::ConfigSource& config) -> Engine::Coroutine {
-        if (auto* handler = Services::ServicesHandler::Instance()) return handler->Initialize(&config);
-        return {};
-    };
-    Seams::StartupSeams::LogInstallEvent = [] { Services::AnalyticsManager::LogEvent<Services::ApplicationInstallEvent>(); };
 }
 
 } // namespace Velmora
