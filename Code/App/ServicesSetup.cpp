@@ -1,5 +1,7 @@
 #include "Code/App/ServicesSetup.h"
 
+#include "Code/App/EngineHttpTransport.h"
+
 #include "Code/Build/BuildSettings.h"
 #include "Code/Config/ProductResolver.h"
 #include "Code/Seams/StartupSeams.h"
@@ -17,31 +19,11 @@
 #include "Code/Utility/NetworkUtility.h"
 #include "Engine/Assets/AssetRoot.h"
 #include "Engine/Core/Scene.h"
-#include "Engine/Platform/Http.h"
 #include "Engine/Platform/Paths.h"
 #include "Engine/Platform/Services/ServiceStandIns.h"
 
 namespace Velmora {
 namespace {
-
-// The engine's asynchronous HTTP behind the web client's transport; answers arrive from Http::Poll.
-class EngineHttpTransport : public Services::IHttpTransport {
-public:
-    void Send(const Services::HttpTransportRequest& request,
-              std::function<void(const Services::HttpTransportResult&)> done) override {
-        auto finish = [done](const Engine::HttpResponse& response) {
-            Services::HttpTransportResult result;
-            result.completed = response.status > 0;
-            result.status = response.status;
-            result.body = response.body;
-            result.error = response.error;
-            if (done) done(result);
-        };
-        int timeoutMs = request.timeoutSeconds > 0 ? request.timeoutSeconds * 1000 : 10000;
-        if (request.method == "GET") Engine::Http::Get(request.url, request.headers, timeoutMs, finish);
-        else Engine::Http::Post(request.url, request.body, request.headers, timeoutMs, finish);
-    }
-};
 
 Services::ServiceSettings LoadSettings() {
     Services::ServiceSettings settings;
