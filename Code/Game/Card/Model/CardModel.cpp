@@ -1,6 +1,7 @@
 #include "Code/Game/Card/Model/CardModel.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <cstdio>
 
 #include <nlohmann/json.hpp>
@@ -49,7 +50,10 @@ void CardModel::ReadFields(const nlohmann::json& in) {
         for (const auto& entry : *it) {
             // Values without an entry (3, 4, anything else) are kept: they create no behaviour.
             if (!entry.is_number_integer()) throw CardModelFormatError("m_Behaviours entry is not an integer");
-            behaviours.push_back(static_cast<Game::CardBehaviourType>(entry.get<int>()));
+            const auto value = entry.get<long long>();
+            if (value < INT32_MIN || value > INT32_MAX)
+                throw CardModelFormatError("m_Behaviours entry does not fit a 32-bit integer");
+            behaviours.push_back(static_cast<Game::CardBehaviourType>(value));
         }
         m_Behaviours = std::move(behaviours);
     }

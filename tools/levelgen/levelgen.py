@@ -1,0 +1,864 @@
+#!/usr/bin/env python3
+"""Deterministic generator of the packaged level databases.
+
+Writes Assets/LevelDatabases/MainLevelDatabase.json, BonusLevelDatabase.json and TreasureHunt.json.
+Standard library only; the same run always writes the same bytes (own random generator, no clock).
+
+Each level is laid out from a hand-style shape (pyramid, peaks, arch, fan, cascade, diamond, ring,
+bridge), fitted inside the visible board area, and given faces by playing it through once in a
+random uncovering order: each cleared card is made to fit the pile's top card, with deliberate breaks
+where a rack card is drawn. The rack holds the start card, one card per break and some spare cards,
+so every level can be cleared; star thresholds follow the score of that play.
+
+Usage: python3 tools/levelgen/levelgen.py [--out DIR] [--check]
+"""
+
+import argparse
+import json
+import math
+import os
+import sys
+
+# ---------------------------------------------------------------------------------------------------
+# Saved values (must match the game's enumerations and record classes)
+
+CLUBS, DIAMONDS, HEARTS, SPADES = 1, 2, 3, 4
+RED, BLACK = 1, 2
+B_RANDOM, B_FACEUP, B_TWOHIT = 0, 1, 2
+CLEAR_FACE_UPS, WINDMILL, THREE_WILDCARDS = 1, 2, 4
+
+CARD_W, CARD_H = 1.0, 1.55
+BOX = (-1.8, 1.8, -1.2, 2.6)  # x min, x max, y min, y max of the visible board
+
+RANK, SHIFT, MEGA, SUIT, COLOR, WILD, EXTRA, KEY, LOCK, TORNADO = (
+    "RankCardModel", "RankShiftRankCardModel", "MegaCardModel", "SuitCardModel", "ColorCardModel",
+    "WildCardModel", "ExtraCardModel", "KeyCardModel", "LockCardModel", "TornadoCardCardModel")
+
+
+def colour_of(suit):
+    return RED if suit in (DIAMONDS, HEARTS) else BLACK
+
+
+def rank_diff(a, b):
+    if {a, b} == {1, 13}:
+        return 1
+    return abs(a - b)
+
+
+def next_rank(r):
+    return 1 if r + 1 > 13 else r + 1
+
+
+def prev_rank(r):
+    return 13 if r - 1 < 1 else r - 1
+
+
+class Rng:
+    """xorshift64*: the same numbers on every machine and Python version."""
+
+    def __init__(self, seed):
+        self.s = (seed * 0x9E3779B97F4A7C15 + 0x632BE59BD9B4E019) & 0xFFFFFFFFFFFFFFFF or 1
+
+    def next(self):
+        x = self.s
+        x ^= (x >> 12)
+        x ^= (x << 25) & 0xFFFFFFFFFFFFFFFF
+        x ^= (x >> 27)
+        self.s = x
+        return ((x * 0x2545F4914F6CDD1D) & 0xFFFFFFFFFFFFFFFF) >> 11
+
+    def random(self):
+        return self.next() / float(1 << 53)
+
+    def range(self, a, b):  # [a, b)
+        return a + self.next() % (b - a)
+
+    def uniform(self, a, b):
+        return a + (b - a) * self.random()
+
+    def choice(self, seq):
+        return seq[self.range(0, len(seq))]
+
+    def chance(self, p):
+        return self.random() < p
+
+    def shuffle(self, seq):
+        for i in range(len(seq) - 1, 0, -1):
+            j = self.range(0, i + 1)
+            seq[i], seq[j] = seq[j], seq[i]
+
+
+# ---------------------------------------------------------------------------------------------------
+# Shapes: lists of (x, y, angle) in stacking order, back first. Lower rows lie in front.
+
+def shape_pyramid(n, rng):
+    # A truncated pyramid: the top rows are dropped when the full one would be too large.
+    rows = 2
+    while rows * (rows + 1) // 2 < n and rows < 4:
+        rows += 1
+    first = 0
+    while sum(range(first + 2, rows + 1)) >= n and first < rows - 2:
+        first += 1
+    cards = []
+    dx, dy = 0.72, 0.75
+    for r in range(first, rows):
+        for i in range(r + 1):
+            cards.append(((i - r / 2) * dx, 1.9 - r * dy, (i - r / 2) * 2.5))
+    return cards
+
+
+def shape_peaks(n, rng):
+    peaks = 2 if n < 16 else 3
+    rows = 2
+    while peaks * rows * (rows + 1) // 2 < n and rows < 3:
+        rows += 1
+    cards = []
+    dx, dy = 0.56, 0.72
+    span = (rows - 1) * dx + 0.6
+    for r in range(rows):
+        for p in range(peaks):
+            cx = (p - (peaks - 1) / 2) * span
+            for i in range(r + 1):
+                tilt = (p - (peaks - 1) / 2) * 3.0
+                cards.append((cx + (i - r / 2) * dx, 1.8 - r * dy, tilt))
+    return cards
+
+
+def shape_arch(n, rng):
+    outer = max(5, min(9, (n * 2 + 2) // 3))
+    inner = max(0, n - outer)
+    cards = []
+    spread = 70.0
+    for ring, count, radius, base in ((0, outer, 1.55, 0.1), (1, inner, 0.85, 0.05)):
+        if count <= 0:
+            continue
+        for i in range(count):
+            t = 0.5 if count == 1 else i / (count - 1)
+            theta = math.radians(90 + spread - 2 * spread * t)
+            x = radius * math.cos(theta)
+            y = base + radius * math.sin(theta)
+            cards.append((x, y, math.degrees(theta) - 90))
+        spread = 55.0
+    return cards
+
+
+def shape_fan(n, rng):
+    fans = 1 if n < 10 else 2
+    per = [n // fans + (1 if i < n % fans else 0) for i in range(fans)]
+    cards = []
+    for f, count in enumerate(per):
+        cx = 0.0 if fans == 1 else (-0.85 if f == 0 else 0.85)
+        cy = 0.35 if fans == 1 else (0.9 if f == 0 else 0.2)
+        spread = min(80.0, 11.0 * count)
+        for i in range(count):
+            t = 0.5 if count == 1 else i / (count - 1)
+            a = spread / 2 - spread * t
+            rad = math.radians(90 + a)
+            cards.append((cx + 0.9 * math.cos(rad), cy - 0.6 + 0.9 * math.sin(rad), a))
+    return cards
+
+
+def shape_cascade(n, rng):
+    cols = 4 if n >= 12 else 3
+    depth = max(2, (n + cols - 1) // cols)
+    cards = []
+    dx, dy = 0.86, 0.58
+    for d in range(depth):
+        for c in range(cols):
+            if len(cards) >= n and d > 1:
+                break
+            stagger = 0.12 if c % 2 else -0.12
+            cards.append(((c - (cols - 1) / 2) * dx, 2.0 - d * dy + stagger, (c - (cols - 1) / 2) * 2.0))
+    return cards
+
+
+def shape_diamond(n, rng):
+    widths = [1, 2, 3, 4, 3, 2, 1]
+    while sum(widths) > n + 2 and len(widths) > 3:
+        mid = len(widths) // 2
+        widths = [max(1, w - 1) for w in widths[:mid]] + [widths[mid] - 1] + [max(1, w - 1) for w in widths[mid + 1:]]
+    cards = []
+    dx, dy = 0.66, 0.55
+    for r, w in enumerate(widths):
+        for i in range(w):
+            cards.append(((i - (w - 1) / 2) * dx, 2.0 - r * dy, 0.0))
+    return cards
+
+
+def shape_ring(n, rng):
+    count = max(6, n - 2)
+    cards = []
+    for i in range(count):
+        theta = 2 * math.pi * i / count + math.pi / 2
+        cards.append((1.1 * math.cos(theta), 0.75 + 1.05 * math.sin(theta), math.degrees(theta) - 90))
+    cards.append((0.0, 0.95, 8.0))
+    cards.append((0.0, 0.55, -6.0))
+    return cards
+
+
+def shape_bridge(n, rng):
+    tower = max(2, min(5, n // 4))
+    cards = []
+    for d in range(tower):
+        cards.append((-1.05, 1.9 - d * 0.42, -4.0))
+        cards.append((1.05, 1.9 - d * 0.42, 4.0))
+    span = max(3, n - len(cards))
+    for i in range(span):
+        t = 0.5 if span == 1 else i / (span - 1)
+        x = -0.75 + 1.5 * t
+        y = 1.25 + 0.45 * math.sin(math.pi * t)
+        cards.append((x, y, (0.5 - t) * 30))
+    return cards
+
+
+CAPS = {"shape_pyramid": 10, "shape_peaks": 18, "shape_arch": 14, "shape_fan": 18, "shape_cascade": 20,
+        "shape_diamond": 16, "shape_ring": 16, "shape_bridge": 16}
+
+
+def build_shape(fn, n, rng):
+    """The shape; when the level wants more cards than the shape holds, further cards are dropped
+    onto some of its cards, slightly offset and turned, as if a second hand were dealt over the first."""
+    cards = fn(min(n, CAPS[fn.__name__]), rng)
+    base = len(cards)
+    extra = max(0, n - base)
+    for k in range(extra):
+        x, y, a = cards[(k * base) // max(1, extra) if extra <= base else k % base]
+        side = 1 if k % 2 else -1
+        cards.append((x + side * 0.16, y - 0.34, a + side * rng.uniform(4.0, 9.0)))
+    return cards
+
+
+SHAPES = [shape_pyramid, shape_peaks, shape_arch, shape_fan, shape_cascade, shape_diamond, shape_ring, shape_bridge]
+
+
+def half_extents(angle):
+    a = math.radians(angle)
+    c, s = abs(math.cos(a)), abs(math.sin(a))
+    return 0.5 * CARD_W * c + 0.5 * CARD_H * s, 0.5 * CARD_W * s + 0.5 * CARD_H * c
+
+
+def fit_to_box(cards):
+    """Centres the layout in the board area and pulls positions together until every card fits."""
+    def bbox(cs):
+        xs0, xs1, ys0, ys1 = [], [], [], []
+        for x, y, a in cs:
+            ex, ey = half_extents(a)
+            xs0.append(x - ex); xs1.append(x + ex); ys0.append(y - ey); ys1.append(y + ey)
+        return min(xs0), max(xs1), min(ys0), max(ys1)
+
+    scale = 1.0
+    for _ in range(80):
+        cx = sum(c[0] for c in cards) / len(cards)
+        cy = sum(c[1] for c in cards) / len(cards)
+        scaled = [((x - cx) * scale, (y - cy) * scale, a) for x, y, a in cards]
+        x0, x1, y0, y1 = bbox(scaled)
+        ox = (BOX[0] + BOX[1]) / 2 - (x0 + x1) / 2
+        oy = (BOX[2] + BOX[3]) / 2 - (y0 + y1) / 2
+        placed = [(x + ox, y + oy, a) for x, y, a in scaled]
+        if x1 - x0 <= BOX[1] - BOX[0] and y1 - y0 <= BOX[3] - BOX[2]:
+            return placed
+        scale *= 0.96
+    return placed
+
+
+def sample_points(card):
+    """The 17 points the game's obstruction test samples: 4 per edge of the face and the centre, each
+    pulled 7.5 % toward the centre."""
+    x, y, a = card
+    r = math.radians(a)
+    c, s = math.cos(r), math.sin(r)
+    hw, hh = CARD_W / 2, CARD_H / 2
+    corner = lambda dx, dy: (x + dx * c - dy * s, y + dy * c + dx * s)
+    c0, c1, c2, c3 = corner(hw, hh), corner(-hw, hh), corner(hw, -hh), corner(-hw, -hh)
+    points = []
+    for p, q in ((c0, c1), (c1, c3), (c3, c2), (c2, c0)):
+        for t in (0.0, 0.25, 0.5, 0.75):
+            points.append((p[0] + (q[0] - p[0]) * t, p[1] + (q[1] - p[1]) * t))
+    points.append((x, y))
+    return [(px + (x - px) * 0.075, py + (y - py) * 0.075) for px, py in points]
+
+
+def inside(point, card):
+    x, y, a = card
+    r = math.radians(a)
+    dx, dy = point[0] - x, point[1] - y
+    lx = dx * math.cos(r) + dy * math.sin(r)
+    ly = -dx * math.sin(r) + dy * math.cos(r)
+    return abs(lx) <= CARD_W / 2 and abs(ly) <= CARD_H / 2
+
+
+def overlaps(lower, upper):
+    """Whether `upper` (stacked later) hides a sample point of `lower`, as the game decides it."""
+    return any(inside(p, upper) for p in sample_points(lower))
+
+
+# ---------------------------------------------------------------------------------------------------
+# Level plan
+
+def top_of(card):
+    return card
+
+
+def fits(top, card):
+    """The clear rule, mirrored from the game (top and card are dicts with kind and values)."""
+    tk, ck = top["kind"], card["kind"]
+    if tk == WILD or ck == WILD:
+        return True
+    faces_t = [top["a"]] if tk in (RANK, SHIFT) else [top["a"], top["b"]] if tk == MEGA else []
+    if ck in (RANK, SHIFT, MEGA):
+        faces_c = [card["a"]] if ck != MEGA else [card["a"], card["b"]]
+        if faces_t:
+            return any(rank_diff(f[1], g[1]) == 1 for f in faces_c for g in faces_t)
+        if tk == SUIT:
+            return any(f[0] == top["suit"] for f in faces_c)
+        if tk == COLOR:
+            return any(colour_of(f[0]) == top["color"] for f in faces_c)
+    if ck == SUIT:
+        if faces_t:
+            return any(g[0] == card["suit"] for g in faces_t)
+        if tk == SUIT:
+            return top["suit"] == card["suit"]
+        if tk == COLOR:
+            return colour_of(card["suit"]) == top["color"]
+    if ck == COLOR:
+        if faces_t:
+            return any(colour_of(g[0]) == card["color"] for g in faces_t)
+        if tk == SUIT:
+            return colour_of(top["suit"]) == card["color"]
+        if tk == COLOR:
+            return True
+    return False
+
+
+class Planner:
+    def __init__(self, rng, momentum):
+        self.rng = rng
+        self.direction = 1
+        self.momentum = momentum
+
+    def random_face(self):
+        return (self.rng.range(1, 5), self.rng.range(1, 14))
+
+    def neighbour_rank(self, rank):
+        if not self.rng.chance(self.momentum):
+            self.direction = -self.direction
+        return next_rank(rank) if self.direction > 0 else prev_rank(rank)
+
+    def face_fitting(self, top):
+        """A face that a rank card may be cleared with onto top."""
+        k = top["kind"]
+        suit = self.rng.range(1, 5)
+        if k in (RANK, SHIFT):
+            return (suit, self.neighbour_rank(top["a"][1]))
+        if k == MEGA:
+            return (suit, self.neighbour_rank(self.rng.choice([top["a"], top["b"]])[1]))
+        if k == SUIT:
+            return (top["suit"], self.rng.range(1, 14))
+        if k == COLOR:
+            suits = [CLUBS, SPADES] if top["color"] == BLACK else [DIAMONDS, HEARTS]
+            return (self.rng.choice(suits), self.rng.range(1, 14))
+        return self.random_face()
+
+    def assign(self, card, top):
+        k = card["kind"]
+        if k in (RANK, SHIFT):
+            card["a"] = self.face_fitting(top)
+        elif k == MEGA:
+            card["a"] = self.face_fitting(top)
+            card["b"] = self.random_face()
+            if self.rng.chance(0.5):
+                card["a"], card["b"] = card["b"], card["a"]
+        elif k == SUIT:
+            tk = top["kind"]
+            if tk in (RANK, SHIFT):
+                card["suit"] = top["a"][0]
+            elif tk == MEGA:
+                card["suit"] = self.rng.choice([top["a"], top["b"]])[0]
+            elif tk == SUIT:
+                card["suit"] = top["suit"]
+            elif tk == COLOR:
+                card["suit"] = self.rng.choice([CLUBS, SPADES] if top["color"] == BLACK else [DIAMONDS, HEARTS])
+            else:
+                card["suit"] = self.rng.range(1, 5)
+        elif k == COLOR:
+            tk = top["kind"]
+            if tk in (RANK, SHIFT):
+                card["color"] = colour_of(top["a"][0])
+            elif tk == MEGA:
+                card["color"] = colour_of(self.rng.choice([top["a"], top["b"]])[0])
+            elif tk == SUIT:
+                card["color"] = colour_of(top["suit"])
+            else:
+                card["color"] = self.rng.choice([RED, BLACK])
+        card["assigned"] = True
+
+    def rack_face_for(self, card):
+        """A rack face onto which `card` (already assigned) may be cleared."""
+        k = card["kind"]
+        if k in (RANK, SHIFT):
+            r = card["a"][1]
+            return (self.rng.range(1, 5), next_rank(r) if self.rng.chance(0.5) else prev_rank(r))
+        if k == MEGA:
+            r = self.rng.choice([card["a"], card["b"]])[1]
+            return (self.rng.range(1, 5), next_rank(r) if self.rng.chance(0.5) else prev_rank(r))
+        if k == SUIT:
+            return (card["suit"], self.rng.range(1, 14))
+        if k == COLOR:
+            suits = [CLUBS, SPADES] if card["color"] == BLACK else [DIAMONDS, HEARTS]
+            return (self.rng.choice(suits), self.rng.range(1, 14))
+        return self.random_face()
+
+
+def rack_subject(face):
+    return {"kind": RANK, "a": face}
+
+
+def plan_level(spec, seed):
+    """Builds one level dict from a spec; retries other seeds until the play-through succeeds."""
+    for attempt in range(60):
+        if attempt and attempt % 10 == 0:
+            # Some shapes cannot hold a level's cards (a ring has no room for a lock apart from its key).
+            spec = dict(spec, shape=SHAPES[(SHAPES.index(spec["shape"]) + 1) % len(SHAPES)])
+        level = try_plan(spec, seed * 131 + attempt)
+        if level is not None:
+            return level
+    raise RuntimeError("could not plan level " + spec["name"])
+
+
+def try_plan(spec, seed):
+    rng = Rng(seed)
+    shape = build_shape(spec["shape"], spec["count"], rng)
+    jittered = []
+    for x, y, a in shape:
+        jittered.append((x + rng.uniform(-0.03, 0.03), y + rng.uniform(-0.03, 0.03), a + rng.uniform(-4.0, 4.0)))
+    placed = fit_to_box(jittered)
+    n = len(placed)
+    cards = [{"kind": RANK, "pos": p, "behaviours": [], "assigned": False} for p in placed]
+
+    # Cards that nothing covers at the start (the front layer) and the rest.
+    covers = [[j for j in range(i + 1, n) if overlaps(placed[i], placed[j])] for i in range(n)]
+    front = [i for i in range(n) if not covers[i]]
+    back = [i for i in range(n) if covers[i]]
+
+    def pick(pool, used):
+        choices = [i for i in pool if i not in used and cards[i]["kind"] == RANK]
+        return rng.choice(choices) if choices else None
+
+    # above[i]: every card lying over card i, directly or through others.
+    above = []
+    for i in range(n):
+        seen, stack = set(), list(covers[i])
+        while stack:
+            j = stack.pop()
+            if j not in seen:
+                seen.add(j)
+                stack.extend(covers[j])
+        above.append(seen)
+
+    used = set()
+    if spec["kinds"].get(LOCK):
+        # The lock lies over other cards; the key lies apart from it, neither over the other, so the
+        # pair can be uncovered together.
+        pairs = [(l, k) for l in range(n) for k in range(n)
+                 if l != k and k not in above[l] and l not in above[k] and any(l in above[i] for i in range(n))]
+        if not pairs:
+            return None
+        lock, key = rng.choice(pairs)
+        cards[lock]["kind"], cards[key]["kind"] = LOCK, KEY
+        used.update((lock, key))
+    for kind, amount in spec["kinds"].items():
+        if kind in (LOCK, KEY):
+            continue
+        for _ in range(amount):
+            pool = back if kind == EXTRA else list(range(n))
+            i = pick(pool, used)
+            if i is None:
+                i = pick(list(range(n)), used)
+            if i is None:
+                continue
+            used.add(i)
+            cards[i]["kind"] = kind
+            if kind == EXTRA:
+                cards[i]["count"] = spec.get("extra_count", 3)
+            if kind == SHIFT:
+                cards[i]["dir"] = 1 if rng.chance(0.5) else -1
+    for behaviour, amount in spec["behaviours"].items():
+        allowed = {B_RANDOM: (RANK,), B_FACEUP: (RANK, MEGA, SHIFT), B_TWOHIT: (RANK, MEGA, SUIT)}[behaviour]
+        pool = back if behaviour == B_FACEUP else list(range(n))
+        candidates = [i for i in pool if cards[i]["kind"] in allowed and not cards[i]["behaviours"]]
+        rng.shuffle(candidates)
+        for i in candidates[:amount]:
+            cards[i]["behaviours"].append(behaviour)
+
+    # Play the level through once.
+    planner = Planner(rng, spec["momentum"])
+    removed = [False] * n
+    revealed_at = {}
+    hit = set()
+    moves = 0
+    pile = []
+    rack = []
+    streak = 0
+    score = 0
+
+    def draw(face):
+        nonlocal moves, streak
+        rack.append(face)
+        pile.append(rack_subject(face))
+        moves += 1
+        streak = 0
+
+    def uncovered(i):
+        return not removed[i] and all(removed[j] for j in covers[i])
+
+    draw(planner.random_face())
+    for i in range(n):
+        if uncovered(i) or B_FACEUP in cards[i]["behaviours"]:
+            revealed_at[i] = 0
+    p_break = spec["break"]
+    guard = 0
+    while not all(removed):
+        guard += 1
+        if guard > 10 * n + 50:
+            return None
+        available = [i for i in range(n) if uncovered(i)]
+        extras = [i for i in available if cards[i]["kind"] == EXTRA]
+        if extras:
+            removed[extras[0]] = True
+            continue
+        playable = []
+        for i in available:
+            k = cards[i]["kind"]
+            if k in (KEY, LOCK):
+                partner = LOCK if k == KEY else KEY
+                if any(cards[j]["kind"] == partner for j in available):
+                    playable.append(i)
+            else:
+                playable.append(i)
+        if not playable:
+            return None
+        i = rng.choice(playable)
+        card = cards[i]
+        k = card["kind"]
+        if k in (KEY, LOCK):
+            for j in available:
+                if cards[j]["kind"] in (KEY, LOCK):
+                    removed[j] = True
+        else:
+            top = pile[-1]
+            if B_RANDOM in card["behaviours"]:
+                # Its face comes from the face provider when it turns up: plan a fresh rack card on both sides.
+                draw(planner.random_face())
+                planner.assign(card, pile[-1])
+                removed[i] = True
+                pile.append(card)
+                draw(planner.random_face())
+                continue
+            if not card["assigned"]:
+                if rng.chance(p_break) and k != WILD:
+                    draw(planner.random_face())
+                    top = pile[-1]
+                if k == SHIFT:
+                    # The face it must show when cleared; saved face is that, shifted back by the moves
+                    # it will see face up.
+                    planner.assign(card, top)
+                    card["shown"] = card["a"]
+                elif k != WILD:
+                    planner.assign(card, top)
+            elif not fits(top, card):
+                draw(planner.rack_face_for(card))
+                top = pile[-1]
+            if B_TWOHIT in card["behaviours"] and i not in hit:
+                hit.add(i)
+                pile.pop()
+                if not pile:
+                    draw(planner.random_face())
+                continue
+            if k == SHIFT:
+                shifts = moves - revealed_at.get(i, moves)
+                face = card["a"]
+                rank = face[1]
+                for _ in range(shifts):
+                    rank = prev_rank(rank) if card["dir"] > 0 else next_rank(rank)
+                card["saved"] = (face[0], rank)
+            removed[i] = True
+            pile.append(card)
+            if k != WILD:
+                moves += 1
+                streak += 1
+                score += 100 + 10 * streak
+        for j in range(n):
+            if j not in revealed_at and uncovered(j):
+                revealed_at[j] = moves
+
+    spare = spec["spare"]
+    tornado_at = []
+    for _ in range(spare):
+        rack.append(planner.random_face())
+    for _ in range(spec.get("tornados", 0)):
+        at = max(2, len(rack) - 1 - rng.range(0, max(1, spare)))
+        tornado_at.append(at)
+        rack.insert(at, None)
+
+    thresholds = [round_to(score * f, 50) for f in (0.35, 0.6, 0.85)]
+    for t in range(1, 3):
+        if thresholds[t] <= thresholds[t - 1]:
+            thresholds[t] = thresholds[t - 1] + 50
+    thresholds[0] = max(50, thresholds[0])
+    if thresholds[1] <= thresholds[0]:
+        thresholds[1] = thresholds[0] + 50
+    if thresholds[2] <= thresholds[1]:
+        thresholds[2] = thresholds[1] + 50
+
+    board = [record_of(c) for c in cards]
+    rack_records = []
+    for face in rack:
+        if face is None:
+            rack_records.append(base_record(TORNADO, (0.0, 0.0, 0.0), []))
+        else:
+            r = base_record(RANK, (0.0, 0.0, 0.0), [])
+            r["m_Rank"], r["m_Suit"] = face[1], face[0]
+            rack_records.append(r)
+    return {
+        "name": spec["name"],
+        "m_BoosterAvailability": spec["boosters"],
+        "m_LevelType": 0,
+        "m_Difficulty": spec["difficulty"],
+        "m_BoardCards": board,
+        "m_RackedCards": rack_records,
+        "m_RackAdvantage": spec.get("rack_advantage", 0.0),
+        "m_BoardAdvantage": spec.get("board_advantage", 0.0),
+        "starThresholds": thresholds,
+        "m_StreakCyclerInput": spec["streak"],
+    }
+
+
+def round_to(value, step):
+    return int(step * round(value / step))
+
+
+def base_record(kind, pos, behaviours):
+    x, y, a = pos
+    return {
+        "type": kind,
+        "m_Position": {"x": round(x, 3), "y": round(y, 3)},
+        "m_Angle": round(a, 1),
+        "m_Health": 1,
+        "m_Behaviours": list(behaviours),
+    }
+
+
+def record_of(card):
+    k = card["kind"]
+    behaviours = card["behaviours"] if k in (RANK, SHIFT, MEGA, SUIT, COLOR) else []
+    r = base_record(k, card["pos"], behaviours)
+    if k == RANK:
+        r["m_Rank"], r["m_Suit"] = card["a"][1], card["a"][0]
+    elif k == SHIFT:
+        face = card.get("saved", card["a"])
+        r["m_Rank"], r["m_Suit"] = face[1], face[0]
+        r["m_ShiftDirection"] = card["dir"]
+    elif k == MEGA:
+        r["m_RankA"], r["m_SuitA"] = card["a"][1], card["a"][0]
+        r["m_RankB"], r["m_SuitB"] = card["b"][1], card["b"][0]
+    elif k == SUIT:
+        r["m_Suit"] = card["suit"]
+    elif k == COLOR:
+        r["m_Color"] = card["color"]
+    elif k == EXTRA:
+        r["m_CardCound"] = card["count"]
+    return r
+
+
+# ---------------------------------------------------------------------------------------------------
+# Databases
+
+# The level at which each card kind and behaviour first appears in the main database.
+INTRODUCTIONS = [
+    (6, "kind", WILD), (11, "behaviour", B_FACEUP), (16, "kind", MEGA), (21, "kind", SUIT),
+    (26, "behaviour", B_RANDOM), (31, "kind", COLOR), (36, "behaviour", B_TWOHIT), (41, "kind", SHIFT),
+    (48, "kind", "LOCKKEY"), (55, "kind", EXTRA), (62, "kind", TORNADO), (70, "booster", WINDMILL),
+]
+
+
+def introduced(level, name, what="kind"):
+    for at, w, n in INTRODUCTIONS:
+        if n == name and w == what:
+            return level >= at
+    return False
+
+
+def streak_input(number, rng):
+    if number < 8:
+        return {"m_PrimaryRewards": [], "m_CycledRewards": []}
+    primary = [{"type": "CoinStreakReward", "m_Count": 10 + 5 * rng.range(0, 4), "m_StreakTarget": rng.range(4, 7)}]
+    cycled = [{"type": "RankCardStreakReward", "m_Count": 1, "m_StreakTarget": rng.range(6, 9)}]
+    if introduced(number, WILD) and number % 3 == 0:
+        cycled.append({"type": "WildCardStreakReward", "m_Count": 1, "m_StreakTarget": 10})
+    if introduced(number, TORNADO) and number % 4 == 1:
+        cycled.append({"type": "TornadoCardStreakReward", "m_Count": 1, "m_StreakTarget": 12})
+    return {"m_PrimaryRewards": primary, "m_CycledRewards": cycled}
+
+
+def main_spec(number):
+    rng = Rng(number * 7919)
+    difficulty = 2 if number % 20 == 0 else 1 if number % 7 == 0 else 0
+    count = min(30, 6 + int(number * 0.25) + rng.range(0, 3))
+    if difficulty:
+        count = min(32, count + 2)
+    kinds, behaviours = {}, {}
+    tornados = 0
+    intro = {at: (what, name) for at, what, name in INTRODUCTIONS}
+    mix = lambda name, what="kind": introduced(number, name, what) and rng.chance(0.45)
+    if number in intro:
+        what, name = intro[number]
+        if what == "kind" and name == "LOCKKEY":
+            kinds[LOCK], kinds[KEY] = 1, 1
+        elif what == "kind" and name == TORNADO:
+            tornados = 2
+        elif what == "kind":
+            kinds[name] = 2 if name in (WILD, EXTRA) else 4
+        elif what == "behaviour":
+            behaviours[name] = 5
+    else:
+        if mix(WILD): kinds[WILD] = 1
+        if mix(MEGA): kinds[MEGA] = rng.range(1, 4)
+        if mix(SUIT): kinds[SUIT] = rng.range(1, 3)
+        if mix(COLOR): kinds[COLOR] = rng.range(1, 3)
+        if mix(SHIFT): kinds[SHIFT] = rng.range(1, 3)
+        if mix("LOCKKEY"): kinds[LOCK], kinds[KEY] = 1, 1
+        if mix(EXTRA): kinds[EXTRA] = 1
+        if mix(TORNADO): tornados = 1
+        if mix(B_FACEUP, "behaviour"): behaviours[B_FACEUP] = rng.range(2, 6)
+        if mix(B_RANDOM, "behaviour"): behaviours[B_RANDOM] = rng.range(1, 4)
+        if mix(B_TWOHIT, "behaviour"): behaviours[B_TWOHIT] = rng.range(1, 3)
+    boosters = THREE_WILDCARDS
+    if introduced(number, B_FACEUP, "behaviour"):
+        boosters |= CLEAR_FACE_UPS
+    if introduced(number, WINDMILL, "booster"):
+        boosters |= WINDMILL
+    shape = SHAPES[(number * 5 + number // 8) % len(SHAPES)] if number > 3 else shape_pyramid
+    return {
+        "name": "Level %03d" % number,
+        "shape": shape,
+        "count": count,
+        "kinds": kinds,
+        "behaviours": behaviours,
+        "tornados": tornados,
+        "difficulty": difficulty,
+        "boosters": boosters,
+        "momentum": 0.75 - 0.002 * number,
+        "break": min(0.42, 0.12 + 0.003 * number + 0.06 * difficulty),
+        "spare": max(1, 5 - number // 25 - difficulty),
+        "streak": streak_input(number, rng),
+    }
+
+
+def mixed_spec(name, number, seed, size, difficulty):
+    rng = Rng(seed)
+    kinds = {}
+    for kind, chance, lo, hi in ((WILD, 0.4, 1, 2), (MEGA, 0.5, 1, 4), (SUIT, 0.4, 1, 3), (COLOR, 0.4, 1, 3),
+                                 (SHIFT, 0.4, 1, 3), (EXTRA, 0.3, 1, 2)):
+        if rng.chance(chance):
+            kinds[kind] = rng.range(lo, hi)
+    if rng.chance(0.3):
+        kinds[LOCK], kinds[KEY] = 1, 1
+    behaviours = {}
+    for behaviour, chance, lo, hi in ((B_FACEUP, 0.5, 2, 6), (B_RANDOM, 0.4, 1, 4), (B_TWOHIT, 0.4, 1, 3)):
+        if rng.chance(chance):
+            behaviours[behaviour] = rng.range(lo, hi)
+    return {
+        "name": name,
+        "shape": SHAPES[(number * 3 + seed // 1000) % len(SHAPES)],
+        "count": size,
+        "kinds": kinds,
+        "behaviours": behaviours,
+        "tornados": 1 if rng.chance(0.3) else 0,
+        "difficulty": difficulty,
+        "boosters": CLEAR_FACE_UPS | WINDMILL | THREE_WILDCARDS,
+        "momentum": 0.6,
+        "break": 0.3 + 0.05 * difficulty,
+        "spare": 3 - difficulty,
+        "streak": streak_input(50 + number, rng),
+    }
+
+
+def build_databases():
+    main = [plan_level(main_spec(n), n) for n in range(1, 121)]
+    bonus = []
+    for n in range(1, 33):
+        difficulty = 2 if n % 10 == 0 else 1 if n % 4 == 0 else 0
+        bonus.append(plan_level(mixed_spec("Bonus %02d" % n, n, 1000 + n, 18 + (n * 7) % 12, difficulty), 1000 + n))
+    hunt = []
+    for n in range(1, 13):
+        difficulty = 2 if n == 12 else 1 if n % 4 == 0 else 0
+        hunt.append(plan_level(mixed_spec("Treasure Hunt %02d" % n, n, 5000 + n, 12 + 2 * n, difficulty), 5000 + n))
+    return {
+        "MainLevelDatabase": main,
+        "BonusLevelDatabase": bonus,
+        "TreasureHunt": hunt,
+    }
+
+
+def check(levels):
+    problems = []
+    for level in levels:
+        for r in level["m_BoardCards"]:
+            x, y, a = r["m_Position"]["x"], r["m_Position"]["y"], r["m_Angle"]
+            ex, ey = half_extents(a)
+            if x - ex < BOX[0] - 0.05 or x + ex > BOX[1] + 0.05 or y - ey < BOX[2] - 0.05 or y + ey > BOX[3] + 0.05:
+                problems.append("%s: card at (%.2f, %.2f) leaves the board area" % (level["name"], x, y))
+        t = level["starThresholds"]
+        if not (len(t) == 3 and 0 < t[0] < t[1] < t[2]):
+            problems.append("%s: thresholds %s" % (level["name"], t))
+    return problems
+
+
+def dump_database(document):
+    """Readable and diff-friendly: one level field per line, one card record per line."""
+    compact = lambda value: json.dumps(value, separators=(", ", ": "))
+    out = ['{', '  "type": %s,' % compact(document["type"]), '  "name": %s,' % compact(document["name"]), '  "Levels": [']
+    for li, level in enumerate(document["Levels"]):
+        out.append("    {")
+        keys = list(level.keys())
+        for ki, key in enumerate(keys):
+            value = level[key]
+            end = "," if ki < len(keys) - 1 else ""
+            if key in ("m_BoardCards", "m_RackedCards"):
+                out.append('      "%s": [' % key)
+                for ri, record in enumerate(value):
+                    out.append("        " + compact(record) + ("," if ri < len(value) - 1 else ""))
+                out.append("      ]" + end)
+            else:
+                out.append('      "%s": %s%s' % (key, compact(value), end))
+        out.append("    }" + ("," if li < len(document["Levels"]) - 1 else ""))
+    out += ["  ]", "}", ""]
+    return "\n".join(out)
+
+
+def main():
+    parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
+    root = os.path.normpath(os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", ".."))
+    parser.add_argument("--out", default=os.path.join(root, "Assets", "LevelDatabases"))
+    parser.add_argument("--check", action="store_true", help="only report problems, write nothing")
+    args = parser.parse_args()
+    databases = build_databases()
+    problems = []
+    for name, levels in databases.items():
+        problems += check(levels)
+    for p in problems:
+        print(p, file=sys.stderr)
+    if args.check:
+        return 1 if problems else 0
+    os.makedirs(args.out, exist_ok=True)
+    for name, levels in databases.items():
+        document = {"type": "LevelDatabase", "name": name, "Levels": levels}
+        path = os.path.join(args.out, name + ".json")
+        with open(path, "w", encoding="utf-8", newline="\n") as f:
+            f.write(dump_database(document))
+        print("%s: %d levels" % (path, len(levels)))
+    return 1 if problems else 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
