@@ -7,6 +7,7 @@
 #include "Code/Data/AnalyticsSeam.h"
 #include "Code/Data/DataSource.h"
 #include "Code/Data/Level/LevelProvider.h"
+#include "Code/Data/ProgressionData.h"
 #include "Engine/Core/SceneObject.h"
 #include "Engine/Platform/Clock.h"
 #include "Engine/Platform/Prefs.h"
@@ -33,6 +34,8 @@ protected:
         Data::DataSourceHandler::SetRegistryFactory(nullptr);
         Data::BalanceData::ResetForTests();
         Data::LevelProvider::SetDatabasesForTests(MakeDatabase("M", MAIN_LEVELS), MakeDatabase("B", BONUS_LEVELS));
+        // The tags are process-wide objects; each test starts them unreached.
+        for (auto* tag : Data::ProgressionData::FetchProgressionTags()) tag->Status = Data::Progression::ProgressionTagStatus::Unreached;
         events.clear();
         Data::AnalyticsSeam::SetHook([this](const Data::AnalyticsSeamEvent& e) { events.push_back(e); });
         host = Engine::SceneObject::Create("app")->AddComponent<Host>();
