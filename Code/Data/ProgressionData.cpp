@@ -93,7 +93,9 @@ void ProgressionData::SetWasBonusPopupShowed(bool value) {
 Engine::Coroutine ProgressionData::Load(const ConfigSource*) {
     m_LevelIndex = Engine::Prefs::GetInt(SAVE_ID_LEVEL_INDEX, 0);
     m_BonusLevelIndex = Engine::Prefs::GetInt(SAVE_ID_BONUS_LEVEL_INDEX, 0);
-    SetWasBonusPopupShowed(Engine::Prefs::GetInt(SAVE_WAS_BONUS_POPUP_SHOWED, 0) != 0);
+    // Stored directly: saving here, before the tags are read, would write every tag as unreached over
+    // the saved milestones.
+    m_wasBonusPopupShowed = Engine::Prefs::GetInt(SAVE_WAS_BONUS_POPUP_SHOWED, 0) != 0;
     const bool everSaved = Engine::Prefs::HasKey(SAVE_ID_LEVEL_INDEX);
     for (auto* tag : FetchProgressionTags()) {
         ProgressionTagStatus status = ProgressionTagStatus::Unreached;

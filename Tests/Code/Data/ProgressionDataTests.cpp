@@ -148,3 +148,13 @@ TEST_F(ProgressionDataTest, DeleteAllForgetsTagsButKeepsIndices) {
     EXPECT_FALSE(Prefs::HasKey("PTAG_FirstLaunch"));
     EXPECT_EQ(Prefs::GetInt("VLData_LvlIndex"), 5);
 }
+
+TEST_F(ProgressionDataTest, LoadingWithTheBonusPopupShownKeepsTheSavedTags) {
+    Prefs::SetInt("VLData_LvlIndex", 100);
+    Prefs::SetInt("VLData_BonusPopupShowed", 1);
+    Prefs::SetString("PTAG_PrivacyPolicyAccepted", "Reached");
+    LoadOne(P());
+    EXPECT_TRUE(P().WasBonusPopupShowed());
+    EXPECT_EQ(ProgressionData::FetchProgressionTagStatus<PrivacyPolicyAccepted>(), ProgressionTagStatus::Reached);
+    EXPECT_EQ(Prefs::GetString("PTAG_PrivacyPolicyAccepted"), "Reached");
+}
