@@ -1,11 +1,11 @@
 #include "Code/Audio/AudioCueProvider.h"
 
+#include <cctype>
+
 #include "Code/Audio/MusicCue.h"
 #include "Code/Audio/SFXCue.h"
 #include "Code/Audio/SFXCueStreakIncrement.h"
 #include "Code/Audio/SFXCueUIButtonToggle.h"
-
-#include <cctype>
 
 namespace Velmora::Audio {
 namespace {

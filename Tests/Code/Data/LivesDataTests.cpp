@@ -145,3 +145,14 @@ TEST_F(LivesDataTest, UnlimitedPeriodsStartExtendAndStopConsumption) {
     EXPECT_FALSE(Lives().LivesInfinity());
     EXPECT_EQ(Prefs::GetString("VLData_LifeTimeInfinityCutoff"), Now().ToString());
 }
+
+TEST_F(LivesDataTest, TimesFollowTheDataClockSource) {
+    LoadOne(Lives());
+    Lives().AddInfinityTime(TimeSpan::FromMinutes(30));
+    const DateTime later = Now() + TimeSpan::FromHours(1);
+    DataClock::SetSource([later] { return later; });
+    EXPECT_FALSE(Lives().LivesInfinity());
+    EXPECT_EQ(Lives().InfinityRemaining(), -TimeSpan::FromMinutes(30));
+    DataClock::SetSource(nullptr);
+    EXPECT_TRUE(Lives().LivesInfinity());
+}
