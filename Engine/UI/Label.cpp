@@ -13,6 +13,7 @@ void Label::SetText(std::string text) {
     m_text = std::move(text);
     m_parsedDirty = true;
     m_dirty = true;
+    ++m_settingsVersion;
 }
 
 void Label::SetFontSize(float size) {
@@ -21,12 +22,14 @@ void Label::SetFontSize(float size) {
     m_fontSize = size;
     m_parsedDirty = true;
     m_dirty = true;
+    ++m_settingsVersion;
 }
 
 void Label::SetFontSizeRange(float mn, float mx) {
     m_sizeMin = std::max(1.0f, std::min(mn, mx));
     m_sizeMax = std::max(m_sizeMin, mx);
     m_dirty = true;
+    ++m_settingsVersion;
 }
 
 float Label::PixelScale() const {
@@ -287,11 +290,24 @@ Vector2 Label::PreferredValues() {
 }
 
 Vector2 Label::PreferredValues(const std::string& text, float width) {
-    auto parsed = text == m_text && !m_parsedDirty ? m_parsed : RichText::Parse(text, m_rich, m_fontSize);
+    bool own = text == m_text;
+    float scale = PixelScale();
+    PrefCache& cache = m_prefCache[width > 0 ? 1 : 0];
+    if (own && cache.version == m_settingsVersion && cache.width == width && cache.scale == scale) return cache.value;
+    if (own && m_parsedDirty) {
+        m_parsed = RichText::Parse(m_text, m_rich, m_fontSize);
+        m_parsedDirty = false;
+    }
+    Vector2 value = ComputePreferred(own ? m_parsed : RichText::Parse(text, m_rich, m_fontSize), width, scale);
+    if (own) cache = {m_settingsVersion, width, scale, value};
+    return value;
+}
+
+Vector2 Label::ComputePreferred(const std::vector<StyledChar>& parsed, float width, float scale) const {
     float size = m_autoSize ? m_sizeMax : m_fontSize;
-    Laid unwrapped = Layout(parsed, size, 0, PixelScale());
+    Laid unwrapped = Layout(parsed, size, 0, scale);
     float height = unwrapped.height;
-    if (width > 0) height = Layout(parsed, size, width, PixelScale()).height;
+    if (width > 0) height = Layout(parsed, size, width, scale).height;
     return {unwrapped.width, height};
 }
 

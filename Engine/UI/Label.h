@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -28,7 +29,10 @@ public:
     bool WordWrapping() const { return m_wrap; }
     void SetWordWrapping(bool w) { Change(m_wrap, w); }
     bool RichTextEnabled() const { return m_rich; }
-    void SetRichText(bool r) { Change(m_rich, r); }
+    void SetRichText(bool r) {
+        m_parsedDirty = m_parsedDirty || r != m_rich;
+        Change(m_rich, r);
+    }
     float LineSpacing() const { return m_lineSpacing; }
     void SetLineSpacing(float s) { Change(m_lineSpacing, s); }
     float CharacterSpacing() const { return m_charSpacing; }
@@ -83,9 +87,11 @@ private:
         if (field == value) return;
         field = value;
         m_dirty = true;
+        ++m_settingsVersion;
     }
     float PixelScale() const;
     Laid Layout(const std::vector<StyledChar>& chars, float size, float wrapWidth, float scale) const;
+    Vector2 ComputePreferred(const std::vector<StyledChar>& parsed, float width, float scale) const;
     void EnsureLayout();
     void Build();
     bool NeedsLayout() const;
@@ -110,6 +116,13 @@ private:
     bool m_vertexDirty = true;
     std::vector<UiMesh> m_drawMeshes;
     float m_prefWidth = 0, m_prefHeight = 0;
+    // Preferred sizes of the label's own text, kept until a setting, the text or the pixel scale changes.
+    std::uint64_t m_settingsVersion = 1;
+    struct PrefCache {
+        std::uint64_t version = 0;
+        float width = -1, scale = 0;
+        Vector2 value;
+    } m_prefCache[2];
 };
 
 } // namespace Velmora::Engine::UI

@@ -58,4 +58,18 @@ bool OffscreenTarget::SavePng(const std::string& path) const {
     return true;
 }
 
+bool OffscreenTarget::SavePng(const std::string& path, int x, int y, int width, int height) const {
+    if (!m_impl->surface || width <= 0 || height <= 0) return false;
+    SDL_RenderFlush(m_impl->renderer);
+    SDL_Surface* part = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ABGR8888);
+    if (!part) return false;
+    SDL_Rect src{x, y, width, height};
+    SDL_SetSurfaceBlendMode(m_impl->surface, SDL_BLENDMODE_NONE);
+    SDL_BlitSurface(m_impl->surface, &src, part, nullptr);
+    bool ok = IMG_SavePNG(part, path.c_str()) == 0;
+    SDL_FreeSurface(part);
+    if (!ok) Log::Error("[UI] cannot write " + path + ": " + SDL_GetError());
+    return ok;
+}
+
 } // namespace Velmora::Engine::UI

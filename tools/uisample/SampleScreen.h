@@ -73,9 +73,9 @@ inline Label* Text(RectTransform* rt, const std::string& text, float size, Color
     return l;
 }
 
-inline Image* Icon(RectTransform* rt, IconKind kind, Color color) {
+inline Image* Icon(RectTransform* rt, IconKind kind, Color color, int pixels = 0) {
     auto* img = rt->Owner().AddComponent<Image>();
-    img->SetSprite(UiShapes::Icon(kind, static_cast<int>(rt->SizeDelta().x)));
+    img->SetSprite(UiShapes::Icon(kind, pixels > 0 ? pixels : static_cast<int>(rt->SizeDelta().x)));
     img->SetColor(color);
     img->SetPreserveAspect(true);
     img->SetRaycastTarget(false);
@@ -90,7 +90,7 @@ inline Toggle* CheckToggle(RectTransform* parent, const char* name, const std::s
     auto* toggle = row->Owner().AddComponent<Toggle>();
     toggle->SetTargetGraphic(box->Owner().GetComponent<Image>());
     auto* check = Box("Check", box, {0, 0}, {1, 1}, {0.5f, 0.5f}, {}, {-12, -12});
-    Image* mark = Icon(check, IconKind::Check, Palette::GREEN);
+    Image* mark = Icon(check, IconKind::Check, Palette::GREEN, 52);
     toggle->SetCheckGraphic(mark);
     toggle->SetIsOnWithoutNotify(on);
     auto* label = Box("Caption", row, {0, 0}, {1, 1}, {0, 0.5f}, {88, 0}, {-88, 0});

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <cstdlib>
 
 #include "Engine/UI/OffscreenTarget.h"
@@ -25,6 +26,10 @@ TEST_F(UiSampleScreenTests, RendersTheSampleScreenToAPng) {
     const char* env = std::getenv("VELMORA_UI_SAMPLE");
     std::string path = env && *env ? env : "/tmp/velmora_ui_sample.png";
     EXPECT_TRUE(target.SavePng(path));
+    if (const char* crop = std::getenv("VELMORA_UI_SAMPLE_CROP")) {
+        int x = 0, y = 0, w = 0, h = 0;
+        if (std::sscanf(crop, "%d,%d,%d,%d", &x, &y, &w, &h) == 4) target.SavePng(path + ".crop.png", x, y, w, h);
+    }
     // Background, panel and the green button are where the layout puts them.
     Color corner = target.ReadPixel(10, 10);
     EXPECT_NEAR(corner.b, 68 / 255.0f, 0.02f);
