@@ -135,7 +135,9 @@ void Canvas::UpdateLayout() {
     m_layoutFrame = static_cast<int>(Time::FrameCount());
     RectTransform* rt = Rect();
     if (!rt) return;
-    if (IsRootCanvas()) {
+    if (IsRootCanvas() && m_camera) {
+        rt->SetDrivenByCanvas(false); // sized by its size delta, placed by its transform
+    } else if (IsRootCanvas()) {
         float s = ScaleFactor();
         float w = static_cast<float>(Screen::Width()), h = static_cast<float>(Screen::Height());
         rt->SetDrivenByCanvas(true);
@@ -156,6 +158,7 @@ Canvas::WalkState Canvas::InheritedState() const {
     std::vector<SceneObject*> chain;
     for (SceneObject* o = Owner().Parent(); o; o = o->Parent()) chain.push_back(o);
     WalkState s;
+    if (ICanvasCamera* cam = const_cast<Canvas*>(this)->RootCanvas()->WorldCamera()) s.m = cam->WorldToScreen();
     for (auto it = chain.rbegin(); it != chain.rend(); ++it) {
         SceneObject& o = **it;
         s.m = s.m * Affine2::FromLocal(o.GetTransform());

@@ -5,6 +5,7 @@
 
 #include "Engine/Backend/FrameLoop.h"
 #include "Engine/Core/Component.h"
+#include "Engine/UI/ICanvasCamera.h"
 #include "Engine/UI/IRaycaster.h"
 #include "Engine/UI/RectTransform.h"
 #include "Engine/UI/UiRenderer.h"
@@ -40,6 +41,12 @@ public:
     // False gives constant pixel size (scale 1).
     bool scaleWithScreenSize = true;
     float ScaleFactor() const;
+
+    // A root canvas with a camera lives in the world: it keeps its own transform, is sized by its size
+    // delta, and is drawn and hit through the camera. Without one it covers the screen.
+    // The camera must outlive the canvas or be cleared first.
+    ICanvasCamera* WorldCamera() const { return m_camera; }
+    void SetWorldCamera(ICanvasCamera* camera) { m_camera = camera; }
 
     bool IsRootCanvas() const { return ParentCanvas() == nullptr; }
     Canvas* ParentCanvas() const;
@@ -86,6 +93,7 @@ private:
     FrameLoop::SystemId m_drawer = 0, m_layoutSystem = 0;
     bool m_registered = false;
     int m_layoutFrame = -1;
+    ICanvasCamera* m_camera = nullptr;
 };
 
 } // namespace Velmora::Engine::UI

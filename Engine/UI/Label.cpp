@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "Engine/UI/Canvas.h"
 #include "Engine/UI/FontAtlas.h"
 #include "Engine/UI/UiTextures.h"
 
@@ -34,6 +35,11 @@ void Label::SetFontSizeRange(float mn, float mx) {
 
 float Label::PixelScale() const {
     float s = std::fabs(GetTransform().LossyScale().y);
+    if (Canvas* c = Owner().GetComponentInParent<Canvas>(true))
+        if (ICanvasCamera* cam = c->RootCanvas()->WorldCamera()) {
+            Affine2 m = cam->WorldToScreen();
+            s *= std::sqrt(std::fabs(m.a * m.d - m.b * m.c));
+        }
     return s > 1e-3f ? s : 1.0f;
 }
 

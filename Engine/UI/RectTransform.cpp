@@ -153,6 +153,20 @@ Vector2 RectTransform::WorldToLocal(Vector3 world) {
     return GetTransform().InverseTransformPoint(world).XY();
 }
 
+Vector2 RectTransform::ScreenToLocal(Vector2 screen) {
+    Canvas* c = GetCanvas();
+    ICanvasCamera* cam = c ? c->RootCanvas()->WorldCamera() : nullptr;
+    Vector2 world = cam ? cam->WorldToScreen().Inverse().Apply(screen) : screen;
+    return WorldToLocal(Vector3{world, 0});
+}
+
+Vector2 RectTransform::LocalToScreen(Vector2 local) {
+    Canvas* c = GetCanvas();
+    ICanvasCamera* cam = c ? c->RootCanvas()->WorldCamera() : nullptr;
+    Vector2 world = LocalToWorld(local).XY();
+    return cam ? cam->WorldToScreen().Apply(world) : world;
+}
+
 void RectTransform::SetParent(RectTransform* parent, bool worldPositionStays) {
     Owner().SetParent(parent ? &parent->Owner() : nullptr, worldPositionStays);
     if (worldPositionStays) SyncWithTransform();

@@ -65,10 +65,10 @@ public:
     std::array<Vector3, 4> GetLocalCorners() const;
     Vector3 LocalToWorld(Vector2 local);
     Vector2 WorldToLocal(Vector3 world);
-    // UI world space is screen space (pixels, origin bottom left); these map a screen point onto the
-    // element's plane. A point is inside when it falls in the rect.
-    Vector2 ScreenToLocal(Vector2 screen) { return WorldToLocal(Vector3{screen, 0}); }
-    Vector2 LocalToScreen(Vector2 local) { return LocalToWorld(local).XY(); }
+    // Screen points (pixels, origin bottom left) onto the element's plane and back. For screen-space
+    // canvases world space is screen space; a world-space canvas goes through its camera.
+    Vector2 ScreenToLocal(Vector2 screen);
+    Vector2 LocalToScreen(Vector2 local);
     bool ContainsScreenPoint(Vector2 screen) { return GetRect().Contains(ScreenToLocal(screen)); }
     Vector3 Position() { ApplyToTransform(); return GetTransform().Position(); }
     Vector3 Right() const { return GetTransform().Right(); }

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "Engine/UI/CanvasGroup.h"
+#include "Engine/UI/OffscreenTarget.h"
 #include "Engine/UI/RawImage.h"
 #include "Engine/UI/RectMask.h"
 #include "Engine/UI/UiShapes.h"
@@ -95,6 +97,69 @@ TEST_F(ImageTests, RectMaskClipsRaycastsOfItsChildren) {
     inner->SetMaskable(false); // no longer clipped
     EventSystem::RaycastAll({540 + 200, 960}, hits);
     EXPECT_EQ(hits.size(), 1u);
+}
+
+} // namespace
+} // namespace Velmora::Tests
+
+namespace Velmora::Tests {
+namespace {
+
+class HundredPixelsPerUnitCamera : public ICanvasCamera {
+public:
+    // World units to pixels: 100 px per unit, world origin at the screen centre.
+    Affine2 WorldToScreen() const override { return {100, 0, 0, 100, 540, 960}; }
+};
+
+class WorldCanvasTests : public UiFixture {};
+
+TEST_F(WorldCanvasTests, WorldCanvasIsHitAndConvertedThroughItsCamera) {
+    HundredPixelsPerUnitCamera camera;
+    Canvas* canvas = MakeCanvas("World");
+    canvas->SetWorldCamera(&camera);
+    canvas->Rect()->SetSizeDelta({4, 2});
+    canvas->GetTransform().SetLocalPosition({1, 0, 0});
+    Image* image = MakeImage("Badge", canvas->Owner(), {1, 1});
+    Canvas::ForceUpdateCanvases();
+    EXPECT_NEAR(image->Rect()->LocalToScreen({0.5f, 0.5f}).x, 540 + 150, 0.01f);
+    EXPECT_NEAR(image->Rect()->ScreenToLocal({540 + 100, 960 + 25}).y, 0.25f, 0.001f);
+    std::vector<RaycastResult> hits;
+    EventSystem::RaycastAll({540 + 120, 960}, hits);
+    ASSERT_EQ(hits.size(), 1u);
+    EXPECT_EQ(hits[0].object.Get(), &image->Owner());
+    EventSystem::RaycastAll({540 + 40, 960}, hits);
+    EXPECT_TRUE(hits.empty());
+    canvas->SetWorldCamera(nullptr);
+}
+
+} // namespace
+} // namespace Velmora::Tests
+
+
+namespace Velmora::Tests {
+namespace {
+
+class CanvasDrawTests : public UiFixture {};
+
+TEST_F(CanvasDrawTests, CanvasesDrawBySortingOrderAndGroupsFadeTheirSubtree) {
+    OffscreenTarget target(1080, 1920);
+    ASSERT_TRUE(target.Valid());
+    Canvas* top = MakeCanvas("Top", "UI_1", 5);
+    Canvas* bottom = MakeCanvas("Bottom", "UI_1", 0); // created later, still drawn first
+    MakeImage("Red", top->Owner(), {200, 200})->SetColor(Color::RGBA8(255, 0, 0));
+    MakeImage("Blue", bottom->Owner(), {400, 400})->SetColor(Color::RGBA8(0, 0, 255));
+    auto* faded = RectTransform::Create("Faded", &top->Owner());
+    faded->SetAnchoredPosition({300, 0});
+    faded->Owner().AddComponent<CanvasGroup>()->SetAlpha(0.5f);
+    MakeImage("White", faded->Owner(), {100, 100})->SetColor(Color::White());
+    target.Context().Clear(Color::Black());
+    FrameLoop::Draw(target.Context());
+    Color centre = target.ReadPixel(540, 960), edge = target.ReadPixel(540 + 150, 960);
+    EXPECT_GT(centre.r, 0.9f);
+    EXPECT_LT(centre.b, 0.1f);
+    EXPECT_GT(edge.b, 0.9f);
+    Color half = target.ReadPixel(540 + 300, 960);
+    EXPECT_NEAR(half.g, 0.5f, 0.03f);
 }
 
 } // namespace
