@@ -10,14 +10,15 @@
 #include "Engine/UI/Graphic.h"
 #include "Engine/UI/LayoutRebuilder.h"
 #include "Engine/UI/RectMask.h"
+#include "Engine/UI/UiComponentCache.h"
 
 namespace Velmora::Engine::UI {
 namespace {
 std::vector<Canvas*> g_canvases;
 
 void SyncTree(SceneObject& o, bool readBack) {
-    if (!o.ActiveInHierarchy()) return;
-    if (auto* rt = o.GetComponent<RectTransform>()) {
+    if (!o.ActiveSelf()) return;
+    if (auto* rt = UiComponentCache::Of(o).rect) {
         if (readBack) rt->SyncWithTransform();
         else rt->ApplyToTransform();
     }
@@ -183,22 +184,27 @@ Canvas::WalkState Canvas::InheritedState() const {
 void Canvas::Walk(SceneObject& o, const WalkState& parent, bool isRoot,
                   const std::function<void(Graphic&, const DrawState&, bool)>& fn) {
     if (!o.IsAlive() || !o.ActiveSelf()) return;
+    const UiRoles& roles = UiComponentCache::Of(o);
     if (!isRoot)
-        if (auto* c = o.GetComponent<Canvas>(); c && c->IsActiveAndEnabled() && c->OverrideSorting()) return;
+        if (auto* c = roles.canvas; c && c->IsActiveAndEnabled() && c->OverrideSorting()) return;
     WalkState s = parent;
     s.m = parent.m * Affine2::FromLocal(o.GetTransform());
-    for (auto* g : o.GetComponents<CanvasGroup>()) {
+    for (auto* g : roles.groups) {
         if (!g->IsActiveAndEnabled()) continue;
         s.alpha = g->ignoreParentGroups ? g->alpha : s.alpha * g->alpha;
         s.raycastable = g->ignoreParentGroups ? g->blocksRaycasts : s.raycastable && g->blocksRaycasts;
     }
-    for (auto* g : o.GetComponents<Graphic>()) {
-        if (!g->Enabled()) continue;
+    // Copied: a graphic's drawing may add components to this object.
+    auto graphics = roles.graphics;
+    RectMask* mask = roles.mask;
+    RectTransform* rt = roles.rect;
+    for (auto* g : graphics) {
+        if (!g->IsAlive() || !g->Enabled()) continue;
         DrawState ds{s.m, s.alpha, g->Maskable() ? s.clip : std::nullopt};
         fn(*g, ds, s.raycastable);
     }
-    if (auto* mask = o.GetComponent<RectMask>(); mask && mask->Enabled())
-        if (auto* rt = o.GetComponent<RectTransform>()) {
+    if (mask && mask->IsAlive() && mask->Enabled())
+        if (rt) {
             Engine::Rect r = rt->GetRect();
             r = Engine::Rect::MinMax(r.x + mask->padding.x, r.y + mask->padding.y, r.xMax() - mask->padding.z,
                              r.yMax() - mask->padding.w);

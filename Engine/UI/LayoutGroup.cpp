@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "Engine/UI/LayoutRebuilder.h"
+#include "Engine/UI/UiComponentCache.h"
 #include "Engine/Math/Mathf.h"
 
 namespace Velmora::Engine::UI {
@@ -15,10 +16,11 @@ void LayoutGroup::CalculateLayoutInputHorizontal() {
     m_children.clear();
     for (auto* c : Owner().Children()) {
         if (!c || !c->IsAlive() || !c->ActiveInHierarchy()) continue;
-        auto* rt = c->GetComponent<RectTransform>();
+        const UiRoles& roles = UiComponentCache::Of(*c);
+        auto* rt = roles.rect;
         if (!rt) continue;
         bool ignore = false;
-        for (auto* i : c->GetComponents<ILayoutIgnorer>()) ignore = ignore || i->IgnoreLayout();
+        for (auto* i : roles.ignorers) ignore = ignore || i->IgnoreLayout();
         if (!ignore) m_children.push_back(rt);
     }
 }

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "Engine/UI/ILayoutElement.h"
+#include "Engine/UI/UiComponentCache.h"
 
 namespace Velmora::Engine::UI {
 namespace {
@@ -12,9 +13,10 @@ void CalcInputs(SceneObject& o, bool vertical) {
     if (!Live(o)) return;
     for (auto* c : o.Children())
         if (c) CalcInputs(*c, vertical);
-    for (auto* e : o.GetComponents<ILayoutElement>()) {
+    auto elements = UiComponentCache::Of(o).elements;
+    for (auto* e : elements) {
         auto* comp = dynamic_cast<Component*>(e);
-        if (comp && !comp->Enabled()) continue;
+        if (comp && (!comp->IsAlive() || !comp->Enabled())) continue;
         if (vertical) e->CalculateLayoutInputVertical();
         else e->CalculateLayoutInputHorizontal();
     }
@@ -22,12 +24,10 @@ void CalcInputs(SceneObject& o, bool vertical) {
 
 void SetLayout(SceneObject& o, bool vertical) {
     if (!Live(o)) return;
-    auto controllers = o.GetComponents<ILayoutController>();
-    std::stable_partition(controllers.begin(), controllers.end(),
-                          [](ILayoutController* c) { return dynamic_cast<ILayoutSelfController*>(c) != nullptr; });
+    auto controllers = UiComponentCache::Of(o).controllers;
     for (auto* c : controllers) {
         auto* comp = dynamic_cast<Component*>(c);
-        if (comp && !comp->Enabled()) continue;
+        if (comp && (!comp->IsAlive() || !comp->Enabled())) continue;
         if (vertical) c->SetLayoutVertical();
         else c->SetLayoutHorizontal();
     }
@@ -38,7 +38,7 @@ void SetLayout(SceneObject& o, bool vertical) {
 float Combined(const RectTransform& rt, int axis, int which) {
     float best = -1;
     int bestPriority = -1000000;
-    for (auto* e : rt.Owner().GetComponents<ILayoutElement>()) {
+    for (auto* e : UiComponentCache::Of(rt.Owner()).elements) {
         auto* comp = dynamic_cast<Component*>(e);
         if (comp && !comp->Enabled()) continue;
         float v = which == 0   ? (axis == 0 ? e->MinWidth() : e->MinHeight())
