@@ -66,6 +66,10 @@ class IUpdateSelectedHandler : public virtual IEventHandler {
 public:
     virtual void OnUpdateSelected(BaseEventData& e) = 0;
 };
+class IMoveHandler : public virtual IEventHandler {
+public:
+    virtual void OnMove(AxisEventData& e) = 0;
+};
 class ISubmitHandler : public virtual IEventHandler {
 public:
     virtual void OnSubmit(BaseEventData& e) = 0;

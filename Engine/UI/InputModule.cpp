@@ -34,7 +34,20 @@ void InputModule::Process() {
     ProcessPointerSamples();
     ProcessScroll();
     EventSystem* es = System();
-    if (es && es->sendNavigationEvents && !used) SendSubmitAndCancel();
+    if (es && es->sendNavigationEvents && !used && !SendMoveEventToSelectedObject()) SendSubmitAndCancel();
+}
+
+bool InputModule::SendMoveEventToSelectedObject() {
+    EventSystem* es = System();
+    if (!es || !es->SelectedObject()) return false;
+    AxisEventData a;
+    if (Input::KeyDown("Left")) a.moveDir = MoveDirection::Left, a.moveVector = {-1, 0};
+    else if (Input::KeyDown("Right")) a.moveDir = MoveDirection::Right, a.moveVector = {1, 0};
+    else if (Input::KeyDown("Up")) a.moveDir = MoveDirection::Up, a.moveVector = {0, 1};
+    else if (Input::KeyDown("Down")) a.moveDir = MoveDirection::Down, a.moveVector = {0, -1};
+    if (a.moveDir == MoveDirection::None) return false;
+    ExecuteEvents::Execute<IMoveHandler>(es->SelectedObject(), [&](IMoveHandler& h) { h.OnMove(a); });
+    return a.used;
 }
 
 void InputModule::ProcessPointerSamples() {

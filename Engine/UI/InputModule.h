@@ -53,6 +53,8 @@ protected:
     void ProcessScroll();
     bool SendUpdateEventToSelectedObject();
     void SendSubmitAndCancel();
+    // Arrow keys pressed this frame move the selection; returns whether a move was used.
+    bool SendMoveEventToSelectedObject();
     void HandlePointerExitAndEnter(PointerEventData& e, SceneObject* newEnter);
     EventSystem* System() const;
 

@@ -38,4 +38,12 @@ struct BaseEventData {
     void Use() { used = true; }
 };
 
+enum class MoveDirection { None, Left, Up, Right, Down };
+
+// A navigation move (arrow keys) sent to the selected object.
+struct AxisEventData : BaseEventData {
+    MoveDirection moveDir = MoveDirection::None;
+    Vector2 moveVector;
+};
+
 } // namespace Velmora::Engine::UI

@@ -1,9 +1,55 @@
 #include "Engine/UI/Selectable.h"
 
+#include <algorithm>
+
 #include "Engine/UI/CanvasGroup.h"
 #include "Engine/UI/EventSystem.h"
 
 namespace Velmora::Engine::UI {
+namespace {
+std::vector<Selectable*> g_selectables;
+Vector2 CentreOnScreen(Selectable& s) {
+    auto* rt = s.Owner().GetComponent<RectTransform>();
+    return rt ? rt->LocalToScreen(rt->GetRect().Center()) : Vector2{};
+}
+} // namespace
+
+const std::vector<Selectable*>& Selectable::All() { return g_selectables; }
+
+void Selectable::OnEnable() { g_selectables.push_back(this); }
+
+void Selectable::OnDisable() {
+    std::erase(g_selectables, this);
+    m_pressed = m_inside = m_selected = false;
+    ApplyState();
+}
+
+Selectable* Selectable::FindSelectable(Vector2 direction) {
+    Vector2 from = CentreOnScreen(*this);
+    Vector2 dir = direction.Normalized();
+    Selectable* best = nullptr;
+    float bestScore = 0;
+    for (auto* s : g_selectables) {
+        if (s == this || !s->IsInteractable() || !s->IsActiveAndEnabled()) continue;
+        Vector2 d = CentreOnScreen(*s) - from;
+        float along = Vector2::Dot(dir, d);
+        if (along <= 0) continue;
+        // Favours targets straight ahead and near: along / distance².
+        float score = along / std::max(1e-3f, d.SqrLength());
+        if (score > bestScore) {
+            bestScore = score;
+            best = s;
+        }
+    }
+    return best;
+}
+
+void Selectable::OnMove(AxisEventData& e) {
+    Selectable* next = FindSelectable(e.moveVector);
+    if (!next) return;
+    if (auto* es = EventSystem::Current()) es->SetSelectedGameObject(&next->Owner());
+    e.Use();
+}
 
 void Selectable::OnCreate() {
     RectTransform::Ensure(Owner());

@@ -1,4 +1,6 @@
 #pragma once
+#include <vector>
+
 #include "Engine/Core/Component.h"
 #include "Engine/Core/Object.h"
 #include "Engine/UI/EventHandlers.h"
@@ -23,7 +25,8 @@ class Selectable : public Component,
                    public IPointerEnterHandler,
                    public IPointerExitHandler,
                    public ISelectHandler,
-                   public IDeselectHandler {
+                   public IDeselectHandler,
+                   public IMoveHandler {
 public:
     enum class State { Normal, Highlighted, Pressed, Selected, Disabled };
 
@@ -43,14 +46,17 @@ public:
     void OnPointerExit(PointerEventData& e) override;
     void OnSelect(BaseEventData& e) override;
     void OnDeselect(BaseEventData& e) override;
+    // Selects the nearest interactable control in the move's direction.
+    void OnMove(AxisEventData& e) override;
+    Selectable* FindSelectable(Vector2 direction);
+    // Every enabled control.
+    static const std::vector<Selectable*>& All();
 
 protected:
     void OnCreate() override;
     void OnLateUpdate() override { ApplyState(); }
-    void OnDisable() override {
-        m_pressed = m_inside = m_selected = false;
-        ApplyState();
-    }
+    void OnEnable() override;
+    void OnDisable() override;
     void ApplyState();
 
 private:

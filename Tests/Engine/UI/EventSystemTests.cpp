@@ -194,6 +194,13 @@ TEST_F(EventSystemTests, SubmitKeyClicksTheSelectedButtonAndTogglesNotifyOnlyWhe
     Tap(CENTRE);
     EXPECT_EQ(values, (std::vector<bool>{true, true}));
     EXPECT_EQ(es->SelectedObject(), &toggle->Owner());
+
+    // The up arrow moves the selection to the button above.
+    Input::QueueKey("Up", true);
+    Step();
+    Input::QueueKey("Up", false);
+    Step();
+    EXPECT_EQ(es->SelectedObject(), &button->Owner());
 }
 
 TEST_F(EventSystemTests, DraggingAScrollViewMovesItsContentAndCancelsTheClick) {
