@@ -51,6 +51,28 @@ void LayoutGroup::SetChildAlongAxis(RectTransform& child, int axis, float pos, f
     child.SetInsetAndSizeFromParentEdge(axis == 0 ? RectTransform::Edge::Left : RectTransform::Edge::Top, pos, size);
 }
 
+void LayoutGroup::SetChildAlongAxisWithScale(RectTransform& child, int axis, float pos, float size, float scale) const {
+    if (scale == 1.0f) {
+        SetChildAlongAxis(child, axis, pos, size);
+        return;
+    }
+    // From the top-left edge, with the scaled extent deciding where the pivot lands.
+    Vector2 amin = child.AnchorMin(), amax = child.AnchorMax();
+    Vector2 sd = child.SizeDelta(), ap = child.AnchoredPosition(), pivot = child.Pivot();
+    if (axis == 0) {
+        amin.x = amax.x = 0;
+        sd.x = size;
+        ap.x = pos + size * pivot.x * scale;
+    } else {
+        amin.y = amax.y = 1;
+        sd.y = size;
+        ap.y = -pos - size * (1 - pivot.y) * scale;
+    }
+    child.SetAnchors(amin, amax);
+    child.SetSizeDelta(sd);
+    child.SetAnchoredPosition(ap);
+}
+
 void HorizontalOrVerticalLayoutGroup::GetChildSizes(RectTransform& child, int axis, bool controlSize, bool forceExpand,
                                                     float& min, float& pref, float& flex) const {
     if (!controlSize) {
@@ -71,9 +93,17 @@ void HorizontalOrVerticalLayoutGroup::CalcAlongAxis(int axis, bool isVertical) {
     bool expand = axis == 0 ? childForceExpandWidth : childForceExpandHeight;
     float totalMin = combinedPadding, totalPref = combinedPadding, totalFlex = 0;
     bool alongOther = isVertical ^ (axis == 1);
+    bool useScale = axis == 0 ? childScaleWidth : childScaleHeight;
     for (auto* child : m_children) {
         float min, pref, flex;
         GetChildSizes(*child, axis, control, expand, min, pref, flex);
+        if (useScale) {
+            Vector3 ls = child->GetTransform().LocalScale();
+            float f = axis == 0 ? ls.x : ls.y;
+            min *= f;
+            pref *= f;
+            flex *= f;
+        }
         if (alongOther) {
             totalMin = std::max(min + combinedPadding, totalMin);
             totalPref = std::max(pref + combinedPadding, totalPref);
@@ -98,6 +128,11 @@ void HorizontalOrVerticalLayoutGroup::SetChildrenAlongAxis(int axis, bool isVert
     bool expand = axis == 0 ? childForceExpandWidth : childForceExpandHeight;
     float alignment = AlignmentOnAxis(axis);
     bool alongOther = isVertical ^ (axis == 1);
+    bool useScale = axis == 0 ? childScaleWidth : childScaleHeight;
+    auto scaleOf = [&](RectTransform* c) {
+        Vector3 ls = c->GetTransform().LocalScale();
+        return useScale ? (axis == 0 ? ls.x : ls.y) : 1.0f;
+    };
     std::vector<RectTransform*> order = m_children;
     if (reverseArrangement) std::reverse(order.begin(), order.end());
     if (alongOther) {
@@ -105,12 +140,14 @@ void HorizontalOrVerticalLayoutGroup::SetChildrenAlongAxis(int axis, bool isVert
         for (auto* child : order) {
             float min, pref, flex;
             GetChildSizes(*child, axis, control, expand, min, pref, flex);
+            float scale = scaleOf(child);
             float required = Mathf::Clamp(inner, min, flex > 0 ? size : pref);
-            float start = StartOffset(axis, required);
-            if (control) SetChildAlongAxis(*child, axis, start, required);
+            float start = StartOffset(axis, required * scale);
+            if (control) SetChildAlongAxisWithScale(*child, axis, start, required, scale);
             else {
-                float offsetInCell = (required - Along(child->GetRect().Size(), axis)) * alignment;
-                SetChildAlongAxis(*child, axis, start + offsetInCell);
+                float own = Along(child->GetRect().Size(), axis);
+                float offsetInCell = (required - own) * alignment;
+                SetChildAlongAxisWithScale(*child, axis, start + offsetInCell * scale, own, scale);
             }
         }
         return;
@@ -129,13 +166,15 @@ void HorizontalOrVerticalLayoutGroup::SetChildrenAlongAxis(int axis, bool isVert
     for (auto* child : order) {
         float min, pref, flex;
         GetChildSizes(*child, axis, control, expand, min, pref, flex);
+        float scale = scaleOf(child);
         float childSize = Mathf::LerpUnclamped(min, pref, minMaxLerp) + flex * itemFlexMultiplier;
-        if (control) SetChildAlongAxis(*child, axis, pos, childSize);
+        if (control) SetChildAlongAxisWithScale(*child, axis, pos, childSize, scale);
         else {
-            float offsetInCell = (childSize - Along(child->GetRect().Size(), axis)) * alignment;
-            SetChildAlongAxis(*child, axis, pos + offsetInCell);
+            float own = Along(child->GetRect().Size(), axis);
+            float offsetInCell = (childSize - own) * alignment;
+            SetChildAlongAxisWithScale(*child, axis, pos + offsetInCell * scale, own, scale);
         }
-        pos += childSize + spacing;
+        pos += childSize * scale + spacing;
     }
 }
 

@@ -34,6 +34,7 @@ protected:
     float StartOffset(int axis, float requiredSpaceWithoutPadding) const;
     void SetChildAlongAxis(RectTransform& child, int axis, float pos) const;
     void SetChildAlongAxis(RectTransform& child, int axis, float pos, float size) const;
+    void SetChildAlongAxisWithScale(RectTransform& child, int axis, float pos, float size, float scale) const;
 
     std::vector<RectTransform*> m_children;
 
@@ -47,6 +48,8 @@ public:
     float spacing = 0;
     bool childForceExpandWidth = true, childForceExpandHeight = true;
     bool childControlWidth = false, childControlHeight = false;
+    // Use the children's local scale when measuring and placing them.
+    bool childScaleWidth = false, childScaleHeight = false;
     bool reverseArrangement = false;
 
 protected:

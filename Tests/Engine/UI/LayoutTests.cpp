@@ -75,6 +75,30 @@ TEST_F(LayoutTests, ContentSizeFitterGrowsAColumnToItsChildren) {
     ExpectRect(InParentTopLeft(*RectTransform::Ensure(*column->Owner().Child(3))), 0, 8 + 3 * 60, 300, 50);
 }
 
+TEST_F(LayoutTests, RowWithChildScaleMeasuresScaledChildren) {
+    Canvas* canvas = MakeCanvas("Canvas");
+    auto* row = RectTransform::Create("Row", &canvas->Owner());
+    row->SetSizeDelta({1000, 100});
+    auto* h = row->Owner().AddComponent<HorizontalLayoutGroup>();
+    h->childForceExpandWidth = false;
+    h->childScaleWidth = true;
+    h->spacing = 10;
+    auto* a = RectTransform::Create("A", row);
+    a->SetSizeDelta({100, 50});
+    auto* b = RectTransform::Create("B", row);
+    b->SetSizeDelta({100, 50});
+    b->GetTransform().SetLocalScale({0.5f, 0.5f, 1});
+    auto* c = RectTransform::Create("C", row);
+    c->SetSizeDelta({100, 50});
+    Canvas::ForceUpdateCanvases();
+    EXPECT_NEAR(h->PreferredWidth(), 100 + 10 + 50 + 10 + 100, 0.01f);
+    auto left = [&](RectTransform* r) { return InParentTopLeft(*r).x; };
+    EXPECT_NEAR(left(a), 0, 0.01f);
+    // B's rect is 100 wide but drawn at half size: its pivot sits 25 in from its slot.
+    EXPECT_NEAR(b->GetTransform().LocalPosition().x - row->GetRect().x, 110 + 25, 0.01f);
+    EXPECT_NEAR(left(c), 170, 0.01f);
+}
+
 TEST_F(LayoutTests, GridPlacesCellsInRowsFromTheUpperLeft) {
     Canvas* canvas = MakeCanvas("Canvas");
     auto* grid = RectTransform::Create("Grid", &canvas->Owner());
