@@ -10,7 +10,9 @@
 #include "Engine/UI/Image.h"
 #include "Engine/UI/Label.h"
 #include "Engine/UI/LayoutElement.h"
-#include "Engine/UI/LayoutGroup.h"
+#include "Engine/UI/GridLayoutGroup.h"
+#include "Engine/UI/HorizontalLayoutGroup.h"
+#include "Engine/UI/VerticalLayoutGroup.h"
 #include "Engine/UI/OffscreenTarget.h"
 #include "Engine/UI/UiShapes.h"
 

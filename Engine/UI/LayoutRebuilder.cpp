@@ -35,26 +35,6 @@ void SetLayout(SceneObject& o, bool vertical) {
         if (auto* c = o.Children()[i]) SetLayout(*c, vertical);
 }
 
-float Combined(const RectTransform& rt, int axis, int which) {
-    float best = -1;
-    int bestPriority = -1000000;
-    for (auto* e : UiComponentCache::Of(rt.Owner()).elements) {
-        auto* comp = dynamic_cast<Component*>(e);
-        if (comp && !comp->Enabled()) continue;
-        float v = which == 0   ? (axis == 0 ? e->MinWidth() : e->MinHeight())
-                  : which == 1 ? (axis == 0 ? e->PreferredWidth() : e->PreferredHeight())
-                               : (axis == 0 ? e->FlexibleWidth() : e->FlexibleHeight());
-        if (v < 0) continue;
-        int p = e->LayoutPriority();
-        if (p > bestPriority) {
-            bestPriority = p;
-            best = v;
-        } else if (p == bestPriority) {
-            best = std::max(best, v);
-        }
-    }
-    return best;
-}
 } // namespace
 
 void LayoutRebuilder::ForceRebuildLayoutImmediate(RectTransform& root) {
@@ -64,11 +44,5 @@ void LayoutRebuilder::ForceRebuildLayoutImmediate(RectTransform& root) {
     CalcInputs(o, true);
     SetLayout(o, true);
 }
-
-float LayoutUtility::GetMinSize(const RectTransform& rt, int axis) { return std::max(0.0f, Combined(rt, axis, 0)); }
-float LayoutUtility::GetPreferredSize(const RectTransform& rt, int axis) {
-    return std::max({0.0f, Combined(rt, axis, 0), Combined(rt, axis, 1)});
-}
-float LayoutUtility::GetFlexibleSize(const RectTransform& rt, int axis) { return std::max(0.0f, Combined(rt, axis, 2)); }
 
 } // namespace Velmora::Engine::UI

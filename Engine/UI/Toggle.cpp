@@ -4,6 +4,12 @@
 
 namespace Velmora::Engine::UI {
 
+Toggle* ToggleGroup::ActiveToggle() const {
+    for (auto* t : m_toggles)
+        if (t->IsOn()) return t;
+    return nullptr;
+}
+
 void Toggle::SetGroup(ToggleGroup* group) {
     if (auto* old = m_group.Get()) std::erase(old->m_toggles, this);
     m_group = group;

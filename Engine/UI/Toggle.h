@@ -3,10 +3,10 @@
 
 #include "Engine/Core/Event.h"
 #include "Engine/UI/Selectable.h"
+#include "Engine/UI/ToggleGroup.h"
 
 namespace Velmora::Engine::UI {
 
-class ToggleGroup;
 
 // An on/off control; the check graphic is shown while on.
 class Toggle : public Selectable, public IPointerClickHandler, public ISubmitHandler {
@@ -43,22 +43,6 @@ private:
     bool m_isOn = false;
     Handle<Graphic> m_graphic;
     Handle<ToggleGroup> m_group;
-};
-
-// At most one toggle of the group is on; with allowSwitchOff false, clicking the one that is on keeps it on.
-class ToggleGroup : public Component {
-public:
-    bool allowSwitchOff = false;
-    const std::vector<Toggle*>& Toggles() const { return m_toggles; }
-    Toggle* ActiveToggle() const {
-        for (auto* t : m_toggles)
-            if (t->IsOn()) return t;
-        return nullptr;
-    }
-
-private:
-    friend class Toggle;
-    std::vector<Toggle*> m_toggles;
 };
 
 } // namespace Velmora::Engine::UI

@@ -2,7 +2,9 @@
 
 #include "Engine/UI/ContentSizeFitter.h"
 #include "Engine/UI/LayoutElement.h"
-#include "Engine/UI/LayoutGroup.h"
+#include "Engine/UI/GridLayoutGroup.h"
+#include "Engine/UI/HorizontalLayoutGroup.h"
+#include "Engine/UI/VerticalLayoutGroup.h"
 #include "Engine/UI/LayoutRebuilder.h"
 #include "Engine/UI/SafeArea.h"
 #include "Tests/Engine/UI/UiFixture.h"
