@@ -52,6 +52,13 @@ void Canvas::ForceUpdateCanvases() {
         if (c->IsAlive() && c->IsRootCanvas()) c->UpdateLayout();
 }
 
+void Canvas::UpdateStaleCanvases() {
+    auto snapshot = g_canvases;
+    for (auto* c : snapshot)
+        if (c->IsAlive() && c->IsRootCanvas() && c->m_layoutFrame != static_cast<int>(Time::FrameCount()))
+            c->UpdateLayout();
+}
+
 void Canvas::OnCreate() {
     RectTransform::Ensure(Owner());
 }

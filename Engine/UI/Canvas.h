@@ -27,6 +27,8 @@ public:
     static const std::vector<Canvas*>& All();
     // Runs the layout pass of every root canvas now.
     static void ForceUpdateCanvases();
+    // Runs it only for root canvases not yet laid out in this frame (raycasts of many pointer samples).
+    static void UpdateStaleCanvases();
 
     bool OverrideSorting() const { return m_overrideSorting; }
     void SetOverrideSorting(bool v);

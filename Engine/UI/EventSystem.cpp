@@ -22,7 +22,7 @@ void EventSystem::RemoveRaycaster(IRaycaster* r) { std::erase(g_raycasters, r); 
 
 void EventSystem::RaycastAll(Vector2 screen, std::vector<RaycastResult>& out) {
     out.clear();
-    Canvas::ForceUpdateCanvases();
+    Canvas::UpdateStaleCanvases();
     auto canvases = Canvas::All();
     for (auto* c : canvases)
         if (c->IsAlive() && c->RaycasterActive()) c->Raycast(screen, out);
@@ -58,6 +58,8 @@ InputModule* EventSystem::CurrentInputModule() const {
 
 void EventSystem::Tick() {
     if (Current() != this || !Input::HasFocus()) return;
+    // Changes made since the last frame's layout (by Update, coroutines, tweens) are laid out first.
+    Canvas::ForceUpdateCanvases();
     InputModule* module = CurrentInputModule();
     if (!module) return;
     module->UpdateModule();

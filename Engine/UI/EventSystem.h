@@ -19,7 +19,8 @@ public:
     // External raycasters (card colliders) join the merged raycast; remove them before they die.
     static void AddRaycaster(IRaycaster* raycaster);
     static void RemoveRaycaster(IRaycaster* raycaster);
-    // Every hit at `screen`, topmost first (sorting layer, order, depth, distance). Runs canvas layouts first.
+    // Every hit at `screen`, topmost first (sorting layer, order, depth, distance). Lays out canvases not yet
+    // laid out in this frame first.
     static void RaycastAll(Vector2 screen, std::vector<RaycastResult>& out);
     static RaycastResult RaycastTop(Vector2 screen);
 

@@ -5,6 +5,7 @@
 #include "Engine/UI/CanvasGroup.h"
 #include "Engine/UI/EventHandlers.h"
 #include "Engine/UI/ScrollView.h"
+#include "Engine/UI/Slider.h"
 #include "Engine/UI/RectMask.h"
 #include "Engine/UI/Toggle.h"
 #include "Tests/Engine/UI/UiFixture.h"
@@ -244,6 +245,37 @@ TEST_F(EventSystemTests, DraggingAScrollViewMovesItsContentAndCancelsTheClick) {
     content->SetAnchoredPosition({0, 1000});
     Step(120);
     EXPECT_NEAR(content->AnchoredPosition().y, 800, 1.0f);
+}
+
+} // namespace
+} // namespace Velmora::Tests
+
+
+namespace Velmora::Tests {
+namespace {
+
+class SliderTests : public UiFixture {};
+
+TEST_F(SliderTests, PressingAlongTheTrackSetsTheValueAndMovesFillAndHandle) {
+    MakeEventSystem();
+    Canvas* canvas = MakeCanvas("Canvas");
+    Image* track = MakeImage("Slider", canvas->Owner(), {400, 40});
+    auto* fill = RectTransform::Create("Fill", track->Rect());
+    auto* handle = RectTransform::Create("Handle", track->Rect());
+    auto* slider = track->Owner().AddComponent<Slider>();
+    slider->SetFillRect(fill);
+    slider->SetHandleRect(handle);
+    slider->SetRange(0, 8);
+    slider->SetWholeNumbers(true);
+    std::vector<float> values;
+    slider->onValueChanged.Add([&](float v) { values.push_back(v); });
+    Tap({540 - 200 + 100, 960}); // a quarter along
+    EXPECT_EQ(slider->Value(), 2);
+    EXPECT_NEAR(fill->AnchorMax().x, 0.25f, 1e-4f);
+    EXPECT_NEAR(handle->AnchorMin().x, 0.25f, 1e-4f);
+    slider->SetValueWithoutNotify(9); // clamped, not notified
+    EXPECT_EQ(slider->Value(), 8);
+    EXPECT_EQ(values, (std::vector<float>{2}));
 }
 
 } // namespace
