@@ -227,6 +227,31 @@ void Label::Build() {
     }
     m_effectiveSize = size;
     Laid laid = Layout(m_parsed, size, wrap, scale);
+    const std::vector<StyledChar>* used = &m_parsed;
+    std::vector<StyledChar> cut;
+    auto fitsRect = [&](const Laid& l) {
+        return l.height <= r.height + 0.01f && (m_wrap || l.width <= r.width + 0.01f);
+    };
+    if (m_overflow == Overflow::Ellipsis && !m_parsed.empty() && !fitsRect(laid)) {
+        // The longest prefix that fits with an ellipsis after it (styled like the last kept character).
+        auto withEllipsis = [&](size_t keep) {
+            std::vector<StyledChar> v(m_parsed.begin(), m_parsed.begin() + static_cast<long>(keep));
+            while (!v.empty() && (v.back().codepoint == ' ' || v.back().codepoint == '\n')) v.pop_back();
+            StyledChar e = keep > 0 ? m_parsed[keep - 1] : m_parsed[0];
+            e.codepoint = U'\u2026';
+            v.push_back(e);
+            return v;
+        };
+        size_t lo = 0, hi = m_parsed.size();
+        while (lo < hi) {
+            size_t mid = (lo + hi + 1) / 2;
+            if (fitsRect(Layout(withEllipsis(mid), size, wrap, scale))) lo = mid;
+            else hi = mid - 1;
+        }
+        cut = withEllipsis(lo);
+        used = &cut;
+        laid = Layout(cut, size, wrap, scale);
+    }
 
     // Alignment inside the rect.
     int a = static_cast<int>(m_alignment);
@@ -256,10 +281,17 @@ void Label::Build() {
     }
     for (size_t i = 0; i < laid.chars.size(); ++i) {
         auto& ci = laid.chars[i];
-        const StyledChar& sc = m_parsed[i];
+        const StyledChar& sc = (*used)[i];
         ci.color = sc.color ? Color{sc.color->r, sc.color->g, sc.color->b, sc.color->a * m_color.a} : m_color;
         int m = laid.glyphMaterial[i];
         ci.isVisible = m >= 0 && static_cast<int>(i) < m_maxVisible;
+        if (ci.isVisible && m_overflow == Overflow::Truncate) {
+            // Characters of lines below the rect, or past its right edge without wrapping, are cut.
+            const LineInfo& line = laid.lines[static_cast<size_t>(ci.lineNumber)];
+            bool below = line.descender < r.y - 0.01f;
+            bool right = !m_wrap && ci.topRight.x > r.xMax() + 0.01f;
+            ci.isVisible = !below && !right;
+        }
         if (!ci.isVisible) continue;
         ci.materialIndex = m;
         MeshInfo& mesh = m_info.meshInfo[static_cast<size_t>(m)];

@@ -18,6 +18,11 @@ class FontAtlas;
 // text out anew.
 class Label : public Graphic, public ILayoutElement {
 public:
+    // What happens to text that does not fit the rect: drawn outside it, cut with "…", or cut off.
+    enum class Overflow { Overflow, Ellipsis, Truncate };
+    Overflow GetOverflow() const { return m_overflow; }
+    void SetOverflow(Overflow o) { Change(m_overflow, o); }
+
     const std::string& Text() const { return m_text; }
     void SetText(std::string text);
     float FontSize() const { return m_fontSize; }
@@ -104,6 +109,7 @@ private:
     float m_lineSpacing = 1.0f, m_charSpacing = 0.0f;
     float m_sizeMin = 18, m_sizeMax = 72;
     int m_maxVisible = 99999;
+    Overflow m_overflow = Overflow::Overflow;
 
     std::vector<StyledChar> m_parsed;
     bool m_parsedDirty = true;

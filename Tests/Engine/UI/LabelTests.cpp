@@ -111,6 +111,27 @@ TEST_F(LabelTests, WrappingPreferredSizeAndAutoSize) {
     EXPECT_LE(label->PreferredValues(label->Text(), 0).x * size / 80, 200.5f);
 }
 
+TEST_F(LabelTests, OverflowModesCutTextThatDoesNotFit) {
+    Label* label = MakeLabel("A rather long player name", {200, 60});
+    label->SetWordWrapping(false);
+    label->SetOverflow(Label::Overflow::Ellipsis);
+    TextInfo& info = label->GetTextInfo();
+    ASSERT_GT(info.characterCount, 1);
+    EXPECT_EQ(info.characterInfo.back().character, U'\u2026');
+    EXPECT_LE(info.lineInfo[0].width, 200.01f);
+
+    label->SetOverflow(Label::Overflow::Truncate);
+    label->SetWordWrapping(true);
+    TextInfo& wrapped = label->GetTextInfo();
+    ASSERT_GT(wrapped.lineCount, 1);
+    for (auto& c : wrapped.characterInfo) {
+        if (c.lineNumber > 0) {
+            EXPECT_FALSE(c.isVisible);
+        }
+    }
+    EXPECT_TRUE(wrapped.characterInfo[0].isVisible);
+}
+
 TEST_F(LabelTests, EditedVerticesAreWhatIsDrawn) {
     OffscreenTarget target(1080, 1920);
     ASSERT_TRUE(target.Valid());
