@@ -112,19 +112,22 @@ const FontAtlas::Glyph& FontAtlas::GetGlyph(char32_t cp) {
         if (x1 >= x0 && y1 >= y0) {
             int w = x1 - x0 + 1, h = y1 - y0 + 1;
             int ax, ay;
-            Place(w, h, ax, ay);
-            if (ay + h <= m_height) {
+            // One transparent texel around each glyph: rasterisers that sample half a texel off then
+            // lose padding, not the glyph's anti-aliased edge.
+            Place(w + 2, h + 2, ax, ay);
+            if (ay + h + 2 <= m_height) {
                 for (int y = 0; y < h; ++y)
                     for (int x = 0; x < w; ++x)
-                        m_pixels[(static_cast<size_t>(ay + y) * m_width + ax + x) * 4 + 3] = alphaAt(x0 + x, y0 + y);
+                        m_pixels[(static_cast<size_t>(ay + 1 + y) * m_width + ax + 1 + x) * 4 + 3] =
+                            alphaAt(x0 + x, y0 + y);
                 g.rendered = true;
                 g.x = ax;
                 g.y = ay;
-                g.width = w;
-                g.height = h;
+                g.width = w + 2;
+                g.height = h + 2;
                 // The rendered surface starts at the pen with its top at the font's ascent.
-                g.offsetX = x0;
-                g.top = m_ascent - y0;
+                g.offsetX = x0 - 1;
+                g.top = m_ascent - y0 + 1;
                 ++m_version;
             }
         }

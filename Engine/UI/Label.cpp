@@ -277,6 +277,16 @@ void Label::Build() {
             ci.ascender += top;
             ci.descender += top;
             ci.xAdvance += dx;
+            if (laid.glyphMaterial[static_cast<size_t>(i)] >= 0) {
+                // Glyph bitmaps land on whole target pixels (with the origin snapped when drawing), so
+                // the atlas is sampled one texel per pixel and letters keep a steady baseline.
+                Vector3 snap{std::round(ci.bottomLeft.x * scale) / scale - ci.bottomLeft.x,
+                             std::round(ci.bottomLeft.y * scale) / scale - ci.bottomLeft.y, 0};
+                ci.bottomLeft += snap;
+                ci.topLeft += snap;
+                ci.topRight += snap;
+                ci.bottomRight += snap;
+            }
         }
     }
     for (size_t i = 0; i < laid.chars.size(); ++i) {
@@ -398,11 +408,17 @@ void Label::Render(UiRenderer& renderer, const DrawState& state) {
         m_vertexDirty = false;
     }
     Color tint = EffectiveTint();
+    DrawState snapped = state;
+    if (state.toWorld.b == 0 && state.toWorld.c == 0) {
+        Vector2 o = state.toWorld.Apply({0, 0});
+        snapped.toWorld.tx += std::round(o.x) - o.x;
+        snapped.toWorld.ty += std::round(o.y) - o.y;
+    }
     for (size_t m = 0; m < m_drawMeshes.size() && m < m_materials.size(); ++m) {
         FontAtlas* a = m_materials[m];
         TextureId tex = UiTextures::Resolve(renderer.Context(), a->SourceId(), a->Width(), a->Height(), a->Version(),
                                             a->Pixels().data());
-        renderer.Submit(tex, m_drawMeshes[m], state, tint);
+        renderer.Submit(tex, m_drawMeshes[m], snapped, tint);
     }
 }
 

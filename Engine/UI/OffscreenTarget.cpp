@@ -58,14 +58,15 @@ bool OffscreenTarget::SavePng(const std::string& path) const {
     return true;
 }
 
-bool OffscreenTarget::SavePng(const std::string& path, int x, int y, int width, int height) const {
+bool OffscreenTarget::SavePng(const std::string& path, int x, int y, int width, int height, int zoom) const {
     if (!m_impl->surface || width <= 0 || height <= 0) return false;
+    zoom = zoom < 1 ? 1 : zoom > 16 ? 16 : zoom;
     SDL_RenderFlush(m_impl->renderer);
-    SDL_Surface* part = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ABGR8888);
+    SDL_Surface* part = SDL_CreateRGBSurfaceWithFormat(0, width * zoom, height * zoom, 32, SDL_PIXELFORMAT_ABGR8888);
     if (!part) return false;
     SDL_Rect src{x, y, width, height};
     SDL_SetSurfaceBlendMode(m_impl->surface, SDL_BLENDMODE_NONE);
-    SDL_BlitSurface(m_impl->surface, &src, part, nullptr);
+    SDL_BlitScaled(m_impl->surface, &src, part, nullptr);
     bool ok = IMG_SavePNG(part, path.c_str()) == 0;
     SDL_FreeSurface(part);
     if (!ok) Log::Error("[UI] cannot write " + path + ": " + SDL_GetError());

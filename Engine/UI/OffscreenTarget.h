@@ -22,8 +22,8 @@ public:
     // RGBA of one pixel (origin top left).
     Color ReadPixel(int x, int y) const;
     bool SavePng(const std::string& path) const;
-    // A region in target pixels (origin top left).
-    bool SavePng(const std::string& path, int x, int y, int width, int height) const;
+    // A region in target pixels (origin top left), optionally enlarged `zoom` times (nearest pixel).
+    bool SavePng(const std::string& path, int x, int y, int width, int height, int zoom = 1) const;
 
 private:
     struct Impl;
