@@ -5,6 +5,7 @@
 
 #include "Code/Audio/IAudioOutput.h"
 #include "Engine/Audio/AudioClip.h"
+#include "Engine/Audio/AudioSource.h"
 
 namespace Velmora {
 
@@ -24,7 +25,7 @@ public:
 
 private:
     struct Voice {
-        class Engine::AudioSource* source;
+        Engine::AudioSource* source;
         std::shared_ptr<const Engine::AudioClip> clip;
     };
     Voice* Find(VoiceId voice);
