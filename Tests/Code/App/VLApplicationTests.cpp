@@ -73,6 +73,8 @@ protected:
         g_ticks = 0;
         g_loads = 0;
         RegisterGameScenes();
+        // These tests watch the start-up itself: every later subsystem stays behind its default seam.
+        StartupSeams::ResetToDefaults();
     }
     void TearDown() override {
         EngineFixture::TearDown();
@@ -257,6 +259,7 @@ TEST_F(VLApplicationTest, ServicesStartOnlyAfterASuccessfulProbe) {
     for (auto [path, online] : {std::pair{"/ok", true}, std::pair{"/empty", false}, std::pair{"", false}}) {
         SceneManager::ResetForTests();
         RegisterGameScenes();
+        StartupSeams::ResetToDefaults();
         Log::ClearCaptured();
         int services = 0;
         StartupSeams::InitialiseServices = [&](const Data::ConfigSource&) -> Coroutine {
