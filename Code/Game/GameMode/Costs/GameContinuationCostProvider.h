@@ -1,0 +1,33 @@
+#pragma once
+#include <vector>
+
+#include "Code/Game/Data/IValueProvider.h"
+#include "Code/Game/GameMode/Costs/LevelRangeTable.h"
+
+namespace Velmora::Game {
+
+// Coin price of a continue in one level attempt: the base of the level's range, raised by a quarter of the
+// base per coin-paid continue, at most twice. Built for one attempt; the context is read once, at construction.
+class GameContinuationCostProvider : public IValueProvider<int> {
+public:
+    using CostRange = LevelRange;
+    static constexpr int FALLBACK_COST = 4000;
+    static constexpr int TREASURE_HUNT_FALLBACK = 2000;
+
+    explicit GameContinuationCostProvider(int level);
+
+    int Cost() const;
+    int Value() const override { return Cost(); }
+    int ContinueCount = 0;
+    int FallbackCost = FALLBACK_COST;
+
+    int CostForMainLevel(int level) const;
+    int CostForTreasureHuntLevel(int level) const;
+
+private:
+    int m_BaseCost = 0;
+    std::vector<CostRange> m_CostRangesMain;
+    std::vector<CostRange> m_CostRangesTreasureHunt;
+};
+
+} // namespace Velmora::Game

@@ -1,0 +1,100 @@
+#include "Code/Game/Streak/StreakCounter.h"
+
+#include <stdexcept>
+
+namespace Velmora::Game::Streak {
+
+void StreakCounter::SetStreakTarget(int target) {
+    m_StreakTarget = target;
+    const std::size_t length = target > 0 ? static_cast<std::size_t>(target) : 0;
+    if (!m_ClearedColorLookup || m_ClearedColorLookup->size() != length)
+        m_ClearedColorLookup = std::vector<SuitColor>(length, SuitColor::None);
+}
+
+void StreakCounter::SetStreakTargetReduction(int reduction) {
+    m_StreakTargetReduction = reduction;
+    OnStreakTargetReduced.Raise(*this);
+}
+
+void StreakCounter::SetDoublePayout(bool value) {
+    if (value == m_DoublePayout) return;
+    m_DoublePayout = value;
+    if (value) OnStreakDoubleEnabled.Raise();
+    else OnStreakDoubleDisabled.Raise();
+}
+
+bool StreakCounter::ColorsAllMatch() const {
+    if (!m_ClearedColorLookup || m_ClearedColorLookup->empty()) return false;
+    const SuitColor first = (*m_ClearedColorLookup)[0];
+    for (SuitColor c : *m_ClearedColorLookup)
+        if (c != SuitColor::None && c != first) return false;
+    return true;
+}
+
+void StreakCounter::ClearColors() {
+    if (m_ClearedColorLookup)
+        for (SuitColor& c : *m_ClearedColorLookup) c = SuitColor::None;
+}
+
+void StreakCounter::Increment(const StreakStepCard& cleared) {
+    ++m_StreakTotal;
+    ++m_StreakLocal;
+    const std::size_t entry = static_cast<std::size_t>(m_StreakLocal - 1);
+    const bool tracked = m_ClearedColorLookup && entry < m_ClearedColorLookup->size();
+    if (tracked) {
+        std::vector<SuitColor>& colors = *m_ClearedColorLookup;
+        SuitColor color = SuitColor::Black;
+        if (cleared.CardColor != SuitColor::None) {
+            color = cleared.CardColor;
+        } else if (m_StreakLocal > 1 && cleared.Mega) {
+            if (cleared.FirstFaceColor != cleared.SecondFaceColor && m_DoublePayout) color = colors[entry - 1];
+            else color = cleared.FirstFaceColor == SuitColor::None ? SuitColor::Black : cleared.FirstFaceColor;
+        }
+        colors[entry] = color;
+        SetDoublePayout(m_StreakLocal > 1 && ColorsAllMatch());
+    } else {
+        SetDoublePayout(false);
+    }
+    OnStreakTotalChanged.Raise(*this, m_StreakTotal - 1, m_StreakTotal);
+    const int needed = m_StreakTarget - m_StreakTargetReduction;
+    if (m_StreakTarget > 0 && m_StreakLocal >= needed) {
+        OnStreakReached.Raise(*this);
+        ClearColors();
+        m_StreakLocal = 0;
+        SetDoublePayout(false);
+    }
+}
+
+void StreakCounter::Increment(int) {
+    throw std::logic_error("StreakCounter can only be incremented 1 at a time");
+}
+
+bool StreakCounter::Reset() {
+    const int localBefore = m_StreakLocal;
+    ClearColors();
+    SetDoublePayout(false);
+    OnStreakTotalChanged.Raise(*this, m_StreakTotal, 0);
+    m_StreakTotal = 0;
+    m_StreakLocal = 0;
+    if (localBefore > 0) {
+        OnStreakBroken.Raise(*this);
+        return true;
+    }
+    return false;
+}
+
+StreakCounter::StreakCounterUndoSnapshot StreakCounter::Snapshot() const {
+    return {m_StreakLocal, m_StreakTotal, m_StreakTarget, m_ClearedColorLookup};
+}
+
+void StreakCounter::Restore(const StreakCounterUndoSnapshot& snapshot) {
+    const int totalBefore = m_StreakTotal;
+    m_StreakLocal = snapshot.StreakLocal;
+    m_StreakTotal = snapshot.StreakTotal;
+    m_StreakTarget = snapshot.StreakTarget;
+    m_ClearedColorLookup = snapshot.ColorLookup;
+    SetDoublePayout(m_StreakLocal > 1 && ColorsAllMatch());
+    if (totalBefore != m_StreakTotal) OnStreakTotalChanged.Raise(*this, totalBefore, m_StreakTotal);
+}
+
+} // namespace Velmora::Game::Streak

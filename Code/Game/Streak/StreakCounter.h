@@ -1,0 +1,75 @@
+#pragma once
+#include <optional>
+#include <vector>
+
+#include "Code/Game/Card/Model/SuitColor.h"
+#include "Engine/Core/Component.h"
+#include "Engine/Core/Event.h"
+
+namespace Velmora::Game::Streak {
+
+// What a streak step needs to know of the cleared card.
+struct StreakStepCard {
+    // The card's own colour when it carries one (rank, rank-shift, suit and colour cards); None otherwise.
+    SuitColor CardColor = SuitColor::None;
+    bool Mega = false;
+    SuitColor FirstFaceColor = SuitColor::None; // mega cards
+    SuitColor SecondFaceColor = SuitColor::None;
+};
+
+// Board cards cleared in a row: the run's total (feeds every clear's score bonus) and the local count towards
+// the next streak reward, with the colour of each local step; one colour throughout doubles the next payout.
+class StreakCounter : public Engine::Component {
+public:
+    using StreakCounterEvent = Engine::Event<StreakCounter&>;
+    using StreakCounterChangedEvent = Engine::Event<StreakCounter&, int, int>;
+    using StreakDoubleEvent = Engine::Event<>;
+    struct StreakCounterUndoSnapshot {
+        int StreakLocal = 0;
+        int StreakTotal = 0;
+        int StreakTarget = 0;
+        std::optional<std::vector<SuitColor>> ColorLookup;
+    };
+
+    StreakCounterChangedEvent OnStreakTotalChanged;
+    StreakCounterEvent OnStreakReached;
+    StreakCounterEvent OnStreakBroken;
+    StreakCounterEvent OnStreakTargetReduced;
+    StreakDoubleEvent OnStreakDoubleEnabled;
+    StreakDoubleEvent OnStreakDoubleDisabled;
+
+    int StreakTotal() const { return m_StreakTotal; }
+    int StreakLocal() const { return m_StreakLocal; }
+    int StreakTarget() const { return m_StreakTarget; }
+    void SetStreakTarget(int target);
+    int StreakTargetReduction() const { return m_StreakTargetReduction; }
+    void SetStreakTargetReduction(int reduction);
+    // Absent until a target is set (a level without streak rewards never has one).
+    const std::optional<std::vector<SuitColor>>& ClearedColorLookup() const { return m_ClearedColorLookup; }
+    bool DoublePayout() const { return m_DoublePayout; }
+    void SetDoublePayout(bool value);
+
+    // One counted clear. A level without streak rewards (no colour list, or one shorter than the step)
+    // skips the colour bookkeeping, and a target of 0 or less never awards.
+    void Increment(const StreakStepCard& cleared);
+    void Increment(int total);
+    // Ends the run; reports whether a run with a local count was broken (the caller records that for undo).
+    bool Reset();
+
+    // Snapshot of the counter as it stands; restoring one is the undo of a step or a break.
+    StreakCounterUndoSnapshot Snapshot() const;
+    void Restore(const StreakCounterUndoSnapshot& snapshot);
+
+private:
+    bool ColorsAllMatch() const;
+    void ClearColors();
+
+    int m_StreakTarget = 0;
+    std::optional<std::vector<SuitColor>> m_ClearedColorLookup;
+    int m_StreakTotal = 0;
+    int m_StreakTargetReduction = 0;
+    int m_StreakLocal = 0;
+    bool m_DoublePayout = false;
+};
+
+} // namespace Velmora::Game::Streak
