@@ -1,0 +1,13 @@
+#pragma once
+#include "Code/Game/Card/Model/CardFace.h"
+
+namespace Velmora::Game {
+
+// A card whose face counts for the deal's advantage: the face it will show next (named AdvantageFace so that a kind's own Face accessor keeps its meaning).
+class ICardAdvantageSource {
+public:
+    virtual ~ICardAdvantageSource() = default;
+    virtual CardFace AdvantageFace() const = 0;
+};
+
+} // namespace Velmora::Game

@@ -1,0 +1,36 @@
+#pragma once
+#include "Code/Game/Card/CardEntity.h"
+#include "Code/Game/Card/Kinds/ClearableCandidate.h"
+#include "Code/Game/Card/Kinds/IClearOptionOverride.h"
+#include "Code/Game/Card/Model/WildCardModel.h"
+#include "Engine/Core/Object.h"
+
+namespace Velmora::Game {
+
+class WildCardRenderer;
+
+// Goes onto any top and takes any card; its clear neither scores nor counts for the streak.
+class WildCard : public CardEntityOf<Data::Card::WildCardModel>, public ClearableCandidate, public virtual CardEntity::IClearableCard, public IClearOptionOverride {
+public:
+    using WildCardModel = Data::Card::WildCardModel;
+
+    CardEntityRenderer* CardRenderer() const override;
+    WildCardRenderer* Renderer() const;
+    void InstallBehaviour(Card::CardBehaviour& behaviour) override;
+    void UninstallBehaviour(Card::CardBehaviour& behaviour) override;
+    void ReinstallBehaviour(Card::CardBehaviour& behaviour) override;
+    ClearSubject ToClearSubject() const override;
+    std::string ToString() const override;
+    // Every card goes onto a wild top.
+    bool ValidateClearPotential(CardEntity& other) override;
+    CardClearOptions& Options() override { return m_Options; }
+
+protected:
+    void OnCardModelProvided(const WildCardModel& model) override;
+
+private:
+    CardClearOptions m_Options{false, false, false};
+    mutable Engine::Handle<WildCardRenderer> m_Renderer;
+};
+
+} // namespace Velmora::Game
