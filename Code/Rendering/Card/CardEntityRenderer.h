@@ -59,6 +59,9 @@ protected:
     void ApplyLayerToDetails(int layer) const;
     void ApplyOrderToDetails(int order) const; // each detail at order + 1
     void ShowDetails(bool visible) const;
+
+public:
+    // The kind's glyphs and parts in their fixed order.
     std::vector<Engine::Renderer*> Details() const;
 
 private:
