@@ -29,7 +29,8 @@ public:
     void Set(T* object) { m_handle.Reset(object); }
     // Forgets the object; called when it is destroyed so the next Get() resolves again.
     void Clear() { m_handle.Reset(); }
-    // Clears only when the cache holds `object` (an object leaving must not drop its successor).
+    // Clears only when the cache holds `object`; called by the object from its own destroy hook (while
+    // it is still alive), so a leaving object never drops its successor.
     void ClearIf(const T* object) {
         if (m_handle.RawUnchecked() == object) m_handle.Reset();
     }
