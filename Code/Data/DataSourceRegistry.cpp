@@ -1,15 +1,31 @@
 #include <memory>
 #include <vector>
 
+#include "Code/Data/BalanceData.h"
+#include "Code/Data/Consumables/ConsumableHandler.h"
 #include "Code/Data/DataSource.h"
+#include "Code/Data/LivesData.h"
+#include "Code/Data/ProgressionData.h"
+#include "Code/Data/SettingsData.h"
+#include "Code/Data/StarsData.h"
 
 namespace Velmora::Data {
 
-// The fixed registry order of the process's data sources. Each source is added here, in its place, as it
-// is built: ProgressionData, RestorationProgression, ConsumableHandler, LivesData, StarsData, BalanceData,
-// HourlyRewardHandler, DailyLoginBonusHandler, SettingsData, PromotionsData.
+// The fixed registry order of the process's data sources: ProgressionData, RestorationProgression,
+// ConsumableHandler, LivesData, StarsData, BalanceData, HourlyRewardHandler, DailyLoginBonusHandler,
+// SettingsData, PromotionsData. Sources not built yet keep their marked place.
 std::vector<std::unique_ptr<DataSource>> CreateRegisteredDataSources() {
     std::vector<std::unique_ptr<DataSource>> sources;
+    sources.push_back(std::make_unique<ProgressionData>());
+    // 2: RestorationProgression
+    sources.push_back(std::make_unique<ConsumableHandler>());
+    sources.push_back(std::make_unique<LivesData>());
+    sources.push_back(std::make_unique<StarsData>());
+    sources.push_back(std::make_unique<BalanceData>());
+    // 7: HourlyRewardHandler
+    // 8: DailyLoginBonusHandler
+    sources.push_back(std::make_unique<SettingsData>());
+    // 10: PromotionsData
     return sources;
 }
 

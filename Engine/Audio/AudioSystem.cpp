@@ -49,4 +49,19 @@ std::size_t AudioSystem::PlayingCount() const {
     return static_cast<std::size_t>(std::count_if(m_Sources.begin(), m_Sources.end(), [](const auto& s) { return s->IsPlaying(); }));
 }
 
+namespace {
+std::unique_ptr<AudioSystem>& MainSlot() {
+    static std::unique_ptr<AudioSystem> main;
+    return main;
+}
+} // namespace
+
+AudioSystem& AudioSystem::Main() {
+    auto& slot = MainSlot();
+    if (!slot) slot = std::make_unique<AudioSystem>(CreateBackend(true));
+    return *slot;
+}
+
+void AudioSystem::SetMain(std::unique_ptr<AudioSystem> system) { MainSlot() = std::move(system); }
+
 } // namespace Velmora::Engine

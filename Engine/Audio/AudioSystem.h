@@ -30,6 +30,11 @@ public:
     void Update(float dt);
     void StopAll();
 
+    // The process's audio system: the one the application opened (the SDL2_mixer one in a window, a
+    // silent one headless), or a silent one made on first use where none was opened (tests, tools).
+    static AudioSystem& Main();
+    static void SetMain(std::unique_ptr<AudioSystem> system);
+
     std::size_t PoolSize() const { return m_Sources.size(); }
     std::size_t PlayingCount() const;
     // Sources in creation order (stable addresses).

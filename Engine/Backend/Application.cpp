@@ -16,6 +16,10 @@
 #include "Engine/Core/World.h"
 #include "Engine/Log/Log.h"
 #include "Engine/Assets/AssetRoot.h"
+#include "Engine/Animation/Animator.h"
+#include "Engine/Audio/AudioSystem.h"
+#include "Engine/Physics/Physics.h"
+#include "Engine/Render/RenderSystem.h"
 #include "Engine/Platform/AppInfo.h"
 #include "Engine/Platform/Http.h"
 #include "Engine/Platform/Paths.h"
@@ -141,7 +145,7 @@ std::string Application::HelpText() {
            "  --data-dir DIR        folder for saved data (default $XDG_DATA_HOME/velmora)\n"
            "  --assets DIR          folder of packaged assets (default Assets/ beside the program)\n"
            "  --offline             the internet probe answers false without a request\n"
-           "  --build NAME          production, development or internal (default production)\n"
+           "  --build NAME          production, development or internal (default: the packaged build settings)\n"
            "  --seed N              seed the random generator (tests)\n"
            "  --script FILE         timed input: taps, keys and screenshots by frame\n"
            "  --log FILE            append the log to FILE\n"
@@ -251,13 +255,18 @@ int Application::Run(const LaunchOptions& options, const std::string& firstScene
     g_options = options;
     AppInfo::ResetQuit();
     if (!options.log.empty()) Log::SetFile(options.log);
-    AppInfo::SetBuildConfiguration(options.build);
+    if (!options.build.empty()) AppInfo::SetBuildConfiguration(options.build);
     UrlOpener::SetHeadless(options.headless);
     if (!options.dataDir.empty()) Paths::SetDataFolderOverride(options.dataDir);
     if (!options.assets.empty() && !AssetRoot::SetRoot(options.assets)) return 2;
     if (!Paths::EnsureDataFolder()) Prefs::OpenInMemory();
     else Prefs::OpenDefault();
     FrameLoop::AddSystem(FramePhase::AfterInput, -1000, [] { Http::Poll(); });
+    RenderSystem::Install();
+    AnimationSystem::Install();
+    Physics::InstallPointerInput();
+    AudioSystem::SetMain(std::make_unique<AudioSystem>(AudioSystem::CreateBackend(options.headless)));
+    FrameLoop::AddSystem(FramePhase::Late, 300, [] { AudioSystem::Main().Update(Time::UnscaledDeltaTime()); });
     if (options.seed) Random::Seed(*options.seed);
     else Random::Seed(static_cast<std::uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count()));
 
@@ -353,6 +362,8 @@ int Application::Run(const LaunchOptions& options, const std::string& firstScene
     SceneManager::ResetForTests();
     FrameLoop::ClearSystems();
     Http::Shutdown();
+    AudioSystem::Main().StopAll();
+    AudioSystem::SetMain(nullptr);
     Prefs::Close();
     context.reset();
     SDL_DestroyRenderer(renderer);

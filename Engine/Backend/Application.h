@@ -14,7 +14,7 @@ struct LaunchOptions {
     std::string dataDir;
     std::string assets;
     bool offline = false;
-    std::string build = "production"; // production | development | internal
+    std::string build; // production | development | internal; empty: as the packaged build settings say
     std::optional<std::uint64_t> seed;
     std::string script;
     std::string log;

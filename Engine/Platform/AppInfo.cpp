@@ -11,7 +11,7 @@ namespace {
 struct AppState {
     std::optional<std::string> version;
     std::optional<bool> otherMobile;
-    std::string configuration = "production";
+    std::string configuration; // empty: the packaged build settings decide
 };
 AppState& State() {
     static AppState s;

@@ -19,7 +19,7 @@ public:
     static void SetOtherMobilePlatformOverride(std::optional<bool> value);
 
     // The build configuration text ("production", "development", "internal"), set once at start-up
-    // from the command line; "production" until then.
+    // from the command line; empty (the packaged build settings decide) until then.
     static const std::string& BuildConfiguration();
     static void SetBuildConfiguration(std::string configuration);
 

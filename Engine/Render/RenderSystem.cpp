@@ -13,7 +13,8 @@
 namespace Velmora::Engine {
 
 namespace {
-FrameLoop::SystemId g_drawerId = 0;
+std::vector<FrameLoop::SystemId> g_drawerIds;
+std::vector<IRenderable*> g_frameItems;
 int g_lastCount = 0;
 struct Entry {
     IRenderable* item;
@@ -25,9 +26,28 @@ struct Entry {
 std::vector<Entry> g_entries;
 } // namespace
 
+// One drawer clears and collects, then one drawer per sorting layer draws that layer's renderers at the
+// layer's place in the frame's draw order (SortingLayers::OrderOf × 100000), so UI canvases, which draw at
+// their layer's place + 50000 + their order, interleave with sprites layer by layer.
 void RenderSystem::Install() {
-    if (g_drawerId) FrameLoop::Remove(g_drawerId);
-    g_drawerId = FrameLoop::AddDrawer(0, [](RenderContext& c) { DrawFrame(c); });
+    for (auto id : g_drawerIds) FrameLoop::Remove(id);
+    g_drawerIds.clear();
+    g_drawerIds.push_back(FrameLoop::AddDrawer(-1, [](RenderContext& c) {
+        Camera* camera = Camera::Main();
+        if (camera && camera->ClearsBackground()) c.Clear(camera->BackgroundColor());
+        g_frameItems = CollectSorted();
+        g_lastCount = 0;
+    }));
+    for (int layer = 0; layer < SortingLayers::COUNT; ++layer) {
+        g_drawerIds.push_back(FrameLoop::AddDrawer(SortingLayers::OrderOf(layer) * 100000, [layer](RenderContext& c) {
+            Camera* camera = Camera::Main();
+            for (IRenderable* r : g_frameItems) {
+                if (SortingLayers::OrderOf(r->SortingLayerId()) != SortingLayers::OrderOf(layer)) continue;
+                World::Guard("render", [&] { r->Draw(c, camera); });
+                ++g_lastCount;
+            }
+        }));
+    }
 }
 
 std::vector<IRenderable*> RenderSystem::CollectSorted() {

@@ -66,6 +66,8 @@ std::string OwnerName(const Task* t) {
     return PrettyTypeName(typeid(*t->owner)) + " on '" + t->owner->Name() + "'";
 }
 
+void ResumeWaitersOf(const std::shared_ptr<CoroutineState>& finished);
+
 // Runs one step of a task; afterwards it is either suspended on a wait or dead.
 void Step(Task* t) {
     auto& s = S();
@@ -93,7 +95,20 @@ void Step(Task* t) {
                 Log::Error("[Coroutine] unknown exception (in " + OwnerName(t) + ")");
             }
         }
+        auto finished = t->state;
         Kill(t, false);
+        ResumeWaitersOf(finished);
+    }
+}
+
+// A coroutine waiting on another goes on in the frame the other ends, right after it.
+void ResumeWaitersOf(const std::shared_ptr<CoroutineState>& finished) {
+    IterationScope scope;
+    for (size_t i = 0; i < S().tasks.size(); ++i) {
+        Task* w = S().tasks[i].get();
+        if (w->dead || IsRunning(w)) continue;
+        auto& wait = w->handle.promise().wait;
+        if (wait.kind == Detail::WaitKind::Child && wait.child == finished) Step(w);
     }
 }
 

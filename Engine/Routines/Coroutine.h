@@ -77,13 +77,14 @@ public:
     bool Valid() const { return static_cast<bool>(m_handle); }
 
     struct NestedAwaiter {
+        explicit NestedAwaiter(HandleType h) : inner(h) {}
         HandleType inner; // ownership passes to the scheduler in await_suspend
         std::shared_ptr<CoroutineState> state;
         bool await_ready() const noexcept { return false; }
         bool await_suspend(HandleType parent);
         void await_resume();
     };
-    NestedAwaiter operator co_await() && { return NestedAwaiter{Release(), {}}; }
+    NestedAwaiter operator co_await() && { return NestedAwaiter(Release()); }
 
 private:
     HandleType m_handle;
@@ -102,12 +103,13 @@ public:
     const std::shared_ptr<CoroutineState>& State() const { return m_state; }
 
     struct Awaiter {
+        explicit Awaiter(std::shared_ptr<CoroutineState> s) : state(std::move(s)) {}
         std::shared_ptr<CoroutineState> state;
         bool await_ready() const noexcept { return !state || state->done; }
         void await_suspend(Coroutine::HandleType h);
         void await_resume() const noexcept {}
     };
-    Awaiter operator co_await() const { return Awaiter{m_state}; }
+    Awaiter operator co_await() const { return Awaiter(m_state); }
 
 private:
     std::shared_ptr<CoroutineState> m_state;
@@ -124,8 +126,12 @@ struct EndOfFrame {
     void await_suspend(Coroutine::HandleType h) const;
     void await_resume() const noexcept {}
 };
+// The waits below have constructors on purpose: GCC 12 destroys an aggregate temporary that holds a
+// lambda twice when it is the operand of co_await.
+
 // Seconds of scaled game time; a wait of 0 or less still yields one frame.
 struct WaitSeconds {
+    explicit WaitSeconds(float s) : seconds(s) {}
     float seconds;
     bool await_ready() const noexcept { return false; }
     void await_suspend(Coroutine::HandleType h) const;
@@ -133,18 +139,21 @@ struct WaitSeconds {
 };
 // Seconds of unscaled time.
 struct WaitSecondsRealtime {
+    explicit WaitSecondsRealtime(float s) : seconds(s) {}
     float seconds;
     bool await_ready() const noexcept { return false; }
     void await_suspend(Coroutine::HandleType h) const;
     void await_resume() const noexcept {}
 };
 struct WaitUntil {
+    explicit WaitUntil(std::function<bool()> p) : predicate(std::move(p)) {}
     std::function<bool()> predicate;
     bool await_ready() const { return predicate(); }
     void await_suspend(Coroutine::HandleType h);
     void await_resume() const noexcept {}
 };
 struct WaitWhile {
+    explicit WaitWhile(std::function<bool()> p) : predicate(std::move(p)) {}
     std::function<bool()> predicate;
     bool await_ready() const { return !predicate(); }
     void await_suspend(Coroutine::HandleType h);
@@ -157,6 +166,7 @@ void SuspendOnCondition(Coroutine::HandleType h, std::function<bool()> keepWaiti
 
 // co_await on a shared wait condition, or on one by value.
 struct ConditionAwaiter {
+    explicit ConditionAwaiter(std::shared_ptr<IWaitCondition> c) : condition(std::move(c)) {}
     std::shared_ptr<IWaitCondition> condition;
     bool await_ready() const { return !condition || !condition->KeepWaiting(); }
     void await_suspend(Coroutine::HandleType h) {
@@ -167,16 +177,16 @@ struct ConditionAwaiter {
 };
 template <class T, class = std::enable_if_t<std::is_base_of_v<IWaitCondition, T>>>
 ConditionAwaiter operator co_await(std::shared_ptr<T> c) {
-    return ConditionAwaiter{std::move(c)};
+    return ConditionAwaiter(std::move(c));
 }
 template <class T, class = std::enable_if_t<std::is_base_of_v<IWaitCondition, std::decay_t<T>> &&
                                             !std::is_lvalue_reference_v<T>>>
 ConditionAwaiter operator co_await(T&& c) {
-    return ConditionAwaiter{std::make_shared<std::decay_t<T>>(std::move(c))};
+    return ConditionAwaiter(std::make_shared<std::decay_t<T>>(std::move(c)));
 }
 template <class T, class = std::enable_if_t<std::is_base_of_v<IWaitCondition, T>>>
 ConditionAwaiter operator co_await(std::unique_ptr<T> c) {
-    return ConditionAwaiter{std::shared_ptr<IWaitCondition>(std::move(c))};
+    return ConditionAwaiter(std::shared_ptr<IWaitCondition>(std::move(c)));
 }
 
 // The frame's resumption of coroutines.

@@ -36,7 +36,7 @@ bool AdsService::InitializedSuccessfully() {
 void AdsService::SetRunningOnIOS(bool ios) { g_ios = ios; }
 std::string AdsService::GameId() const { return g_ios ? m_IOSId : m_AndroidId; }
 
-Coroutine AdsService::Initialise(const ConfigSource* /*configSource*/) {
+Coroutine AdsService::Initialise(const Data::ConfigSource* /*configSource*/) {
     const bool succeededBefore = m_InitialisationComplete && !m_InitialisationComplete->second;
     if (succeededBefore || AdsStandIn::Instance().IsInitialized()) {
         m_InitialisationComplete = std::make_pair(true, false);

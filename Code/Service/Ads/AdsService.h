@@ -39,7 +39,7 @@ public:
     std::string GameId() const;
 
     bool Initialised() const override { return m_InitialisationComplete.has_value(); }
-    Engine::Coroutine Initialise(const ConfigSource* configSource) override;
+    Engine::Coroutine Initialise(const Data::ConfigSource* configSource) override;
 
     static void LoadAd(const std::string& placement, Engine::Handle<Engine::IAdsLoadListener> listener);
     static void LoadAd(const std::string& placement);

@@ -30,7 +30,7 @@ Coroutine LocalNotificationsService::Prepare() {
     co_await NextFrame{};
 }
 
-Coroutine LocalNotificationsService::Initialise(const ConfigSource* /*configSource*/) {
+Coroutine LocalNotificationsService::Initialise(const Data::ConfigSource* /*configSource*/) {
     co_await Prepare();
     // The device clock, read anew for each reminder (not the game clock with its debug offset).
     Schedule<Hour1Notification>(ServiceHooks::ServiceClock() + 1 * HOUR);

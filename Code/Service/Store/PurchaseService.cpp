@@ -67,7 +67,7 @@ void PurchaseService::InitializeIAPs() {
     store.Initialize(Handle<IStoreListener>(this), std::move(products));
 }
 
-Coroutine PurchaseService::Initialise(const ConfigSource* configSource) {
+Coroutine PurchaseService::Initialise(const Data::ConfigSource* configSource) {
     m_ConfigSource = configSource;
     InitializeIAPs();
     for (;;) {

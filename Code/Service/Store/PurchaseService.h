@@ -31,7 +31,7 @@ public:
     static std::string PurchaseFailedText(Engine::PurchaseFailureReason reason);
 
     bool Initialised() const override { return m_Initialised; }
-    Engine::Coroutine Initialise(const ConfigSource* configSource) override;
+    Engine::Coroutine Initialise(const Data::ConfigSource* configSource) override;
 
     // True with success = true once the store is up; true with success = false once its start failed;
     // false while it is pending or was never started.
@@ -56,7 +56,7 @@ private:
     void InitializeIAPs();
 
     static inline Engine::Handle<PurchaseService> m_Instance;
-    const ConfigSource* m_ConfigSource = nullptr;
+    const Data::ConfigSource* m_ConfigSource = nullptr;
     Engine::IStoreController* m_StoreController = nullptr;
     std::optional<Engine::InitializationFailureReason> m_FailureReason;
     bool m_Initialised = false;

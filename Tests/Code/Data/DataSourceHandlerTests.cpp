@@ -65,7 +65,8 @@ TEST_F(DataSourceHandlerTest, LoadInitialisesAllThenLoadsInOrderWithAWaitAfterEa
     EXPECT_EQ(g_events[1], "load first @1");
     EXPECT_EQ(g_events[2], "load second @3");
     EXPECT_EQ(g_events[3], "second loaded @4");
-    EXPECT_EQ(Time::FrameCount(), 5) << "three sources take four end-of-frame waits plus Second's own frame";
+    EXPECT_EQ(Time::FrameCount(), 4) << "four end-of-frame waits, one a frame; Second's next-frame wait ends in "
+                                        "the frame of the last one";
 }
 
 TEST_F(DataSourceHandlerTest, TickRunsAtOnceThenEveryTenFrames) {

@@ -151,8 +151,9 @@ TEST_F(CoroutineTest, NestedCoroutinesRunInlineAndFailuresEndOnlyTheirChain) {
     };
     host->StartCoroutine(outer(out));
     EXPECT_EQ(out, (std::vector<std::string>{"inner"}));
-    Step(2);
-    EXPECT_EQ(out, (std::vector<std::string>{"inner", "inner-done", "outer-done"}));
+    Step(1);
+    EXPECT_EQ(out, (std::vector<std::string>{"inner", "inner-done", "outer-done"}))
+        << "the outer coroutine goes on in the frame the nested one ends";
 
     bool survivorRan = false;
     auto failing = []() -> Coroutine {

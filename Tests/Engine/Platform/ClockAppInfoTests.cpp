@@ -60,10 +60,9 @@ TEST(AppInfoTest, OverridesAndQuit) {
     AppInfo::SetOtherMobilePlatformOverride(std::nullopt);
     EXPECT_FALSE(AppInfo::IsOtherMobilePlatform());
 
-    EXPECT_EQ(AppInfo::BuildConfiguration(), "production");
     AppInfo::SetBuildConfiguration("development");
     EXPECT_EQ(AppInfo::BuildConfiguration(), "development");
-    AppInfo::SetBuildConfiguration("production");
+    AppInfo::SetBuildConfiguration("");
 
     EXPECT_FALSE(AppInfo::QuitRequested());
     AppInfo::RequestQuit();

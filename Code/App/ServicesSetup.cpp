@@ -1,0 +1,87 @@
+#include "Code/App/ServicesSetup.h"
+
+#include "Code/App/EngineHttpTransport.h"
+
+#include "Code/Build/BuildSettings.h"
+#include "Code/Config/ProductResolver.h"
+#include "Code/Seams/StartupSeams.h"
+#include "Code/Service/Ads/AdsService.h"
+#include "Code/Service/Analytics/AnalyticsEvents/ApplicationInstallEvent.h"
+#include "Code/Service/Analytics/AnalyticsManager.h"
+#include "Code/Service/Attribution/AppTrackingTransparencyComplianceService.h"
+#include "Code/Service/Attribution/AttributionService.h"
+#include "Code/Service/Modules/Hovrand/HovrandManager.h"
+#include "Code/Service/Notifications/LocalNotificationsService.h"
+#include "Code/Service/ServiceHooks.h"
+#include "Code/Service/ServiceSettings.h"
+#include "Code/Service/ServicesHandler.h"
+#include "Code/Service/Store/PurchaseService.h"
+#include "Code/Utility/NetworkUtility.h"
+#include "Engine/Assets/AssetRoot.h"
+#include "Engine/Core/Scene.h"
+#include "Engine/Platform/Paths.h"
+#include "Engine/Platform/Services/ServiceStandIns.h"
+
+namespace Velmora {
+namespace {
+
+Services::ServiceSettings LoadSettings() {
+    Services::ServiceSettings settings;
+    if (auto text = Engine::AssetRoot::ReadText("config/services.json")) Services::ServiceSettings::FromJson(*text, settings);
+    return settings;
+}
+
+template <class T>
+T* AddService(Engine::SceneObject* parent, const char* name) {
+    return Engine::SceneObject::Create(name, parent)->AddComponent<T>();
+}
+
+} // namespace
+
+void RegisterServices() {
+    static EngineHttpTransport transport;
+    Services::ServiceHooks::SetInternetProbe([] { return NetworkUtility::CheckInternetConnection(); });
+    Services::PurchaseService::SetCatalogueProvider([] {
+        std::vector<std::string> ids;
+        for (auto& p : Data::Product::ProductResolver::Products()) ids.push_back(p.BundleID());
+        return ids;
+    });
+    Services::HovrandManager::SetTransport(&transport);
+    Seams::StartupSeams::InitialiseServices = [](const Data::ConfigSource& config) -> Engine::Coroutine {
+        // The build settings are asked here, when the services start, like every other reader does.
+        Services::ServiceHooks::SetDevelopmentBuild(Build::BuildSettings::DevelopmentBuild());
+        if (auto* handler = Services::ServicesHandler::Instance()) return handler->Initialize(&config);
+        return {};
+    };
+    Seams::StartupSeams::LogInstallEvent = [] { Services::AnalyticsManager::LogEvent<Services::ApplicationInstallEvent>(); };
+}
+
+void BuildServices() {
+    Services::ServiceSettings settings = LoadSettings();
+    Engine::ServiceStandIns::SetDataFolder(Engine::Paths::DataFolder());
+    settings.ApplyToStandIns();
+    Services::HovrandManager::SetBaseUrl(settings.hovrandBaseUrl);
+
+    // The handler collects its services when it is created, so they are built first under an inactive root.
+    auto* root = Engine::SceneObject::Create("ServicesHandler");
+    root->SetActive(false);
+    AddService<Services::AnalyticsManager>(root, "AnalyticsManager");
+    auto* attribution = AddService<Services::AttributionService>(root, "AttributionService");
+    attribution->Configure(settings.attributionIsDebug, settings.attributionGetConversionData,
+                           settings.attributionDevKey, settings.attributionAppId);
+    AddService<Services::AppTrackingTransparencyComplianceService>(root, "TrackingConsent");
+    AddService<Services::AdsService>(root, "AdsService")->SetGameIds(settings.adsGameIdAndroid, settings.adsGameIdIOS);
+    AddService<Services::PurchaseService>(root, "PurchaseService");
+    AddService<Services::LocalNotificationsService>(root, "LocalNotificationsService");
+    root->AddComponent<Services::ServicesHandler>();
+    root->SetActive(true);
+
+    // The web client survives scene loads: a reload of the game scene keeps the first one.
+    if (!Services::HovrandManager::Instance()) {
+        auto* web = Engine::SceneObject::Create("HovrandManager");
+        web->AddComponent<Services::HovrandManager>(settings.hovrandEnabled);
+        Engine::SceneManager::DontDestroyOnLoad(web);
+    }
+}
+
+} // namespace Velmora

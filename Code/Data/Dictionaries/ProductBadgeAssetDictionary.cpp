@@ -1,0 +1,66 @@
+#include "Code/Data/Dictionaries/ProductBadgeAssetDictionary.h"
+
+#include "Engine/Log/Log.h"
+
+namespace Velmora::Data {
+using Product::ProductBadgeType;
+
+namespace {
+struct State {
+    std::shared_ptr<ProductBadgeAssetDictionary> instance;
+    ProductBadgeAssetDictionary::Loader loader;
+};
+State& S() {
+    static State s;
+    return s;
+}
+} // namespace
+
+const char* ProductBadgeTypeName(ProductBadgeType type) {
+    switch (type) {
+    case ProductBadgeType::None: return "None";
+    case ProductBadgeType::MostPopular: return "MostPopular";
+    case ProductBadgeType::BestValue: return "BestValue";
+    case ProductBadgeType::Percentage: return "Percentage";
+    case ProductBadgeType::PercentageSmall: return "PercentageSmall";
+    }
+    return "Unknown";
+}
+
+std::string ProductBadgeAssetDictionary::KeyText(const ProductBadgeType& key) const { return ProductBadgeTypeName(key); }
+
+std::shared_ptr<ProductBadgeAssetDictionary> ProductBadgeAssetDictionary::BuiltIn() {
+    return std::make_shared<ProductBadgeAssetDictionary>(
+        std::vector<ProductBadgeType>{ProductBadgeType::MostPopular, ProductBadgeType::BestValue,
+                                      ProductBadgeType::Percentage, ProductBadgeType::PercentageSmall},
+        std::vector<std::string>{"ProductBadge.MostPopular", "ProductBadge.BestValue", "ProductBadge.Percentage",
+                                 "ProductBadge.PercentageSmall"});
+}
+
+bool ProductBadgeAssetDictionary::ResolveDictionaryAssetReference(std::shared_ptr<ProductBadgeAssetDictionary>& dictionary) {
+    auto& s = S();
+    if (!s.instance) s.instance = s.loader ? s.loader() : BuiltIn();
+    dictionary = s.instance;
+    return dictionary != nullptr;
+}
+
+bool ProductBadgeAssetDictionary::ResolveBadgeForType(ProductBadgeType type, std::string& badgeTemplate) {
+    badgeTemplate.clear();
+    std::shared_ptr<ProductBadgeAssetDictionary> dictionary;
+    if (!ResolveDictionaryAssetReference(dictionary)) {
+        Engine::Log::Error(
+            "failed to resolve ProductBadge template as no ProductBadgeAssetDictionary referecnce was found in the expected location");
+        return false;
+    }
+    if (type == ProductBadgeType::None) return false;
+    if (dictionary->TryFetch(type, badgeTemplate)) return true;
+    Engine::Log::Error(std::string("failed to resolve ProductBadge template for type: ") + ProductBadgeTypeName(type));
+    return false;
+}
+
+void ProductBadgeAssetDictionary::SetLoaderForTests(Loader loader) {
+    S().loader = std::move(loader);
+    S().instance.reset();
+}
+
+} // namespace Velmora::Data

@@ -1,0 +1,31 @@
+#pragma once
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "Code/Config/Product.h"
+#include "Code/Data/Dictionaries/AssetDictionary.h"
+
+namespace Velmora::Data {
+
+// Product badge templates by badge type. A template is the registered id of the badge view's builder.
+class ProductBadgeAssetDictionary : public AssetDictionary<Product::ProductBadgeType, std::string> {
+public:
+    static constexpr const char* ASSET_PATH = "Dictionaries/AssetDictionary (ProductBadge templates)";
+    using AssetDictionary::AssetDictionary;
+
+    static bool ResolveDictionaryAssetReference(std::shared_ptr<ProductBadgeAssetDictionary>& dictionary);
+    // False without a log for None; false with an error log when the dictionary or the entry is missing.
+    static bool ResolveBadgeForType(Product::ProductBadgeType type, std::string& badgeTemplate);
+
+    static std::shared_ptr<ProductBadgeAssetDictionary> BuiltIn();
+    using Loader = std::function<std::shared_ptr<ProductBadgeAssetDictionary>()>;
+    static void SetLoaderForTests(Loader loader);
+
+protected:
+    std::string KeyText(const Product::ProductBadgeType& key) const override;
+};
+
+const char* ProductBadgeTypeName(Product::ProductBadgeType type);
+
+} // namespace Velmora::Data

@@ -1,0 +1,59 @@
+#include "Code/Data/Dictionaries/UIParticleSpriteAssetDictionary.h"
+
+#include <stdexcept>
+
+namespace Velmora::Data {
+namespace {
+struct State {
+    std::shared_ptr<UIParticleSpriteAssetDictionary> instance;
+    UIParticleSpriteAssetDictionary::Loader loader;
+};
+State& S() {
+    static State s;
+    return s;
+}
+} // namespace
+
+const char* UIParticleTypeName(UIParticleType type) {
+    switch (type) {
+    case UIParticleType::Coin: return "Coin";
+    case UIParticleType::Star: return "Star";
+    case UIParticleType::Heart: return "Heart";
+    case UIParticleType::RestorationToken: return "RestorationToken";
+    case UIParticleType::Undo: return "Undo";
+    case UIParticleType::WildCard: return "WildCard";
+    case UIParticleType::Booster_ThreeWildCards: return "Booster_ThreeWildCards";
+    case UIParticleType::Booster_ClearFaceUps: return "Booster_ClearFaceUps";
+    case UIParticleType::Booster_Windmill: return "Booster_Windmill";
+    case UIParticleType::Continue: return "Continue";
+    }
+    return "Unknown";
+}
+
+std::shared_ptr<UIParticleSpriteAssetDictionary> UIParticleSpriteAssetDictionary::BuiltIn() {
+    std::vector<UIParticleType> keys;
+    std::vector<std::string> values;
+    for (int i = 0; i <= 9; ++i) {
+        keys.push_back(static_cast<UIParticleType>(i));
+        values.push_back(std::string("particle.") + UIParticleTypeName(keys.back()));
+    }
+    return std::make_shared<UIParticleSpriteAssetDictionary>(std::move(keys), std::move(values));
+}
+
+void UIParticleSpriteAssetDictionary::ResolveIconDictionary() {
+    auto& s = S();
+    s.instance = s.loader ? s.loader() : BuiltIn();
+    if (!s.instance) throw std::runtime_error("failed to resolve 'm_IconDictionary' reference.");
+}
+
+std::string UIParticleSpriteAssetDictionary::ForParticleType(UIParticleType type) {
+    if (!S().instance) ResolveIconDictionary();
+    return S().instance->Fetch(type);
+}
+
+void UIParticleSpriteAssetDictionary::SetLoaderForTests(Loader loader) {
+    S().loader = std::move(loader);
+    S().instance.reset();
+}
+
+} // namespace Velmora::Data

@@ -1,0 +1,21 @@
+#pragma once
+
+namespace Velmora::Data {
+
+// The kind of a flying reward particle (the UI's particle type; kept here until the UI particle lands).
+enum class UIParticleType {
+    Coin = 0,
+    Star = 1,
+    Heart = 2,
+    RestorationToken = 3,
+    Undo = 4,
+    WildCard = 5,
+    Booster_ThreeWildCards = 6,
+    Booster_ClearFaceUps = 7,
+    Booster_Windmill = 8,
+    Continue = 9,
+};
+
+const char* UIParticleTypeName(UIParticleType type);
+
+} // namespace Velmora::Data

@@ -1,0 +1,133 @@
+#include "Code/Data/ProgressionData.h"
+
+#include <algorithm>
+
+#include "Code/Data/Level/LevelProvider.h"
+#include "Engine/Log/Log.h"
+#include "Engine/Platform/Prefs.h"
+#include "Engine/Text/TextFormat.h"
+
+namespace Velmora::Data {
+
+using namespace Progression;
+
+namespace Progression {
+int RegisteredMainLevelNumber() { return ProgressionData::MainLevelNumber(); }
+int RegisteredLevelNumber() { return ProgressionData::LevelNumber(); }
+} // namespace Progression
+
+namespace {
+// Created once, on first use, and kept for the process, in registry order.
+struct Registered {
+    std::vector<std::unique_ptr<FunctionalityCondition>> conditionsOwned;
+    std::vector<std::unique_ptr<ProgressionTag>> tagsOwned;
+    std::vector<FunctionalityCondition*> conditions;
+    std::vector<ProgressionTag*> tags;
+    Registered() {
+        conditionsOwned.push_back(std::make_unique<ContinueFunctionalityUnlock>());
+        conditionsOwned.push_back(std::make_unique<UndoFunctionalityUnlock>());
+        conditionsOwned.push_back(std::make_unique<WildCardPurchaseFunctionalityUnlock>());
+        conditionsOwned.push_back(std::make_unique<StreakFunctionalityUnlock>());
+        conditionsOwned.push_back(std::make_unique<HourlyRewardFunctionalityUnlock>());
+        conditionsOwned.push_back(std::make_unique<DailyLoginBonusFunctionalityUnlock>());
+        conditionsOwned.push_back(std::make_unique<EndLevelFunctionalityUnlock>());
+        conditionsOwned.push_back(std::make_unique<RewardedContinueFunctionalityUnlock>());
+        conditionsOwned.push_back(std::make_unique<TapToSkipFunctionalityUnlock>());
+        // Place 10: the review request availability condition, which has rules and saved keys of its own
+        // and is added here when it is built.
+        conditionsOwned.push_back(std::make_unique<BoostersFunctionalityUnlock>());
+        conditionsOwned.push_back(std::make_unique<WelcomeOfferFunctionalityUnlock>());
+        for (auto& c : conditionsOwned) conditions.push_back(c.get());
+
+        tagsOwned.push_back(std::make_unique<PrivacyPolicyAccepted>());
+        tagsOwned.push_back(std::make_unique<FirstLaunch>());
+        tagsOwned.push_back(std::make_unique<HourlyRewardIntroduced>());
+        tagsOwned.push_back(std::make_unique<BoostersIntroduced>());
+        tagsOwned.push_back(std::make_unique<BoosterWindmillFirstUse>());
+        for (auto& t : tagsOwned) tags.push_back(t.get());
+    }
+};
+Registered& R() {
+    static Registered r;
+    return r;
+}
+} // namespace
+
+const std::vector<FunctionalityCondition*>& ProgressionData::FetchFunctionalityConditions() { return R().conditions; }
+const std::vector<ProgressionTag*>& ProgressionData::FetchProgressionTags() { return R().tags; }
+
+void ProgressionData::SetMainLevelIndex(int value) {
+    m_LevelIndex = std::clamp(value, 0, LevelProvider::MaxLevelIndex());
+    DataSourceHandler::Save<ProgressionData>();
+}
+
+void ProgressionData::SetBonusLevelIndex(int value) {
+    m_BonusLevelIndex = std::max(value, 0);
+    DataSourceHandler::Save<ProgressionData>();
+}
+
+int ProgressionData::LevelIndex() const {
+    return m_LevelIndex >= LevelProvider::MaxLevelIndex() ? m_BonusLevelIndex : m_LevelIndex;
+}
+
+void ProgressionData::SetLevelIndex(int value) {
+    const int max = LevelProvider::MaxLevelIndex();
+    if (m_LevelIndex >= max) {
+        if (value >= max && m_BonusLevelIndex <= 0) value = 0;
+        m_BonusLevelIndex = value;
+    } else {
+        m_LevelIndex = std::clamp(value, 0, max);
+    }
+    DataSourceHandler::Save<ProgressionData>();
+}
+
+int ProgressionData::LevelNumber() { return DataSource::OfType<ProgressionData>().LevelIndex() + 1; }
+int ProgressionData::MainLevelNumber() { return DataSource::OfType<ProgressionData>().m_LevelIndex + 1; }
+
+void ProgressionData::SetWasBonusPopupShowed(bool value) {
+    if (m_wasBonusPopupShowed == value) return;
+    m_wasBonusPopupShowed = value;
+    DataSourceHandler::Save<ProgressionData>();
+}
+
+Engine::Coroutine ProgressionData::Load(const ConfigSource*) {
+    m_LevelIndex = Engine::Prefs::GetInt(SAVE_ID_LEVEL_INDEX, 0);
+    m_BonusLevelIndex = Engine::Prefs::GetInt(SAVE_ID_BONUS_LEVEL_INDEX, 0);
+    // Stored directly: saving here, before the tags are read, would write every tag as unreached over
+    // the saved milestones.
+    m_wasBonusPopupShowed = Engine::Prefs::GetInt(SAVE_WAS_BONUS_POPUP_SHOWED, 0) != 0;
+    const bool everSaved = Engine::Prefs::HasKey(SAVE_ID_LEVEL_INDEX);
+    for (auto* tag : FetchProgressionTags()) {
+        ProgressionTagStatus status = ProgressionTagStatus::Unreached;
+        if (everSaved) {
+            const std::string text = Engine::Prefs::GetString(tag->Identifier(), "Unreached");
+            if (auto parsed = ParseProgressionTagStatus(text)) status = *parsed;
+            else
+                Engine::Log::Error(Engine::TextFormat::Format(
+                    "loaded string ({0}) could not be parsed into a ProgressionTagStatus value", text));
+        }
+        tag->Status = status;
+    }
+    // The main level list grew since the player reached bonus mode: back to main mode from a fresh bonus start.
+    if (m_LevelIndex < LevelProvider::MaxLevelIndex() && m_wasBonusPopupShowed) {
+        m_BonusLevelIndex = 0;
+        SetWasBonusPopupShowed(false);
+    }
+    co_await Engine::NextFrame{};
+}
+
+void ProgressionData::Save() {
+    Engine::Prefs::SetInt(SAVE_ID_LEVEL_INDEX, m_LevelIndex);
+    Engine::Prefs::SetInt(SAVE_ID_BONUS_LEVEL_INDEX, m_BonusLevelIndex);
+    Engine::Prefs::SetInt(SAVE_WAS_BONUS_POPUP_SHOWED, m_wasBonusPopupShowed ? 1 : 0);
+    for (auto* tag : FetchProgressionTags()) Engine::Prefs::SetString(tag->Identifier(), ProgressionTagStatusName(tag->Status));
+}
+
+void ProgressionData::DeleteAll() {
+    for (auto* tag : FetchProgressionTags()) {
+        tag->Status = ProgressionTagStatus::Unreached;
+        if (Engine::Prefs::HasKey(tag->Identifier())) Engine::Prefs::DeleteKey(tag->Identifier());
+    }
+}
+
+} // namespace Velmora::Data

@@ -1,0 +1,25 @@
+#include "Code/Data/Rewards/LivesUnlimitedReward.h"
+
+#include <cmath>
+
+#include "Code/Data/AnalyticsSeam.h"
+#include "Code/Data/LivesData.h"
+#include "Engine/Time/TimeSpan.h"
+
+namespace Velmora::Data::Rewards {
+
+std::string LivesUnlimitedReward::TimeQuantityString() const {
+    const auto span = Engine::TimeSpan::FromMinutes(Quantity());
+    if (span.Hours() == 0) return std::to_string(static_cast<long long>(span.TotalMinutes())) + "m";
+    if (span.Minutes() == 0) return std::to_string(span.Hours()) + "h";
+    return std::to_string(span.Hours()) + "h " + std::to_string(span.Minutes()) + "m";
+}
+
+void LivesUnlimitedReward::Payout(const std::string& context) {
+    auto& lives = DataSource::OfType<LivesData>();
+    lives.AddInfinityTime(Engine::TimeSpan::FromMinutes(Quantity()));
+    const auto minutes = static_cast<long long>(std::fabs(lives.InfinityRemaining().TotalMinutes()));
+    AnalyticsSeam::Log({"ConsumableRecievedEvent", Quantity(), minutes, context, "Unlimited Lives"});
+}
+
+} // namespace Velmora::Data::Rewards

@@ -1,0 +1,31 @@
+#pragma once
+#include "Code/Data/DataSource.h"
+#include "Engine/Core/Event.h"
+
+namespace Velmora::Data {
+
+// Stars won towards the star chest; every STAR_CHEST_CAPACITY stars can be claimed as one chest and the
+// rest carry over.
+class StarsData : public DataSource, public ILoadable, public ISaveable {
+public:
+    static constexpr const char* SAVE_ID_STARS = "VLData_Stars";
+    static constexpr int STAR_CHEST_CAPACITY = 20;
+
+    using StarsDataEvent = Engine::Event<StarsData&>;
+    static StarsDataEvent OnStarEarned, OnStarClaimReady, OnStarsClaimed;
+
+    int Stars() const { return m_Stars; }
+    // Stores without saving or events.
+    void SetStars(int value) { m_Stars = value; }
+    void AwardStar();
+    bool CanClaim() const;
+    void Claim();
+
+    Engine::Coroutine Load(const ConfigSource* configSource) override;
+    void Save() override;
+
+private:
+    int m_Stars = 0;
+};
+
+} // namespace Velmora::Data

@@ -1,0 +1,177 @@
+#include "Code/VLApplication.h"
+
+#include <stdexcept>
+
+#include "Code/Build/RuntimeSettings.h"
+#include "Code/Config/ConfigException.h"
+#include "Code/Config/ConfigSource.h"
+#include "Code/Config/ProductResolver.h"
+#include "Code/Data/DataSource.h"
+#include "Code/Data/DateTimeProvider.h"
+#include "Code/Utility/NetworkUtility.h"
+#include "Code/VLVariables.h"
+#include "Engine/Assets/AssetRoot.h"
+#include "Engine/Core/Scene.h"
+#include "Engine/Log/Log.h"
+#include "Engine/Time/Time.h"
+
+namespace Velmora {
+namespace {
+
+using Seams::StartupSeams;
+using ViewHandle = StartupSeams::ViewHandle;
+
+constexpr float LAUNCH_FADE_DURATION = 0.7f;
+constexpr float HUB_FADE_IN_DURATION = 0.25f;
+
+// The whole text of a packaged file, or the set-up error of a missing one.
+std::string ReadPackaged(const std::string& path) {
+    auto text = Engine::AssetRoot::ReadText(path);
+    if (!text) throw Data::ConfigException("failed to read the packaged file '" + path + "'");
+    return *text;
+}
+
+bool Exists(const ViewHandle& view) { return view.Get() != nullptr; }
+// The waits below are named locals: a wait object built as a temporary inside the co_await expression is
+// destroyed twice by the compiler we build with (GCC 12).
+
+} // namespace
+
+VLApplication::VLApplication() = default;
+VLApplication::~VLApplication() = default;
+
+VLApplication& VLApplication::Find() {
+    auto* app = Engine::SceneManager::FindComponent<VLApplication>(true);
+    if (!app) throw std::runtime_error("failed to resolve VLApplication as no instance was found within the scene");
+    return *app;
+}
+
+VLApplication::PromotionManagerType* VLApplication::PromotionManager() { return Find().m_PromotionManager.get(); }
+Data::ConfigSource* VLApplication::ConfigSource() { return Find().m_ConfigSource.get(); }
+
+void VLApplication::OnCreate() {
+    Engine::Time::SetTargetFrameRate(VLVariables::TARGET_FRAMERATE);
+    StartupSeams::FillMissingWithDefaults();
+}
+
+void VLApplication::OnStart() { StartCoroutine(StartupSequence()); }
+
+void VLApplication::OnFocus(bool focused) {
+    // During the start-up the campaigns are not loaded yet; losing focus never matters.
+    if (!focused || !m_Initialised) return;
+    StartCoroutine(StartupSeams::DeactivateInactiveCampaigns());
+}
+
+void VLApplication::BeginStep(int step, const char* what) {
+    m_Step = step;
+    Engine::Log::Info("[VLApplication] step " + std::to_string(step) + ": " + what);
+}
+
+bool VLApplication::Failed(const Engine::CoroutineHandle& handle, const char* what) {
+    if (!handle.Failed()) return false;
+    Engine::Log::Error("[VLApplication] start-up stopped at step " + std::to_string(m_Step) + ": " + what +
+                       " ended with an error");
+    return true;
+}
+
+Engine::Coroutine VLApplication::StartupSequence() {
+    // 1. Packaged files and the launch view, held until it is closed behind the fade.
+    BeginStep(1, "launch view");
+    if (!Engine::AssetRoot::HasRoot() && !Engine::AssetRoot::FindDefault())
+        throw std::runtime_error("failed to find the packaged files of the application");
+    ViewHandle launchView = StartupSeams::OpenLaunchView();
+    co_await Engine::EndOfFrame{};
+
+    // 2. The product catalogue.
+    BeginStep(2, "product catalogue");
+    Data::Product::ProductResolver::LoadAllProducts(ReadPackaged(std::string(Data::Product::ProductResolver::FILE_PATH)));
+
+    // 3. The configuration files.
+    BeginStep(3, "configuration source");
+    m_ConfigSource = std::make_unique<Data::ConfigSource>([] { return Data::DateTimeProvider::Now(); });
+    m_ConfigSource->LoadAllConfigurations(ReadPackaged);
+    co_await Engine::NextFrame{};
+
+    // 4. Every player data source, initialised and then loaded in registry order.
+    BeginStep(4, "data sources");
+    {
+        auto load = StartCoroutine(Data::DataSourceHandler::Load(m_ConfigSource.get()));
+        co_await load;
+        if (Failed(load, "DataSourceHandler.Load")) co_return;
+    }
+
+    // 5. Promotion manager, game session, logo jingle (not awaited), campaigns.
+    BeginStep(5, "promotions, game session, logo jingle, campaigns");
+    m_PromotionManager = StartupSeams::CreatePromotionManager(*m_ConfigSource);
+    StartupSeams::InitialiseGameSession(m_PromotionManager.get());
+    StartupSeams::PlayLogoJingle();
+    {
+        auto campaigns = StartCoroutine(StartupSeams::InitialiseCampaigns(*this, *m_ConfigSource));
+        co_await campaigns;
+        if (Failed(campaigns, "GameplayCampaignHandler.Initialise")) co_return;
+    }
+
+    // 6. Every view template instantiated once while the launch view stays on screen.
+    BeginStep(6, "preload views");
+    co_await StartupSeams::PreloadViews();
+
+    // 7. The internet probe; the platform services only when it answered.
+    BeginStep(7, "internet probe");
+    if (NetworkUtility::CheckInternetConnection()) {
+        Engine::Log::Info("[VLApplication] online: initialising the platform services");
+        auto services = StartCoroutine(StartupSeams::InitialiseServices(*m_ConfigSource));
+        co_await services;
+        if (Failed(services, "ServicesHandler.Initialize")) co_return;
+    } else {
+        Engine::Log::Info("[VLApplication] offline: no platform service starts in this run");
+    }
+
+    // 8. The privacy gate, until it has been accepted once.
+    BeginStep(8, "privacy gate");
+    if (!StartupSeams::IsPrivacyPolicyAccepted()) {
+        Seams::PrivacyGateViewModel model{Build::RuntimeSettings::TermsOfUseUrl(), Build::RuntimeSettings::PrivacyPolicyUrl()};
+        ViewHandle gate = StartupSeams::OpenPrivacyGate(model);
+        if (gate.WasSet()) {
+            Engine::WaitWhile gateOpen{[gate] { return Exists(gate); }};
+            co_await gateOpen;
+            StartupSeams::SetPrivacyPolicyAccepted();
+        } else {
+            // Nobody was shown the policy, so it is not recorded as accepted: the gate comes at a later start.
+            Engine::Log::Info("[VLApplication] the privacy policy stays unaccepted until a gate is shown");
+        }
+    }
+
+    // 9. The launch view closes while the fade holds the screen black; the lightening is not awaited.
+    BeginStep(9, "close launch view");
+    StartupSeams::FadeInOut([launchView] { StartupSeams::CloseView(launchView); }, LAUNCH_FADE_DURATION);
+    Engine::WaitWhile launchViewOpen{[launchView] { return Exists(launchView); }};
+    co_await launchViewOpen;
+
+    // 10. Hub music and the landing screen, until the player leaves it.
+    BeginStep(10, "landing screen");
+    StartupSeams::PlayHubMusic();
+    {
+        ViewHandle landing = StartupSeams::OpenLandingScreen();
+        Engine::WaitWhile landingOpen{[landing] { return Exists(landing); }};
+        co_await landingOpen;
+    }
+
+    // 11. First launch: install event and onboarding; otherwise the hub.
+    BeginStep(11, "first launch or hub");
+    if (!StartupSeams::IsFirstLaunchDone()) {
+        StartupSeams::LogInstallEvent();
+        // The tag is set right after the onboarding begins, so a run stopped during it opens the hub next time.
+        if (StartupSeams::BeginOnboarding()) StartupSeams::SetFirstLaunchDone();
+        else Engine::Log::Info("[VLApplication] the first launch stays pending until an onboarding runs");
+    } else {
+        StartupSeams::OpenHub(m_PromotionManager.get(), HUB_FADE_IN_DURATION);
+    }
+
+    // 12. The data tick, endless, not awaited.
+    BeginStep(12, "data tick");
+    StartCoroutine(Data::DataSourceHandler::Tick());
+    m_Initialised = true;
+    Engine::Log::Info("[VLApplication] start-up complete; data tick started");
+}
+
+} // namespace Velmora

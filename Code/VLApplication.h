@@ -1,0 +1,53 @@
+#pragma once
+#include <memory>
+
+#include "Code/Seams/StartupSeams.h"
+#include "Engine/Core/Component.h"
+
+namespace Velmora {
+namespace Data {
+class ConfigSource;
+}
+
+// The application root: exactly one on the game scene. Sets the frame rate when created, runs the start-up
+// sequence once from its first frame (each step finished before the next), owns the configuration source
+// and the promotion manager for the life of the scene, starts the data tick, and after the start-up lets
+// the campaigns close what has run out whenever the application regains focus.
+//
+// A set-up error in a step ends the sequence at that step (the engine logs it at error level): the screen
+// stays as the step left it, the data tick is not started and Initialised() stays false.
+class VLApplication : public Engine::Component {
+public:
+    using PromotionManagerType = Seams::PromotionManagerType;
+
+    // Scene search on every call. Null before start-up step 5; a set-up error without a VLApplication.
+    static PromotionManagerType* PromotionManager();
+    // Scene search on every call. Null before start-up step 3; a set-up error without a VLApplication.
+    static Data::ConfigSource* ConfigSource();
+
+    bool Initialised() const { return m_Initialised; }
+    // The step the sequence is in (1 to 12), 0 before it begins; stays at a step that failed.
+    int CurrentStep() const { return m_Step; }
+
+    VLApplication();
+    ~VLApplication() override;
+
+protected:
+    void OnCreate() override;
+    void OnStart() override;
+    void OnFocus(bool focused) override;
+
+private:
+    static VLApplication& Find();
+    Engine::Coroutine StartupSequence();
+    void BeginStep(int step, const char* what);
+    // Runs a routine on the application's object and waits for it; false when it ended with an error.
+    bool Failed(const Engine::CoroutineHandle& handle, const char* what);
+
+    std::shared_ptr<PromotionManagerType> m_PromotionManager;
+    std::unique_ptr<Data::ConfigSource> m_ConfigSource;
+    bool m_Initialised = false;
+    int m_Step = 0;
+};
+
+} // namespace Velmora

@@ -1,0 +1,101 @@
+#pragma once
+#include <functional>
+#include <optional>
+#include <vector>
+
+#include "Engine/Backend/FrameLoop.h"
+#include "Engine/Core/Component.h"
+#include "Engine/UI/ICanvasCamera.h"
+#include "Engine/UI/IRaycaster.h"
+#include "Engine/UI/RectTransform.h"
+#include "Engine/UI/UiRenderer.h"
+
+namespace Velmora::Engine::UI {
+
+class Graphic;
+
+// The root of a UI tree, or a nested canvas with its own sorting. A root canvas covers the screen and is
+// scaled from the reference resolution (1080 × 1920): the scale factor interpolates, in log space, between
+// matching the width (0) and matching the height (1). UI world space is screen pixels (origin bottom left).
+// A root canvas, and a nested canvas that overrides sorting, draws itself through a frame drawer ordered
+// by its sorting layer and order, and is a raycaster of the event system.
+class Canvas : public Component, public IRaycaster {
+public:
+    // Drawer order of a UI layer: other drawers (sprites) use the same formula to interleave with canvases.
+    static int DrawerOrder(int sortingLayerId, int sortingOrder);
+    // Every enabled canvas.
+    static const std::vector<Canvas*>& All();
+    // Runs the layout pass of every root canvas now.
+    static void ForceUpdateCanvases();
+    // Runs it only for root canvases not yet laid out in this frame (raycasts of many pointer samples).
+    static void UpdateStaleCanvases();
+
+    bool OverrideSorting() const { return m_overrideSorting; }
+    void SetOverrideSorting(bool v);
+    int SortingLayerId() const;
+    void SetSortingLayerId(int id);
+    void SetSortingLayerName(const char* name);
+    int SortingOrder() const;
+    void SetSortingOrder(int order);
+
+    float MatchWidthOrHeight() const { return m_match; }
+    void SetMatchWidthOrHeight(float m);
+    // False gives constant pixel size (scale 1).
+    bool scaleWithScreenSize = true;
+    float ScaleFactor() const;
+
+    // A root canvas with a camera lives in the world: it keeps its own transform, is sized by its size
+    // delta, and is drawn and hit through the camera. Without one it covers the screen.
+    // The camera must outlive the canvas or be cleared first.
+    ICanvasCamera* WorldCamera() const { return m_camera; }
+    void SetWorldCamera(ICanvasCamera* camera) { m_camera = camera; }
+
+    bool IsRootCanvas() const { return ParentCanvas() == nullptr; }
+    Canvas* ParentCanvas() const;
+    Canvas* RootCanvas();
+    bool DrawsItself() const { return IsRootCanvas() || m_overrideSorting; }
+    RectTransform* Rect() const { return Owner().GetComponent<RectTransform>(); }
+
+    // Places a root canvas on the screen and runs the layout of its tree.
+    void UpdateLayout();
+    void Draw(RenderContext& ctx);
+    void Draw(UiRenderer& renderer);
+
+    // IRaycaster
+    void Raycast(Vector2 screen, std::vector<RaycastResult>& out) override;
+    bool RaycasterActive() const override { return IsActiveAndEnabled() && raycastEnabled && DrawsItself(); }
+    bool raycastEnabled = true;
+
+    // Visits the graphics of this canvas in draw order (nested canvases that draw themselves excluded),
+    // with the state each inherits.
+    void VisitGraphics(const std::function<void(Graphic&, const DrawState&, bool raycastable)>& fn);
+
+protected:
+    void OnCreate() override;
+    void OnEnable() override;
+    void OnDisable() override;
+
+private:
+    void Register();
+    void Unregister();
+    struct WalkState {
+        Affine2 m;
+        float alpha = 1;
+        bool raycastable = true;
+        std::optional<Engine::Rect> clip;
+    };
+    WalkState InheritedState() const;
+    void Walk(SceneObject& o, const WalkState& parent, bool isRoot,
+              const std::function<void(Graphic&, const DrawState&, bool)>& fn);
+
+    bool m_overrideSorting = false;
+    int m_layerId = 7; // "UI_1"
+    int m_order = 0;
+    float m_match = 0.5f;
+    FrameLoop::SystemId m_drawer = 0, m_layoutSystem = 0;
+    bool m_registered = false;
+    int m_layoutFrame = -1;
+    ICanvasCamera* m_camera = nullptr;
+};
+
+} // namespace Velmora::Engine::UI

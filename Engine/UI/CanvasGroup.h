@@ -1,0 +1,25 @@
+#pragma once
+#include "Engine/Core/Component.h"
+#include "Engine/Core/SceneObject.h"
+
+namespace Velmora::Engine::UI {
+
+// Alpha, interactability and raycast blocking for a whole subtree. Groups multiply down the tree unless a
+// group ignores its parents.
+class CanvasGroup : public Component {
+public:
+    float alpha = 1.0f;
+    bool interactable = true;
+    bool blocksRaycasts = true;
+    bool ignoreParentGroups = false;
+
+    float Alpha() const { return alpha; }
+    void SetAlpha(float a) { alpha = a < 0 ? 0 : a > 1 ? 1 : a; }
+
+    // Whether the groups on `object` and above allow interaction.
+    static bool AllowsInteraction(const SceneObject& object);
+    // Whether the groups on `object` and above let raycasts hit it.
+    static bool AllowsRaycasts(const SceneObject& object);
+};
+
+} // namespace Velmora::Engine::UI

@@ -1,0 +1,140 @@
+#include "Engine/UI/FontAtlas.h"
+
+#include <SDL.h>
+#include <SDL_ttf.h>
+
+#include <map>
+
+#include "Engine/Backend/SdlRenderContext.h"
+#include "Engine/Log/Log.h"
+#include "Engine/UI/UiTextures.h"
+
+namespace Velmora::Engine::UI {
+namespace {
+std::map<std::pair<bool, int>, std::unique_ptr<FontAtlas>> g_atlases;
+bool g_warned = false;
+} // namespace
+
+FontAtlas* FontAtlas::Get(bool bold, int pixelSize) {
+    pixelSize = pixelSize < 4 ? 4 : pixelSize > 400 ? 400 : pixelSize;
+    auto key = std::make_pair(bold, pixelSize);
+    auto it = g_atlases.find(key);
+    if (it != g_atlases.end()) return it->second.get();
+    if (!TTF_WasInit() && TTF_Init() != 0) {
+        if (!g_warned) Log::Error(std::string("[UI] fonts unavailable: ") + TTF_GetError());
+        g_warned = true;
+        return nullptr;
+    }
+    std::string file = FindFontFile(bold);
+    TTF_Font* font = file.empty() ? nullptr : TTF_OpenFont(file.c_str(), pixelSize);
+    if (!font) {
+        if (!g_warned) Log::Error("[UI] cannot open the DejaVu font" + (file.empty() ? std::string() : " " + file));
+        g_warned = true;
+        return nullptr;
+    }
+    auto* atlas = new FontAtlas(font, bold, pixelSize);
+    g_atlases[key].reset(atlas);
+    return atlas;
+}
+
+FontAtlas::FontAtlas(void* font, bool bold, int pixelSize)
+    : m_font(font), m_bold(bold), m_pixelSize(pixelSize), m_sourceId(UiTextures::NewSourceId()) {
+    auto* f = static_cast<TTF_Font*>(font);
+    m_ascent = TTF_FontAscent(f);
+    m_descent = TTF_FontDescent(f);
+    m_lineSkip = TTF_FontLineSkip(f);
+    if (pixelSize > 48) m_width = m_height = 512;
+    m_pixels.assign(static_cast<size_t>(m_width) * m_height * 4, 0);
+    for (size_t i = 0; i < m_pixels.size(); i += 4) m_pixels[i] = m_pixels[i + 1] = m_pixels[i + 2] = 255;
+}
+
+FontAtlas::~FontAtlas() {
+    // TTF may already be shut down at process exit; the font is released with it then.
+    if (TTF_WasInit()) TTF_CloseFont(static_cast<TTF_Font*>(m_font));
+}
+
+int FontAtlas::Kerning(char32_t previous, char32_t codepoint) {
+    if (!previous) return 0;
+    return TTF_GetFontKerningSizeGlyphs32(static_cast<TTF_Font*>(m_font), previous, codepoint);
+}
+
+void FontAtlas::Place(int w, int h, int& x, int& y) {
+    if (m_shelfX + w + 1 > m_width) {
+        m_shelfY += m_shelfH + 1;
+        m_shelfX = 1;
+        m_shelfH = 0;
+    }
+    while (m_shelfY + h + 1 > m_height && m_height < 4096) {
+        // Grow downwards; the rows already placed keep their coordinates (uvs are recomputed from pixels).
+        m_height *= 2;
+        std::vector<std::uint8_t> grown(static_cast<size_t>(m_width) * m_height * 4, 0);
+        std::copy(m_pixels.begin(), m_pixels.end(), grown.begin());
+        for (size_t i = m_pixels.size(); i < grown.size(); i += 4) grown[i] = grown[i + 1] = grown[i + 2] = 255;
+        m_pixels.swap(grown);
+    }
+    x = m_shelfX;
+    y = m_shelfY;
+    m_shelfX += w + 1;
+    m_shelfH = std::max(m_shelfH, h);
+}
+
+const FontAtlas::Glyph& FontAtlas::GetGlyph(char32_t cp) {
+    auto it = m_glyphs.find(cp);
+    if (it != m_glyphs.end()) return it->second;
+    Glyph g;
+    auto* f = static_cast<TTF_Font*>(m_font);
+    int minx = 0, maxx = 0, miny = 0, maxy = 0, adv = 0;
+    if (TTF_GlyphMetrics32(f, cp, &minx, &maxx, &miny, &maxy, &adv) == 0) g.advance = adv;
+    SDL_Surface* s = nullptr;
+    if (cp > 32) s = TTF_RenderGlyph32_Blended(f, cp, SDL_Color{255, 255, 255, 255});
+    if (s) {
+        SDL_Surface* conv = SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_ARGB8888, 0);
+        SDL_FreeSurface(s);
+        s = conv;
+    }
+    if (s) {
+        SDL_LockSurface(s);
+        // Trim to the inked pixels so quads are tight around the glyph.
+        int x0 = s->w, y0 = s->h, x1 = -1, y1 = -1;
+        auto alphaAt = [&](int x, int y) {
+            auto* row = static_cast<std::uint8_t*>(s->pixels) + y * s->pitch;
+            std::uint32_t v = reinterpret_cast<std::uint32_t*>(row)[x];
+            return static_cast<std::uint8_t>(v >> 24);
+        };
+        for (int y = 0; y < s->h; ++y)
+            for (int x = 0; x < s->w; ++x)
+                if (alphaAt(x, y)) {
+                    x0 = std::min(x0, x);
+                    x1 = std::max(x1, x);
+                    y0 = std::min(y0, y);
+                    y1 = std::max(y1, y);
+                }
+        if (x1 >= x0 && y1 >= y0) {
+            int w = x1 - x0 + 1, h = y1 - y0 + 1;
+            int ax, ay;
+            // One transparent texel around each glyph: rasterisers that sample half a texel off then
+            // lose padding, not the glyph's anti-aliased edge.
+            Place(w + 2, h + 2, ax, ay);
+            if (ay + h + 2 <= m_height) {
+                for (int y = 0; y < h; ++y)
+                    for (int x = 0; x < w; ++x)
+                        m_pixels[(static_cast<size_t>(ay + 1 + y) * m_width + ax + 1 + x) * 4 + 3] =
+                            alphaAt(x0 + x, y0 + y);
+                g.rendered = true;
+                g.x = ax;
+                g.y = ay;
+                g.width = w + 2;
+                g.height = h + 2;
+                // The rendered surface starts at the pen with its top at the font's ascent.
+                g.offsetX = x0 - 1;
+                g.top = m_ascent - y0 + 1;
+                ++m_version;
+            }
+        }
+        SDL_UnlockSurface(s);
+        SDL_FreeSurface(s);
+    }
+    return m_glyphs[cp] = g;
+}
+
+} // namespace Velmora::Engine::UI

@@ -1,0 +1,53 @@
+#pragma once
+#include <cstdint>
+#include <memory>
+#include <unordered_map>
+#include <vector>
+
+namespace Velmora::Engine::UI {
+
+// Glyphs of one font face (DejaVu Sans, regular or bold) at one pixel size, rendered on first use into a
+// shared RGBA atlas (white, coverage in alpha). Atlases are kept for the process; the texture follows the
+// atlas version through UiTextures.
+class FontAtlas {
+public:
+    struct Glyph {
+        bool rendered = false; // has pixels in the atlas
+        int x = 0, y = 0, width = 0, height = 0; // atlas rect
+        int offsetX = 0;                        // left of the bitmap from the pen position
+        int top = 0;                            // top of the bitmap above the baseline
+        int advance = 0;
+    };
+    // The atlas for a face and pixel size; null when the font cannot be opened (logged once).
+    static FontAtlas* Get(bool bold, int pixelSize);
+    ~FontAtlas();
+
+    const Glyph& GetGlyph(char32_t codepoint);
+    int PixelSize() const { return m_pixelSize; }
+    bool Bold() const { return m_bold; }
+    int Ascent() const { return m_ascent; }
+    int Descent() const { return m_descent; } // negative
+    int LineSkip() const { return m_lineSkip; }
+    int Kerning(char32_t previous, char32_t codepoint);
+
+    int Width() const { return m_width; }
+    int Height() const { return m_height; }
+    const std::vector<std::uint8_t>& Pixels() const { return m_pixels; }
+    std::uint64_t SourceId() const { return m_sourceId; }
+    std::uint64_t Version() const { return m_version; }
+
+private:
+    FontAtlas(void* font, bool bold, int pixelSize);
+    void Place(int w, int h, int& x, int& y);
+
+    void* m_font;
+    bool m_bold;
+    int m_pixelSize, m_ascent = 0, m_descent = 0, m_lineSkip = 0;
+    int m_width = 256, m_height = 256;
+    int m_shelfX = 1, m_shelfY = 1, m_shelfH = 0;
+    std::vector<std::uint8_t> m_pixels;
+    std::unordered_map<char32_t, Glyph> m_glyphs;
+    std::uint64_t m_sourceId, m_version = 1;
+};
+
+} // namespace Velmora::Engine::UI

@@ -1,0 +1,49 @@
+#pragma once
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "Engine/Math/Vector.h"
+
+namespace Velmora::Engine::UI {
+
+// An RGBA picture the UI draws from: pixels owned here (top row first), a nine-slice border in pixels
+// (left, bottom, right, top) and pixels per unit. The texture is made lazily on the render context that
+// draws it; changing the pixels bumps the version so the texture is refreshed.
+class UiSprite {
+public:
+    UiSprite(int width, int height, std::vector<std::uint8_t> rgba, float pixelsPerUnit = 100.0f, Vector4 border = {});
+    ~UiSprite();
+    UiSprite(const UiSprite&) = delete;
+    UiSprite& operator=(const UiSprite&) = delete;
+
+    static std::shared_ptr<UiSprite> FromPixels(int width, int height, std::vector<std::uint8_t> rgba,
+                                                float pixelsPerUnit = 100.0f, Vector4 border = {});
+    // A 1×1 white sprite (tinted by the image colour).
+    static std::shared_ptr<UiSprite> White();
+
+    int Width() const { return m_width; }
+    int Height() const { return m_height; }
+    Vector2 Size() const { return {static_cast<float>(m_width), static_cast<float>(m_height)}; }
+    float PixelsPerUnit() const { return m_pixelsPerUnit; }
+    // x = left, y = bottom, z = right, w = top, in pixels.
+    Vector4 Border() const { return m_border; }
+    void SetBorder(Vector4 border) { m_border = border; }
+    bool HasBorder() const { return m_border.x > 0 || m_border.y > 0 || m_border.z > 0 || m_border.w > 0; }
+    const std::vector<std::uint8_t>& Pixels() const { return m_pixels; }
+    // Replaces the pixels (same size); the texture is refreshed at the next draw.
+    void SetPixels(std::vector<std::uint8_t> rgba);
+    std::uint64_t Id() const { return m_id; }
+    std::uint64_t Version() const { return m_version; }
+    std::string name;
+
+private:
+    int m_width, m_height;
+    std::vector<std::uint8_t> m_pixels;
+    float m_pixelsPerUnit;
+    Vector4 m_border;
+    std::uint64_t m_id, m_version = 1;
+};
+
+} // namespace Velmora::Engine::UI
