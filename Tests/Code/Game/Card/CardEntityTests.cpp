@@ -7,7 +7,9 @@
 #include "Code/Game/Card/Behaviour/CardBehaviour.h"
 #include "Code/Game/Card/Behaviour/CardBehaviourTypeTable.h"
 #include "Code/Game/Card/Behaviour/RevealableBehaviour.h"
+#include "Code/Game/Card/CardEntityExtensions.h"
 #include "Code/Game/Card/CardEntityInput.h"
+#include "Code/Rendering/Card/CardEntityRenderer.h"
 #include "Code/Game/Card/Kinds/ColorCard.h"
 #include "Code/Game/Card/Kinds/ExtraCard.h"
 #include "Code/Game/Card/Kinds/KeyCard.h"
@@ -231,6 +233,25 @@ TEST_F(CardEntityTest, ObstructableMovesTheCardBetweenTheRayLayers) {
     EXPECT_EQ(card->Owner().Layer(), Engine::LayerMask::IGNORE_RAYCAST);
     card->SetObstructable(true);
     EXPECT_EQ(card->Owner().Layer(), Engine::LayerMask::DEFAULT);
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(CardEntityTest, FetchBoundsGivesTopRightTopLeftBottomRightBottomLeft) {
+    CardEntity* card = Rank(CardSuit::Clubs, CardRank::Ace);
+    Engine::Vector2 p0, p1, p2, p3;
+    CardEntityExtensions::FetchBounds(*card, 0, p0, p1, p2, p3);
+    EXPECT_EQ(p0, Engine::Vector2(0.5f, 0.775f));
+    EXPECT_EQ(p1, Engine::Vector2(-0.5f, 0.775f));
+    EXPECT_EQ(p2, Engine::Vector2(0.5f, -0.775f));
+    EXPECT_EQ(p3, Engine::Vector2(-0.5f, -0.775f));
+    card->CardRenderer()->FaceRenderer()->SetSprite(nullptr);
+    EXPECT_THROW(CardEntityExtensions::FetchBounds(*card, p0, p1, p2, p3), std::runtime_error);
+    RankCard* rank = nullptr;
+    EXPECT_TRUE(CardEntityExtensions::CanCast(*card, rank));
+    EXPECT_FALSE(CardEntityExtensions::OfCardType<WildCard>(*card));
 }
 
 } // namespace
