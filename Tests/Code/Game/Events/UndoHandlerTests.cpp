@@ -48,6 +48,11 @@ struct MarkedParticipant : Undo::IUndoableOf<Marked> {
     bool Fail;
 };
 
+struct MarkedListeners : Undo::IUndoRecordedListener<Marked>, Undo::IUndoPerformedListener<Marked> {
+    void OnRecorded(const Marked& e) override { g_journal.push_back("listener recorded " + e.Label); }
+    void OnPerformed(const Marked& e) override { g_journal.push_back("listener performed " + e.Label); }
+};
+
 struct MarkedPerformer : Undo::IUndoPerformer<Marked> {
     void PerformUndo(const Marked& e) override { g_journal.push_back("performer undo " + e.Label); }
 };
@@ -265,6 +270,38 @@ TEST_F(UndoHandlerTest, ADestroyedBusLeavesNoInstanceAndAScopeOfItsLevelStoresNo
     m_bus = std::make_unique<GameEventHandler>();
     scope.reset();
     EXPECT_TRUE(UndoHandler::Instance()->UndoEventStack().empty());
+}
+
+TEST_F(UndoHandlerTest, RecordAndPerformListenersFollowTheParticipants) {
+    MarkedParticipant p("P");
+    MarkedListeners listeners;
+    UndoHandler::Subscribe<Marked>(&p);
+    UndoHandler::Listen<Marked>(static_cast<Undo::IUndoRecordedListener<Marked>*>(&listeners));
+    UndoHandler::Listen<Marked>(static_cast<Undo::IUndoPerformedListener<Marked>*>(&listeners));
+    Raise("x");
+    UndoHandler::PerformUndo();
+    EXPECT_EQ(g_journal, (std::vector<std::string>{"P record x", "listener recorded x", "recorded", "P undo x",
+                                                   "listener performed x"}));
+}
+
+TEST_F(UndoHandlerTest, DevelopmentBuildsTraceRecordsScopesAndIgnoredEvents) {
+    DevelopmentLog::SetEnabledOverride(true);
+    {
+        UndoHandler::RecordUndoScope scope("rack withdraw");
+        Raise("x");
+    }
+    {
+        UndoHandler::RecordDisabledScope disabled;
+        Raise("y");
+    }
+    DevelopmentLog::ClearOverride();
+    using Velmora::Engine::Log;
+    EXPECT_TRUE(Log::Contains("UndoHandler.Record<Marked>"));
+    EXPECT_TRUE(Log::Contains("   add <Marked> to <color=cyan>'rack withdraw'</color> scoped event collection"));
+    EXPECT_TRUE(Log::Contains("<color=yellow>ignoring <Marked> as record disabled scope exists</color>"));
+    Log::ClearCaptured();
+    Raise("z");
+    EXPECT_FALSE(Log::Contains("UndoHandler.Record<Marked>")); // production builds stay quiet
 }
 
 } // namespace
