@@ -30,6 +30,7 @@
 #include "Code/Game/Events/Undo/UndoHandler.h"
 #include "Engine/Core/Templates.h"
 #include "Engine/Log/Log.h"
+#include "Engine/Render/Camera.h"
 #include "Tests/Code/Game/Card/CardTableTestSupport.h"
 
 using namespace Velmora;
@@ -252,6 +253,24 @@ TEST_F(CardEntityTest, FetchBoundsGivesTopRightTopLeftBottomRightBottomLeft) {
     RankCard* rank = nullptr;
     EXPECT_TRUE(CardEntityExtensions::CanCast(*card, rank));
     EXPECT_FALSE(CardEntityExtensions::OfCardType<WildCard>(*card));
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(CardEntityTest, APressOnTheCardsColliderSelectsItsInput) {
+    auto* cameraObject = Engine::SceneObject::Create("Camera");
+    cameraObject->GetTransform().SetPosition({0, 0, -10});
+    auto* camera = cameraObject->AddComponent<Engine::Camera>();
+    camera->SetOrthographicSize(5);
+    camera->SetAspect(1);
+    CardEntity* card = Rank(CardSuit::Clubs, CardRank::Ace);
+    int selected = 0;
+    card->EnableInput()->OnSelected.Add([&](CardEntity&, CardEntityInput&) { ++selected; });
+    const Engine::Vector3 screen = camera->WorldToScreenPoint({0, 0, 0});
+    EXPECT_TRUE(Engine::Physics::DispatchPointerDown({screen.x, screen.y}, *camera));
+    EXPECT_EQ(selected, 1);
 }
 
 } // namespace
