@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <memory>
 #include <numbers>
 #include <stdexcept>
 
@@ -60,10 +61,13 @@ Engine::Coroutine RankShiftRankCardRenderer::ShiftAnimationRoutine() {
         if (auto* a = arrow.Get()) a->GetTransform().SetLocalPosition({arrowStart.x, arrowStart.y + offset * w, 0});
         if (auto* l = large.Get()) l->GetTransform().SetLocalPosition({largeStart.x, largeStart.y + offset * w, 0});
     };
-    co_await WaitForDurationWithCallback(SHIFT_ANIMATION_DURATION, [place](float elapsed, float duration) {
+    // Held by name: GCC 12 destroys a temporary with a non-trivial destructor in a co_await operand
+    // twice, which would release the handles captured here twice.
+    auto bump = std::make_shared<WaitForDurationWithCallback>(SHIFT_ANIMATION_DURATION, [place](float elapsed, float duration) {
         const float w = duration > 0 ? std::clamp(std::sin(std::numbers::pi_v<float> * elapsed / duration), 0.0f, 1.0f) : 0.0f;
         place(w);
     });
+    co_await bump;
     place(0);
 }
 
