@@ -8,6 +8,8 @@
 #include "Code/Game/Card/Model/CardSuitExtensions.h"
 #include "Engine/Core/SceneObject.h"
 #include "Code/Rendering/Card/WildCardRenderer.h"
+#include "Code/Data/BalanceData.h"
+#include "Code/Data/Consumables/ConsumableHandler.h"
 
 namespace Velmora::Game {
 
@@ -30,5 +32,13 @@ void WildCard::OnCardModelProvided(const WildCardModel& /*model*/) {
 }
 
 bool WildCard::ValidateClearPotential(CardEntity& /*other*/) { return true; }
+
+void WildCard::Refundable::Refund() {
+    static const std::string SOURCE = "undo_refund";
+    switch (RefundType) {
+    case PurchaseType::Consumable: Data::ConsumableHandler::DepositConsumable<Data::WildCardConsumable>(SOURCE, RefundAmount); break;
+    case PurchaseType::Coins: Data::BalanceData::DepositCoins(SOURCE, RefundAmount); break;
+    }
+}
 
 } // namespace Velmora::Game

@@ -3,6 +3,7 @@
 #include "Code/Game/Card/Kinds/ClearableCandidate.h"
 #include "Code/Game/Card/Kinds/IClearOptionOverride.h"
 #include "Code/Game/Card/Model/WildCardModel.h"
+#include "Engine/Core/Component.h"
 #include "Engine/Core/Object.h"
 
 namespace Velmora::Game {
@@ -24,6 +25,19 @@ public:
     // Every card goes onto a wild top.
     bool ValidateClearPotential(CardEntity& other) override;
     CardClearOptions& Options() override { return m_Options; }
+
+    // Added by the game mode to a wild card bought during a level: what the purchase cost, so that
+    // undoing the purchase gives it back (source "undo_refund").
+    class Refundable : public Engine::Component {
+    public:
+        enum class PurchaseType { Coins = 0, Consumable = 1 };
+
+        int RefundAmount = 0;
+        PurchaseType RefundType = PurchaseType::Coins;
+
+        // Consumable: that many wild-card consumables; Coins: that many coins; any other type nothing.
+        void Refund();
+    };
 
 protected:
     void OnCardModelProvided(const WildCardModel& model) override;
