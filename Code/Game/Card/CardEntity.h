@@ -186,6 +186,9 @@ private:
     Engine::Handle<CardEntityInput> m_Input;
 };
 
+// Logs "failed to convert provided CardModel to expected type<{typeName}>".
+void LogCardModelConversionError(const std::string& typeName);
+
 // The typed base of every kind: hands the record to the kind as its own record class.
 template <class T>
 class CardEntityOf : public CardEntity {
@@ -195,19 +198,9 @@ protected:
             OnCardModelProvided(*typed);
             return;
         }
-        LogConversionError(Engine::PrettyTypeName<T>());
+        LogCardModelConversionError(Engine::PrettyTypeName<T>());
     }
     virtual void OnCardModelProvided(const T& model) = 0;
-
-private:
-    static void LogConversionError(const std::string& typeName);
 };
-
-void LogCardModelConversionError(const std::string& typeName);
-
-template <class T>
-void CardEntityOf<T>::LogConversionError(const std::string& typeName) {
-    LogCardModelConversionError(typeName);
-}
 
 } // namespace Velmora::Game

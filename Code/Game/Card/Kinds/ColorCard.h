@@ -12,7 +12,11 @@ namespace Velmora::Game {
 class ColorCardRenderer;
 
 // A card of one colour: matches by colour, and any colour card goes onto a colour card.
-class ColorCard : public CardEntityOf<Data::Card::ColorCardModel>, public ClearableCandidate, public IColorCard, public ITornadoClearTarget, public IWindmillClearTarget {
+class ColorCard : public CardEntityOf<Data::Card::ColorCardModel>,
+                  public ClearableCandidate,
+                  public IColorCard,
+                  public ITornadoClearTarget,
+                  public IWindmillClearTarget {
 public:
     using ColorCardModel = Data::Card::ColorCardModel;
 

@@ -11,7 +11,10 @@ namespace Velmora::Game {
 class KeyCardRenderer;
 
 // Opens the lock card when both are uncovered.
-class KeyCard : public CardEntityOf<Data::Card::KeyCardModel>, public IClearOptionOverride, public IKeyCard, public IResettable {
+class KeyCard : public CardEntityOf<Data::Card::KeyCardModel>,
+                public IClearOptionOverride,
+                public IKeyCard,
+                public IResettable {
 public:
     using KeyCardModel = Data::Card::KeyCardModel;
 

@@ -11,7 +11,10 @@ namespace Velmora::Game {
 class LockCardRenderer;
 
 // Opened by the key card when both are uncovered.
-class LockCard : public CardEntityOf<Data::Card::LockCardModel>, public IClearOptionOverride, public ILockCard, public IResettable {
+class LockCard : public CardEntityOf<Data::Card::LockCardModel>,
+                 public IClearOptionOverride,
+                 public ILockCard,
+                 public IResettable {
 public:
     using LockCardModel = Data::Card::LockCardModel;
 

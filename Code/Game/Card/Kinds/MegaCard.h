@@ -11,7 +11,10 @@ namespace Velmora::Game {
 class MegaCardRenderer;
 
 // A card with two faces; either face may match.
-class MegaCard : public CardEntityOf<Data::Card::MegaCardModel>, public ClearableCandidate, public ITornadoClearTarget, public IWindmillClearTarget {
+class MegaCard : public CardEntityOf<Data::Card::MegaCardModel>,
+                 public ClearableCandidate,
+                 public ITornadoClearTarget,
+                 public IWindmillClearTarget {
 public:
     using MegaCardModel = Data::Card::MegaCardModel;
 

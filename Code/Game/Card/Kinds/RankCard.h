@@ -14,7 +14,13 @@ namespace Velmora::Game {
 class RankCardRenderer;
 
 // A playing card with one face: cleared one rank up or down, or by suit or colour onto those tops.
-class RankCard : public CardEntityOf<Data::Card::RankCardModel>, public ClearableCandidate, public IRankCard, public IColorCard, public ICardAdvantageSource, public ITornadoClearTarget, public IWindmillClearTarget {
+class RankCard : public CardEntityOf<Data::Card::RankCardModel>,
+                 public ClearableCandidate,
+                 public IRankCard,
+                 public IColorCard,
+                 public ICardAdvantageSource,
+                 public ITornadoClearTarget,
+                 public IWindmillClearTarget {
 public:
     using RankCardModel = Data::Card::RankCardModel;
 

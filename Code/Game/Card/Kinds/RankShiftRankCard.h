@@ -12,7 +12,12 @@ namespace Velmora::Game {
 class RankShiftRankCardRenderer;
 
 // A rank card whose rank moves one step in its direction on every move of the player.
-class RankShiftRankCard : public CardEntityOf<Data::Card::RankShiftRankCardModel>, public ClearableCandidate, public IRankCard, public IColorCard, public ICardAdvantageSource, public virtual CardEntity::IClearableCard {
+class RankShiftRankCard : public CardEntityOf<Data::Card::RankShiftRankCardModel>,
+                          public ClearableCandidate,
+                          public IRankCard,
+                          public IColorCard,
+                          public ICardAdvantageSource,
+                          public virtual CardEntity::IClearableCard {
 public:
     using RankShiftRankCardModel = Data::Card::RankShiftRankCardModel;
 

@@ -13,7 +13,12 @@ namespace Velmora::Game {
 class SuitCardRenderer;
 
 // A card of a suit without a rank: matches by suit or colour.
-class SuitCard : public CardEntityOf<Data::Card::SuitCardModel>, public ClearableCandidate, public ISuitCard, public IColorCard, public ITornadoClearTarget, public IWindmillClearTarget {
+class SuitCard : public CardEntityOf<Data::Card::SuitCardModel>,
+                 public ClearableCandidate,
+                 public ISuitCard,
+                 public IColorCard,
+                 public ITornadoClearTarget,
+                 public IWindmillClearTarget {
 public:
     using SuitCardModel = Data::Card::SuitCardModel;
 

@@ -11,7 +11,10 @@ namespace Velmora::Game {
 class WildCardRenderer;
 
 // Goes onto any top and takes any card; its clear neither scores nor counts for the streak.
-class WildCard : public CardEntityOf<Data::Card::WildCardModel>, public ClearableCandidate, public virtual CardEntity::IClearableCard, public IClearOptionOverride {
+class WildCard : public CardEntityOf<Data::Card::WildCardModel>,
+                 public ClearableCandidate,
+                 public virtual CardEntity::IClearableCard,
+                 public IClearOptionOverride {
 public:
     using WildCardModel = Data::Card::WildCardModel;
 
