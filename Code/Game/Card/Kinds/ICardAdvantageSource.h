@@ -3,7 +3,8 @@
 
 namespace Velmora::Game {
 
-// A card whose face counts for the deal's advantage: the face it will show next (named AdvantageFace so that a kind's own Face accessor keeps its meaning).
+// A card whose face counts for the deal's advantage: the face it will show next. Named AdvantageFace so
+// that a kind's own Face accessor keeps meaning the face it shows now.
 class ICardAdvantageSource {
 public:
     virtual ~ICardAdvantageSource() = default;

@@ -24,7 +24,10 @@ void MegaCard::ReinstallBehaviour(Card::CardBehaviour& behaviour) { behaviour.Re
 
 ClearSubject MegaCard::ToClearSubject() const { return ClearSubject::Mega(m_CardFaceA, m_CardFaceB); }
 
-std::string MegaCard::ToString() const { return "MegaCard(" + CardFace::RankName(m_CardFaceA.Rank) + ", " + CardSuitExtensions::Name(m_CardFaceA.Suit) + ", " + CardFace::RankName(m_CardFaceB.Rank) + ", " + CardSuitExtensions::Name(m_CardFaceB.Suit) + ")"; }
+std::string MegaCard::ToString() const {
+    return "MegaCard(" + CardFace::RankName(m_CardFaceA.Rank) + ", " + CardSuitExtensions::Name(m_CardFaceA.Suit) +
+           ", " + CardFace::RankName(m_CardFaceB.Rank) + ", " + CardSuitExtensions::Name(m_CardFaceB.Suit) + ")";
+}
 
 void MegaCard::OnCardModelProvided(const MegaCardModel& model) {
     m_CardFaceA = model.FaceA();

@@ -24,7 +24,10 @@ void RankCard::ReinstallBehaviour(Card::CardBehaviour& behaviour) { behaviour.Re
 
 ClearSubject RankCard::ToClearSubject() const { return ClearSubject::Rank(m_CardModel); }
 
-std::string RankCard::ToString() const { return "RankCard(rank: " + CardFace::RankName(m_CardModel.Rank) + ", suit: " + CardSuitExtensions::Name(m_CardModel.Suit) + ")"; }
+std::string RankCard::ToString() const {
+    return "RankCard(rank: " + CardFace::RankName(m_CardModel.Rank) + ", suit: " +
+           CardSuitExtensions::Name(m_CardModel.Suit) + ")";
+}
 
 void RankCard::OnCardModelProvided(const RankCardModel& model) {
     SetFace(model.Face());

@@ -27,7 +27,10 @@ void RankShiftRankCard::ReinstallBehaviour(Card::CardBehaviour& behaviour) { beh
 
 ClearSubject RankShiftRankCard::ToClearSubject() const { return ClearSubject::RankShift(m_CardFace); }
 
-std::string RankShiftRankCard::ToString() const { return "RankShiftCard(rank: " + CardFace::RankName(m_CardFace.Rank) + ", suit: " + CardSuitExtensions::Name(m_CardFace.Suit) + ", dir: " + std::to_string(m_ShiftDirection) + ")"; }
+std::string RankShiftRankCard::ToString() const {
+    return "RankShiftCard(rank: " + CardFace::RankName(m_CardFace.Rank) + ", suit: " +
+           CardSuitExtensions::Name(m_CardFace.Suit) + ", dir: " + std::to_string(m_ShiftDirection) + ")";
+}
 
 void RankShiftRankCard::OnCardModelProvided(const RankShiftRankCardModel& model) {
     int direction = model.ShiftDirection();
