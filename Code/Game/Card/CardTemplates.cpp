@@ -1,0 +1,222 @@
+#include "Code/Game/Card/CardTemplates.h"
+
+#include "Code/Game/Card/Kinds/ColorCard.h"
+#include "Code/Game/Card/Kinds/ExtraCard.h"
+#include "Code/Game/Card/Kinds/KeyCard.h"
+#include "Code/Game/Card/Kinds/LockCard.h"
+#include "Code/Game/Card/Kinds/MegaCard.h"
+#include "Code/Game/Card/Kinds/RankCard.h"
+#include "Code/Game/Card/Kinds/RankShiftRankCard.h"
+#include "Code/Game/Card/Kinds/SuitCard.h"
+#include "Code/Game/Card/Kinds/TornadoCard.h"
+#include "Code/Game/Card/Kinds/WildCard.h"
+#include "Code/Game/Card/Kinds/WindmillCard.h"
+#include "Code/Graphics/CardArt.h"
+#include "Code/Rendering/Card/CardSpriteLibrary.h"
+#include "Code/Rendering/Card/ColorCardRenderer.h"
+#include "Code/Rendering/Card/ExtraCardRenderer.h"
+#include "Code/Rendering/Card/KeyCardRenderer.h"
+#include "Code/Rendering/Card/LockCardRenderer.h"
+#include "Code/Rendering/Card/MegaCardRenderer.h"
+#include "Code/Rendering/Card/RankCardRenderer.h"
+#include "Code/Rendering/Card/RankShiftRankCardRenderer.h"
+#include "Code/Rendering/Card/SuitCardRenderer.h"
+#include "Code/Rendering/Card/TornadoCardRenderer.h"
+#include "Code/Rendering/Card/WildCardRenderer.h"
+#include "Code/Rendering/Card/WindmillCardRenderer.h"
+#include "Engine/Core/SceneObject.h"
+#include "Engine/Core/Templates.h"
+#include "Engine/Math/Quaternion.h"
+#include "Engine/Physics/BoxCollider.h"
+#include "Engine/Render/SpriteRenderer.h"
+
+namespace Velmora::Game {
+
+namespace {
+using Art = Graphics::CardArt;
+CardSpriteLibrary& Sprites() { return CardSpriteLibrary::Get(); }
+
+// Face layout, in face pixels from the top-left corner.
+constexpr float RANK_LARGE_X = Art::INDEX_RANK_X, RANK_LARGE_Y = Art::INDEX_RANK_Y;
+constexpr float RANK_SMALL_X = Art::WIDTH - Art::INDEX_RANK_X, RANK_SMALL_Y = Art::HEIGHT - 36;
+constexpr float SUIT_X = Art::CENTRE_SUIT_X, SUIT_Y = Art::CENTRE_SUIT_Y;
+constexpr float ARROW_X = Art::ARROW_X, ARROW_Y = Art::ARROW_Y;
+constexpr float MEGA_SUIT_A_Y = 104, MEGA_SUIT_B_Y = Art::HEIGHT - 104;
+constexpr float COUNT_LABEL_Y = 206;
+constexpr float EMBLEM_Y = 150;
+
+Engine::SceneObject& Part(Engine::SceneObject& parent, const char* name, float px, float py, float angle = 0) {
+    Engine::SceneObject* object = Engine::SceneObject::Create(name, &parent);
+    object->GetTransform().SetLocalPosition(CardSpriteLibrary::FacePoint(px, py));
+    if (angle != 0) object->GetTransform().SetLocalRotation(Engine::Quaternion::EulerZ(angle));
+    return *object;
+}
+
+Engine::SpriteRenderer* SpritePart(Engine::SceneObject& parent, const char* name, float px, float py, float angle = 0) {
+    return Part(parent, name, px, py, angle).AddComponent<Engine::SpriteRenderer>();
+}
+
+CardRankRenderer* RankGlyph(Engine::SceneObject& parent, const char* name, float px, float py, bool small, float angle = 0) {
+    Engine::SceneObject& object = Part(parent, name, px, py, angle);
+    object.AddComponent<Engine::SpriteRenderer>();
+    auto* glyph = object.AddComponent<CardRankRenderer>();
+    CardRankRenderer::SpriteSet black{}, red{};
+    for (int r = 1; r <= 13; ++r) {
+        auto rank = static_cast<CardRank>(r);
+        black[static_cast<size_t>(r - 1)] = small ? Sprites().RankGlyphSmall(rank, false) : Sprites().RankGlyph(rank, false);
+        red[static_cast<size_t>(r - 1)] = small ? Sprites().RankGlyphSmall(rank, true) : Sprites().RankGlyph(rank, true);
+    }
+    glyph->SetSprites(black, red);
+    return glyph;
+}
+
+CardSuitRenderer* SuitGlyph(Engine::SceneObject& parent, const char* name, float px, float py, bool half, float angle = 0) {
+    Engine::SceneObject& object = Part(parent, name, px, py, angle);
+    object.AddComponent<Engine::SpriteRenderer>();
+    auto* glyph = object.AddComponent<CardSuitRenderer>();
+    auto s = [&](CardSuit suit) { return half ? Sprites().SuitGlyphHalf(suit) : Sprites().SuitGlyph(suit); };
+    glyph->SetSprites(s(CardSuit::Clubs), s(CardSuit::Diamonds), s(CardSuit::Hearts), s(CardSuit::Spades));
+    return glyph;
+}
+
+// The card root's collider and the renderer object with its face sprite.
+template <class Kind, class Renderer>
+Renderer* Body(Engine::SceneObject& root, Kind*& kind, std::shared_ptr<Engine::Sprite> face) {
+    root.AddComponent<Engine::BoxCollider>()->SetSize(Engine::Vector2{Art::WIDTH / CardSpriteLibrary::PIXELS_PER_UNIT,
+                                                                      Art::HEIGHT / CardSpriteLibrary::PIXELS_PER_UNIT});
+    Engine::SceneObject* rendererObject = Engine::SceneObject::Create("Renderer", &root);
+    rendererObject->AddComponent<Engine::SpriteRenderer>()->SetSprite(std::move(face));
+    auto* renderer = rendererObject->AddComponent<Renderer>();
+    kind = root.AddComponent<Kind>();
+    return renderer;
+}
+
+template <class Kind, class Renderer>
+void RegisterPlain(std::function<std::shared_ptr<Engine::Sprite>()> face) {
+    Engine::Templates::Register<Kind>([face](Engine::SceneObject& root) {
+        Kind* kind = nullptr;
+        Body<Kind, Renderer>(root, kind, face());
+        return kind;
+    });
+}
+
+template <class Kind, class Renderer>
+Renderer* RankBody(Engine::SceneObject& root, Kind*& kind) {
+    auto* renderer = Body<Kind, Renderer>(root, kind, Sprites().BlankFace());
+    renderer->SetSprites(Sprites().BlankFace(), Sprites().Back());
+    Engine::SceneObject& r = renderer->Owner();
+    renderer->Wire(SuitGlyph(r, "Suit", SUIT_X, SUIT_Y, false), RankGlyph(r, "RankLarge", RANK_LARGE_X, RANK_LARGE_Y, false),
+                   RankGlyph(r, "RankSmall", RANK_SMALL_X, RANK_SMALL_Y, true, 180));
+    return renderer;
+}
+} // namespace
+
+void CardTemplates::RegisterAll() {
+    Engine::Templates::Register<RankCard>([](Engine::SceneObject& root) {
+        RankCard* kind = nullptr;
+        auto* renderer = RankBody<RankCard, RankCardRenderer>(root, kind);
+        renderer->SetRenderingModels(std::make_shared<RankCardRenderingModel>(Sprites().BlankFace(), Sprites().Back()),
+                                     {CardRenderingModelVariant(std::make_shared<RankCardRenderingModel>(
+                                                                    Sprites().TreasureHuntBlankFace(), Sprites().TreasureHuntBack()),
+                                                                VariantCondition::GameMode_TreasureHunt)});
+        return kind;
+    });
+    Engine::Templates::Register<RankShiftRankCard>([](Engine::SceneObject& root) {
+        RankShiftRankCard* kind = nullptr;
+        auto* renderer = RankBody<RankShiftRankCard, RankShiftRankCardRenderer>(root, kind);
+        renderer->WireArrow(SpritePart(renderer->Owner(), "Arrow", ARROW_X, ARROW_Y), Sprites().ArrowUp(), Sprites().ArrowDown());
+        renderer->SetRenderingModels(
+            std::make_shared<RankShiftRankCardRenderingModel>(Sprites().BlankFace(), Sprites().Back()),
+            {CardRenderingModelVariant(std::make_shared<RankShiftRankCardRenderingModel>(Sprites().TreasureHuntBlankFace(),
+                                                                                         Sprites().TreasureHuntBack()),
+                                       VariantCondition::GameMode_TreasureHunt)});
+        return kind;
+    });
+    Engine::Templates::Register<MegaCard>([](Engine::SceneObject& root) {
+        MegaCard* kind = nullptr;
+        auto* renderer = Body<MegaCard, MegaCardRenderer>(root, kind, Sprites().BlankFace());
+        renderer->SetSprites(Sprites().BlankFace(), Sprites().Back());
+        Engine::SceneObject& r = renderer->Owner();
+        renderer->Wire(SuitGlyph(r, "SuitA", SUIT_X, MEGA_SUIT_A_Y, true), SuitGlyph(r, "SuitB", SUIT_X, MEGA_SUIT_B_Y, true, 180),
+                       RankGlyph(r, "RankALarge", RANK_LARGE_X, RANK_LARGE_Y, false),
+                       RankGlyph(r, "RankBLarge", RANK_SMALL_X, Art::HEIGHT - RANK_LARGE_Y, false, 180),
+                       RankGlyph(r, "RankASmall", RANK_SMALL_X, RANK_LARGE_Y, true),
+                       RankGlyph(r, "RankBSmall", RANK_LARGE_X, Art::HEIGHT - RANK_LARGE_Y, true, 180));
+        return kind;
+    });
+    Engine::Templates::Register<SuitCard>([](Engine::SceneObject& root) {
+        SuitCard* kind = nullptr;
+        auto* renderer = Body<SuitCard, SuitCardRenderer>(root, kind, Sprites().BlankFace());
+        renderer->Wire(SuitGlyph(renderer->Owner(), "Suit", SUIT_X, Art::HEIGHT / 2.0f, false), Sprites().BlankFace(),
+                       Sprites().BlankFace(), Sprites().Back());
+        return kind;
+    });
+    Engine::Templates::Register<ColorCard>([](Engine::SceneObject& root) {
+        ColorCard* kind = nullptr;
+        auto* renderer = Body<ColorCard, ColorCardRenderer>(root, kind, Sprites().ColorFace(true));
+        renderer->Wire(Sprites().ColorFace(true), Sprites().ColorFace(false), Sprites().Back());
+        return kind;
+    });
+    Engine::Templates::Register<ExtraCard>([](Engine::SceneObject& root) {
+        ExtraCard* kind = nullptr;
+        auto* renderer = Body<ExtraCard, ExtraCardRenderer>(root, kind, Sprites().ExtraFaceBase());
+        renderer->Wire(SpritePart(renderer->Owner(), "CountLabel", Art::WIDTH / 2.0f, COUNT_LABEL_Y), nullptr);
+        return kind;
+    });
+    Engine::Templates::Register<KeyCard>([](Engine::SceneObject& root) {
+        KeyCard* kind = nullptr;
+        auto* renderer = Body<KeyCard, KeyCardRenderer>(root, kind, Sprites().KeyFaceBase());
+        Engine::SpriteRenderer* key = SpritePart(renderer->Owner(), "Key", Art::WIDTH / 2.0f, EMBLEM_Y);
+        key->SetSprite(Sprites().Key());
+        renderer->Wire(key, Sprites().KeyFaceBase(), Sprites().Back());
+        return kind;
+    });
+    Engine::Templates::Register<LockCard>([](Engine::SceneObject& root) {
+        LockCard* kind = nullptr;
+        auto* renderer = Body<LockCard, LockCardRenderer>(root, kind, Sprites().LockFaceBase());
+        Engine::SpriteRenderer* lock = SpritePart(renderer->Owner(), "Lock", Art::WIDTH / 2.0f, EMBLEM_Y);
+        lock->SetSprite(Sprites().Padlock());
+        renderer->Wire(lock);
+        return kind;
+    });
+    RegisterPlain<WildCard, WildCardRenderer>([] { return Sprites().WildFace(); });
+    RegisterPlain<TornadoCard, TornadoCardRenderer>([] { return Sprites().TornadoFace(); });
+    RegisterPlain<WindmillCard, WindmillCardRenderer>([] { return Sprites().WindmillFace(); });
+}
+
+namespace {
+template <class Kind>
+CardEntity* Make(Engine::SceneObject* parent) {
+    return Engine::Templates::Instantiate<Kind>(parent, false);
+}
+} // namespace
+
+CardEntity* CardTemplates::CreateFromRecord(const Data::Card::CardModel& record, Engine::SceneObject* parent) {
+    RegisterAll();
+    CardEntity* card = nullptr;
+    switch (record.Kind()) {
+    case CardKind::RankCard: card = Make<RankCard>(parent); break;
+    case CardKind::RankShiftRankCard: card = Make<RankShiftRankCard>(parent); break;
+    case CardKind::MegaCard: card = Make<MegaCard>(parent); break;
+    case CardKind::SuitCard: card = Make<SuitCard>(parent); break;
+    case CardKind::ColorCard: card = Make<ColorCard>(parent); break;
+    case CardKind::WildCard: card = Make<WildCard>(parent); break;
+    case CardKind::ExtraCard: card = Make<ExtraCard>(parent); break;
+    case CardKind::KeyCard: card = Make<KeyCard>(parent); break;
+    case CardKind::LockCard: card = Make<LockCard>(parent); break;
+    case CardKind::TornadoCard: card = Make<TornadoCard>(parent); break;
+    case CardKind::WindmillCard: card = Make<WindmillCard>(parent); break;
+    }
+    if (!card) return nullptr;
+    Engine::SceneObject& object = card->Owner();
+    object.SetName(CardKindName(record.Kind()));
+    object.GetTransform().SetPosition({record.Position().x, record.Position().y, 0});
+    object.GetTransform().SetRotation(Engine::Quaternion::EulerZ(record.Angle()));
+    object.SetActive(true);
+    if (auto* models = dynamic_cast<ICardModelRenderer*>(card->CardRenderer())) models->ApplyModels();
+    card->SetModel(record);
+    if (auto* renderer = card->CardRenderer()) renderer->SetSide(CardSide::Front);
+    return card;
+}
+
+} // namespace Velmora::Game

@@ -1,0 +1,14 @@
+#pragma once
+#include "Code/Game/Card/Kinds/ICardType.h"
+#include "Code/Game/Card/Model/SuitColor.h"
+
+namespace Velmora::Game {
+
+// A card with a suit colour.
+class IColorCard : public virtual ICardType {
+public:
+    virtual ~IColorCard() = default;
+    virtual SuitColor Color() const = 0;
+};
+
+} // namespace Velmora::Game

@@ -1,0 +1,14 @@
+#pragma once
+#include "Code/Game/Card/Kinds/ISuitCard.h"
+#include "Code/Game/Card/Model/CardRank.h"
+
+namespace Velmora::Game {
+
+// A card with a rank (and a suit).
+class IRankCard : public virtual ISuitCard {
+public:
+    virtual ~IRankCard() = default;
+    virtual CardRank Rank() const = 0;
+};
+
+} // namespace Velmora::Game

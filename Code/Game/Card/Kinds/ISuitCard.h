@@ -1,0 +1,14 @@
+#pragma once
+#include "Code/Game/Card/Kinds/ICardType.h"
+#include "Code/Game/Card/Model/CardSuit.h"
+
+namespace Velmora::Game {
+
+// A card with a suit.
+class ISuitCard : public virtual ICardType {
+public:
+    virtual ~ISuitCard() = default;
+    virtual CardSuit Suit() const = 0;
+};
+
+} // namespace Velmora::Game

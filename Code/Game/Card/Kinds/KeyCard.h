@@ -1,0 +1,40 @@
+#pragma once
+#include "Code/Game/Card/CardEntity.h"
+#include "Code/Game/Card/Kinds/IClearOptionOverride.h"
+#include "Code/Game/Card/Kinds/IKeyCard.h"
+#include "Code/Game/Card/Kinds/IResettable.h"
+#include "Code/Game/Card/Model/KeyCardModel.h"
+#include "Engine/Core/Object.h"
+
+namespace Velmora::Game {
+
+class KeyCardRenderer;
+
+// Opens the lock card when both are uncovered.
+class KeyCard : public CardEntityOf<Data::Card::KeyCardModel>,
+                public IClearOptionOverride,
+                public IKeyCard,
+                public IResettable {
+public:
+    using KeyCardModel = Data::Card::KeyCardModel;
+
+    CardEntityRenderer* CardRenderer() const override;
+    KeyCardRenderer* Renderer() const;
+    void InstallBehaviour(Card::CardBehaviour& behaviour) override;
+    void UninstallBehaviour(Card::CardBehaviour& behaviour) override;
+    void ReinstallBehaviour(Card::CardBehaviour& behaviour) override;
+    ClearSubject ToClearSubject() const override;
+    std::string ToString() const override;
+    CardClearOptions& Options() override { return m_Options; }
+    // Alpha back to 1.
+    void Reset() override;
+
+protected:
+    void OnCardModelProvided(const KeyCardModel& model) override;
+
+private:
+    CardClearOptions m_Options{false, false, false};
+    mutable Engine::Handle<KeyCardRenderer> m_Renderer;
+};
+
+} // namespace Velmora::Game

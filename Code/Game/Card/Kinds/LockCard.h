@@ -1,0 +1,40 @@
+#pragma once
+#include "Code/Game/Card/CardEntity.h"
+#include "Code/Game/Card/Kinds/IClearOptionOverride.h"
+#include "Code/Game/Card/Kinds/ILockCard.h"
+#include "Code/Game/Card/Kinds/IResettable.h"
+#include "Code/Game/Card/Model/LockCardModel.h"
+#include "Engine/Core/Object.h"
+
+namespace Velmora::Game {
+
+class LockCardRenderer;
+
+// Opened by the key card when both are uncovered.
+class LockCard : public CardEntityOf<Data::Card::LockCardModel>,
+                 public IClearOptionOverride,
+                 public ILockCard,
+                 public IResettable {
+public:
+    using LockCardModel = Data::Card::LockCardModel;
+
+    CardEntityRenderer* CardRenderer() const override;
+    LockCardRenderer* Renderer() const;
+    void InstallBehaviour(Card::CardBehaviour& behaviour) override;
+    void UninstallBehaviour(Card::CardBehaviour& behaviour) override;
+    void ReinstallBehaviour(Card::CardBehaviour& behaviour) override;
+    ClearSubject ToClearSubject() const override;
+    std::string ToString() const override;
+    CardClearOptions& Options() override { return m_Options; }
+    // Alpha back to 1.
+    void Reset() override;
+
+protected:
+    void OnCardModelProvided(const LockCardModel& model) override;
+
+private:
+    CardClearOptions m_Options{false, false, false};
+    mutable Engine::Handle<LockCardRenderer> m_Renderer;
+};
+
+} // namespace Velmora::Game

@@ -1,0 +1,50 @@
+#include "Code/Game/Card/Kinds/MegaCard.h"
+
+#include <string>
+
+#include "Code/Game/Card/Behaviour/CardBehaviour.h"
+#include "Code/Game/Card/Kinds/ClearPotential.h"
+#include "Code/Game/Card/Model/CardFace.h"
+#include "Code/Game/Card/Model/CardSuitExtensions.h"
+#include "Engine/Core/SceneObject.h"
+#include "Code/Rendering/Card/MegaCardRenderer.h"
+
+namespace Velmora::Game {
+
+MegaCardRenderer* MegaCard::Renderer() const {
+    if (!m_Renderer) m_Renderer.Reset(Owner().GetComponentInChildren<MegaCardRenderer>(true));
+    return m_Renderer.Get();
+}
+
+CardEntityRenderer* MegaCard::CardRenderer() const { return Renderer(); }
+
+void MegaCard::InstallBehaviour(Card::CardBehaviour& behaviour) { behaviour.Install<MegaCard>(*this); }
+void MegaCard::UninstallBehaviour(Card::CardBehaviour& behaviour) { behaviour.Uninstall<MegaCard>(*this); }
+void MegaCard::ReinstallBehaviour(Card::CardBehaviour& behaviour) { behaviour.Reinstall<MegaCard>(*this); }
+
+ClearSubject MegaCard::ToClearSubject() const { return ClearSubject::Mega(m_CardFaceA, m_CardFaceB); }
+
+std::string MegaCard::ToString() const {
+    return "MegaCard(" + CardFace::RankName(m_CardFaceA.Rank) + ", " + CardSuitExtensions::Name(m_CardFaceA.Suit) +
+           ", " + CardFace::RankName(m_CardFaceB.Rank) + ", " + CardSuitExtensions::Name(m_CardFaceB.Suit) + ")";
+}
+
+void MegaCard::OnCardModelProvided(const MegaCardModel& model) {
+    m_CardFaceA = model.FaceA();
+    m_CardFaceB = model.FaceB();
+    if (auto* r = Renderer()) r->RenderFace(m_CardFaceA, m_CardFaceB);
+}
+
+void MegaCard::SetFaceA(CardFace face) {
+    m_CardFaceA = face;
+    if (auto* r = Renderer()) r->RenderFace(m_CardFaceA, m_CardFaceB);
+}
+
+void MegaCard::SetFaceB(CardFace face) {
+    m_CardFaceB = face;
+    if (auto* r = Renderer()) r->RenderFace(m_CardFaceA, m_CardFaceB);
+}
+
+bool MegaCard::ValidateClearPotential(CardEntity& other) { return ValidateClearPotentialOf(*this, other); }
+
+} // namespace Velmora::Game

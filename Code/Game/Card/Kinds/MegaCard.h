@@ -1,0 +1,43 @@
+#pragma once
+#include "Code/Game/Card/CardEntity.h"
+#include "Code/Game/Card/Kinds/ClearableCandidate.h"
+#include "Code/Game/Card/Kinds/ITornadoClearTarget.h"
+#include "Code/Game/Card/Kinds/IWindmillClearTarget.h"
+#include "Code/Game/Card/Model/MegaCardModel.h"
+#include "Engine/Core/Object.h"
+
+namespace Velmora::Game {
+
+class MegaCardRenderer;
+
+// A card with two faces; either face may match.
+class MegaCard : public CardEntityOf<Data::Card::MegaCardModel>,
+                 public ClearableCandidate,
+                 public ITornadoClearTarget,
+                 public IWindmillClearTarget {
+public:
+    using MegaCardModel = Data::Card::MegaCardModel;
+
+    CardEntityRenderer* CardRenderer() const override;
+    MegaCardRenderer* Renderer() const;
+    void InstallBehaviour(Card::CardBehaviour& behaviour) override;
+    void UninstallBehaviour(Card::CardBehaviour& behaviour) override;
+    void ReinstallBehaviour(Card::CardBehaviour& behaviour) override;
+    ClearSubject ToClearSubject() const override;
+    std::string ToString() const override;
+    CardFace FaceA() const { return m_CardFaceA; }
+    CardFace FaceB() const { return m_CardFaceB; }
+    void SetFaceA(CardFace face);
+    void SetFaceB(CardFace face);
+    bool ValidateClearPotential(CardEntity& other) override;
+
+protected:
+    void OnCardModelProvided(const MegaCardModel& model) override;
+
+private:
+    CardFace m_CardFaceA = CardFace::Default;
+    CardFace m_CardFaceB = CardFace::Default;
+    mutable Engine::Handle<MegaCardRenderer> m_Renderer;
+};
+
+} // namespace Velmora::Game

@@ -1,0 +1,51 @@
+#pragma once
+#include "Code/Game/Card/CardEntity.h"
+#include "Code/Game/Card/Kinds/ClearableCandidate.h"
+#include "Code/Game/Card/Kinds/ICardAdvantageSource.h"
+#include "Code/Game/Card/Kinds/IColorCard.h"
+#include "Code/Game/Card/Kinds/IRankCard.h"
+#include "Code/Game/Card/Kinds/ITornadoClearTarget.h"
+#include "Code/Game/Card/Kinds/IWindmillClearTarget.h"
+#include "Code/Game/Card/Model/RankCardModel.h"
+#include "Engine/Core/Object.h"
+
+namespace Velmora::Game {
+
+class RankCardRenderer;
+
+// A playing card with one face: cleared one rank up or down, or by suit or colour onto those tops.
+class RankCard : public CardEntityOf<Data::Card::RankCardModel>,
+                 public ClearableCandidate,
+                 public IRankCard,
+                 public IColorCard,
+                 public ICardAdvantageSource,
+                 public ITornadoClearTarget,
+                 public IWindmillClearTarget {
+public:
+    using RankCardModel = Data::Card::RankCardModel;
+
+    CardEntityRenderer* CardRenderer() const override;
+    RankCardRenderer* Renderer() const;
+    void InstallBehaviour(Card::CardBehaviour& behaviour) override;
+    void UninstallBehaviour(Card::CardBehaviour& behaviour) override;
+    void ReinstallBehaviour(Card::CardBehaviour& behaviour) override;
+    ClearSubject ToClearSubject() const override;
+    std::string ToString() const override;
+    CardFace Face() const { return m_CardModel; }
+    // Stores the face and has the renderer draw it.
+    void SetFace(CardFace face);
+    CardRank Rank() const override { return m_CardModel.Rank; }
+    CardSuit Suit() const override { return m_CardModel.Suit; }
+    SuitColor Color() const override;
+    CardFace AdvantageFace() const override { return m_CardModel; }
+    bool ValidateClearPotential(CardEntity& other) override;
+
+protected:
+    void OnCardModelProvided(const RankCardModel& model) override;
+
+private:
+    CardFace m_CardModel = CardFace::Default; // the face (named so)
+    mutable Engine::Handle<RankCardRenderer> m_Renderer;
+};
+
+} // namespace Velmora::Game

@@ -1,0 +1,85 @@
+#include "Code/Game/Card/Kinds/RankShiftRankCard.h"
+
+#include <string>
+
+#include "Code/Game/Card/Behaviour/CardBehaviour.h"
+#include "Code/Game/Card/Kinds/ClearPotential.h"
+#include "Code/Game/Card/Model/CardFace.h"
+#include "Code/Game/Card/Model/CardSuitExtensions.h"
+#include "Engine/Core/SceneObject.h"
+#include "Code/Rendering/Card/RankShiftRankCardRenderer.h"
+#include "Code/Game/Card/Behaviour/RevealableBehaviour.h"
+#include "Engine/Log/Log.h"
+#include "Engine/Random/Random.h"
+
+namespace Velmora::Game {
+
+RankShiftRankCardRenderer* RankShiftRankCard::Renderer() const {
+    if (!m_Renderer) m_Renderer.Reset(Owner().GetComponentInChildren<RankShiftRankCardRenderer>(true));
+    return m_Renderer.Get();
+}
+
+CardEntityRenderer* RankShiftRankCard::CardRenderer() const { return Renderer(); }
+
+void RankShiftRankCard::InstallBehaviour(Card::CardBehaviour& behaviour) { behaviour.Install<RankShiftRankCard>(*this); }
+void RankShiftRankCard::UninstallBehaviour(Card::CardBehaviour& behaviour) { behaviour.Uninstall<RankShiftRankCard>(*this); }
+void RankShiftRankCard::ReinstallBehaviour(Card::CardBehaviour& behaviour) { behaviour.Reinstall<RankShiftRankCard>(*this); }
+
+ClearSubject RankShiftRankCard::ToClearSubject() const { return ClearSubject::RankShift(m_CardFace); }
+
+std::string RankShiftRankCard::ToString() const {
+    return "RankShiftCard(rank: " + CardFace::RankName(m_CardFace.Rank) + ", suit: " +
+           CardSuitExtensions::Name(m_CardFace.Suit) + ", dir: " + std::to_string(m_ShiftDirection) + ")";
+}
+
+void RankShiftRankCard::OnCardModelProvided(const RankShiftRankCardModel& model) {
+    int direction = model.ShiftDirection();
+    if (direction == 0) {
+        Engine::Log::Error("failed to provide valid shift direction, assigning random direction");
+        direction = Engine::Random::Value() > 0.5f ? 1 : -1;
+    }
+    SetShiftDirection(direction);
+    SetFace(model.Face());
+}
+
+void RankShiftRankCard::SetFace(CardFace face) {
+    m_CardFace = face;
+    if (auto* r = Renderer()) r->RenderFace(face);
+}
+
+void RankShiftRankCard::SetShiftDirection(int direction) {
+    if (auto* r = Renderer()) r->SetShiftDirection(direction);
+    m_ShiftDirection = direction;
+}
+
+SuitColor RankShiftRankCard::Color() const { return CardSuitExtensions::Color(m_CardFace.Suit); }
+
+CardFace RankShiftRankCard::AdvantageFace() const {
+    if (m_ShiftDirection == 1) return CardFace::Next(m_CardFace);
+    if (m_ShiftDirection == -1) return CardFace::Previous(m_CardFace);
+    return m_CardFace;
+}
+
+bool RankShiftRankCard::ValidateClearPotential(CardEntity& other) { return ValidateClearPotentialOf(*this, other); }
+
+namespace {
+void StartShiftAnimation(RankShiftRankCardRenderer* renderer) {
+    if (renderer && renderer->IsActiveAndEnabled()) renderer->StartCoroutine(renderer->ShiftAnimationRoutine());
+}
+} // namespace
+
+void RankShiftRankCard::ShiftRank() {
+    Card::RevealableBehaviour* revealable = nullptr;
+    if (Revealable(revealable) && (!revealable->Revealed() || revealable->Revealing())) return;
+    SetFace(m_ShiftDirection > 0 ? CardFace::Next(m_CardFace) : CardFace::Previous(m_CardFace));
+    StartShiftAnimation(Renderer());
+}
+
+void RankShiftRankCard::UnshiftRank() {
+    Card::RevealableBehaviour* revealable = nullptr;
+    if (Revealable(revealable) && revealable->Concealing()) return;
+    SetFace(m_ShiftDirection > 0 ? CardFace::Previous(m_CardFace) : CardFace::Next(m_CardFace));
+    StartShiftAnimation(Renderer());
+}
+
+} // namespace Velmora::Game

@@ -1,0 +1,44 @@
+#include "Code/Game/Card/Kinds/WildCard.h"
+
+#include <string>
+
+#include "Code/Game/Card/Behaviour/CardBehaviour.h"
+#include "Code/Game/Card/Kinds/ClearPotential.h"
+#include "Code/Game/Card/Model/CardFace.h"
+#include "Code/Game/Card/Model/CardSuitExtensions.h"
+#include "Engine/Core/SceneObject.h"
+#include "Code/Rendering/Card/WildCardRenderer.h"
+#include "Code/Data/BalanceData.h"
+#include "Code/Data/Consumables/ConsumableHandler.h"
+
+namespace Velmora::Game {
+
+WildCardRenderer* WildCard::Renderer() const {
+    if (!m_Renderer) m_Renderer.Reset(Owner().GetComponentInChildren<WildCardRenderer>(true));
+    return m_Renderer.Get();
+}
+
+CardEntityRenderer* WildCard::CardRenderer() const { return Renderer(); }
+
+void WildCard::InstallBehaviour(Card::CardBehaviour& behaviour) { behaviour.Install<WildCard>(*this); }
+void WildCard::UninstallBehaviour(Card::CardBehaviour& behaviour) { behaviour.Uninstall<WildCard>(*this); }
+void WildCard::ReinstallBehaviour(Card::CardBehaviour& behaviour) { behaviour.Reinstall<WildCard>(*this); }
+
+ClearSubject WildCard::ToClearSubject() const { return ClearSubject::Plain(CardKind::WildCard); }
+
+std::string WildCard::ToString() const { return "WildCard"; }
+
+void WildCard::OnCardModelProvided(const WildCardModel& /*model*/) {
+}
+
+bool WildCard::ValidateClearPotential(CardEntity& /*other*/) { return true; }
+
+void WildCard::Refundable::Refund() {
+    static const std::string SOURCE = "undo_refund";
+    switch (RefundType) {
+    case PurchaseType::Consumable: Data::ConsumableHandler::DepositConsumable<Data::WildCardConsumable>(SOURCE, RefundAmount); break;
+    case PurchaseType::Coins: Data::BalanceData::DepositCoins(SOURCE, RefundAmount); break;
+    }
+}
+
+} // namespace Velmora::Game

@@ -1,0 +1,53 @@
+#pragma once
+#include "Code/Game/Card/CardEntity.h"
+#include "Code/Game/Card/Kinds/ClearableCandidate.h"
+#include "Code/Game/Card/Kinds/IClearOptionOverride.h"
+#include "Code/Game/Card/Model/WildCardModel.h"
+#include "Engine/Core/Component.h"
+#include "Engine/Core/Object.h"
+
+namespace Velmora::Game {
+
+class WildCardRenderer;
+
+// Goes onto any top and takes any card; its clear neither scores nor counts for the streak.
+class WildCard : public CardEntityOf<Data::Card::WildCardModel>,
+                 public ClearableCandidate,
+                 public virtual CardEntity::IClearableCard,
+                 public IClearOptionOverride {
+public:
+    using WildCardModel = Data::Card::WildCardModel;
+
+    CardEntityRenderer* CardRenderer() const override;
+    WildCardRenderer* Renderer() const;
+    void InstallBehaviour(Card::CardBehaviour& behaviour) override;
+    void UninstallBehaviour(Card::CardBehaviour& behaviour) override;
+    void ReinstallBehaviour(Card::CardBehaviour& behaviour) override;
+    ClearSubject ToClearSubject() const override;
+    std::string ToString() const override;
+    // Every card goes onto a wild top.
+    bool ValidateClearPotential(CardEntity& other) override;
+    CardClearOptions& Options() override { return m_Options; }
+
+    // Added by the game mode to a wild card bought during a level: what the purchase cost, so that
+    // undoing the purchase gives it back (source "undo_refund").
+    class Refundable : public Engine::Component {
+    public:
+        enum class PurchaseType { Coins = 0, Consumable = 1 };
+
+        int RefundAmount = 0;
+        PurchaseType RefundType = PurchaseType::Coins;
+
+        // Consumable: that many wild-card consumables; Coins: that many coins; any other type nothing.
+        void Refund();
+    };
+
+protected:
+    void OnCardModelProvided(const WildCardModel& model) override;
+
+private:
+    CardClearOptions m_Options{false, false, false};
+    mutable Engine::Handle<WildCardRenderer> m_Renderer;
+};
+
+} // namespace Velmora::Game

@@ -1,0 +1,12 @@
+#pragma once
+#include "Code/Game/Events/CardWitdrawnEvent.h"
+
+namespace Velmora::Game::Events {
+
+// A card was taken out of the cleared pile.
+class ClearedWithdrawn : public CardWitdrawnEvent {
+public:
+    using CardWitdrawnEvent::CardWitdrawnEvent;
+};
+
+} // namespace Velmora::Game::Events

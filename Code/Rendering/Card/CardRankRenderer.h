@@ -1,0 +1,49 @@
+#pragma once
+#include <array>
+#include <memory>
+
+#include "Code/Game/Card/Model/CardRank.h"
+#include "Code/Game/Card/Model/SuitColor.h"
+#include "Engine/Core/Component.h"
+#include "Engine/Core/Object.h"
+#include "Engine/Render/Sprite.h"
+#include "Engine/Render/SpriteRenderer.h"
+
+namespace Velmora::Game {
+
+// The rank glyph of a card face: shows the sprite of its rank in its colour on the sprite renderer
+// of its own object.
+class CardRankRenderer : public Engine::Component {
+public:
+    using SpriteSet = std::array<std::shared_ptr<Engine::Sprite>, 13>; // Ace..King
+
+    // The 13 black and the 13 red glyph sprites.
+    void SetSprites(SpriteSet black, SpriteSet red) {
+        m_Black = std::move(black);
+        m_Red = std::move(red);
+    }
+    Engine::SpriteRenderer* RankRenderer();
+
+    CardRank Rank() const { return m_CardRank; }
+    void SetRank(CardRank rank);
+    SuitColor Color() const { return m_RankColor; }
+    void SetColor(SuitColor color);
+    // Unclamped, as the glyph's colour alpha.
+    float Alpha();
+    void SetAlpha(float alpha);
+
+    // The red sprite of the rank for Red, the black one for any other colour. Throws
+    // "failed to return sprite for rank: {0}" for a rank outside Ace..King.
+    std::shared_ptr<Engine::Sprite> SpriteForRank(CardRank rank, SuitColor color) const;
+
+private:
+    void Show();
+
+    Engine::Handle<Engine::SpriteRenderer> m_RankRenderer;
+    CardRank m_CardRank = CardRank::Ace;
+    SuitColor m_RankColor = SuitColor::Black;
+    SpriteSet m_Black{};
+    SpriteSet m_Red{};
+};
+
+} // namespace Velmora::Game

@@ -1,0 +1,101 @@
+#include "Code/Rendering/Card/CardSpriteLibrary.h"
+
+#include "Code/Graphics/CardArt.h"
+#include "Code/Graphics/Palette.h"
+#include "Engine/Render/Paint/Painter.h"
+
+namespace Velmora::Game {
+
+namespace {
+using SpritePtr = CardSpriteLibrary::SpritePtr;
+
+SpritePtr ToSprite(const Engine::Image& image, const char* name) {
+    auto sprite = Engine::Sprite::FromPixels(image.Width(), image.Height(), image.Bytes(), {0.5f, 0.5f},
+                                             CardSpriteLibrary::PIXELS_PER_UNIT);
+    if (sprite) sprite->name = name;
+    return sprite;
+}
+
+int RankIndex(CardRank rank) {
+    int r = static_cast<int>(rank);
+    return r >= 1 && r <= 13 ? r - 1 : -1;
+}
+int SuitIndex(CardSuit suit) {
+    int s = static_cast<int>(suit);
+    return s >= 1 && s <= 4 ? s - 1 : -1;
+}
+} // namespace
+
+CardSpriteLibrary& CardSpriteLibrary::Get() {
+    static CardSpriteLibrary library;
+    return library;
+}
+
+CardSpriteLibrary::CardSpriteLibrary() {
+    Graphics::CardArt art;
+    using Graphics::CardStyle;
+    m_BlankFace = ToSprite(art.BlankFace(CardStyle::Classic), "card.face");
+    m_Back = ToSprite(art.Back(CardStyle::Classic), "card.back");
+    m_TreasureBlankFace = ToSprite(art.BlankFace(CardStyle::TreasureHunt), "card.face.treasure");
+    m_TreasureBack = ToSprite(art.Back(CardStyle::TreasureHunt), "card.back.treasure");
+    for (int red = 0; red < 2; ++red)
+        for (int r = 1; r <= 13; ++r) {
+            m_Rank[red][r - 1] = ToSprite(art.RankGlyph(r, red == 1, Graphics::CardArt::INDEX_RANK_SIZE), "card.rank");
+            m_RankSmall[red][r - 1] = ToSprite(art.RankGlyph(r, red == 1, 34), "card.rank.small");
+        }
+    for (int s = 1; s <= 4; ++s) {
+        m_Suit[s - 1] = ToSprite(art.SuitGlyph(s, Graphics::CardArt::CENTRE_SUIT_HEIGHT), "card.suit");
+        m_SuitHalf[s - 1] = ToSprite(art.SuitGlyph(s, 64), "card.suit.half");
+    }
+    m_ArrowUp = ToSprite(art.ShiftArrowSprite(true), "card.arrow.up");
+    m_ArrowDown = ToSprite(art.ShiftArrowSprite(false), "card.arrow.down");
+    m_ColorRed = ToSprite(art.ColorFace(true), "card.color.red");
+    m_ColorBlack = ToSprite(art.ColorFace(false), "card.color.black");
+    m_Wild = ToSprite(art.WildFace(), "card.wild");
+    m_Tornado = ToSprite(art.TornadoFace(), "card.tornado");
+    m_Windmill = ToSprite(art.WindmillFace(), "card.windmill");
+    m_LockBase = ToSprite(art.LockFaceBase(), "card.lock.base");
+    m_Padlock = ToSprite(art.PadlockSprite(), "card.lock.padlock");
+    m_KeyBase = ToSprite(art.KeyFaceBase(), "card.key.base");
+    m_Key = ToSprite(art.KeySprite(), "card.key.key");
+    m_ExtraBase = ToSprite(art.ExtraFaceBase(), "card.extra.base");
+}
+
+SpritePtr CardSpriteLibrary::RankGlyph(CardRank rank, bool red) const {
+    int i = RankIndex(rank);
+    return i < 0 ? nullptr : m_Rank[red ? 1 : 0][i];
+}
+SpritePtr CardSpriteLibrary::RankGlyphSmall(CardRank rank, bool red) const {
+    int i = RankIndex(rank);
+    return i < 0 ? nullptr : m_RankSmall[red ? 1 : 0][i];
+}
+SpritePtr CardSpriteLibrary::SuitGlyph(CardSuit suit) const {
+    int i = SuitIndex(suit);
+    return i < 0 ? nullptr : m_Suit[i];
+}
+SpritePtr CardSpriteLibrary::SuitGlyphHalf(CardSuit suit) const {
+    int i = SuitIndex(suit);
+    return i < 0 ? nullptr : m_SuitHalf[i];
+}
+
+SpritePtr CardSpriteLibrary::CountLabel(const std::string& text) {
+    if (auto it = m_Labels.find(text); it != m_Labels.end()) return it->second;
+    Engine::Image image(Graphics::CardArt::WIDTH, 110);
+    Engine::Painter p(image);
+    Engine::TextStyle label;
+    label.size = text.size() <= 2 ? 76 : text.size() == 3 ? 58 : 44;
+    label.weight = Engine::FontWeight::Bold;
+    label.paint = Engine::Color{0, 0, 0, 0.25f};
+    p.DrawText(text, {Graphics::CardArt::WIDTH / 2.0f + 1, 55 + 4}, label);
+    label.paint = Graphics::Palette::TEXT_LIGHT;
+    p.DrawText(text, {Graphics::CardArt::WIDTH / 2.0f, 55}, label);
+    auto sprite = ToSprite(image, "card.extra.label");
+    m_Labels[text] = sprite;
+    return sprite;
+}
+
+Engine::Vector3 CardSpriteLibrary::FacePoint(float px, float py) {
+    return {(px - Graphics::CardArt::WIDTH / 2.0f) / PIXELS_PER_UNIT, (Graphics::CardArt::HEIGHT / 2.0f - py) / PIXELS_PER_UNIT, 0};
+}
+
+} // namespace Velmora::Game

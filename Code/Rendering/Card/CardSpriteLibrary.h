@@ -1,0 +1,62 @@
+#pragma once
+#include <map>
+#include <memory>
+
+#include "Code/Game/Card/Model/CardRank.h"
+#include "Code/Game/Card/Model/CardSuit.h"
+#include "Engine/Math/Vector.h"
+#include "Engine/Render/Sprite.h"
+
+namespace Velmora::Game {
+
+// The card sprites every renderer shares, drawn once from the procedural card art on first use (main
+// thread) and kept for the process: faces, backs and the glyph parts composed over a blank face.
+// Textures upload lazily to whichever context draws them, so building needs no window.
+class CardSpriteLibrary {
+public:
+    static constexpr float PIXELS_PER_UNIT = 200.0f;
+
+    static CardSpriteLibrary& Get();
+
+    using SpritePtr = std::shared_ptr<Engine::Sprite>;
+    SpritePtr BlankFace() const { return m_BlankFace; }
+    SpritePtr Back() const { return m_Back; }
+    SpritePtr TreasureHuntBlankFace() const { return m_TreasureBlankFace; }
+    SpritePtr TreasureHuntBack() const { return m_TreasureBack; }
+    // Rank glyphs (Ace..King) in red or black, at the corner-index size and the small size.
+    SpritePtr RankGlyph(CardRank rank, bool red) const;
+    SpritePtr RankGlyphSmall(CardRank rank, bool red) const;
+    // Suit symbols Clubs..Spades: the large centre symbol and a half-height one for two-faced cards.
+    SpritePtr SuitGlyph(CardSuit suit) const;
+    SpritePtr SuitGlyphHalf(CardSuit suit) const;
+    // The shift arrow in white (tinted by the renderer).
+    SpritePtr ArrowUp() const { return m_ArrowUp; }
+    SpritePtr ArrowDown() const { return m_ArrowDown; }
+    SpritePtr ColorFace(bool red) const { return red ? m_ColorRed : m_ColorBlack; }
+    SpritePtr WildFace() const { return m_Wild; }
+    SpritePtr TornadoFace() const { return m_Tornado; }
+    SpritePtr WindmillFace() const { return m_Windmill; }
+    SpritePtr LockFaceBase() const { return m_LockBase; }
+    SpritePtr Padlock() const { return m_Padlock; }
+    SpritePtr KeyFaceBase() const { return m_KeyBase; }
+    SpritePtr Key() const { return m_Key; }
+    SpritePtr ExtraFaceBase() const { return m_ExtraBase; }
+    // "+N" in the extra card's label style, drawn once per text.
+    SpritePtr CountLabel(const std::string& text);
+
+    // Local position (world units, relative to the card's centre) of a point given in face pixels
+    // from the face's top-left corner.
+    static Engine::Vector3 FacePoint(float px, float py);
+
+private:
+    CardSpriteLibrary();
+
+    SpritePtr m_BlankFace, m_Back, m_TreasureBlankFace, m_TreasureBack;
+    SpritePtr m_Rank[2][13], m_RankSmall[2][13];
+    SpritePtr m_Suit[4], m_SuitHalf[4];
+    SpritePtr m_ArrowUp, m_ArrowDown, m_ColorRed, m_ColorBlack, m_Wild, m_Tornado, m_Windmill;
+    SpritePtr m_LockBase, m_Padlock, m_KeyBase, m_Key, m_ExtraBase;
+    std::map<std::string, SpritePtr> m_Labels;
+};
+
+} // namespace Velmora::Game

@@ -1,0 +1,14 @@
+#include "Code/Rendering/Card/ICardModelRenderer.h"
+
+namespace Velmora::Game {
+
+void ICardModelRenderer::ApplyModels() {
+    Apply(Default());
+    for (const auto& variant : RenderingVariants())
+        if (variant.Applicable()) {
+            Apply(variant.RenderingModel());
+            return;
+        }
+}
+
+} // namespace Velmora::Game

@@ -1,0 +1,57 @@
+#include "Code/Rendering/Card/RankCardRenderer.h"
+
+#include <stdexcept>
+
+#include "Code/Game/Card/Model/CardSuitExtensions.h"
+
+namespace Velmora::Game {
+
+namespace {
+SuitColor GlyphColor(CardSuit suit) {
+    return suit == CardSuit::Clubs || suit == CardSuit::Spades ? SuitColor::Black : SuitColor::Red;
+}
+} // namespace
+
+void RankCardRenderer::Wire(CardSuitRenderer* suit, CardRankRenderer* large, CardRankRenderer* small) {
+    m_SuitRenderer.Reset(suit);
+    m_RankRendererLarge.Reset(large);
+    m_RankRendererSmall.Reset(small);
+    if (suit) AddDetail(suit->SuitRenderer());
+    if (large) AddDetail(large->RankRenderer());
+    if (small) AddDetail(small->RankRenderer());
+}
+
+void RankCardRenderer::RenderFace() {
+    CardEntityRenderer::RenderFace();
+    if (auto* face = FaceRenderer()) face->SetSprite(m_Face);
+    ShowDetails(true);
+}
+
+void RankCardRenderer::RenderBack() {
+    CardEntityRenderer::RenderBack();
+    if (auto* face = FaceRenderer()) face->SetSprite(m_Back);
+    ShowDetails(false);
+}
+
+void RankCardRenderer::RenderFace(CardFace face) {
+    if (auto* s = m_SuitRenderer.Get()) s->SetSuit(face.Suit);
+    for (auto* r : {m_RankRendererLarge.Get(), m_RankRendererSmall.Get()})
+        if (r) {
+            r->SetColor(GlyphColor(face.Suit));
+            r->SetRank(face.Rank);
+        }
+}
+
+void RankCardRenderer::ApplyVariant(const std::shared_ptr<RankCardRenderingModel>& model) {
+    if (!model) throw std::invalid_argument("can't apply RankCard variant as RankCardRenderingModel reference is null");
+    m_Face = model->Face();
+    m_Back = model->Back();
+}
+
+void RankCardRenderer::ApplyAlpha(float alpha) {
+    if (auto* r = m_RankRendererLarge.Get()) r->SetAlpha(alpha);
+    if (auto* r = m_RankRendererSmall.Get()) r->SetAlpha(alpha);
+    if (auto* s = m_SuitRenderer.Get()) s->SetAlpha(alpha);
+}
+
+} // namespace Velmora::Game

@@ -1,0 +1,14 @@
+#pragma once
+#include "Code/Rendering/Card/CardEntityRenderer.h"
+
+namespace Velmora::Game {
+
+// Draws a windmill card: its face sprite only, which it keeps also face down.
+class WindmillCardRenderer : public CardEntityRenderer {
+protected:
+    void ApplyAlpha(float) override {}
+    void ApplySortingLayer(int) override {}
+    void ApplySortingOrder(int) override {}
+};
+
+} // namespace Velmora::Game

@@ -1,0 +1,92 @@
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <sstream>
+
+#include "Code/Game/Card/Collections/CardEntityCollection.h"
+#include "Code/Game/Card/Kinds/RankCard.h"
+#include "Code/Game/Card/Model/ExtraCardModel.h"
+#include "Code/Game/Card/Model/MegaCardModel.h"
+#include "Code/Game/Card/Model/WildCardModel.h"
+#include "Code/Rendering/Card/CardEntityRenderer.h"
+#include "Engine/Render/Camera.h"
+#include "Engine/Render/RenderSystem.h"
+#include "Engine/Render/SoftwareRenderTarget.h"
+#include "Tests/Code/Game/Card/CardTableTestSupport.h"
+
+using namespace Velmora;
+using namespace Velmora::Game;
+
+namespace {
+
+// One card filling a 200 x 310 surface exactly (200 pixels per unit, as the art is drawn).
+class CardRenderingPixelTest : public Tests::CardTableFixture {
+protected:
+    void SetUp() override {
+        CardTableFixture::SetUp();
+        auto* cameraObject = Engine::SceneObject::Create("Camera");
+        cameraObject->GetTransform().SetPosition({0, 0, -10});
+        auto* camera = cameraObject->AddComponent<Engine::Camera>();
+        camera->SetOrthographicSize(0.775f);
+        camera->SetAspect(200.0f / 310.0f);
+        camera->SetBackgroundColor({0, 0, 0, 1});
+    }
+    std::array<std::uint8_t, 4> Draw(int x, int y) {
+        Engine::RenderSystem::DrawFrame(m_target.Context());
+        return m_target.ReadPixel(x, y);
+    }
+    static bool Reddish(std::array<std::uint8_t, 4> p) { return p[0] > 180 && p[1] < 150 && p[2] < 150; }
+    static bool Bluish(std::array<std::uint8_t, 4> p) { return p[2] > p[0] + 30; }
+
+    Engine::SoftwareRenderTarget m_target{200, 310};
+};
+
+TEST_F(CardRenderingPixelTest, TheSuitGlyphDrawsAboveTheFaceAndTheBackHidesIt) {
+    ASSERT_TRUE(m_target.Valid());
+    CardEntity* card = Rank(CardSuit::Hearts, CardRank::Seven);
+    card->SetSortingLayer(CardEntityCollection::SORTING_LAYER_BOARD());
+    card->SetSortingPriority(3);
+    EXPECT_TRUE(Reddish(Draw(100, 168)));
+    card->CardRenderer()->SetSide(CardSide::Back);
+    EXPECT_TRUE(Bluish(Draw(50, 250)));
+    EXPECT_FALSE(Reddish(Draw(100, 168)));
+}
+
+TEST_F(CardRenderingPixelTest, ACardOfHigherOrderCoversTheGlyphsOfTheCardBelow) {
+    ASSERT_TRUE(m_target.Valid());
+    CardEntity* below = Rank(CardSuit::Hearts, CardRank::Seven);
+    CardEntity* above = Rank(CardSuit::Clubs, CardRank::Two);
+    for (CardEntity* c : {below, above}) c->SetSortingLayer(CardEntityCollection::SORTING_LAYER_BOARD());
+    below->SetSortingPriority(4);
+    above->SetSortingPriority(2);
+    EXPECT_TRUE(Reddish(Draw(100, 168)));
+    above->SetSortingPriority(6);
+    EXPECT_FALSE(Reddish(Draw(100, 168)));
+}
+
+// The canonical dump of a dealt table, kept as a golden text.
+TEST_F(CardRenderingPixelTest, ATableDumpMatchesItsGolden) {
+    auto* pile = Engine::SceneObject::Create("Board")->AddComponent<CardEntityCollection>();
+    pile->Deposit(*Rank(CardSuit::Spades, CardRank::King, "", {-1, 2}));
+    Data::Card::MegaCardModel mega;
+    mega.SetSuitA(CardSuit::Clubs);
+    mega.SetRankA(CardRank::Five);
+    mega.SetSuitB(CardSuit::Hearts);
+    mega.SetRankB(CardRank::Nine);
+    mega.SetAngle(-15);
+    pile->Deposit(*Make(mega));
+    Data::Card::ExtraCardModel extra;
+    extra.SetCardCount(2);
+    extra.SetPosition({0.5f, -0.25f});
+    CardEntity* extraCard = Make(extra);
+    extraCard->CardRenderer()->SetSide(CardSide::Back);
+    pile->Deposit(*extraCard);
+    pile->Deposit(*Make(Data::Card::WildCardModel{}));
+    std::ifstream golden(std::string(VELMORA_TEST_DATA) + "/Table/small-table.txt");
+    ASSERT_TRUE(golden.good());
+    std::stringstream expected;
+    expected << golden.rdbuf();
+    EXPECT_EQ(pile->ToString(), expected.str());
+}
+
+} // namespace
