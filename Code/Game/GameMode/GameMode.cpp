@@ -1,0 +1,237 @@
+#include "Code/Game/GameMode/GameMode.h"
+
+#include <stdexcept>
+
+#include "Code/Data/DataSource.h"
+#include "Code/Data/Progression/FunctionalityConditions.h"
+#include "Code/Data/ProgressionData.h"
+#include "Code/Game/Events/GameEventHandler.h"
+#include "Code/Game/Events/Undo/UndoHandler.h"
+#include "Code/Game/GameMode/Costs/LevelCompletePayoutTotalProvider.h"
+#include "Code/Game/GameMode/GameSessionSettlementRoutine.h"
+#include "Code/Game/GameMode/ISessionViews.h"
+#include "Code/Game/GameMode/LevelAnalytics.h"
+#include "Code/Game/GameMode/SessionInputScope.h"
+#include "Code/Service/Analytics/AnalyticsEvents/LevelContinuedEvent.h"
+#include "Code/Service/Analytics/AnalyticsManager.h"
+#include "Engine/Core/SceneObject.h"
+#include "Engine/Log/Log.h"
+
+namespace Velmora::Game {
+
+using Data::ProgressionData;
+
+namespace {
+ISessionViews& Views() {
+    ISessionViews* views = ISessionViews::Current();
+    if (!views) throw std::runtime_error("no session views installed");
+    return *views;
+}
+} // namespace
+
+GameMode::GameMode() : m_EventHandler(std::make_unique<Events::GameEventHandler>()) {}
+GameMode::~GameMode() = default;
+
+void GameMode::OnPrepareGame() {
+    if (!GameContents) throw std::runtime_error("failed to provide expected GameContents 'GameContents' object refernece");
+    m_ScoreCounter.Reset(Owner().GetComponentInChildren<ScoreCounter>(true));
+    m_StreakCounter.Reset(Owner().GetComponentInChildren<Streak::StreakCounter>(true));
+    m_Table = Owner().GetComponentInChildren<ITableDriver>(true);
+    if (!m_Table || !m_ScoreCounter || !m_StreakCounter)
+        throw std::runtime_error("failed to begin GameMode as no GameBoardLayoutHandler component was found .. ");
+    const Data::LevelDataObject& level = Level();
+    m_Table->SetAdvantages(level.RackAdvantage(), level.BoardAdvantage());
+
+    // Streak rewards: the first reward's target stands for the cycler's current reward.
+    const auto& streakInput = level.StreakCyclerInput();
+    if (streakInput.Any()) {
+        const auto& first = !streakInput.PrimaryRewards().empty() ? streakInput.PrimaryRewards().front()
+                                                                   : streakInput.CycledRewards().front();
+        m_StreakCounter->OnStreakReached.AddKeyed(this, [this](Streak::StreakCounter& counter) {
+            (void)counter;
+            m_GameStats->IncrementStatistic<GameStatistics::StreakCount>();
+        });
+        m_StreakCounter->SetStreakTarget(first ? first->StreakTarget() : 0);
+        if (!ProgressionData::FetchFunctionalityConditionStatus<Data::Progression::StreakFunctionalityUnlock>())
+            m_StreakCounter->SetStreakTarget(100);
+    }
+    m_ScoreCounter->SetThresholds(level.StarThresholds());
+    m_ContinutionCostProvider = std::make_unique<GameContinuationCostProvider>(GameContents->LevelNumber);
+    Views().OpenGameView(*this);
+    m_WildcardCostProvider = std::make_unique<GameWildCardConsumableCostProvider>(GameContents->LevelNumber);
+    m_UndoCostProvider = std::make_unique<GameUndoConsumableCostProvider>(GameContents->LevelNumber);
+
+    m_Table->PrepareLayout(level);
+    auto* deal = Routine::Create<TableDealRoutine>();
+    deal->Owner().SetParent(&Owner(), false);
+    ITableDriver* table = m_Table;
+    deal->SetDeal([table] { return table->Deal(); });
+    m_SettlementRoutines.insert(m_SettlementRoutines.begin(), Engine::Handle<GameSessionPreSettlementRoutine>(deal));
+    if (static_cast<int>(GameContents->Boosters) > 0)
+        Engine::Log::Info("[GameMode] boosters chosen (" + std::to_string(static_cast<int>(GameContents->Boosters)) +
+                          ") have no payout routines yet");
+}
+
+void GameMode::SchedulePreSettlementRoutine(GameSessionPreSettlementRoutine* routine) {
+    m_SettlementRoutines.emplace_back(routine);
+}
+
+void GameMode::OnGameModeLoaded() { StartCoroutine(Settlement()); }
+
+Engine::Coroutine GameMode::Settlement() {
+    m_Table->OnCardCleared.AddKeyed(this, [this](const Streak::StreakStepCard& card, const TableClearOptions& options) {
+        OnCardCleared(card, options);
+    });
+    Undo::UndoHandler::UndoUnavailabilityScope undoScope;
+    Undo::UndoHandler::RecordDisabledScope recordScope;
+    GameSessionSettlementRoutine* settlement = GameSessionSettlementRoutine::Create(m_Table);
+    settlement->Owner().SetParent(&Owner(), false);
+    for (auto& routine : m_SettlementRoutines)
+        if (routine) settlement->AddRoutine(routine.Get());
+    auto settled = settlement->AwaitCompletion();
+    settlement->Begin();
+    {
+        SessionInputScope inputScope;
+        co_await settled;
+    }
+    WireTableEvents();
+    if (m_Table->RackCount() == 0) throw std::runtime_error("failed to begin game session as no racked cards was provided .. ");
+    if (m_Table->ClearedCount() == 0) {
+        m_Table->WithdrawFirstRackCard(false, true);
+        ITableDriver* table = m_Table;
+        co_await Engine::WaitWhile{[table] { return table->Drawing(); }};
+    }
+    recordScope.Dispose();
+    undoScope.Dispose();
+    OnSessionReady();
+}
+
+void GameMode::WireTableEvents() {
+    m_Table->OnRackWithdraw.AddKeyed(this, [this](bool breakStreak) { OnRackWithdraw(breakStreak); });
+    m_Table->OnRackDeposited.AddKeyed(this, [this] {
+        OnRackDeposited();
+        if (ISessionViews* views = ISessionViews::Current(); views && views->OutOfCardsOpen()) views->CloseOutOfCards();
+    });
+    m_Table->OnRackEmptied.AddKeyed(this, [this] { OnRackCollectionEmptied(); });
+    m_Table->OnBoardEmptied.AddKeyed(this, [this] {
+        if (GameContents->TutorialRoutines)
+            for (auto& host : *GameContents->TutorialRoutines)
+                if (host) host->CancelTutorial();
+        DelayedAction(WIN_DELAY, [this] { OnGameWin(); });
+        OnBoardEmptied();
+    });
+    m_Table->OnClearedDeposited.AddKeyed(this, [this] { OnClearedDeposited(); });
+}
+
+void GameMode::OnSessionReady() {
+    m_SessionReady = true;
+    if (GameContents->TutorialRoutines)
+        for (auto& host : *GameContents->TutorialRoutines)
+            if (host) host->BeginTutorial();
+}
+
+void GameMode::OnGameModeUnloaded() {
+    if (m_StreakCounter) m_StreakCounter->OnStreakReached.RemoveAll(this);
+    if (m_Table) {
+        m_Table->OnCardCleared.RemoveAll(this);
+        m_Table->OnRackWithdraw.RemoveAll(this);
+        m_Table->OnRackDeposited.RemoveAll(this);
+        m_Table->OnRackEmptied.RemoveAll(this);
+        m_Table->OnBoardEmptied.RemoveAll(this);
+        m_Table->OnClearedDeposited.RemoveAll(this);
+    }
+}
+
+void GameMode::OnCardCleared(const Streak::StreakStepCard& card, const TableClearOptions& options) {
+    if (options.IncrementStreak) m_StreakCounter->Increment(card);
+    if (options.IncrementScore)
+        m_ScoreCounter->Increment(POINTS_CARD_CLEARED + POINTS_STREAK_LENGTH * m_StreakCounter->StreakTotal());
+    if (m_Table->RackCount() == 0 && !m_Table->BoardClearable() && m_Table->BoardCount() > 0) OnRackCollectionEmptied();
+}
+
+void GameMode::OnRackWithdraw(bool breakStreak) {
+    if (breakStreak) m_StreakCounter->Reset();
+}
+
+void GameMode::OnRackCollectionEmptied() {
+    if (!ProgressionData::FetchFunctionalityConditionStatus<Data::Progression::ContinueFunctionalityUnlock>()) return;
+    if (!m_ContinutionCostProvider)
+        m_ContinutionCostProvider = std::make_unique<GameContinuationCostProvider>(GameContents->LevelNumber);
+    ISessionViews& views = Views();
+    if (views.OutOfCardsOpen()) return;
+    OutOfCardsCallbacks callbacks;
+    callbacks.OnPayoutMoreCards = [this](int payout, int type) { OnPayoutMoreCards(payout, type); };
+    callbacks.OnWantsQuit = [this] {
+        StartCoroutine(QuitRoutine(ExitTransitionContext::Loss, {}, [this] { OnRackCollectionEmptied(); }));
+    };
+    views.OpenOutOfCards(*this, std::move(callbacks));
+}
+
+void GameMode::OnPayoutMoreCards(int payout, int type) {
+    m_Table->RaiseRackAdvantage(GAME_CONTINUE_ADVANTAGE_WEIGHT);
+    if (type == static_cast<int>(Services::ContinueType::coins)) ++m_ContinutionCostProvider->ContinueCount;
+    StartCoroutine(m_Table->DepositContinueCards(payout));
+    m_GameStats->IncrementStatistic<GameStatistics::Continues>();
+    m_GameStats->IncrementStatistic<GameStatistics::ContinuedCards>(payout);
+    if (type == static_cast<int>(Services::ContinueType::rewarded_ad))
+        m_GameStats->IncrementStatistic<GameStatistics::RewardedContinues>();
+    GameResults now;
+    now.GameScore = m_ScoreCounter->Score();
+    now.Stars = m_ScoreCounter->Stars();
+    now.Stats = m_GameStats;
+    now.BoardCardsCleared = static_cast<int>(Level().BoardCards().size()) - m_Table->BoardCount();
+    now.RackedCardsRemaining = m_Table->RackCount();
+    Services::LevelContinuedEventModel model(LevelAnalytics::ResultsModel(*GameContents, &now),
+                                             static_cast<Services::ContinueType>(type), GameContents->SessionStart);
+    model.ContinueCards = payout;
+    Services::AnalyticsManager::LogEvent<Services::LevelContinuedEvent>(model);
+}
+
+void GameMode::QuitGame(ExitTransitionContext context, std::function<void()> onConfirmed,
+                        std::function<void()> onDismissed) {
+    StartCoroutine(QuitRoutine(context, std::move(onConfirmed), std::move(onDismissed)));
+}
+
+Engine::Coroutine GameMode::QuitRoutine(ExitTransitionContext context, std::function<void()> onConfirmed,
+                                        std::function<void()> onDismissed) {
+    std::shared_ptr<void> quitScope = m_Table->DisableBoardWithdraw("quit");
+    const int coinLoss = LevelCompletePayoutTotalProvider(GameContents->LevelNumber).Total() * GameContents->RewardsMultiplier;
+    auto decision = std::make_shared<int>(0); // 1 yes, 2 no
+    Views().OpenQuitConfirmation(coinLoss, [decision] { *decision = 1; }, [decision] { *decision = 2; });
+    co_await Engine::WaitUntil{[decision] { return *decision != 0; }};
+    if (*decision == 1) {
+        if (onConfirmed) onConfirmed();
+        ExitGame(context);
+    } else if (onDismissed) {
+        onDismissed();
+    }
+    quitScope.reset();
+    co_await Engine::NextFrame{};
+}
+
+void GameMode::ExitGame(ExitTransitionContext context) {
+    OnGameEnd();
+    if (context == ExitTransitionContext::Loss) OnGameLose();
+    else LevelAnalytics::LogAbandoned(*GameContents, m_Results.get());
+    BroadcastExitTransitionEvent(context);
+}
+
+std::shared_ptr<GameResults> GameMode::FetchResults() const {
+    if (!m_Results) Engine::Log::Error("Failed to fetch valid results as none was allocated the the results reference..");
+    return m_Results;
+}
+
+void GameMode::BroadcastExitTransitionEvent(ExitTransitionContext context) {
+    if (OnWantsExitTransition) OnWantsExitTransition(*this, context);
+}
+
+void GameMode::DelayedAction(float delay, std::function<void()> action) {
+    StartCoroutine(Delayed(delay, std::move(action)));
+}
+
+Engine::Coroutine GameMode::Delayed(float delay, std::function<void()> action) {
+    co_await Engine::WaitSeconds{delay};
+    if (action) action();
+}
+
+} // namespace Velmora::Game

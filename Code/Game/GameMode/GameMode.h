@@ -1,0 +1,105 @@
+#pragma once
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include "Code/Game/Counters/GameStatistics.h"
+#include "Code/Game/Counters/ScoreCounter.h"
+#include "Code/Game/GameMode/Costs/GameConsumableCostProvider.h"
+#include "Code/Game/GameMode/Costs/GameContinuationCostProvider.h"
+#include "Code/Game/GameMode/GameModeContents.h"
+#include "Code/Game/GameMode/GameSessionPreSettlementRoutine.h"
+#include "Code/Game/GameMode/ITableDriver.h"
+#include "Code/Game/Streak/StreakCounter.h"
+#include "Engine/Core/Component.h"
+#include "Engine/Core/Event.h"
+
+namespace Velmora::Game::Events {
+class GameEventHandler;
+}
+
+namespace Velmora::Game {
+
+// One level attempt: prepares the level (cost tables, game screen, deal), runs the settlement with input
+// and undo blocked, then follows the table's events (score and streak per clear, draws, the out-of-cards
+// offer and its continues, the win when the board is empty, the quit flow). It never decides what follows
+// a level: it raises OnWantsExitTransition and its transition handler takes over. The end-of-level hooks
+// belong to the concrete mode.
+class GameMode : public Engine::Component {
+public:
+    using GameModeContents = Game::GameModeContents;
+    using GameResults = Game::GameResults;
+    using LevelType = Game::LevelType;
+    using ExitTransitionContext = Game::ExitTransitionContext;
+    using ExitTransitionEvent = std::function<void(GameMode&, ExitTransitionContext)>;
+
+    static constexpr int POINTS_CARD_CLEARED = 100;
+    static constexpr int POINTS_STREAK_LENGTH = 10;
+    static constexpr float WIN_DELAY = 0.5f;
+    static constexpr float GAME_CONTINUE_ADVANTAGE_WEIGHT = 0.35f;
+
+    GameMode();
+    ~GameMode() override;
+
+    ExitTransitionEvent OnWantsExitTransition;
+    std::shared_ptr<GameModeContents> GameContents;
+
+    ScoreCounter* GetScoreCounter() const { return m_ScoreCounter.Get(); }
+    Streak::StreakCounter* GetStreakCounter() const { return m_StreakCounter.Get(); }
+    const std::shared_ptr<GameStatistics>& GameStats() const { return m_GameStats; }
+    ITableDriver* Table() const { return m_Table; }
+    const Data::LevelDataObject& Level() const { return *GameContents->Level; }
+    Services::GameSessionContext LevelContext() const { return GameContents->LevelContext; }
+    GameContinuationCostProvider* ContinuationCostProvider() const { return m_ContinutionCostProvider.get(); }
+    GameWildCardConsumableCostProvider* WildcardCostProvider() const { return m_WildcardCostProvider.get(); }
+    GameUndoConsumableCostProvider* UndoCostProvider() const { return m_UndoCostProvider.get(); }
+    bool SessionReady() const { return m_SessionReady; }
+
+    virtual void OnPrepareGame();
+    void OnGameModeLoaded();
+    void SchedulePreSettlementRoutine(GameSessionPreSettlementRoutine* routine);
+    void QuitGame(ExitTransitionContext context, std::function<void()> onConfirmed = {},
+                  std::function<void()> onDismissed = {});
+    void ExitGame(ExitTransitionContext context);
+    std::shared_ptr<GameResults> FetchResults() const;
+    void BroadcastExitTransitionEvent(ExitTransitionContext context);
+    void DelayedAction(float delay, std::function<void()> action);
+
+    virtual void OnGameModeUnloaded();
+
+protected:
+    virtual void OnSessionReady();
+    virtual void OnRackDeposited() {}
+    virtual void OnBoardEmptied() {}
+    virtual void OnClearedDeposited() {}
+    virtual void OnGameEnd() = 0;
+    virtual void OnGameWin() = 0;
+    virtual void OnGameLose() = 0;
+    // The out-of-cards offer (also reopened when a quit from it is dismissed).
+    void OnRackCollectionEmptied();
+    void OnPayoutMoreCards(int payout, int type);
+
+    std::shared_ptr<GameResults> m_Results;
+    std::shared_ptr<GameStatistics> m_GameStats = std::make_shared<GameStatistics>();
+    std::unique_ptr<GameContinuationCostProvider> m_ContinutionCostProvider;
+    std::unique_ptr<GameWildCardConsumableCostProvider> m_WildcardCostProvider;
+    std::unique_ptr<GameUndoConsumableCostProvider> m_UndoCostProvider;
+    Engine::Handle<ScoreCounter> m_ScoreCounter;
+    Engine::Handle<Streak::StreakCounter> m_StreakCounter;
+    ITableDriver* m_Table = nullptr;
+
+private:
+    Engine::Coroutine Settlement();
+    Engine::Coroutine QuitRoutine(ExitTransitionContext context, std::function<void()> onConfirmed,
+                                  std::function<void()> onDismissed);
+    Engine::Coroutine Delayed(float delay, std::function<void()> action);
+    void WireTableEvents();
+    void OnCardCleared(const Streak::StreakStepCard& card, const TableClearOptions& options);
+    void OnRackWithdraw(bool breakStreak);
+
+    std::unique_ptr<Events::GameEventHandler> m_EventHandler;
+    std::vector<Engine::Handle<GameSessionPreSettlementRoutine>> m_SettlementRoutines;
+    bool m_SessionReady = false;
+};
+
+} // namespace Velmora::Game

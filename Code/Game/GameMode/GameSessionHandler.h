@@ -1,0 +1,121 @@
+#pragma once
+#include <functional>
+#include <stdexcept>
+#include <string>
+#include <typeindex>
+#include <vector>
+
+#include "Code/Extensions/TypeExtensions.h"
+#include "Code/Game/GameMode/GameMode.h"
+#include "Code/Seams/StartupSeams.h"
+#include "Engine/Core/Component.h"
+#include "Engine/Core/Event.h"
+#include "Engine/Core/Object.h"
+#include "Engine/Core/Templates.h"
+#include "Engine/Core/TypeName.h"
+
+namespace Velmora::Game {
+
+class GameTransitionHandler;
+using IActivePromotionsHandler = Seams::PromotionManagerType;
+
+// The scene singleton through which every level attempt starts and ends. Owns the game-mode templates
+// (searched in order, subclasses accepted) and the transition handlers (components on its object and its
+// children), and carries the four static session events other subsystems follow levels by.
+class GameSessionHandler : public Engine::Component {
+public:
+    using GameSessionHandlerEvent = Engine::Event<GameMode&>;
+
+    static GameSessionHandler* Instance() { return s_Instance.Get(); }
+    static inline GameSessionHandlerEvent OnSessionCreated;
+    static inline GameSessionHandlerEvent OnSessionUnloaded;
+    static inline GameSessionHandlerEvent OnSessionCompleted;
+    static inline GameSessionHandlerEvent OnSessionFailed;
+
+    // A game-mode template: the mode's class and the classes it counts as (itself and its game-mode bases).
+    template <class TMode, class... TBases>
+    void AddGameModeTemplate() {
+        m_GameModeTemplates.push_back(
+            {{std::type_index(typeid(TMode)), std::type_index(typeid(TBases))...},
+             [](Engine::SceneObject* parent) -> GameMode* { return Engine::Templates::Instantiate<TMode>(parent, true); }});
+    }
+
+    static void Initialize(IActivePromotionsHandler* activePromotionsProvider);
+
+    template <class THandler>
+    static void TransitionToGame(LevelType type, std::shared_ptr<GameModeContents> contents);
+    template <class THandler, class TGameMode>
+    static void TransitionToGame(std::shared_ptr<GameModeContents> contents);
+
+    template <class T>
+    static T* CreateGame(std::shared_ptr<GameModeContents> contents) {
+        GameSessionHandler* self = Instance();
+        if (!self) throw std::runtime_error("no GameSessionHandler instance to create a game mode under");
+        for (const auto& entry : self->m_GameModeTemplates) {
+            bool matches = false;
+            for (const auto& type : entry.Types) matches = matches || type == std::type_index(typeid(T));
+            if (!matches) continue;
+            GameMode* created = entry.Instantiate(&self->Owner());
+            T* game = dynamic_cast<T*>(created);
+            if (!game) throw std::runtime_error("no GameMode template of type " + Engine::PrettyTypeName<T>() + " found");
+            game->GameContents = std::move(contents);
+            BroadcastEvent(OnSessionCreated, *game);
+            game->OnPrepareGame();
+            return game;
+        }
+        throw std::runtime_error("no GameMode template of type " + Engine::PrettyTypeName<T>() + " found");
+    }
+
+    void UnloadGame(GameMode& game);
+    static void BroadcastEvent(GameSessionHandlerEvent& evnt, GameMode& session) { evnt.Raise(session); }
+
+    const std::vector<Engine::Handle<GameTransitionHandler>>& TransitionHandlers() const { return m_GameTransitionHandlers; }
+    static void ResetForTests();
+
+protected:
+    void OnCreate() override;
+    void OnStart() override;
+
+private:
+    struct TemplateEntry {
+        std::vector<std::type_index> Types;
+        std::function<GameMode*(Engine::SceneObject*)> Instantiate;
+    };
+    void CollectHandlers();
+
+    static inline Engine::Handle<GameSessionHandler> s_Instance;
+    std::vector<TemplateEntry> m_GameModeTemplates;
+    std::vector<Engine::Handle<GameTransitionHandler>> m_GameTransitionHandlers;
+};
+
+} // namespace Velmora::Game
+
+#include "Code/Game/GameMode/GameTransitionHandler.h"
+#include "Code/Game/GameMode/Modes/MainGameMode.h"
+
+namespace Velmora::Game {
+
+template <class THandler>
+void GameSessionHandler::TransitionToGame(LevelType type, std::shared_ptr<GameModeContents> contents) {
+    switch (type) {
+    case LevelType::Standard: TransitionToGame<THandler, MainGameMode>(std::move(contents)); break;
+    case LevelType::SideScrolling: TransitionToGame<THandler, SidescrollingGameMode>(std::move(contents)); break;
+    default: break;
+    }
+}
+
+template <class THandler, class TGameMode>
+void GameSessionHandler::TransitionToGame(std::shared_ptr<GameModeContents> contents) {
+    GameSessionHandler* self = Instance();
+    if (self) self->CollectHandlers();
+    if (self)
+        for (auto& handler : self->m_GameTransitionHandlers)
+            if (auto* typed = dynamic_cast<THandler*>(handler.Get())) {
+                typed->template TransitionToGame<TGameMode>(std::move(contents));
+                return;
+            }
+    throw std::runtime_error("no TransitionHandler of type " + TypeExtensions::ToPrettyType<THandler>() +
+                             " found as child of GameModeController..");
+}
+
+} // namespace Velmora::Game

@@ -1,0 +1,72 @@
+#pragma once
+#include <functional>
+#include <memory>
+
+#include "Code/Game/GameMode/GameModeContents.h"
+#include "Engine/Core/Object.h"
+
+namespace Velmora::Game {
+
+class GameMode;
+class GameContinuationCostProvider;
+
+// The transition curtain: covers the screen (0.25 s), calls OnObscured, waits for the awaited routine when
+// one was given, holds (2 s), calls OnBeforeFadeOut, uncovers (0.25 s), calls OnClose and goes away.
+// Callbacks are assigned, replacing earlier ones.
+class ITransitionCurtain {
+public:
+    virtual ~ITransitionCurtain() = default;
+    std::function<void()> OnObscured;
+    std::function<void()> OnBeforeFadeOut;
+    std::function<void()> OnClose;
+    virtual bool Transitioning() const = 0;
+};
+
+struct OutOfCardsCallbacks {
+    // (cards paid, 0 coins / 1 consumable / 2 rewarded video)
+    std::function<void(int payout, int type)> OnPayoutMoreCards;
+    std::function<void()> OnWantsQuit;
+};
+
+struct PauseCallbacks {
+    std::function<void()> OnWantsWin;
+    std::function<void()> OnWantsLose;
+    std::function<void()> OnWantsQuit;
+};
+
+// The screens the level's road opens, as the session code calls them. The view framework's controller and
+// the level views implement it once they exist; until then the temporary views do. One current instance.
+class ISessionViews {
+public:
+    virtual ~ISessionViews() = default;
+
+    virtual Engine::Handle<ITransitionCurtain> OpenCurtain(std::shared_ptr<const bool> awaitedCompletion) = 0;
+    virtual void UnloadHub() = 0;
+    virtual void UnloadLevelSetup() = 0;
+    // The hub, with the results of a won level when there are some (it then offers the next level).
+    virtual void OpenHub(std::shared_ptr<GameResults> results) = 0;
+
+    virtual void OpenGameView(GameMode& game) = 0;
+    virtual void UnloadGameView() = 0;
+    virtual void FadeOutGameView(float duration) = 0;
+
+    virtual bool OutOfCardsOpen() const = 0;
+    virtual void OpenOutOfCards(GameMode& game, OutOfCardsCallbacks callbacks) = 0;
+    virtual void CloseOutOfCards() = 0;
+    virtual void OpenPause(GameMode& game, PauseCallbacks callbacks) = 0;
+    virtual void OpenQuitConfirmation(int coinLoss, std::function<void()> onConfirm, std::function<void()> onDismiss) = 0;
+
+    // The win banner of the level-complete sequence (stars, coins, continue).
+    virtual void OpenLevelComplete(GameMode& game, std::shared_ptr<GameResults> results, std::function<void()> onContinue) = 0;
+    // The retry offer after a loss: onReady with the chosen boosters, onClose always (after onReady when chosen).
+    virtual void OpenRetrySetup(std::shared_ptr<GameModeContents> contents, std::function<void(Data::BoosterType)> onReady,
+                                std::function<void()> onClose) = 0;
+
+    static ISessionViews* Current() { return s_Current.get(); }
+    static void SetCurrent(std::unique_ptr<ISessionViews> views) { s_Current = std::move(views); }
+
+private:
+    static inline std::unique_ptr<ISessionViews> s_Current;
+};
+
+} // namespace Velmora::Game

@@ -1,0 +1,65 @@
+#pragma once
+#include <memory>
+#include <string>
+
+#include "Code/Data/Level/LevelDataObject.h"
+#include "Code/Game/Streak/StreakCounter.h"
+#include "Engine/Core/Event.h"
+#include "Engine/Routines/Coroutine.h"
+
+namespace Velmora::Game {
+
+// The switches a board clear was made with (the board's clear options as the game mode reads them).
+struct TableClearOptions {
+    bool IncrementScore = true;
+    bool IncrementStreak = true;
+};
+
+// What the game mode needs of the card table of one level: the board, the rack and the cleared pile with
+// their events, the deal, the draw, the continue cards and the withdraw gates. The table's piles satisfy it
+// through an adapter on the game mode's template; until they are on the branch, a model table stands in.
+// Events are raised synchronously on the main thread, each after the pile's state has changed.
+class ITableDriver {
+public:
+    virtual ~ITableDriver() = default;
+
+    // A board card was cleared onto the pile (with the cleared card's streak facts and the clear options).
+    Engine::Event<const Streak::StreakStepCard&, const TableClearOptions&> OnCardCleared;
+    // A rack card is being drawn (before it leaves the rack); the flag says whether the draw breaks the streak.
+    Engine::Event<bool> OnRackWithdraw;
+    Engine::Event<> OnRackEmptied;
+    Engine::Event<> OnBoardEmptied;
+    Engine::Event<> OnRackDeposited;
+    Engine::Event<> OnClearedDeposited;
+
+    // Builds the level's cards (behind the curtain); the deal lays them out when the settlement runs it.
+    virtual void PrepareLayout(const Data::LevelDataObject& level) = 0;
+    virtual Engine::Coroutine Deal() = 0;
+
+    virtual int BoardCount() const = 0;
+    virtual int RackCount() const = 0;
+    virtual int ClearedCount() const = 0;
+    // Wild cards among the rack's cards (the rest are plain rack cards for the rack score).
+    virtual int RackWildCardCount() const = 0;
+    // Some uncovered board card is accepted by the cleared pile's top.
+    virtual bool BoardClearable() const = 0;
+    virtual bool TopIsWildCard() const = 0;
+
+    // Draws the rack's next card onto the pile without the tap checks; Drawing() holds until it has landed.
+    virtual void WithdrawFirstRackCard(bool breakStreak, bool silent) = 0;
+    virtual bool Drawing() const = 0;
+    // Continue payout: `count` random rank cards fly to the rack and are deposited together.
+    virtual Engine::Coroutine DepositContinueCards(int count) = 0;
+    virtual void RaiseRackAdvantage(float atLeast) = 0;
+    virtual void SetAdvantages(float rack, float board) = 0;
+
+    // Withdraw gates: while a returned token lives, taps on the board (or draws from the rack) are refused.
+    virtual std::shared_ptr<void> DisableBoardWithdraw(const std::string& reason) = 0;
+    virtual std::shared_ptr<void> DisableRackWithdraw(const std::string& reason) = 0;
+    virtual bool BoardWithdrawEnabled() const = 0;
+    virtual bool RackWithdrawEnabled() const = 0;
+    // Hides every board card (the debug win), keeping them in the board's list.
+    virtual void DeactivateBoardCards() = 0;
+};
+
+} // namespace Velmora::Game

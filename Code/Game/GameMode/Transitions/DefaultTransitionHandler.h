@@ -1,0 +1,69 @@
+#pragma once
+#include <memory>
+
+#include "Code/Data/DataSource.h"
+#include "Code/Data/Level/LevelProvider.h"
+#include "Code/Data/LivesData.h"
+#include "Code/Game/GameMode/GameSessionHandler.h"
+#include "Code/Game/GameMode/GameSessionInitialisationRoutine.h"
+#include "Code/Game/GameMode/GameTransitionHandler.h"
+#include "Code/Game/GameMode/ISessionViews.h"
+#include "Code/Service/Analytics/AnalyticsManager.h"
+
+namespace Velmora::Game {
+
+// The handler of main and bonus levels: a level starts behind a curtain (the hub and level set-up views
+// unloaded, the game mode created, one life taken) and ends in the level-complete sequence and the hub
+// (win), the fail animation and the retry offer (loss), or the fail animation and the hub (quit).
+class DefaultTransitionHandler : public GameTransitionHandler {
+public:
+    template <class T>
+    void TransitionToGame(std::shared_ptr<GameModeContents> contents);
+    void TransitionToGame(std::shared_ptr<GameModeContents> contents) override;
+    const ExitTransitionMap& ExitTransitionLookup() const override { return m_ExitTransitionLookup; }
+
+    void QuickRetry(std::shared_ptr<GameResults> results, std::shared_ptr<GameModeContents> contents,
+                    std::function<void()> onCancelled);
+    void TransitionFromWin(GameMode& game, std::shared_ptr<GameResults> results);
+    void TransitionFromLoss(GameMode& game, std::shared_ptr<GameResults> results);
+    void TransitionToHubFromQuit(GameMode& game);
+    void Retry(GameMode& game, std::shared_ptr<GameResults> results);
+
+protected:
+    void OnCreate() override;
+    virtual void OnAwake();
+    void OpenHubBehindCurtain(std::shared_ptr<GameResults> results);
+    static void FadeOutHubMusic();
+
+    ExitTransitionMap m_ExitTransitionLookup;
+};
+
+template <class T>
+void DefaultTransitionHandler::TransitionToGame(std::shared_ptr<GameModeContents> contents) {
+    auto* routine = Routine::Create<GameSessionInitialisationRoutine>();
+    ISessionViews* views = ISessionViews::Current();
+    if (!views) throw std::runtime_error("no session views installed");
+    Engine::Handle<ITransitionCurtain> curtain = views->OpenCurtain(routine->CompletionState());
+    Engine::Handle<GameSessionInitialisationRoutine> routineHandle(routine);
+    auto game = std::make_shared<Engine::Handle<GameMode>>();
+    curtain->OnObscured = [routineHandle, contents, game] {
+        ISessionViews* v = ISessionViews::Current();
+        if (v) {
+            v->UnloadHub();
+            v->UnloadLevelSetup();
+        }
+        T* created = nullptr;
+        if (GameSessionInitialisationRoutine* r = routineHandle.Get()) r->Initialise<T>(contents, created);
+        game->Reset(created);
+        Data::DataSource::OfType<Data::LivesData>().ConsumeLife();
+    };
+    FadeOutHubMusic();
+    Services::AnalyticsManager::SetContext(Data::LevelProvider::IsBonus() ? Services::GameSessionContext::end_of_content
+                                                                          : Services::GameSessionContext::main);
+    Engine::Handle<GameTransitionHandler> self(this);
+    curtain->OnClose = [self, game] {
+        if (self && *game) self->OnGameSessionLoaded(*game->Get());
+    };
+}
+
+} // namespace Velmora::Game
