@@ -99,7 +99,8 @@ Engine::Coroutine GameMode::Settlement() {
     if (m_Table->ClearedCount() == 0) {
         m_Table->WithdrawFirstRackCard(false, true);
         ITableDriver* table = m_Table;
-        co_await Engine::WaitWhile{[table] { return table->Drawing(); }};
+        Engine::WaitWhile drawing{[table] { return table->Drawing(); }};
+        co_await drawing;
     }
     recordScope.Dispose();
     undoScope.Dispose();
@@ -198,7 +199,8 @@ Engine::Coroutine GameMode::QuitRoutine(ExitTransitionContext context, std::func
     const int coinLoss = LevelCompletePayoutTotalProvider(GameContents->LevelNumber).Total() * GameContents->RewardsMultiplier;
     auto decision = std::make_shared<int>(0); // 1 yes, 2 no
     Views().OpenQuitConfirmation(coinLoss, [decision] { *decision = 1; }, [decision] { *decision = 2; });
-    co_await Engine::WaitUntil{[decision] { return *decision != 0; }};
+    Engine::WaitUntil decided{[decision] { return *decision != 0; }};
+    co_await decided;
     if (*decision == 1) {
         if (onConfirmed) onConfirmed();
         ExitGame(context);

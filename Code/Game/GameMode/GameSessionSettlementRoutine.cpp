@@ -10,7 +10,10 @@ namespace Velmora::Game {
 void TableDealRoutine::Begin() { StartCoroutine(Run()); }
 
 Engine::Coroutine TableDealRoutine::Run() {
-    if (m_Deal) co_await m_Deal();
+    if (m_Deal) {
+        Engine::Coroutine deal = m_Deal();
+        co_await std::move(deal);
+    }
     SetCompleted(true);
 }
 

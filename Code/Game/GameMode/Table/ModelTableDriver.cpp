@@ -14,6 +14,9 @@
 namespace Velmora::Game {
 
 struct ModelTableDriver::Gate {
+    Gate(std::weak_ptr<bool> a, std::vector<std::string>* l, std::string r) : alive(std::move(a)), list(l), reason(std::move(r)) {}
+    Gate(const Gate&) = delete;
+    Gate& operator=(const Gate&) = delete;
     std::weak_ptr<bool> alive;
     std::vector<std::string>* list;
     std::string reason;
@@ -24,12 +27,20 @@ struct ModelTableDriver::Gate {
     }
 };
 
+namespace {
+std::string FaceText(CardFace face) {
+    static const char* SUITS[] = {"", "C", "D", "H", "S"};
+    const int suit = static_cast<int>(face.Suit);
+    return CardFace::RankToString(face.Rank) + (suit >= 0 && suit <= 4 ? SUITS[suit] : "");
+}
+} // namespace
+
 std::string ModelTableDriver::TableCard::Text() const {
     switch (Subject.Kind) {
     case CardKind::WildCard: return "WILD";
-    case CardKind::MegaCard: return Subject.FaceA.ToString() + "/" + Subject.FaceB.ToString();
+    case CardKind::MegaCard: return FaceText(Subject.FaceA) + "/" + FaceText(Subject.FaceB);
     case CardKind::RankCard:
-    case CardKind::RankShiftRankCard: return Subject.FaceA.ToString();
+    case CardKind::RankShiftRankCard: return FaceText(Subject.FaceA);
     default: return CardKindName(Subject.Kind);
     }
 }
@@ -198,12 +209,12 @@ void ModelTableDriver::RaiseRackAdvantage(float atLeast) { m_RackAdvantage = std
 
 std::shared_ptr<void> ModelTableDriver::DisableBoardWithdraw(const std::string& reason) {
     m_BoardGates.push_back(reason);
-    return std::make_shared<Gate>(Gate{m_Alive, &m_BoardGates, reason});
+    return std::make_shared<Gate>(m_Alive, &m_BoardGates, reason);
 }
 
 std::shared_ptr<void> ModelTableDriver::DisableRackWithdraw(const std::string& reason) {
     m_RackGates.push_back(reason);
-    return std::make_shared<Gate>(Gate{m_Alive, &m_RackGates, reason});
+    return std::make_shared<Gate>(m_Alive, &m_RackGates, reason);
 }
 
 void ModelTableDriver::DeactivateBoardCards() {

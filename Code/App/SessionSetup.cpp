@@ -1,0 +1,60 @@
+#include "Code/App/SessionSetup.h"
+
+#include "Code/Game/Counters/ScoreCounter.h"
+#include "Code/Game/GameMode/GameSessionHandler.h"
+#include "Code/Game/GameMode/Modes/MainGameMode.h"
+#include "Code/Game/GameMode/Table/ModelTableDriver.h"
+#include "Code/Game/GameMode/Transitions/DefaultTransitionHandler.h"
+#include "Code/Game/Streak/StreakCounter.h"
+#include "Code/Seams/StartupSeams.h"
+#include "Code/UI/Views/Temporary/TemporarySessionViews.h"
+#include "Engine/Core/Scene.h"
+#include "Engine/Core/Templates.h"
+#include "Engine/UI/EventSystem.h"
+#include "Engine/UI/InputModule.h"
+
+namespace Velmora {
+
+using Seams::StartupSeams;
+
+void RegisterSessionServices() {
+    // The standard game mode: the mode on the root, its counters and the table as children.
+    Engine::Templates::Register<Game::MainGameMode>([](Engine::SceneObject& root) {
+        auto* game = root.AddComponent<Game::MainGameMode>();
+        Engine::SceneObject::Create("ScoreCounter", &root)->AddComponent<Game::ScoreCounter>();
+        Engine::SceneObject::Create("StreakCounter", &root)->AddComponent<Game::Streak::StreakCounter>();
+        Engine::SceneObject::Create("Table", &root)->AddComponent<Game::ModelTableDriver>();
+        return game;
+    });
+    if (!Game::ISessionViews::Current())
+        Game::ISessionViews::SetCurrent(std::make_unique<UI::Temporary::TemporarySessionViews>());
+
+    StartupSeams::InitialiseGameSession = [](Seams::PromotionManagerType* promotions) {
+        Game::GameSessionHandler::Initialize(promotions);
+    };
+    // The hub stand-in until the hub lands; on a first launch (no onboarding yet) it opens too, so that a
+    // level can be played, and the first launch stays pending.
+    StartupSeams::OpenHub = [](Seams::PromotionManagerType*, float) {
+        if (auto* views = Game::ISessionViews::Current()) views->OpenHub(nullptr);
+        return StartupSeams::ViewHandle();
+    };
+    StartupSeams::BeginOnboarding = [] {
+        if (auto* views = Game::ISessionViews::Current()) views->OpenHub(nullptr);
+        return false;
+    };
+}
+
+void BuildGameSession() {
+    auto* root = Engine::SceneObject::Create("GameSessionHandler");
+    auto* handler = root->AddComponent<Game::GameSessionHandler>();
+    handler->AddGameModeTemplate<Game::MainGameMode, Game::GameMode>();
+    Engine::SceneObject::Create("DefaultTransitionHandler", root)->AddComponent<Game::DefaultTransitionHandler>();
+    // Taps reach the temporary views through the toolkit's event system until the extended input module lands.
+    if (!Engine::SceneManager::FindComponent<Engine::UI::EventSystem>(true)) {
+        auto* events = Engine::SceneObject::Create("EventSystem");
+        events->AddComponent<Engine::UI::EventSystem>();
+        events->AddComponent<Engine::UI::InputModule>();
+    }
+}
+
+} // namespace Velmora

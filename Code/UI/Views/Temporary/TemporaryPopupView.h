@@ -1,0 +1,45 @@
+#pragma once
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "Engine/Core/Component.h"
+#include "Engine/Core/Object.h"
+
+namespace Velmora::UI::Temporary {
+
+// A modal popup of the level road until its real view lands: a title, lines of text and a row of buttons.
+// Any button closes the popup first and then runs its action. Used for the out-of-cards offer, the pause
+// panel, the quit confirmation, the win banner, the retry offer, the level set-up and the hub stand-in.
+class TemporaryPopupView : public Engine::Component {
+public:
+    struct Action {
+        std::string Caption;
+        std::function<void()> OnClick;
+        bool Enabled = true;
+        bool Primary = true;
+        bool KeepOpen = false;
+    };
+    struct Model {
+        std::string Kind; // names the view ("OutOfCards", "Pause", ...): tests and the session views find it
+        std::string Title;
+        std::vector<std::string> Lines;
+        std::vector<Action> Actions;
+        int SortingOrder = 1000;
+        bool FullScreen = false;
+    };
+
+    static TemporaryPopupView* Create(Model model);
+    static TemporaryPopupView* Find(const std::string& kind);
+    const std::string& Kind() const { return m_Model.Kind; }
+    const Model& GetModel() const { return m_Model; }
+    // Presses a button by caption (what a tap on it does); false when there is none or it is disabled.
+    bool Press(const std::string& caption);
+    void Close();
+
+private:
+    Model m_Model;
+    bool m_Closed = false;
+};
+
+} // namespace Velmora::UI::Temporary

@@ -1,0 +1,34 @@
+#pragma once
+#include "Code/Game/GameMode/ISessionViews.h"
+
+namespace Velmora::UI::Temporary {
+
+// The level road's screens until their real views land: the curtain, a hub with a Play button, the level
+// set-up, the game screen, the out-of-cards offer, the pause panel, the quit confirmation, the win banner and
+// the retry offer, all built with the UI toolkit in the game's palette.
+class TemporarySessionViews : public Game::ISessionViews {
+public:
+    static constexpr int CONTINUE_CARDS = 5;
+
+    Engine::Handle<Game::ITransitionCurtain> OpenCurtain(std::shared_ptr<const bool> awaitedCompletion) override;
+    void UnloadHub() override;
+    void UnloadLevelSetup() override;
+    void OpenHub(std::shared_ptr<Game::GameResults> results) override;
+    void OpenGameView(Game::GameMode& game) override;
+    void UnloadGameView() override;
+    void FadeOutGameView(float duration) override;
+    bool OutOfCardsOpen() const override;
+    void OpenOutOfCards(Game::GameMode& game, Game::OutOfCardsCallbacks callbacks) override;
+    void CloseOutOfCards() override;
+    void OpenPause(Game::GameMode& game, Game::PauseCallbacks callbacks) override;
+    void OpenQuitConfirmation(int coinLoss, std::function<void()> onConfirm, std::function<void()> onDismiss) override;
+    void OpenLevelComplete(Game::GameMode& game, std::shared_ptr<Game::GameResults> results,
+                           std::function<void()> onContinue) override;
+    void OpenRetrySetup(std::shared_ptr<Game::GameModeContents> contents, std::function<void(Data::BoosterType)> onReady,
+                        std::function<void()> onClose) override;
+
+    // The level set-up of the player's current level; Play starts it through the session handler.
+    static void OpenLevelSetup();
+};
+
+} // namespace Velmora::UI::Temporary

@@ -1,0 +1,121 @@
+#include <gtest/gtest.h>
+
+#include "Code/Data/BalanceData.h"
+#include "Code/Data/ProgressionData.h"
+#include "Code/Game/GameMode/Transitions/InterimLevelRoutines.h"
+#include "Engine/Platform/Prefs.h"
+#include "Tests/Code/Game/Session/SessionFixture.h"
+
+namespace Velmora::Tests {
+namespace {
+
+using namespace Velmora::Game;
+
+TEST_F(SessionFixture, AWonLevelScoresItsStreakAdvancesTheLevelAndGivesTheLifeBack) {
+    std::vector<std::string> events;
+    GameSessionHandler::OnSessionCreated.Add([&](GameMode&) { events.push_back("created"); });
+    GameSessionHandler::OnSessionCompleted.Add([&](GameMode&) { events.push_back("completed"); });
+    GameSessionHandler::OnSessionUnloaded.Add([&](GameMode&) { events.push_back("unloaded"); });
+    const int coinsBefore = Data::BalanceData::GetBalance(Data::BalanceType::Coins);
+
+    Game::ISessionViews::Current()->OpenHub(nullptr);
+    Find("Hub")->Press("Play");
+    Find("LevelSetup")->Press("Play");
+    // The life is taken when the curtain covers the screen, not before.
+    EXPECT_EQ(Lives(), 5);
+    ASSERT_TRUE(StepUntil([] { return Game() != nullptr; }, 120));
+    EXPECT_EQ(Lives(), 4);
+    EXPECT_EQ(Find("Hub"), nullptr);
+    EXPECT_FALSE(Logged("level_started"));
+    ASSERT_TRUE(StepUntil([] { return Game()->SessionReady(); }, 600));
+    EXPECT_TRUE(Logged("level_started"));
+    EXPECT_EQ(Services::AnalyticsManager::ActiveContext(), Services::GameSessionContext::main);
+
+    ModelTableDriver* table = Table();
+    ASSERT_EQ(table->Top()->Text(), "4C");
+    ASSERT_EQ(table->RackCount(), 1);
+    std::vector<int> scores;
+    for (int i = 0; i < 3; ++i) {
+        const auto ids = table->ClearableIds();
+        ASSERT_EQ(ids.size(), 1u);
+        ASSERT_TRUE(table->TapBoardCard(ids[0]));
+        scores.push_back(Game()->GetScoreCounter()->Score());
+    }
+    EXPECT_EQ(scores, (std::vector<int>{110, 230, 360})); // clears worth 110, 120, 130
+    EXPECT_EQ(Game()->GetScoreCounter()->Stars(), 2);
+
+    // The win follows half a second after the board emptied.
+    Step(25);
+    EXPECT_EQ(Find("LevelComplete"), nullptr);
+    ASSERT_TRUE(StepUntilPopup("LevelComplete", 10));
+    auto results = Game()->FetchResults();
+    ASSERT_TRUE(results);
+    EXPECT_EQ(results->RackScore, 500);
+    EXPECT_EQ(results->GameScore, 360);
+    EXPECT_EQ(results->Stars, 2); // 860 against 200 / 300 / 1000
+    EXPECT_EQ(results->Coins, 200 + 1);
+    EXPECT_EQ(results->BoardCardsCleared, 3);
+    EXPECT_EQ(Engine::Prefs::GetInt("VLData_LvlIndex", -1), 1);
+    EXPECT_EQ(Data::ProgressionData::LevelNumber(), 2);
+    EXPECT_EQ(Lives(), 5);
+    EXPECT_EQ(Data::BalanceData::GetBalance(Data::BalanceType::Coins), coinsBefore + 201);
+    EXPECT_TRUE(Logged("level_completed"));
+    EXPECT_EQ(events, (std::vector<std::string>{"created", "completed"}));
+
+    Find("LevelComplete")->Press("Continue");
+    ASSERT_TRUE(StepUntilPopup("Hub"));
+    EXPECT_EQ(Game(), nullptr);
+    EXPECT_EQ(events.back(), "unloaded");
+    // Back from a win, the next level's set-up is offered.
+    ASSERT_NE(Find("LevelSetup"), nullptr);
+    EXPECT_EQ(Find("LevelSetup")->GetModel().Title, "Level 2");
+}
+
+TEST_F(SessionFixture, QuitFromPauseReturnsToTheHubAsAnAbandonedLevel) {
+    int failed = 0;
+    GameSessionHandler::OnSessionFailed.Add([&](GameMode&) { ++failed; });
+    StartLevelFromHub();
+    Game()->OnGameViewWantsPause();
+    ASSERT_TRUE(Find("Pause")->Press("Quit"));
+    ASSERT_NE(Find("QuitConfirmation"), nullptr);
+    // Board taps are refused while the confirmation is open.
+    EXPECT_FALSE(Table()->BoardWithdrawEnabled());
+    Find("QuitConfirmation")->Press("No");
+    Step(2);
+    EXPECT_TRUE(Table()->BoardWithdrawEnabled());
+    Game()->OnGameViewWantsPause();
+    Find("Pause")->Press("Quit");
+    Find("QuitConfirmation")->Press("Yes");
+    Step();
+    EXPECT_TRUE(Logged("level_abandoned"));
+    EXPECT_FALSE(Logged("level_failed"));
+    EXPECT_EQ(failed, 1);
+    ASSERT_TRUE(StepUntilPopup("Hub"));
+    EXPECT_EQ(Game(), nullptr);
+    EXPECT_EQ(Find("LevelSetup"), nullptr); // no results carried: no level transition
+    EXPECT_EQ(Lives(), 4); // the life stays taken
+}
+
+TEST_F(SessionFixture, DebugLoseLeavesThroughTheLossPath) {
+    int failed = 0;
+    GameSessionHandler::OnSessionFailed.Add([&](GameMode&) { ++failed; });
+    StartLevelFromHub();
+    Game()->OnGameViewWantsPause();
+    ASSERT_TRUE(Find("Pause")->Press("Lose"));
+    EXPECT_TRUE(Logged("level_failed"));
+    EXPECT_TRUE(Game()->FetchResults());
+    EXPECT_EQ(failed, 1);
+    ASSERT_TRUE(StepUntilPopup("RetrySetup"));
+    EXPECT_EQ(Game(), nullptr);
+}
+
+TEST(InterimFailFlingTest, AZeroTargetFrameRateCountsAsSixty) {
+    EXPECT_FLOAT_EQ(InterimLevelFailRoutine::FlingStep(0), 0.125f);
+    EXPECT_FLOAT_EQ(InterimLevelFailRoutine::FlingStep(-5), 0.125f);
+    EXPECT_FLOAT_EQ(InterimLevelFailRoutine::FlingStep(30), 0.25f);
+    EXPECT_EQ(InterimLevelFailRoutine::FlingFrames(0), InterimLevelFailRoutine::FlingFrames(60));
+    EXPECT_GT(InterimLevelFailRoutine::FlingFrames(60), 0);
+}
+
+} // namespace
+} // namespace Velmora::Tests
