@@ -119,3 +119,89 @@ TEST(InterimFailFlingTest, AZeroTargetFrameRateCountsAsSixty) {
 
 } // namespace
 } // namespace Velmora::Tests
+
+namespace Velmora::Tests {
+namespace {
+
+using namespace Velmora::Game;
+
+class ContinueRoadTest : public SessionFixture {
+protected:
+    void SetUp() override {
+        SessionFixture::SetUp();
+        // Level 5: the continue feature is unlocked from level 3.
+        Data::DataSource::OfType<Data::ProgressionData>().SetMainLevelIndex(4);
+    }
+    void DrawAndLand() {
+        ASSERT_TRUE(Table()->TapRack());
+        ASSERT_TRUE(StepUntil([] { return !Table()->Drawing(); }, 120));
+    }
+};
+
+TEST_F(ContinueRoadTest, TheLastRackCardOpensTheOfferAndContinuesCostMoreEachTime) {
+    StartLevelFromHub();
+    const int coins = Data::BalanceData::GetBalance(Data::BalanceType::Coins);
+    EXPECT_EQ(Find("OutOfCards"), nullptr);
+    // Drawing the last card opens the offer at once, although a board card could still be cleared.
+    ASSERT_TRUE(Table()->TapRack());
+    ASSERT_NE(Find("OutOfCards"), nullptr);
+    EXPECT_EQ(Find("OutOfCards")->GetModel().Lines[0], "+5 cards for 700 coins");
+    ASSERT_TRUE(Find("OutOfCards")->Press("Continue 700"));
+    EXPECT_EQ(Data::BalanceData::GetBalance(Data::BalanceType::Coins), coins - 700);
+    EXPECT_TRUE(Logged("level_continue"));
+    ASSERT_TRUE(StepUntil([] { return Table()->RackCount() == 5; }, 240));
+    EXPECT_EQ(Game()->GameStats()->FetchStatistic<GameStatistics::ContinuedCards>(), 5);
+    ASSERT_TRUE(StepUntil([] { return !Table()->Drawing(); }, 120));
+    for (int i = 0; i < 4; ++i) DrawAndLand();
+    EXPECT_EQ(Find("OutOfCards"), nullptr);
+    ASSERT_TRUE(Table()->TapRack());
+    ASSERT_NE(Find("OutOfCards"), nullptr);
+    EXPECT_EQ(Find("OutOfCards")->GetModel().Lines[0], "+5 cards for 875 coins");
+    EXPECT_EQ(Game()->ContinuationCostProvider()->Cost(), 875);
+}
+
+TEST_F(ContinueRoadTest, GivingUpFailsTheLevelAndARetryTakesAnotherLife) {
+    int failed = 0;
+    GameSessionHandler::OnSessionFailed.Add([&](GameMode&) { ++failed; });
+    StartLevelFromHub();
+    ASSERT_TRUE(Table()->TapRack());
+    ASSERT_TRUE(Find("OutOfCards")->Press("Give up"));
+    // Dismissing the confirmation brings the offer back.
+    ASSERT_TRUE(Find("QuitConfirmation")->Press("No"));
+    Step();
+    ASSERT_NE(Find("OutOfCards"), nullptr);
+    Find("OutOfCards")->Press("Give up");
+    Find("QuitConfirmation")->Press("Yes");
+    Step();
+    EXPECT_TRUE(Logged("level_failed"));
+    EXPECT_FALSE(Logged("level_abandoned"));
+    EXPECT_FALSE(Logged("out_of_lives"));
+    EXPECT_EQ(failed, 1);
+    ASSERT_TRUE(StepUntilPopup("RetrySetup"));
+    EXPECT_EQ(Game(), nullptr);
+    EXPECT_EQ(Lives(), 4);
+    ASSERT_TRUE(Find("RetrySetup")->Press("Retry"));
+    ASSERT_TRUE(StepUntil([] { return Game() && Game()->SessionReady(); }, 600));
+    EXPECT_EQ(Lives(), 3);
+    EXPECT_EQ(Game()->GameContents->Retry.Attempts, 1);
+    EXPECT_FALSE(Game()->GameContents->Retry.Results); // a loss hands no results over
+    EXPECT_EQ(Game()->GameContents->LevelNumber, 5);
+}
+
+TEST_F(ContinueRoadTest, ALossWithTheLastLifeGoneLogsOutOfLives) {
+    Data::DataSource::OfType<Data::LivesData>().SetLives(1);
+    StartLevelFromHub();
+    EXPECT_EQ(Lives(), 0);
+    Table()->TapRack();
+    Find("OutOfCards")->Press("Give up");
+    Find("QuitConfirmation")->Press("Yes");
+    Step();
+    EXPECT_TRUE(Logged("out_of_lives"));
+    ASSERT_TRUE(StepUntilPopup("RetrySetup"));
+    EXPECT_FALSE(Find("RetrySetup")->Press("Retry")); // no life to retry with
+    ASSERT_TRUE(Find("RetrySetup")->Press("Close"));
+    ASSERT_TRUE(StepUntilPopup("Hub"));
+}
+
+} // namespace
+} // namespace Velmora::Tests

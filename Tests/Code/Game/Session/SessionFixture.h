@@ -10,6 +10,7 @@
 #include "Code/Game/GameMode/ISessionViews.h"
 #include "Code/Game/GameMode/Modes/MainGameMode.h"
 #include "Code/Game/GameMode/SessionInputScope.h"
+#include "Code/Game/GameMode/Transitions/DefaultTransitionHandler.h"
 #include "Code/Game/GameMode/Table/ModelTableDriver.h"
 #include "Code/Service/Analytics/AnalyticsManager.h"
 #include "Code/UI/Views/Temporary/TemporaryPopupView.h"
