@@ -4,7 +4,7 @@
 #include "Code/Data/DailyLoginBonus/DailyLoginBonusProgressionRoutine.h"
 #include "Engine/Log/Log.h"
 #include "Engine/Platform/Prefs.h"
-#include "Tests/Code/Data/PeripheryTestSupport.h"
+#include "Tests/Code/Promotions/PeripheryFixture.h"
 
 using namespace Velmora;
 using namespace Velmora::Data;

@@ -6,7 +6,7 @@
 #include "Code/Data/DataClock.h"
 #include "Code/Data/Promotion/PromotionsData.h"
 #include "Engine/Platform/Prefs.h"
-#include "Tests/Code/Data/PeripheryTestSupport.h"
+#include "Tests/Code/Promotions/PeripheryFixture.h"
 
 namespace Velmora::Tests {
 

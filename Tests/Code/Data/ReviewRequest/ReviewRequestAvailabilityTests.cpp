@@ -5,7 +5,7 @@
 #include "Engine/Log/Log.h"
 #include "Engine/Platform/AppInfo.h"
 #include "Engine/Platform/Prefs.h"
-#include "Tests/Code/Data/PeripheryTestSupport.h"
+#include "Tests/Code/Promotions/PeripheryFixture.h"
 
 using namespace Velmora;
 using namespace Velmora::Data;
