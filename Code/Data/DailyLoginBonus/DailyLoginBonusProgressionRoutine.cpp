@@ -16,8 +16,10 @@ DailyLoginBonusProgressionRoutine* DailyLoginBonusProgressionRoutine::Create(int
 void DailyLoginBonusProgressionRoutine::Begin() { StartCoroutine(Run()); }
 
 Engine::Coroutine DailyLoginBonusProgressionRoutine::Run() {
-    const auto view = HubSeams::OpenDailyLoginView(GlobalStreak, LocalStreak);
-    co_await Engine::WaitWhile{[view] { return static_cast<bool>(view); }};
+    // The screen is kept in a member, so the wait's predicate captures nothing but the routine, which the
+    // coroutine cannot outlive.
+    m_View = HubSeams::OpenDailyLoginView(GlobalStreak, LocalStreak);
+    co_await Engine::WaitWhile{[this] { return static_cast<bool>(m_View); }};
     if (auto animator = HubSeams::PayoutAnimatorCompletion()) co_await animator;
     FinaliseRoutine();
 }

@@ -1,5 +1,7 @@
 #pragma once
 #include "Code/Routine/Routine.h"
+#include "Engine/Core/Object.h"
+#include "Engine/Core/SceneObject.h"
 
 namespace Velmora::Data {
 
@@ -17,6 +19,8 @@ public:
 
 private:
     Engine::Coroutine Run();
+
+    Engine::Handle<Engine::SceneObject> m_View;
 };
 
 } // namespace Velmora::Data
