@@ -12,6 +12,8 @@ class PeripheryFixture : public DataFixture {
 protected:
     void SetUp() override {
         DataFixture::SetUp();
+        // The offset used to take a saved text with a zone to local time; other suites may leave theirs.
+        Engine::DateTime::SetLocalOffsetSeconds(0);
         Seams::HubSeams::ResetToDefaults();
         Engine::Log::ClearCaptured();
     }
