@@ -22,7 +22,7 @@ int HourlyRewardConfig::CoinPayout() const { return CoinPayoutForLevel(Progressi
 std::shared_ptr<HourlyRewardConfig> HourlyRewardConfig::LoadAsset() {
     auto& loader = LoaderSlot();
     if (loader) return loader();
-    // The shipped asset: the two design ranges, then a ladder for the later levels.
+    // The shipped asset: the two default ranges, then a ladder for the later levels.
     auto config = std::make_shared<HourlyRewardConfig>();
     config->m_PayoutRanges = {{2500, 1, 10}, {3500, 11, 20}, {4000, 21, 50}, {5000, 51, 100000}};
     return config;

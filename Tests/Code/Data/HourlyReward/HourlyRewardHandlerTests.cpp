@@ -24,7 +24,7 @@ protected:
         HubSeams::ScheduleHourlyRewardIntroduction = [this](std::function<void()> onCompleted) {
             introductions.push_back(std::move(onCompleted));
         };
-        // The design's two ranges.
+        // The two default ranges.
         HourlyRewardConfig::SetLoaderForTests([] { return std::make_shared<HourlyRewardConfig>(); });
     }
     void TearDown() override {

@@ -10,7 +10,7 @@
 
 namespace Velmora::Tests {
 
-// Two promotion products and three promotions on the windows of the design's example: "weekly" opens on
+// Two promotion products and three promotions on these windows: "weekly" opens on
 // 2022-05-01 10:00 for two days, then again after four days (every 6 days); "once" is a one-off day from
 // the same start; "gated" is "weekly" from level number 10.
 class PromotionFixture : public PeripheryFixture {
