@@ -186,7 +186,7 @@ T* UIViewController::CreateView() {
     T* view = nullptr;
     std::string error;
     if (!InstantiateView<T>(view, error)) throw std::runtime_error(error);
-    view->OnViewLoaded(ViewController());
+    static_cast<UIView*>(view)->OnViewLoaded(ViewController());
     ViewController().OnViewCreated<T>(view);
     return view;
 }
@@ -306,7 +306,7 @@ T* UIViewController::CreateWidget(UIView& view) {
     T* widget = dynamic_cast<T*>(Engine::Templates::Instantiate(type, &view.Owner(), true));
     if (!widget) return nullptr;
     receiver->OnRecievedWidget(widget);
-    widget->OnWidgetPlaced(view);
+    static_cast<UIViewWidget*>(widget)->OnWidgetPlaced(view);
     return widget;
 }
 
@@ -327,7 +327,7 @@ T* UIViewController::CreateWidget(UIView& view, TModel model) {
     if (!widget) return nullptr;
     receiver->OnRecievedWidget(widget);
     widget->SetWidgetModel(std::move(model));
-    widget->OnWidgetPlaced(view);
+    static_cast<UIViewWidget*>(widget)->OnWidgetPlaced(view);
     return widget;
 }
 
