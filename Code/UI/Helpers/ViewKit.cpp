@@ -77,11 +77,18 @@ Button* PillButton(RectTransform* rt, const std::string& text, Color color, floa
     Engine::UI::Image* bg = Panel(rt, color, radius > 12 ? radius : 12, true);
     auto* b = rt->Owner().AddComponent<Button>();
     b->SetTargetGraphic(bg);
-    // A lighter top half reads as a raised, pressable surface.
-    auto* sheen = Box("Sheen", rt, {0, 0.5f}, {1, 1}, {0.5f, 1}, {0, -6}, {-28, -10});
-    Panel(sheen, Color{1, 1, 1, 0.16f}, radius > 20 ? radius - 14 : 8, false)->SetRaycastTarget(false);
+    // A lighter top half reads as a raised, pressable surface. The panel's shadow margin insets the visible
+    // pill from its rect, so the sheen is inset by the same amount.
+    const float inset = 30;
+    auto* sheen = Box("Sheen", rt, {0, 0.5f}, {1, 1}, {0.5f, 1}, {0, -inset + 4}, {-2 * inset - 16, -inset});
+    float sheenRadius = radius - inset > 8 ? radius - inset : 8;
+    Panel(sheen, Color{1, 1, 1, 0.16f}, sheenRadius, false)->SetRaycastTarget(false);
     auto* label = Box("Caption", rt, {0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 2}, {-24, 0});
     Label* l = Text(label, text, fontSize, textColor, TextAnchor::MiddleCenter, true);
+    // Captions stay on one line and shrink a little rather than wrap.
+    l->SetWordWrapping(false);
+    l->SetAutoSize(true);
+    l->SetFontSizeRange(fontSize * 0.6f, fontSize);
     if (caption) *caption = l;
     return b;
 }

@@ -11,10 +11,10 @@ namespace Palette = Graphics::Palette;
 
 ErrorView* ErrorView::BuildTemplate(Engine::SceneObject& root) {
     DialogTemplate t = DialogTemplate::Make(root, {880, 760});
-    auto* badge = ViewKit::Box("Badge", t.panel, {0.5f, 1}, {0.5f, 1}, {0.5f, 0.5f}, {0, -130}, {120, 120});
+    auto* badge = ViewKit::Box("Badge", t.panel, {0.5f, 1}, {0.5f, 1}, {0.5f, 0.5f}, {0, -150}, {120, 120});
     ViewKit::Panel(badge, Palette::ACCENT_CORAL, 60, false)->SetRaycastTarget(false);
     ViewKit::Text(ViewKit::Fill("Mark", badge), "!", 84, Palette::TEXT_LIGHT, TextAnchor::MiddleCenter, true);
-    auto* title = ViewKit::Box("Title", t.panel, {0, 1}, {1, 1}, {0.5f, 1}, {0, -220}, {-100, 100});
+    auto* title = ViewKit::Box("Title", t.panel, {0, 1}, {1, 1}, {0.5f, 1}, {0, -235}, {-100, 100});
     auto* detail = ViewKit::Box("Detail", t.panel, {0, 0}, {1, 1}, {0.5f, 0.5f}, {0, -10}, {-120, -560});
     auto* ok = ViewKit::Box("DismissButton", t.panel, {0.5f, 0}, {0.5f, 0}, {0.5f, 0}, {0, 70}, {440, 140});
     auto* view = root.AddComponent<ErrorView>();

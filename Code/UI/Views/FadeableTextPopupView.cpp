@@ -20,6 +20,9 @@ FadeableTextPopupView* FadeableTextPopupView::BuildTemplate(Engine::SceneObject&
     auto* label = ViewKit::Box("Text", pill, {0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 2}, {-80, 0});
     auto* view = root.AddComponent<FadeableTextPopupView>();
     view->m_Label = ViewKit::Text(label, "", 40, Palette::TEXT_LIGHT, TextAnchor::MiddleCenter, true);
+    view->m_Label->SetWordWrapping(false);
+    view->m_Label->SetAutoSize(true);
+    view->m_Label->SetFontSizeRange(26, 40);
     root.AddComponent<Animation::FadeableTextPopupViewAnimator>();
     ViewKit::AddDialogAnimation(root, *group, "Pill", 0.25f, 0.25f);
     return view;
