@@ -5,6 +5,7 @@
 #include "Code/UI/Data/TransitionViewBackgroundCatalogue.h"
 #include "Code/UI/Helpers/ViewKit.h"
 #include "Code/UI/UIViewController.h"
+#include "Engine/UI/Canvas.h"
 
 namespace Velmora::UI {
 
@@ -12,6 +13,11 @@ using namespace Engine::UI;
 
 TransitionView* TransitionView::BuildTemplate(Engine::SceneObject& root) {
     RectTransform* rt = ViewKit::FullScreenRoot(root);
+    // Its own sorting, above the views: what the owner opens while the screen is covered lies beneath it.
+    auto* canvas = root.AddComponent<Canvas>();
+    canvas->SetOverrideSorting(true);
+    canvas->SetSortingLayerName("UI_1");
+    canvas->SetSortingOrder(SORTING_ORDER);
     // Deep felt under the picture, so a curtain without a picture still covers the screen.
     rt->Owner().AddComponent<Image>()->SetColor(Graphics::Palette::TABLE_EDGE);
     auto* picture = ViewKit::Fill("Background", rt)->Owner().AddComponent<Image>();

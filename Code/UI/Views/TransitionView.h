@@ -34,6 +34,8 @@ public:
     using TransitionViewModel = UI::TransitionViewModel;
     static constexpr float FADE_DURATION_DEFAULT = 0.25f;
     static constexpr float TRANSITION_DURATION_DEFAULT = 2.0f;
+    // The curtain's own canvas order on the views' layer.
+    static constexpr int SORTING_ORDER = 500;
 
     std::function<void()> OnBeforeFadeOut;
     std::function<void()> OnObscured;

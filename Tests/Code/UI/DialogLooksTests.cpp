@@ -55,5 +55,16 @@ TEST_F(DialogLooksTest, DialogsAreCreamPanelsOverADimmedTable) {
     Shoot("transition", target, 270, 480);
 }
 
+// The curtain draws above what its owner opens while the screen is covered.
+TEST_F(DialogLooksTest, TheCurtainCoversViewsOpenedBeneathIt) {
+    Engine::UI::OffscreenTarget target(540, 960);
+    ASSERT_TRUE(target.Valid());
+    UIViewController::CreateView<UI::TransitionView, UI::TransitionViewModel>(
+        UI::TransitionViewModel(nullptr, false, true, 0.25f, 5.0f));
+    UI::ErrorView::Create("Behind", "the curtain");
+    Engine::Color centre = Shoot("curtain_over_dialog", target, 270, 480);
+    EXPECT_LT(centre.r, 0.5f); // the curtain's felt, not the dialog's cream panel
+}
+
 } // namespace
 } // namespace Velmora::Tests
