@@ -137,7 +137,7 @@ private:
     bool m_Closing = false;
 };
 
-// A view opened with a view model of type T (the design's UIView<T>). The model is copied in after the
+// A view opened with a view model of type T. The model is copied in after the
 // model-less hooks, so OnPrepareView sees the default value; the typed OnViewLoaded(model) reads it.
 template <class T>
 class UIViewOf : public UIView {

@@ -77,7 +77,7 @@ private:
     Engine::TweenKillHandle m_Fade;
 };
 
-// An animator bound to its view type (the design's UIViewAnimator<T>): the view of type T on the same
+// An animator bound to its view type: the view of type T on the same
 // object is resolved once, on the first preparation, and handed to OnPrepareAnimation(T*).
 template <class T>
 class UIViewAnimatorOf : public UIViewAnimator {

@@ -27,7 +27,7 @@ private:
     Engine::Handle<UIView> m_ParentView;
 };
 
-// A widget with a model (the design's UIViewWidget<T>); every assignment of the model runs the hook again.
+// A widget with a model; every assignment of the model runs the hook again.
 template <class T>
 class UIViewWidgetOf : public UIViewWidget {
 public:
