@@ -13,8 +13,13 @@ BUILD_TYPE ?= RelWithDebInfo
 deps:
 	@tools/deps.sh
 
+# clang: GCC 12 (Debian 12's) mishandles temporaries in co_await operands, which the game's routines are made of.
+CXX_COMPILER ?= clang++
+C_COMPILER ?= clang
+
 configure: deps
-	@cmake -S . -B $(BUILD_DIR) -G Ninja -DCMAKE_BUILD_TYPE=$(BUILD_TYPE) $(CMAKE_FLAGS) >/dev/null
+	@cmake -S . -B $(BUILD_DIR) -G Ninja -DCMAKE_BUILD_TYPE=$(BUILD_TYPE) -DCMAKE_CXX_COMPILER=$(CXX_COMPILER) \
+	  -DCMAKE_C_COMPILER=$(C_COMPILER) $(CMAKE_FLAGS) >/dev/null
 
 build: configure
 	@cmake --build $(BUILD_DIR) -j $(JOBS)

@@ -9,6 +9,7 @@
 #include "Code/Data/DateTimeProvider.h"
 #include "Code/Data/Progression/ProgressionTags.h"
 #include "Code/Data/ProgressionData.h"
+#include "Code/Promotions/PromotionManager.h"
 #include "Code/Seams/StartupSeams.h"
 #include "Code/Service/Analytics/AnalyticsEvents/BalanceDepositEvent.h"
 #include "Code/Service/Analytics/AnalyticsEvents/BalanceWithdrawEvent.h"
@@ -61,6 +62,7 @@ void RegisterDataServices() {
     StartupSeams::SetFirstLaunchDone = [] {
         Data::ProgressionData::SetProgressionTagStatus<Data::Progression::FirstLaunch>(ProgressionTagStatus::Reached);
     };
+    Data::Promotions::PromotionManager::InstallStartupSeam();
     StartupSeams::PlayLogoJingle = [] { Audio::AudioCueProvider::FetchCue<Audio::SFXCue>("SFX (Logo Jingle)").Invoke(); };
     StartupSeams::PlayHubMusic = [] { Audio::AudioCueProvider::FetchCue<Audio::MusicCueHub>().Invoke(); };
 }

@@ -1,9 +1,9 @@
 #include "Code/App/GameScenes.h"
 
-#include "Code/App/BootScreen.h"
 #include "Code/App/DataSetup.h"
 #include "Code/App/ServicesSetup.h"
 #include "Code/App/SessionSetup.h"
+#include "Code/App/ViewsSetup.h"
 #include "Code/Audio/AudioHandler.h"
 #include "Code/VLApplication.h"
 #include "Engine/Core/Scene.h"
@@ -13,10 +13,12 @@ namespace Velmora {
 void RegisterGameScenes() {
     RegisterServices();
     RegisterDataServices();
+    RegisterViews();
     RegisterSessionServices();
     Engine::SceneManager::Register(GAME_SCENE, [](Engine::Scene&) {
-        // Drawn until the views exist; the start-up's view steps go through their seams meanwhile.
-        Engine::SceneObject::Create("BootScreen")->AddComponent<BootScreen>();
+        // The view manager, its canvas and the event system come first: the start-up opens its launch view
+        // on its first frame.
+        BuildViewRoot();
         Engine::SceneObject::Create("AudioHandler")->AddComponent<Audio::AudioHandler>();
         BuildServices();
         BuildGameSession();

@@ -39,7 +39,9 @@ public:
         if (!handler) return false;
         for (auto& h : handler->m_AudioCueCache) {
             auto* s = h.Get();
-            if (s && s->Playing() && s->Cue() && typeid(*s->Cue()) == typeid(T)) {
+            if (s && s->Playing() && s->Cue()) {
+                const auto& cue = *s->Cue();
+                if (typeid(cue) != typeid(T)) continue;
                 source = s;
                 return true;
             }

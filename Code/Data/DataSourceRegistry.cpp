@@ -3,9 +3,12 @@
 
 #include "Code/Data/BalanceData.h"
 #include "Code/Data/Consumables/ConsumableHandler.h"
+#include "Code/Data/DailyLoginBonus/DailyLoginBonusHandler.h"
 #include "Code/Data/DataSource.h"
+#include "Code/Data/HourlyReward/HourlyRewardHandler.h"
 #include "Code/Data/LivesData.h"
 #include "Code/Data/ProgressionData.h"
+#include "Code/Data/Promotion/PromotionsData.h"
 #include "Code/Data/SettingsData.h"
 #include "Code/Data/StarsData.h"
 
@@ -22,10 +25,10 @@ std::vector<std::unique_ptr<DataSource>> CreateRegisteredDataSources() {
     sources.push_back(std::make_unique<LivesData>());
     sources.push_back(std::make_unique<StarsData>());
     sources.push_back(std::make_unique<BalanceData>());
-    // 7: HourlyRewardHandler
-    // 8: DailyLoginBonusHandler
+    sources.push_back(std::make_unique<HourlyRewardHandler>());
+    sources.push_back(std::make_unique<DailyLoginBonusHandler>());
     sources.push_back(std::make_unique<SettingsData>());
-    // 10: PromotionsData
+    sources.push_back(std::make_unique<Promotions::PromotionsData>());
     return sources;
 }
 

@@ -1,3 +1,4 @@
+#include "Code/Data/ReviewRequest/ReviewRequestAvailability.h"
 #include "Code/Data/ProgressionData.h"
 
 #include <algorithm>
@@ -33,8 +34,7 @@ struct Registered {
         conditionsOwned.push_back(std::make_unique<EndLevelFunctionalityUnlock>());
         conditionsOwned.push_back(std::make_unique<RewardedContinueFunctionalityUnlock>());
         conditionsOwned.push_back(std::make_unique<TapToSkipFunctionalityUnlock>());
-        // Place 10: the review request availability condition, which has rules and saved keys of its own
-        // and is added here when it is built.
+        conditionsOwned.push_back(std::make_unique<ReviewRequestAvailability>());
         conditionsOwned.push_back(std::make_unique<BoostersFunctionalityUnlock>());
         conditionsOwned.push_back(std::make_unique<WelcomeOfferFunctionalityUnlock>());
         for (auto& c : conditionsOwned) conditions.push_back(c.get());

@@ -127,7 +127,7 @@ struct EndOfFrame {
     void await_resume() const noexcept {}
 };
 // The waits below have constructors on purpose: GCC 12 destroys an aggregate temporary that holds a
-// lambda twice when it is the operand of co_await.
+// lambda twice when it is the operand of co_await (the build uses clang, which does not).
 
 // Seconds of scaled game time; a wait of 0 or less still yields one frame.
 struct WaitSeconds {

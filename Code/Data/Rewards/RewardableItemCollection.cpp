@@ -27,7 +27,8 @@ void RewardableItemCollection::PayoutAll(const std::string& context, std::vector
     for (const auto& entry : NonEmpty()) {
         if (!entry->Available()) continue;
         Item item = entry;
-        if (typeid(*entry) == typeid(RandomReward)) {
+        const auto& reward = *entry;
+        if (typeid(reward) == typeid(RandomReward)) {
             if (!static_cast<const RandomReward&>(*entry).RandomItem(item)) continue;
         }
         item->Payout(context);

@@ -16,12 +16,15 @@ std::string ReadAll(const std::string& path) {
 }
 
 // The real program, headless, with a fresh data folder: the start-up reaches its end and starts the data
-// tick within 600 frames, in order, and does so offline without any probe.
+// tick within 600 frames, in order, and does so offline without any probe. The player accepts the privacy
+// gate and presses play on the landing screen (taps at reference coordinates).
 TEST(HeadlessStartupTest, SixHundredFramesReachTheEndOfTheStartUp) {
     Velmora::Testing::TempFolder folder;
     const std::string log = folder.File("run.log");
+    const std::string script = folder.File("taps.script");
+    std::ofstream(script) << "200 tap 540 1390\n400 tap 540 1520\n";
     const std::string cmd = std::string(VELMORA_BINARY) + " --headless --offline --frames 600 --data-dir " +
-                            folder.File("data") + " --log " + log + " > /dev/null 2>&1";
+                            folder.File("data") + " --script " + script + " --log " + log + " > /dev/null 2>&1";
     ASSERT_EQ(std::system(cmd.c_str()), 0);
     const std::string text = ReadAll(log);
     size_t at = 0;

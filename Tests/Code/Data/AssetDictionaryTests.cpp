@@ -1,3 +1,4 @@
+#include "Engine/Core/TypeName.h"
 #include <gtest/gtest.h>
 
 #include "Code/Data/Dictionaries/ProductBadgeAssetDictionary.h"
@@ -76,7 +77,9 @@ TEST_F(AssetDictionaryTest, EveryRewardKindHasAnIconAndRandomHasItsOwn) {
         RewardableItem::Create<WindmillBoosterReward>(1), RewardableItem::Create<RandomReward>(1)};
     for (auto& item : items) {
         std::string icon;
-        EXPECT_TRUE(RewardableItemIconAssetDictionary::TryFetchIconForRewardItem(item.get(), icon)) << typeid(*item).name();
+        const auto& reward = *item;
+        EXPECT_TRUE(RewardableItemIconAssetDictionary::TryFetchIconForRewardItem(item.get(), icon))
+            << Engine::PrettyTypeName(typeid(reward));
     }
     EXPECT_EQ(RewardableItemIconAssetDictionary::FetchIconForRewardItem(items.back().get()), "icon.random");
     std::string icon = "x";

@@ -4,8 +4,11 @@
 
 #include "Code/Data/BalanceData.h"
 #include "Code/Data/Consumables/ConsumableHandler.h"
+#include "Code/Data/DailyLoginBonus/DailyLoginBonusHandler.h"
+#include "Code/Data/HourlyReward/HourlyRewardHandler.h"
 #include "Code/Data/LivesData.h"
 #include "Code/Data/ProgressionData.h"
+#include "Code/Data/Promotion/PromotionsData.h"
 #include "Code/Data/SettingsData.h"
 #include "Code/Data/StarsData.h"
 #include "Tests/Code/Data/DataTestFixture.h"
@@ -89,13 +92,16 @@ TEST_F(DataRestartTest, EveryValueIsReadBackAfterARestart) {
 
 TEST_F(DataRestartTest, RegistryHoldsTheBuiltSourcesInTheirOrder) {
     const auto& all = DataSourceHandler::GetAll();
-    ASSERT_EQ(all.size(), 6u);
+    ASSERT_EQ(all.size(), 9u);
     EXPECT_NE(dynamic_cast<ProgressionData*>(all[0]), nullptr);
     EXPECT_NE(dynamic_cast<ConsumableHandler*>(all[1]), nullptr);
     EXPECT_NE(dynamic_cast<LivesData*>(all[2]), nullptr);
     EXPECT_NE(dynamic_cast<StarsData*>(all[3]), nullptr);
     EXPECT_NE(dynamic_cast<BalanceData*>(all[4]), nullptr);
-    EXPECT_NE(dynamic_cast<SettingsData*>(all[5]), nullptr);
+    EXPECT_NE(dynamic_cast<HourlyRewardHandler*>(all[5]), nullptr);
+    EXPECT_NE(dynamic_cast<DailyLoginBonusHandler*>(all[6]), nullptr);
+    EXPECT_NE(dynamic_cast<SettingsData*>(all[7]), nullptr);
+    EXPECT_NE(dynamic_cast<Promotions::PromotionsData*>(all[8]), nullptr);
 }
 
 TEST_F(DataRestartTest, LoadingAnEmptyStoreLeavesItEmpty) {

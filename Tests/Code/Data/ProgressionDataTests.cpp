@@ -26,7 +26,7 @@ TEST_F(ProgressionDataTest, FreshInstallIsLevelOneWithNothingUnlocked) {
     for (auto* c : ProgressionData::FetchFunctionalityConditions()) EXPECT_FALSE(c->Satisfied(P()));
     for (auto* t : ProgressionData::FetchProgressionTags())
         EXPECT_EQ(t->Status, ProgressionTagStatus::Unreached) << "tags are read only once the progression was saved";
-    EXPECT_EQ(ProgressionData::FetchFunctionalityConditions().size(), 11u);
+    EXPECT_EQ(ProgressionData::FetchFunctionalityConditions().size(), 12u);
 }
 
 struct GateRow {

@@ -110,6 +110,7 @@ TEST_F(RoutineTest, EmptySequencerEndsInsideBeginAndCancelCallsComplete) {
     auto* a = Routine::Create<FrameRoutine>();
     a->frames = 5;
     auto* b = Routine::Create<FrameRoutine>();
+    auto aDone = a->CompletionState(); // a destroys itself when it finishes
     auto* seq = RoutineSequencer::Create({a, b});
     int completes = 0;
     seq->OnComplete = [&] { ++completes; };
@@ -118,7 +119,7 @@ TEST_F(RoutineTest, EmptySequencerEndsInsideBeginAndCancelCallsComplete) {
     Step(10);
     EXPECT_EQ(completes, 1);
     EXPECT_FALSE(b->began);
-    EXPECT_TRUE(a->Completed()) << "a begun routine finishes by itself";
+    EXPECT_TRUE(*aDone) << "a begun routine finishes by itself";
 }
 
 TEST_F(RoutineTest, WaitForDurationReportsEveryFrameAndEndsOnDuration) {

@@ -46,8 +46,9 @@ void UndoHandler::PerformUndo() {
     const UndoStep step = handler->m_UndoEventStack.back();
     int failures = 0;
     for (const auto& evnt : step.Events) {
-        DebugLog("UndoHandler.Undo<" + Engine::PrettyTypeName(typeid(*evnt)) + ">()");
-        auto it = s_EventBroadcasters.find(std::type_index(typeid(*evnt)));
+        const auto& happened = *evnt;
+        DebugLog("UndoHandler.Undo<" + Engine::PrettyTypeName(typeid(happened)) + ">()");
+        auto it = s_EventBroadcasters.find(std::type_index(typeid(happened)));
         if (it == s_EventBroadcasters.end()) continue;
         EventBroadcaster* broadcaster = it->second.get();
         failures += broadcaster->BroadcastPerform(*evnt);

@@ -1,0 +1,114 @@
+#include "Code/App/ViewsSetup.h"
+
+#include <algorithm>
+
+#include "Code/Graphics/CardArt.h"
+#include "Code/Seams/StartupSeams.h"
+#include "Code/Service/ServiceHooks.h"
+#include "Code/UI/Data/TransitionViewBackgroundCatalogue.h"
+#include "Code/UI/Helpers/ViewKit.h"
+#include "Code/UI/Input/ExtendedInputModule.h"
+#include "Code/UI/Views/ConfirmationView.h"
+#include "Code/UI/Views/ErrorView.h"
+#include "Code/UI/Views/FadeView.h"
+#include "Code/UI/Views/FadeableTextPopupView.h"
+#include "Code/UI/Views/LandingScreenView.h"
+#include "Code/UI/Views/LaunchView.h"
+#include "Code/UI/Views/PrivacyGateView.h"
+#include "Code/UI/Views/SimplePopupView.h"
+#include "Code/UI/Views/TransitionView.h"
+#include "Engine/Core/Templates.h"
+#include "Engine/Render/Paint/Image.h"
+#include "Engine/UI/Canvas.h"
+#include "Engine/UI/EventSystem.h"
+
+namespace Velmora {
+namespace {
+
+using Seams::StartupSeams;
+using ViewHandle = StartupSeams::ViewHandle;
+using UI::UIViewController;
+
+template <class T>
+void RegisterTemplate(T* (*builder)(Engine::SceneObject&)) {
+    Engine::Templates::Register<T>(std::function<T*(Engine::SceneObject&)>(builder));
+    auto& list = GameViewTemplates();
+    const std::type_index type(typeid(T));
+    if (std::none_of(list.begin(), list.end(), [&](const auto& e) { return e.type && *e.type == type; }))
+        list.push_back(UIViewController::ViewTemplate::Of<T>());
+}
+
+ViewHandle HandleOf(UI::UIView* view) { return view ? ViewHandle(&view->Owner()) : ViewHandle(); }
+
+// The felt under a warm or a cool light: three curtains that unlock as the player advances.
+std::shared_ptr<Data::Rendering::TransitionViewBackgroundCatalogue> BuiltInCatalogue() {
+    auto catalogue = std::make_shared<Data::Rendering::TransitionViewBackgroundCatalogue>();
+    const Engine::Image felt = Graphics::CardArt::Backdrop(540, 960);
+    const float tints[3][3] = {{1.0f, 1.0f, 1.0f}, {1.12f, 1.0f, 0.82f}, {0.86f, 0.95f, 1.18f}};
+    const int minLevels[3] = {1, 10, 20};
+    for (int i = 0; i < 3; ++i) {
+        Engine::Image tinted = felt;
+        for (Engine::Pixel& p : tinted.Pixels()) {
+            p.r = static_cast<std::uint8_t>(std::min(255.0f, p.r * tints[i][0]));
+            p.g = static_cast<std::uint8_t>(std::min(255.0f, p.g * tints[i][1]));
+            p.b = static_cast<std::uint8_t>(std::min(255.0f, p.b * tints[i][2]));
+        }
+        catalogue->m_Backgrounds.push_back({minLevels[i], UI::ViewKit::SpriteOf(tinted)});
+    }
+    return catalogue;
+}
+
+} // namespace
+
+std::vector<UIViewController::ViewTemplate>& GameViewTemplates() {
+    static std::vector<UIViewController::ViewTemplate> list;
+    return list;
+}
+
+void RegisterViews() {
+    RegisterTemplate<UI::LaunchView>(&UI::LaunchView::BuildTemplate);
+    RegisterTemplate<UI::PrivacyGateView>(&UI::PrivacyGateView::BuildTemplate);
+    RegisterTemplate<UI::LandingScreenView>(&UI::LandingScreenView::BuildTemplate);
+    RegisterTemplate<UI::FadeView>(&UI::FadeView::BuildTemplate);
+    RegisterTemplate<UI::TransitionView>(&UI::TransitionView::BuildTemplate);
+    RegisterTemplate<UI::ErrorView>(&UI::ErrorView::BuildTemplate);
+    RegisterTemplate<UI::FadeableTextPopupView>(&UI::FadeableTextPopupView::BuildTemplate);
+    RegisterTemplate<UI::ConfirmationView>(&UI::ConfirmationView::BuildTemplate);
+    RegisterTemplate<UI::SimplePopupView>(&UI::SimplePopupView::BuildTemplate);
+    Data::Rendering::TransitionViewBackgroundCatalogue::SetLoader(&BuiltInCatalogue);
+
+    StartupSeams::OpenLaunchView = [] { return HandleOf(UIViewController::CreateView<UI::LaunchView>()); };
+    StartupSeams::CloseView = [](ViewHandle handle) {
+        Engine::SceneObject* o = handle.Get();
+        if (!o) return;
+        if (auto* view = o->GetComponent<UI::UIView>()) view->Close();
+        else Engine::SceneObject::Destroy(o);
+    };
+    StartupSeams::PreloadViews = [] { return UIViewController::PreloadViews(); };
+    StartupSeams::FadeInOut = [](std::function<void()> onObscured, float duration) {
+        UI::FadeView::FadeInOut(std::move(onObscured), duration);
+    };
+    StartupSeams::OpenPrivacyGate = [](const Seams::PrivacyGateViewModel& model) {
+        return HandleOf(UIViewController::CreateView<UI::PrivacyGateView, UI::PrivacyGateViewModel>(model));
+    };
+    StartupSeams::OpenLandingScreen = [] { return HandleOf(UIViewController::CreateView<UI::LandingScreenView>()); };
+
+    Services::ServiceHooks::SetErrorView([](const std::string& title, const std::string& detail) -> std::function<bool()> {
+        Engine::Handle<Engine::SceneObject> view(&UI::ErrorView::Create(title, detail)->Owner());
+        return [view] { return view.Get() != nullptr; };
+    });
+}
+
+UIViewController* BuildViewRoot() {
+    auto* root = Engine::SceneObject::Create("UIViewController");
+    auto* canvas = root->AddComponent<Engine::UI::Canvas>();
+    canvas->SetSortingLayerName("UI_1");
+    auto* controller = root->AddComponent<UIViewController>();
+    controller->SetViewTemplates(GameViewTemplates());
+    auto* events = Engine::SceneObject::Create("EventSystem");
+    events->AddComponent<Engine::UI::EventSystem>();
+    events->AddComponent<UI::Input::ExtendedInputModule>();
+    return controller;
+}
+
+} // namespace Velmora

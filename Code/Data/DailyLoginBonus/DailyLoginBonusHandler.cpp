@@ -1,0 +1,86 @@
+#include "Code/Data/DailyLoginBonus/DailyLoginBonusHandler.h"
+
+#include <algorithm>
+#include <stdexcept>
+
+#include "Code/Data/DailyLoginBonus/DailyLoginBonusProgressionRoutine.h"
+#include "Code/Data/DataClock.h"
+#include "Code/Data/ProgressionData.h"
+#include "Code/Data/SavedValues.h"
+#include "Code/Promotions/HubSeams.h"
+#include "Engine/Log/Log.h"
+#include "Engine/Platform/Prefs.h"
+#include "Engine/Text/TextFormat.h"
+
+namespace Velmora::Data {
+
+using Engine::TimeSpan;
+using Seams::HubSeams;
+
+DailyLoginBonusHandler::~DailyLoginBonusHandler() { HubSeams::OnHubViewCreated.RemoveAll(this); }
+
+void DailyLoginBonusHandler::Initialise() {
+    m_Config = Configuration::DailyLoginBonusConfig::LoadAsset();
+    if (!m_Config)
+        throw std::runtime_error("failed to resolve expected DailyLoginBonusConfig asset reference at: "
+                                 "'Resources/Configuration/[config] DailyLoginBonus'");
+    for (const auto& payout : m_Config->FixedPayouts())
+        if (payout.Day > GLOBAL_STREAK_LENGTH)
+            throw std::runtime_error(Engine::TextFormat::Format("Global payout exceeds max day of: {0}", GLOBAL_STREAK_LENGTH));
+    HubSeams::OnHubViewCreated.RemoveAll(this);
+    HubSeams::OnHubViewCreated.AddKeyed(this, [this](Engine::Handle<Engine::SceneObject> view) { OnHubViewCreated(view); });
+}
+
+Engine::Coroutine DailyLoginBonusHandler::Load(const ConfigSource*) {
+    if (!Engine::Prefs::HasKey(SAVE_ID_SESSION_ORIGIN)) co_await Engine::NextFrame{};
+    m_SessionOrigin = SavedValues::TryLoadDateTime(SAVE_ID_SESSION_ORIGIN).value_or(DataClock::Now().Date());
+    m_TotalStreak = std::max(Engine::Prefs::GetInt(SAVE_ID_GLOBAL_STREAK, 0), 0);
+}
+
+void DailyLoginBonusHandler::Save() {
+    SavedValues::SaveDateTime(SAVE_ID_SESSION_ORIGIN, m_SessionOrigin);
+    Engine::Prefs::SetInt(SAVE_ID_GLOBAL_STREAK, m_TotalStreak);
+}
+
+int DailyLoginBonusHandler::LocalStreak() const { return (m_TotalStreak - 1) % 7 + 1; }
+int DailyLoginBonusHandler::GlobalStreak() const { return (m_TotalStreak - 1) % GLOBAL_STREAK_LENGTH + 1; }
+void DailyLoginBonusHandler::SetTotalStreak(int value) { m_TotalStreak = std::max(value, 0); }
+
+bool DailyLoginBonusHandler::FeatureUnlocked() {
+    return ProgressionData::FetchFunctionalityConditionStatus<Progression::DailyLoginBonusFunctionalityUnlock>();
+}
+
+bool DailyLoginBonusHandler::AwaitingFeatureAvailability() const {
+    return !Engine::Prefs::HasKey(SAVE_ID_SESSION_ORIGIN) && FeatureUnlocked();
+}
+
+void DailyLoginBonusHandler::ActivateLoginBonus() {
+    m_TotalStreak = 0;
+    m_SessionOrigin = DataClock::Now();
+    DataSourceHandler::Save(*this);
+}
+
+void DailyLoginBonusHandler::BeginNewStreakDay() {
+    SetTotalStreak(SavedValues::ClampedSum(m_TotalStreak, 1));
+    m_SessionOrigin = DataClock::Now().Date();
+    DataSourceHandler::Save(*this);
+}
+
+void DailyLoginBonusHandler::OnHubViewCreated(Engine::Handle<Engine::SceneObject>) {
+    TimeSpan elapsed = DataClock::Now() - m_SessionOrigin;
+    if (AwaitingFeatureAvailability()) {
+        ActivateLoginBonus();
+        elapsed = TimeSpan(24, 1, 0);
+    }
+    // Before the feature has started the origin is only today's midnight from the load, so a process that
+    // lives past midnight would see a full day elapsed: no day is granted while the gate does not hold.
+    if (!FeatureUnlocked()) return;
+    if (elapsed < TimeSpan::FromHours(24)) return;
+    BeginNewStreakDay();
+    HubSeams::Schedule(DailyLoginBonusProgressionRoutine::Create(LocalStreak(), GlobalStreak()));
+    HubSeams::DisableTransition();
+    Engine::Log::Info(Engine::TextFormat::Format("[Login Bonus] local: {0} global: {1}, total: {2}", LocalStreak(),
+                                                 GlobalStreak(), m_TotalStreak));
+}
+
+} // namespace Velmora::Data

@@ -1,0 +1,90 @@
+#include "Code/Data/HourlyReward/HourlyRewardHandler.h"
+
+#include <stdexcept>
+
+#include "Code/Data/BalanceData.h"
+#include "Code/Data/DataClock.h"
+#include "Code/Data/ProgressionData.h"
+#include "Code/Data/SavedValues.h"
+#include "Code/Promotions/HubSeams.h"
+#include "Engine/Log/Log.h"
+#include "Engine/Platform/Prefs.h"
+
+namespace Velmora::Data {
+
+using Engine::TimeSpan;
+using Seams::HubSeams;
+
+namespace {
+const TimeSpan ONE_HOUR(1, 0, 0);
+}
+
+HourlyRewardHandler::~HourlyRewardHandler() { HubSeams::OnHubViewCreated.RemoveAll(this); }
+
+void HourlyRewardHandler::Initialise() {
+    m_ClaimAvailableTime = DataClock::Now() + ONE_HOUR;
+    m_Config = Configuration::HourlyRewardConfig::LoadAsset();
+    if (!m_Config)
+        throw std::runtime_error("[HourlyReward] failed to resolve expected HourlyRewardConfig asset reference at: "
+                                 "'Resources/Configuration/[config] HourlyReward'");
+    // A repeated initialisation must not leave two checks subscribed: remove before adding.
+    HubSeams::OnHubViewCreated.RemoveAll(this);
+    if (Engine::Prefs::HasKey(SAVE_ID_CLAIM_AVAILABLE)) return;
+    HubSeams::OnHubViewCreated.AddKeyed(this, [this](Engine::Handle<Engine::SceneObject>) { OnHubViewCreated(); });
+}
+
+void HourlyRewardHandler::OnHubViewCreated() {
+    using Progression::HourlyRewardIntroduced;
+    using Progression::ProgressionTagStatus;
+    if (ProgressionData::FetchProgressionTagStatus<HourlyRewardIntroduced>() == ProgressionTagStatus::Reached ||
+        !FeatureAvailable())
+        return;
+    Engine::Log::Info("[HourlyReward] feature became available, starting timer");
+    m_ClaimAvailableTime = DataClock::Now();
+    DataSourceHandler::Save(*this);
+    HubSeams::ScheduleIntroduction(
+        [] { ProgressionData::SetProgressionTagStatus<HourlyRewardIntroduced>(ProgressionTagStatus::Reached); });
+    HubSeams::OnHubViewCreated.RemoveAll(this);
+}
+
+Engine::Coroutine HourlyRewardHandler::Load(const ConfigSource*) {
+    if (!FeatureAvailable() || !Engine::Prefs::HasKey(SAVE_ID_CLAIM_AVAILABLE)) co_return;
+    m_ClaimAvailableTime = DataClock::Now() + ONE_HOUR;
+    const std::string text = Engine::Prefs::GetString(SAVE_ID_CLAIM_AVAILABLE, "");
+    if (const auto saved = Engine::DateTime::TryParse(text))
+        m_ClaimAvailableTime = *saved;
+    else
+        Engine::Log::Error("[HourlyReward] failed to parse the saved claim availability '" + text +
+                           "'; claim availability is set to one hour from now");
+}
+
+void HourlyRewardHandler::Save() {
+    const std::string text = m_ClaimAvailableTime.ToString();
+    Engine::Log::Info("[HourlyReward] Save(next: " + text + ")");
+    Engine::Prefs::SetString(SAVE_ID_CLAIM_AVAILABLE, text);
+}
+
+TimeSpan HourlyRewardHandler::ClaimTimeRemaining() const { return m_ClaimAvailableTime - DataClock::Now(); }
+
+bool HourlyRewardHandler::FeatureAvailable() {
+    return ProgressionData::FetchFunctionalityConditionStatus<Progression::HourlyRewardFunctionalityUnlock>();
+}
+
+bool HourlyRewardHandler::Claimable() const { return FeatureAvailable() && DataClock::Now() >= m_ClaimAvailableTime; }
+
+int HourlyRewardHandler::CoinPayout() const {
+    return m_Config ? m_Config->CoinPayout() : Configuration::HourlyRewardConfig::PAYOUT_ERROR;
+}
+
+void HourlyRewardHandler::Claim(bool doublePayout) {
+    if (!Claimable()) {
+        Engine::Log::Error("[HourlyReward] payout not claimable");
+        return;
+    }
+    const int coins = CoinPayout();
+    BalanceData::DepositCoins(PAYOUT_CONTEXT, doublePayout ? SavedValues::ClampedSum(coins, coins) : coins);
+    m_ClaimAvailableTime = DataClock::Now() + ONE_HOUR;
+    DataSourceHandler::Save(*this);
+}
+
+} // namespace Velmora::Data

@@ -1,0 +1,126 @@
+#include "Code/Promotions/PromotionManager.h"
+
+#include <algorithm>
+
+#include "Code/Config/ConfigSource.h"
+#include "Code/Config/PromoComponentConfig.h"
+#include "Code/Data/DataClock.h"
+#include "Code/Service/Analytics/AnalyticsEvents/PromoShownEvent.h"
+#include "Code/Service/Analytics/AnalyticsManager.h"
+
+namespace Velmora::Data::Promotions {
+
+using Engine::DateTime;
+
+namespace {
+PromotionManager* s_Registered = nullptr;
+}
+
+PromotionManager::PromotionManager(PromotionsConfig config, PromotionsData& data)
+    : m_PromotionsConfig(std::move(config)), m_PromotionsData(data) {
+    s_Registered = this;
+    Shop::PromoComponentConfig::SetPromotionAvailability(this);
+}
+
+PromotionManager::~PromotionManager() {
+    if (s_Registered == this) {
+        s_Registered = nullptr;
+        Shop::PromoComponentConfig::SetPromotionAvailability(nullptr);
+    }
+}
+
+std::vector<ActivePromotion> PromotionManager::Views(bool activeOnly) const {
+    std::vector<ActivePromotion> views;
+    for (const auto& [id, data] : m_PromotionsData) {
+        if (activeOnly && data->State != PromotionState::Active) continue;
+        PromotionConfig config;
+        // Refreshing drops every saved id that left the configuration, so each has its configuration.
+        if (!m_PromotionsConfig.TryGetValue(id, config)) continue;
+        views.emplace_back(config, data);
+    }
+    return views;
+}
+
+std::vector<ActivePromotion> PromotionManager::RequestAvailablePromotions() {
+    RefreshActivePromotions();
+    return Views(true);
+}
+
+std::vector<ActivePromotion> PromotionManager::RequestActivePromotions() {
+    RefreshActivePromotions();
+    return Views(false);
+}
+
+bool PromotionManager::AvailableForAutoPopup(const std::string& id) const {
+    PromotionConfig config;
+    std::shared_ptr<PromotionData> data;
+    if (!m_PromotionsConfig.TryGetValue(id, config) || !m_PromotionsData.TryGetValue(id, data)) return false;
+    const int64_t room = DateTime::MAX_TICKS - data->LastShown.Ticks();
+    if (config.PopupCooldown().Ticks() > room) return false;
+    return DataClock::Now() >= data->LastShown + config.PopupCooldown();
+}
+
+void PromotionManager::NotifyPromotionShown(const std::string& id) {
+    m_PromotionsData.NotifyPromotionShown(id);
+    Services::AnalyticsManager::LogEvent<Services::PromoShownEvent>(Services::PromoEventModel(id));
+}
+
+void PromotionManager::NotifyPromotionProductPurchased(const std::string& id, const Data::Product::Product& product) {
+    if (!m_PromotionsData.NotifyProductPurchased(id, product)) return;
+    std::vector<std::string> remaining;
+    PromotionConfig config;
+    if (m_PromotionsConfig.TryGetValue(id, config))
+        for (const auto& p : config.Products()) remaining.push_back(p.BundleID());
+    std::shared_ptr<PromotionData> data;
+    if (m_PromotionsData.TryGetValue(id, data))
+        std::erase_if(remaining, [&](const std::string& r) {
+            return std::find(data->PurchasedProducts.begin(), data->PurchasedProducts.end(), r) !=
+                   data->PurchasedProducts.end();
+        });
+    RefreshActivePromotions();
+    if (remaining.empty() && m_PromotionsData.TryGetValue(id, data)) {
+        data->State = PromotionState::Purchased;
+        DataSourceHandler::Save(m_PromotionsData);
+    }
+}
+
+bool PromotionManager::TryFetchPromo(const std::string& id, std::optional<PromotionConfig>& config) const {
+    config.reset();
+    for (const auto& [key, value] : m_PromotionsConfig)
+        if (key == id) {
+            config = value;
+            return true;
+        }
+    return false;
+}
+
+bool PromotionManager::TryFetchActivePromo(const std::string& id, std::optional<ActivePromotion>& promotion) const {
+    promotion.reset();
+    std::shared_ptr<PromotionData> data;
+    PromotionConfig config;
+    if (!m_PromotionsData.TryGetValue(id, data)) return false;
+    // A saved id whose configuration is gone (until the next refresh drops it) has nothing to show.
+    if (!m_PromotionsConfig.TryGetValue(id, config)) return false;
+    promotion.emplace(config, data);
+    return true;
+}
+
+PromotionManager* PromotionManager::Current() { return s_Registered; }
+
+void PromotionManager::RefreshActivePromotions() { m_PromotionsData.RefreshPromotions(m_PromotionsConfig); }
+
+bool PromotionManager::TryFetchPromotionAvailability(const std::string& promoId, bool& available) const {
+    std::optional<ActivePromotion> promotion;
+    if (!TryFetchActivePromo(promoId, promotion)) return false;
+    available = promotion->Available();
+    return true;
+}
+
+void PromotionManager::InstallStartupSeam() {
+    Seams::StartupSeams::CreatePromotionManager = [](const ConfigSource& config) -> std::shared_ptr<Seams::PromotionManagerType> {
+        return std::make_shared<PromotionManager>(config.GetConfig<PromotionsConfig>(),
+                                                  DataSourceHandler::FetchDataSource<PromotionsData>());
+    };
+}
+
+} // namespace Velmora::Data::Promotions

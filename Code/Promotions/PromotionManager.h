@@ -1,0 +1,58 @@
+#pragma once
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "Code/Config/IPromotionAvailability.h"
+#include "Code/Config/PromotionsConfig.h"
+#include "Code/Data/Promotion/PromotionsData.h"
+#include "Code/Promotions/IActivePromotionsHandler.h"
+#include "Code/Seams/StartupSeams.h"
+
+namespace Velmora::Data::Promotions {
+
+// Joins the configured promotions and their saved state for the hub's shelf, the promotion popups and the
+// shop. Created once by the start-up after the data sources are loaded; while it lives it answers the
+// shop's promotion tiles. Refreshes on every request and purchase notification; there is no timer.
+class PromotionManager : public Seams::PromotionManagerHandle,
+                         public IActivePromotionsHandler,
+                         public Shop::IPromotionAvailability {
+public:
+    PromotionManager(PromotionsConfig config, PromotionsData& data);
+    ~PromotionManager() override;
+    PromotionManager(const PromotionManager&) = delete;
+    PromotionManager& operator=(const PromotionManager&) = delete;
+
+    // The saved promotions in state Active, in saved-map order, after a refresh.
+    std::vector<ActivePromotion> RequestAvailablePromotions();
+    std::vector<ActivePromotion> RequestActivePromotions() override;
+    // Configured and saved, and the popup cooldown has passed since it was last shown.
+    bool AvailableForAutoPopup(const std::string& id) const;
+    // Records the showing (when saved) and logs the promotion-shown analytics event in any case.
+    void NotifyPromotionShown(const std::string& id) override;
+    // Records the purchase, refreshes, and marks the promotion Purchased once every configured product
+    // is bought.
+    void NotifyPromotionProductPurchased(const std::string& id, const Data::Product::Product& product) override;
+    bool TryFetchPromo(const std::string& id, std::optional<PromotionConfig>& config) const;
+    // A view of the saved promotion of that id in any state, without refreshing.
+    bool TryFetchActivePromo(const std::string& id, std::optional<ActivePromotion>& promotion) const;
+    void RefreshActivePromotions();
+
+    bool TryFetchPromotionAvailability(const std::string& promoId, bool& available) const override;
+
+    const PromotionsConfig& Config() const { return m_PromotionsConfig; }
+    // The manager of the process (the last one made that still lives); none before the start-up made it.
+    static PromotionManager* Current();
+
+    // Fills the start-up's hook that creates the manager from the configuration source and the registered
+    // promotions data source.
+    static void InstallStartupSeam();
+
+private:
+    std::vector<ActivePromotion> Views(bool activeOnly) const;
+
+    PromotionsConfig m_PromotionsConfig;
+    PromotionsData& m_PromotionsData;
+};
+
+} // namespace Velmora::Data::Promotions

@@ -1,0 +1,70 @@
+#pragma once
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "Engine/Math/Color.h"
+#include "Engine/Math/Vector.h"
+#include "Engine/UI/Button.h"
+#include "Engine/UI/CanvasGroup.h"
+#include "Engine/UI/Image.h"
+#include "Engine/UI/Label.h"
+#include "Engine/UI/RectTransform.h"
+#include "Engine/UI/UiSprite.h"
+
+namespace Velmora::Engine {
+class Animator;
+class Image;
+}
+
+namespace Velmora::UI::ViewKit {
+
+// The building blocks every view template is made of: one palette (Graphics::Palette), one font, rounded
+// panels, pill buttons and a dimmed backdrop, at reference resolution (1080 × 1920 canvas units).
+
+// Makes a template's root fill its parent (the view manager's canvas) and returns its rect.
+Engine::UI::RectTransform* FullScreenRoot(Engine::SceneObject& root);
+Engine::UI::RectTransform* Box(const char* name, Engine::UI::RectTransform* parent, Engine::Vector2 anchorMin,
+                               Engine::Vector2 anchorMax, Engine::Vector2 pivot, Engine::Vector2 position,
+                               Engine::Vector2 size);
+// A child centred on its parent's centre at `position`.
+Engine::UI::RectTransform* Centred(const char* name, Engine::UI::RectTransform* parent, Engine::Vector2 position,
+                                   Engine::Vector2 size);
+Engine::UI::RectTransform* Fill(const char* name, Engine::UI::RectTransform* parent);
+
+// A rounded panel with a soft shadow (sliced, so any size stays crisp).
+Engine::UI::Image* Panel(Engine::UI::RectTransform* rt, Engine::Color color, float radius, bool shadow = true);
+Engine::UI::Label* Text(Engine::UI::RectTransform* rt, const std::string& text, float size, Engine::Color color,
+                        Engine::UI::TextAnchor align = Engine::UI::TextAnchor::MiddleCenter, bool bold = false);
+// A pill button with a bold caption; the caption's label is returned through `caption` when asked.
+Engine::UI::Button* PillButton(Engine::UI::RectTransform* rt, const std::string& text, Engine::Color color,
+                               float fontSize = 52, Engine::UI::Label** caption = nullptr,
+                               Engine::Color textColor = Engine::Color::White());
+// A full-screen dim that swallows taps on what lies beneath.
+Engine::UI::Image* Dim(Engine::UI::RectTransform* parent);
+// The table felt behind the start-up screens.
+Engine::UI::Image* Backdrop(Engine::UI::RectTransform* parent);
+// A fan of a few cards, for the title screens.
+void CardFan(Engine::UI::RectTransform* parent, Engine::Vector2 centre, float scale);
+// The game's name as a logo: a gold title over a soft shadow, with a small subtitle.
+void Logo(Engine::UI::RectTransform* parent, Engine::Vector2 centre, float size);
+
+std::shared_ptr<Engine::UI::UiSprite> SpriteOf(const Engine::Image& image);
+std::shared_ptr<Engine::UI::UiSprite> BackdropSprite();
+
+// Wires a button to a handler of a component, kept by handle so a late click after the view is gone is a
+// no-op.
+template <class T>
+void OnClick(Engine::UI::Button* button, T* target, void (T::*handler)()) {
+    Engine::Handle<T> h(target);
+    button->onClick.Add([h, handler] {
+        if (T* t = h.Get()) (t->*handler)();
+    });
+}
+
+// The dialogs' entry and exit: a state machine with "View Entry" (fade in, panel pops from 0.92) and
+// "View Exit" (fade out, panel shrinks a little), driving the root's canvas group. `panel` may be null.
+Engine::Animator* AddDialogAnimation(Engine::SceneObject& root, Engine::UI::CanvasGroup& group, const char* panelPath,
+                                     float entry = 0.22f, float exit = 0.16f);
+
+} // namespace Velmora::UI::ViewKit

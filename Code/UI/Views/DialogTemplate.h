@@ -1,0 +1,16 @@
+#pragma once
+#include "Code/UI/Helpers/ViewKit.h"
+
+namespace Velmora::UI {
+
+// The shared frame of the generic dialogs: a dim over the screen, a centred rounded panel, a canvas group
+// on the root and the pop-in/out animation. Builders fill the panel.
+struct DialogTemplate {
+    Engine::UI::RectTransform* root = nullptr;
+    Engine::UI::RectTransform* panel = nullptr;
+    Engine::UI::CanvasGroup* group = nullptr;
+
+    static DialogTemplate Make(Engine::SceneObject& root, Engine::Vector2 panelSize);
+};
+
+} // namespace Velmora::UI

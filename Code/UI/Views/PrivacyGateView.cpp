@@ -1,0 +1,38 @@
+#include "Code/UI/Views/PrivacyGateView.h"
+
+#include "Code/Graphics/Palette.h"
+#include "Code/UI/Views/DialogTemplate.h"
+#include "Engine/Platform/UrlOpener.h"
+
+namespace Velmora::UI {
+
+using namespace Engine::UI;
+namespace Palette = Graphics::Palette;
+
+PrivacyGateView* PrivacyGateView::BuildTemplate(Engine::SceneObject& root) {
+    DialogTemplate t = DialogTemplate::Make(root, {920, 1180});
+    auto* title = ViewKit::Box("Title", t.panel, {0, 1}, {1, 1}, {0.5f, 1}, {0, -80}, {-100, 110});
+    ViewKit::Text(title, "Welcome to Velmora", 64, Palette::TEXT_DARK, TextAnchor::MiddleCenter, true);
+    auto* body = ViewKit::Box("Body", t.panel, {0, 1}, {1, 1}, {0.5f, 1}, {0, -210}, {-130, 330});
+    ViewKit::Text(body,
+                  "Before you deal your first hand, please take a moment to read how we look after your game "
+                  "and your data.",
+                  42, Palette::TEXT_MUTED, TextAnchor::MiddleCenter);
+    auto* terms = ViewKit::Box("TermsOfUseButton", t.panel, {0.5f, 0}, {0.5f, 0}, {0.5f, 0}, {0, 520}, {640, 120});
+    auto* privacy = ViewKit::Box("PrivacyPolicyButton", t.panel, {0.5f, 0}, {0.5f, 0}, {0.5f, 0}, {0, 370}, {640, 120});
+    auto* accept = ViewKit::Box("AcceptButton", t.panel, {0.5f, 0}, {0.5f, 0}, {0.5f, 0}, {0, 80}, {640, 160});
+    auto* view = root.AddComponent<PrivacyGateView>();
+    ViewKit::OnClick(ViewKit::PillButton(terms, "Terms of Use", Palette::PANEL_SHADE, 44, nullptr, Palette::BUTTON_BLUE),
+                     view, &PrivacyGateView::UIEvent_OnTermsOfUseButtonPress);
+    ViewKit::OnClick(
+        ViewKit::PillButton(privacy, "Privacy Policy", Palette::PANEL_SHADE, 44, nullptr, Palette::BUTTON_BLUE), view,
+        &PrivacyGateView::UIEvent_OnPrivacyPolicyButtonPress);
+    // No accept handler of its own: accepting is closing the gate.
+    ViewKit::OnClick<UIView>(ViewKit::PillButton(accept, "Accept & Play", Palette::BUTTON_GREEN, 58), view, &UIView::Close);
+    return view;
+}
+
+void PrivacyGateView::UIEvent_OnTermsOfUseButtonPress() { Engine::UrlOpener::Open(ViewModel().TermsOfUseURL); }
+void PrivacyGateView::UIEvent_OnPrivacyPolicyButtonPress() { Engine::UrlOpener::Open(ViewModel().PrivacyPolicyURL); }
+
+} // namespace Velmora::UI

@@ -1,0 +1,24 @@
+#pragma once
+#include "Code/Seams/StartupSeams.h"
+#include "Code/UI/UIView.h"
+
+namespace Velmora::UI {
+
+// The links the gate offers (the start-up's model, shared with its seam).
+using PrivacyGateViewModel = Seams::PrivacyGateViewModel;
+
+// Shown after the services until the privacy policy has been accepted once: two links, opened in the
+// system browser through the engine's link opener (the gate stays open), and an accept button that closes
+// the gate, which ends the start-up's wait and records the acceptance.
+class PrivacyGateView : public UIViewOf<PrivacyGateViewModel> {
+public:
+    void UIEvent_OnTermsOfUseButtonPress();
+    void UIEvent_OnPrivacyPolicyButtonPress();
+
+    static PrivacyGateView* BuildTemplate(Engine::SceneObject& root);
+
+protected:
+    void OnViewLoaded(const PrivacyGateViewModel&) override {}
+};
+
+} // namespace Velmora::UI

@@ -1,0 +1,204 @@
+#include <gtest/gtest.h>
+
+#include "Code/Data/DailyLoginBonus/DailyLoginBonusHandler.h"
+#include "Code/Data/DailyLoginBonus/DailyLoginBonusProgressionRoutine.h"
+#include "Engine/Log/Log.h"
+#include "Engine/Platform/Prefs.h"
+#include "Tests/Code/Promotions/PeripheryFixture.h"
+
+using namespace Velmora;
+using namespace Velmora::Data;
+using Velmora::Engine::Log;
+using Velmora::Engine::LogLevel;
+using Velmora::Engine::Prefs;
+using Velmora::Seams::HubSeams;
+
+namespace {
+
+class DailyLoginBonusTest : public Tests::PeripheryFixture {
+protected:
+    struct Granted {
+        int local, global;
+    };
+
+    void SetUp() override {
+        PeripheryFixture::SetUp();
+        HubSeams::ScheduleSettlementRoutine = [this](Routine* routine) {
+            auto* day = dynamic_cast<DailyLoginBonusProgressionRoutine*>(routine);
+            ASSERT_NE(day, nullptr);
+            granted.push_back({day->LocalStreak, day->GlobalStreak});
+            Engine::SceneObject::Destroy(&routine->Owner());
+        };
+        HubSeams::DisableLevelTransition = [this] { ++transitionsDisabled; };
+    }
+    void TearDown() override {
+        Configuration::DailyLoginBonusConfig::SetLoaderForTests(nullptr);
+        PeripheryFixture::TearDown();
+    }
+    DailyLoginBonusHandler& Handler() { return DataSource::OfType<DailyLoginBonusHandler>(); }
+
+    std::vector<Granted> granted;
+    int transitionsDisabled = 0;
+};
+
+} // namespace
+
+TEST_F(DailyLoginBonusTest, FirstHubAtLevelFourGrantsDayOneAndTheNextDayFromMidnight) {
+    SetTime(2026, 3, 10, 9, 0);
+    LoadAll();
+    SetMainLevelNumber(4);
+    SetTime(2026, 3, 10, 15, 0);
+    RaiseHubCreated();
+    ASSERT_EQ(granted.size(), 1u);
+    EXPECT_EQ(granted[0].local, 1);
+    EXPECT_EQ(granted[0].global, 1);
+    EXPECT_EQ(Handler().TotalStreak(), 1);
+    EXPECT_EQ(transitionsDisabled, 1);
+    EXPECT_TRUE(Log::Contains("[Login Bonus] local: 1 global: 1, total: 1"));
+    EXPECT_EQ(Prefs::GetString(DailyLoginBonusHandler::SAVE_ID_SESSION_ORIGIN), "2026-03-10 00:00:00");
+    EXPECT_EQ(Prefs::GetInt(DailyLoginBonusHandler::SAVE_ID_GLOBAL_STREAK), 1);
+
+    SetTime(2026, 3, 10, 23, 59);
+    RaiseHubCreated();
+    EXPECT_EQ(granted.size(), 1u) << "a second hub on the same day grants nothing";
+
+    SetTime(2026, 3, 11, 0, 0);
+    RaiseHubCreated();
+    ASSERT_EQ(granted.size(), 2u);
+    EXPECT_EQ(granted[1].local, 2);
+    EXPECT_EQ(Prefs::GetString(DailyLoginBonusHandler::SAVE_ID_SESSION_ORIGIN), "2026-03-11 00:00:00");
+}
+
+// Before the feature starts, the origin is only the load day's midnight; a process that lived past the next
+// midnight used to grant day 1 (and start the feature) below main level 4.
+TEST_F(DailyLoginBonusTest, BelowLevelFourAProcessLivingPastMidnightGrantsNothing) {
+    SetTime(2026, 3, 10, 12, 0);
+    LoadAll();
+    SetMainLevelNumber(3);
+    SetTime(2026, 3, 11, 1, 0);
+    RaiseHubCreated();
+    EXPECT_TRUE(granted.empty());
+    EXPECT_FALSE(Prefs::HasKey(DailyLoginBonusHandler::SAVE_ID_SESSION_ORIGIN));
+    EXPECT_EQ(Handler().TotalStreak(), 0);
+
+    SetMainLevelNumber(4);
+    RaiseHubCreated();
+    ASSERT_EQ(granted.size(), 1u);
+    EXPECT_EQ(granted[0].global, 1);
+}
+
+TEST_F(DailyLoginBonusTest, AfterTenDaysAwayTheNextHubGrantsExactlyOneDayAndTheCountGoesOn) {
+    Prefs::SetString(DailyLoginBonusHandler::SAVE_ID_SESSION_ORIGIN, "2026-03-01 00:00:00");
+    Prefs::SetInt(DailyLoginBonusHandler::SAVE_ID_GLOBAL_STREAK, 5);
+    SetMainLevelNumber(10);
+    SetTime(2026, 3, 12, 8, 30);
+    LoadAll();
+    RaiseHubCreated();
+    RaiseHubCreated();
+    ASSERT_EQ(granted.size(), 1u);
+    EXPECT_EQ(Handler().TotalStreak(), 6);
+    EXPECT_EQ(granted[0].local, 6);
+    EXPECT_EQ(granted[0].global, 6);
+}
+
+TEST_F(DailyLoginBonusTest, WeeklyAndThirtyDayCyclesFollowTheTotal) {
+    struct Case {
+        int total, local, global;
+    };
+    for (const Case c : {Case{1, 1, 1}, Case{7, 7, 7}, Case{8, 1, 8}, Case{30, 2, 30}, Case{31, 3, 1}, Case{60, 4, 30}}) {
+        Handler().SetTotalStreak(c.total);
+        EXPECT_EQ(Handler().LocalStreak(), c.local) << c.total;
+        EXPECT_EQ(Handler().GlobalStreak(), c.global) << c.total;
+    }
+    Handler().SetTotalStreak(-4);
+    EXPECT_EQ(Handler().TotalStreak(), 0);
+}
+
+TEST_F(DailyLoginBonusTest, LoadReadsTheSavedStateAndFallsBackToTodaysMidnight) {
+    Prefs::SetString(DailyLoginBonusHandler::SAVE_ID_SESSION_ORIGIN, "not a date");
+    Prefs::SetInt(DailyLoginBonusHandler::SAVE_ID_GLOBAL_STREAK, -3);
+    SetTime(2026, 3, 10, 15, 45);
+    LoadAll();
+    EXPECT_EQ(Handler().SessionOrigin(), Engine::DateTime(2026, 3, 10));
+    EXPECT_EQ(Handler().TotalStreak(), 0);
+    EXPECT_EQ(Prefs::GetString(DailyLoginBonusHandler::SAVE_ID_SESSION_ORIGIN), "not a date") << "loading writes nothing";
+}
+
+TEST_F(DailyLoginBonusTest, InitialiseRefusesAMissingAssetAndAFixedPayoutPastDayThirty) {
+    Configuration::DailyLoginBonusConfig::SetLoaderForTests([] { return nullptr; });
+    try {
+        Handler().Initialise();
+        FAIL() << "expected a throw";
+    } catch (const std::exception& e) {
+        EXPECT_STREQ(e.what(), "failed to resolve expected DailyLoginBonusConfig asset reference at: "
+                               "'Resources/Configuration/[config] DailyLoginBonus'");
+    }
+    Configuration::DailyLoginBonusConfig::SetLoaderForTests([] {
+        auto c = Configuration::DailyLoginBonusConfig::BuiltIn();
+        c->m_FixedChestPayouts = {10, 31};
+        c->m_FixedChests = {nullptr, nullptr};
+        return c;
+    });
+    try {
+        Handler().Initialise();
+        FAIL() << "expected a throw";
+    } catch (const std::exception& e) {
+        EXPECT_STREQ(e.what(), "Global payout exceeds max day of: 30");
+    }
+}
+
+TEST_F(DailyLoginBonusTest, RepeatedInitialisationKeepsOneDailyCheck) {
+    SetMainLevelNumber(4);
+    LoadAll();
+    Handler().Initialise();
+    Handler().Initialise();
+    RaiseHubCreated();
+    EXPECT_EQ(granted.size(), 1u);
+    EXPECT_EQ(Handler().TotalStreak(), 1);
+}
+
+TEST_F(DailyLoginBonusTest, ShippedConfigHasSevenChestsAndFixedDaysInsideTheCycle) {
+    auto config = Configuration::DailyLoginBonusConfig::BuiltIn();
+    ASSERT_EQ(config->DailyPayouts().size(), 7u);
+    for (const auto& chest : config->DailyPayouts()) EXPECT_TRUE(chest && chest->RewardCount() > 0);
+    for (const auto& payout : config->FixedPayouts()) {
+        EXPECT_LE(payout.Day, DailyLoginBonusHandler::GLOBAL_STREAK_LENGTH);
+        EXPECT_NE(payout.Reward, nullptr);
+    }
+    // A chest list shorter than the day list pairs the extra day with no chest instead of reading past it.
+    config->m_FixedChestPayouts.push_back(20);
+    ASSERT_EQ(config->FixedPayouts().size(), 3u);
+    EXPECT_EQ(config->FixedPayouts()[2].Reward, nullptr);
+}
+
+TEST_F(DailyLoginBonusTest, ProgressionRoutineOpensTheScreenAndFinishesWhenItAndTheAnimatorAreDone) {
+    Engine::Handle<Engine::SceneObject> screen;
+    int openedGlobal = 0, openedLocal = 0;
+    HubSeams::OpenDailyLoginBonusView = [&](int global, int local) {
+        openedGlobal = global;
+        openedLocal = local;
+        screen = Engine::SceneObject::Create("DailyLoginBonusView");
+        return screen;
+    };
+    bool animating = true;
+    struct Flag : Engine::IWaitCondition {
+        bool* flag;
+        explicit Flag(bool* f) : flag(f) {}
+        bool KeepWaiting() override { return *flag; }
+    };
+    HubSeams::RewardsPayoutAnimatorCompletion = [&] { return std::make_shared<Flag>(&animating); };
+
+    auto* routine = DailyLoginBonusProgressionRoutine::Create(3, 10);
+    const auto done = routine->CompletionState();
+    routine->Begin();
+    Step(3);
+    EXPECT_EQ(openedGlobal, 10);
+    EXPECT_EQ(openedLocal, 3);
+    EXPECT_FALSE(*done);
+    Engine::SceneObject::Destroy(screen.Get());
+    Step(3);
+    EXPECT_FALSE(*done) << "waits for the payout animation";
+    animating = false;
+    Step(2);
+    EXPECT_TRUE(*done);
+}

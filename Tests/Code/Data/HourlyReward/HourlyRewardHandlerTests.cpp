@@ -1,0 +1,147 @@
+#include <gtest/gtest.h>
+
+#include "Code/Data/BalanceData.h"
+#include "Code/Data/HourlyReward/HourlyRewardHandler.h"
+#include "Engine/Log/Log.h"
+#include "Engine/Platform/Prefs.h"
+#include "Tests/Code/Promotions/PeripheryFixture.h"
+
+using namespace Velmora;
+using namespace Velmora::Data;
+using Velmora::Data::Configuration::HourlyRewardConfig;
+using Velmora::Engine::DateTime;
+using Velmora::Engine::Log;
+using Velmora::Engine::LogLevel;
+using Velmora::Engine::Prefs;
+using Velmora::Seams::HubSeams;
+
+namespace {
+
+class HourlyRewardTest : public Tests::PeripheryFixture {
+protected:
+    void SetUp() override {
+        PeripheryFixture::SetUp();
+        HubSeams::ScheduleHourlyRewardIntroduction = [this](std::function<void()> onCompleted) {
+            introductions.push_back(std::move(onCompleted));
+        };
+        // The two default ranges.
+        HourlyRewardConfig::SetLoaderForTests([] { return std::make_shared<HourlyRewardConfig>(); });
+    }
+    void TearDown() override {
+        HourlyRewardConfig::SetLoaderForTests(nullptr);
+        PeripheryFixture::TearDown();
+    }
+    HourlyRewardHandler& Handler() { return DataSource::OfType<HourlyRewardHandler>(); }
+    static int Coins() { return BalanceData::GetBalance(BalanceType::Coins); }
+    static Progression::ProgressionTagStatus IntroducedTag() {
+        return ProgressionData::FetchProgressionTagStatus<Progression::HourlyRewardIntroduced>();
+    }
+
+    std::vector<std::function<void()>> introductions;
+};
+
+} // namespace
+
+TEST_F(HourlyRewardTest, ReachingLevelFiveTheNextHubMakesItClaimableAtOnceAfterTheIntroduction) {
+    SetTime(2026, 3, 10, 14, 0);
+    LoadAll();
+    SetMainLevelNumber(4);
+    RaiseHubCreated();
+    EXPECT_TRUE(introductions.empty());
+    EXPECT_FALSE(Handler().Claimable());
+
+    SetMainLevelNumber(5);
+    RaiseHubCreated();
+    EXPECT_TRUE(Log::Contains("[HourlyReward] feature became available, starting timer"));
+    EXPECT_TRUE(Handler().Claimable());
+    EXPECT_EQ(Prefs::GetString(HourlyRewardHandler::SAVE_ID_CLAIM_AVAILABLE), "2026-03-10 14:00:00");
+    ASSERT_EQ(introductions.size(), 1u);
+    EXPECT_EQ(IntroducedTag(), Progression::ProgressionTagStatus::Unreached);
+    introductions[0]();
+    EXPECT_EQ(IntroducedTag(), Progression::ProgressionTagStatus::Reached);
+
+    RaiseHubCreated();
+    EXPECT_EQ(introductions.size(), 1u) << "the check unsubscribes once it has started the feature";
+}
+
+// A repeated initialisation used to add the feature check a second time, so one hub scheduled two
+// introductions.
+TEST_F(HourlyRewardTest, RepeatedInitialisationSubscribesTheFeatureCheckOnce) {
+    SetMainLevelNumber(5);
+    LoadAll();
+    Handler().Initialise();
+    Handler().Initialise();
+    RaiseHubCreated();
+    EXPECT_EQ(introductions.size(), 1u);
+}
+
+TEST_F(HourlyRewardTest, AClaimPaysAndTheNextOneOpensAnHourAfterIt) {
+    SetMainLevelNumber(5);
+    Prefs::SetString(HourlyRewardHandler::SAVE_ID_CLAIM_AVAILABLE, "2026-03-10 13:00:00");
+    SetTime(2026, 3, 10, 14, 0);
+    LoadAll();
+    ASSERT_TRUE(Handler().Claimable());
+    const int before = Coins();
+    Handler().Claim(false);
+    EXPECT_EQ(Coins(), before + 2500);
+    EXPECT_EQ(Handler().ClaimAvailableTime(), DateTime(2026, 3, 10, 15, 0, 0));
+    EXPECT_TRUE(Log::Contains("[HourlyReward] Save(next: 2026-03-10 15:00:00)"));
+    ASSERT_FALSE(events.empty());
+    EXPECT_EQ(events.back().Source, "hourly reward");
+
+    SetTime(2026, 3, 10, 14, 59, 59);
+    Log::ClearCaptured();
+    Handler().Claim(true);
+    EXPECT_TRUE(Log::Contains("[HourlyReward] payout not claimable", LogLevel::Error));
+    EXPECT_EQ(Coins(), before + 2500);
+
+    SetTime(2026, 3, 10, 15, 0);
+    EXPECT_TRUE(Handler().Claimable());
+    // With the device clock set back, the claim lies further ahead and the countdown grows.
+    SetTime(2026, 3, 10, 12, 0);
+    EXPECT_EQ(Handler().ClaimTimeRemaining(), Engine::TimeSpan(3, 0, 0));
+}
+
+TEST_F(HourlyRewardTest, ADoubledClaimAtLevelTwelvePaysSevenThousand) {
+    SetMainLevelNumber(12);
+    Prefs::SetString(HourlyRewardHandler::SAVE_ID_CLAIM_AVAILABLE, "2026-03-10 11:00:00");
+    LoadAll();
+    const int before = Coins();
+    Handler().Claim(true);
+    EXPECT_EQ(Coins(), before + 7000);
+}
+
+TEST_F(HourlyRewardTest, PayoutByLevelTakesTheFirstCoveringRange) {
+    HourlyRewardConfig config;
+    struct Case {
+        int level, coins;
+    };
+    for (const Case c : {Case{1, 2500}, Case{10, 2500}, Case{11, 3500}, Case{20, 3500}, Case{25, 2500}, Case{0, 2500}})
+        EXPECT_EQ(config.CoinPayoutForLevel(c.level), c.coins) << c.level;
+    config.m_PayoutRanges = {{100, 1, 30}, {900, 5, 10}};
+    EXPECT_EQ(config.CoinPayoutForLevel(7), 100) << "the range listed first wins";
+}
+
+TEST_F(HourlyRewardTest, LoadReadsTheSavedTimeAndFallsBackToAnHourFromNow) {
+    SetMainLevelNumber(6);
+    SetTime(2026, 3, 10, 12, 0);
+    Prefs::SetString(HourlyRewardHandler::SAVE_ID_CLAIM_AVAILABLE, "2026-03-10 12:20:00");
+    LoadAll();
+    EXPECT_EQ(Handler().ClaimAvailableTime(), DateTime(2026, 3, 10, 12, 20, 0));
+
+    Prefs::SetString(HourlyRewardHandler::SAVE_ID_CLAIM_AVAILABLE, "soon");
+    LoadOne(Handler());
+    EXPECT_EQ(Handler().ClaimAvailableTime(), DateTime(2026, 3, 10, 13, 0, 0));
+    EXPECT_TRUE(Log::Contains("'soon'", LogLevel::Error));
+}
+
+TEST_F(HourlyRewardTest, AMissingAssetStopsInitialisation) {
+    HourlyRewardConfig::SetLoaderForTests([] { return nullptr; });
+    try {
+        Handler().Initialise();
+        FAIL() << "expected a throw";
+    } catch (const std::exception& e) {
+        EXPECT_STREQ(e.what(), "[HourlyReward] failed to resolve expected HourlyRewardConfig asset reference at: "
+                               "'Resources/Configuration/[config] HourlyReward'");
+    }
+}

@@ -1,0 +1,52 @@
+#pragma once
+#include "Code/App/ViewsSetup.h"
+#include "Code/Seams/StartupSeams.h"
+#include "Code/Service/ServiceHooks.h"
+#include "Code/UI/Data/TransitionViewBackgroundCatalogue.h"
+#include "Engine/Platform/UrlOpener.h"
+#include "Tests/Code/UI/ViewTestFixture.h"
+
+namespace Velmora::Tests {
+
+// The game's own view templates on a game-scene-like UI root, stepped at 1/16 s (exact in binary, so the
+// timings below count whole frames).
+class RealViewFixture : public ViewFixture {
+protected:
+    static constexpr float DT = 1.0f / 16.0f;
+    void SetUp() override {
+        ViewFixture::SetUp();
+        RegisterViews();
+        Data::Rendering::TransitionViewBackgroundCatalogue::ResetForTests();
+        Templates templates = GameViewTemplates();
+        for (auto& t : TestTemplates()) templates.push_back(t);
+        MakeController(templates);
+        MakeGatedEventSystem();
+        Step(1, DT); // every routine below starts inside a frame of DT
+    }
+    void TearDown() override {
+        ViewFixture::TearDown();
+        Seams::StartupSeams::ResetToDefaults();
+        Services::ServiceHooks::ResetForTests();
+        Data::Rendering::TransitionViewBackgroundCatalogue::ResetForTests();
+        Engine::UrlOpener::ClearRecorded();
+    }
+    static void StepDt(int frames = 1) { Step(frames, DT); }
+    // A tap on a control by its centre.
+    static void TapOn(Engine::SceneObject& control) {
+        auto* rt = control.GetComponent<Engine::UI::RectTransform>();
+        Engine::Rect r = rt->GetRect();
+        Engine::Vector3 centre = rt->GetTransform().TransformPoint({r.x + r.width * 0.5f, r.y + r.height * 0.5f, 0});
+        Engine::Input::QueuePointer(Engine::PointerPhase::Began, {centre.x, centre.y});
+        StepDt();
+        Engine::Input::QueuePointer(Engine::PointerPhase::Ended, {centre.x, centre.y});
+        StepDt();
+    }
+    static Engine::SceneObject* Find(Engine::SceneObject& root, const std::string& name) {
+        if (root.Name() == name) return &root;
+        for (auto* c : root.Children())
+            if (auto* f = Find(*c, name)) return f;
+        return nullptr;
+    }
+};
+
+} // namespace Velmora::Tests
