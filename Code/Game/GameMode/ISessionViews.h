@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "Code/Game/GameMode/GameModeContents.h"
+#include "Code/Routine/Routine.h"
 #include "Engine/Core/Object.h"
 
 namespace Velmora::Game {
@@ -40,7 +41,7 @@ class ISessionViews {
 public:
     virtual ~ISessionViews() = default;
 
-    virtual Engine::Handle<ITransitionCurtain> OpenCurtain(std::shared_ptr<const bool> awaitedCompletion) = 0;
+    virtual Engine::Handle<ITransitionCurtain> OpenCurtain(Routine* awaited) = 0;
     virtual void UnloadHub() = 0;
     virtual void UnloadLevelSetup() = 0;
     // The hub, with the results of a won level when there are some (it then offers the next level).

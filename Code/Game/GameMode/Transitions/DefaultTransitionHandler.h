@@ -43,7 +43,7 @@ void DefaultTransitionHandler::TransitionToGame(std::shared_ptr<GameModeContents
     auto* routine = Routine::Create<GameSessionInitialisationRoutine>();
     ISessionViews* views = ISessionViews::Current();
     if (!views) throw std::runtime_error("no session views installed");
-    Engine::Handle<ITransitionCurtain> curtain = views->OpenCurtain(routine->CompletionState());
+    Engine::Handle<ITransitionCurtain> curtain = views->OpenCurtain(routine);
     Engine::Handle<GameSessionInitialisationRoutine> routineHandle(routine);
     auto game = std::make_shared<Engine::Handle<GameMode>>();
     curtain->OnObscured = [routineHandle, contents, game] {

@@ -12,7 +12,7 @@
 #include "Code/Game/GameMode/Transitions/DefaultTransitionHandler.h"
 #include "Code/UI/Views/Temporary/TemporaryGameView.h"
 #include "Code/UI/Views/Temporary/TemporaryPopupView.h"
-#include "Code/UI/Views/Temporary/TemporaryTransitionView.h"
+#include "Code/UI/Views/Temporary/TransitionCurtainAdapter.h"
 #include "Engine/Core/Scene.h"
 #include "Engine/Log/Log.h"
 
@@ -32,8 +32,8 @@ void CloseKind(const std::string& kind) {
 }
 } // namespace
 
-Engine::Handle<Game::ITransitionCurtain> TemporarySessionViews::OpenCurtain(std::shared_ptr<const bool> awaited) {
-    return Engine::Handle<Game::ITransitionCurtain>(TemporaryTransitionView::Create(std::move(awaited)));
+Engine::Handle<Game::ITransitionCurtain> TemporarySessionViews::OpenCurtain(Routine* awaited) {
+    return Engine::Handle<Game::ITransitionCurtain>(TransitionCurtainAdapter::Open(awaited));
 }
 
 void TemporarySessionViews::UnloadHub() { CloseKind("Hub"); }

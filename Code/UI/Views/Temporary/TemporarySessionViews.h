@@ -10,7 +10,7 @@ class TemporarySessionViews : public Game::ISessionViews {
 public:
     static constexpr int CONTINUE_CARDS = 5;
 
-    Engine::Handle<Game::ITransitionCurtain> OpenCurtain(std::shared_ptr<const bool> awaitedCompletion) override;
+    Engine::Handle<Game::ITransitionCurtain> OpenCurtain(Routine* awaited) override;
     void UnloadHub() override;
     void UnloadLevelSetup() override;
     void OpenHub(std::shared_ptr<Game::GameResults> results) override;

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "Code/App/SessionSetup.h"
+#include "Code/App/ViewsSetup.h"
 #include "Code/Build/BuildSettings.h"
 #include "Code/Data/LivesData.h"
 #include "Code/Game/Card/Model/RankCardModel.h"
@@ -32,14 +33,15 @@ protected:
         Services::AnalyticsManager::ResetForTests();
         Engine::AnalyticsStandIn::Instance().ResetForTests();
         Game::GameSessionHandler::ResetForTests();
-        Game::SessionInputScope::ResetForTests();
         Game::ISessionViews::SetCurrent(std::make_unique<UI::Temporary::TemporarySessionViews>());
         Build::BuildSettings::SetActiveConfig(
             std::make_shared<Build::BuildConfig>("Test", Build::BuildConfigIdentifier::Development));
         Data::LevelProvider::SetDatabasesForTests(MakeSessionLevels(), MakeDatabase("B", 5));
         LoadAll();
         Engine::SceneObject::Create("analytics")->AddComponent<Services::AnalyticsManager>();
+        RegisterViews();
         RegisterSessionServices();
+        BuildViewRoot();
         BuildGameSession();
         Game::GameSessionHandler::Initialize(nullptr);
         Step();
