@@ -70,6 +70,7 @@ void ModelTableDriver::ResolveRandomFace(TableCard& card, float advantage) {
 }
 
 void ModelTableDriver::PrepareLayout(const Data::LevelDataObject& level) {
+    ++m_Version;
     m_Board.clear();
     m_Rack.clear();
     m_Cleared.clear();
@@ -85,6 +86,7 @@ Engine::Coroutine ModelTableDriver::Deal() {
     for (TableCard& card : m_Board)
         if (Uncovered(card)) ResolveRandomFace(card, m_BoardAdvantage);
     m_Dealt = true;
+    ++m_Version;
 }
 
 bool ModelTableDriver::Uncovered(const TableCard& card) const {
@@ -141,6 +143,7 @@ Streak::StreakStepCard ModelTableDriver::StepOf(const TableCard& card) {
 
 bool ModelTableDriver::TapBoardCard(int id) {
     if (SessionInputScope::InputDisabled() || !BoardWithdrawEnabled() || !m_Dealt) return false;
+    ++m_Version;
     auto it = std::find_if(m_Board.begin(), m_Board.end(), [id](const TableCard& c) { return c.Id == id; });
     if (it == m_Board.end() || !it->Active || !Uncovered(*it) || !Accepts(*it)) return false;
     TableCard cleared = *it;
@@ -172,6 +175,7 @@ bool ModelTableDriver::TapRack() {
 
 void ModelTableDriver::WithdrawFirstRackCard(bool breakStreak, bool /*silent*/) {
     if (m_Rack.empty()) return;
+    ++m_Version;
     TableCard card = m_Rack.front();
     OnRackWithdraw.Raise(breakStreak);
     m_Rack.erase(m_Rack.begin());
@@ -183,6 +187,7 @@ void ModelTableDriver::WithdrawFirstRackCard(bool breakStreak, bool /*silent*/) 
 Engine::Coroutine ModelTableDriver::DrawRoutine(TableCard card, bool /*breakStreak*/) {
     ResolveRandomFace(card, m_RackAdvantage);
     m_Cleared.push_back(card);
+    ++m_Version;
     OnClearedDeposited.Raise();
     co_await Engine::WaitSeconds{DRAW_FLIGHT_DURATION};
     --m_Drawing;
@@ -200,6 +205,7 @@ Engine::Coroutine ModelTableDriver::DepositContinueCards(int count) {
     for (int i = 0; i < count; ++i) co_await Engine::WaitSeconds{0.05f};
     co_await Engine::WaitSeconds{0.35f + 0.3f};
     for (const TableCard& card : cards) {
+        ++m_Version;
         m_Rack.push_back(card);
         OnRackDeposited.Raise();
     }
@@ -218,6 +224,7 @@ std::shared_ptr<void> ModelTableDriver::DisableRackWithdraw(const std::string& r
 }
 
 void ModelTableDriver::DeactivateBoardCards() {
+    ++m_Version;
     for (TableCard& card : m_Board) card.Active = false;
 }
 

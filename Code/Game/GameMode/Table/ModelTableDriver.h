@@ -69,6 +69,8 @@ public:
     // Ids of uncovered board cards the pile's top accepts, in board order.
     std::vector<int> ClearableIds() const;
     std::string ToString() const;
+    // Grows with every change of the table's cards (for views that redraw only on change).
+    int Version() const { return m_Version; }
 
 private:
     struct Gate;
@@ -84,6 +86,7 @@ private:
     std::vector<std::string> m_RackGates;
     std::shared_ptr<bool> m_Alive = std::make_shared<bool>(true);
     int m_Drawing = 0;
+    int m_Version = 0;
     int m_NextId = 1;
     float m_RackAdvantage = 0;
     float m_BoardAdvantage = 0;

@@ -95,7 +95,8 @@ TemporaryGameView::CardView TemporaryGameView::MakeCard(int id) {
 void TemporaryGameView::SyncCards() {
     Game::MainGameMode* game = m_Game.Get();
     auto* table = game ? dynamic_cast<ModelTableDriver*>(game->Table()) : nullptr;
-    if (!table) return;
+    if (!table || table->Version() == m_SyncedVersion) return;
+    m_SyncedVersion = table->Version();
     std::set<int> present;
     int order = 0;
     for (const auto& card : table->Board()) {
@@ -109,8 +110,12 @@ void TemporaryGameView::SyncCards() {
         view.Rect->Owner().SetSiblingIndex(order++);
         const bool up = table->Uncovered(card);
         view.Face->SetColor(up ? FaceFill(card) : P::BACK_BASE);
-        view.Caption->SetText(up ? card.Text() : "");
-        view.Caption->SetColor(FaceInk(card));
+        // Face-down cards carry no caption; an inactive label costs the layout nothing.
+        view.Caption->Owner().SetActive(up);
+        if (up) {
+            view.Caption->SetText(card.Text());
+            view.Caption->SetColor(FaceInk(card));
+        }
     }
     for (auto it = m_Cards.begin(); it != m_Cards.end();) {
         if (!present.count(it->first)) {
@@ -131,15 +136,24 @@ void TemporaryGameView::SyncCards() {
 void TemporaryGameView::OnUpdate() {
     Game::MainGameMode* game = m_Game.Get();
     if (!game) return;
-    if (auto* score = game->GetScoreCounter()) {
-        m_Score->SetText(std::to_string(score->Score()));
+    if (auto* score = game->GetScoreCounter(); score && score->Score() != m_ShownScore) {
+        m_ShownScore = score->Score();
+        m_Score->SetText(std::to_string(m_ShownScore));
+    }
+    if (auto* score = game->GetScoreCounter(); score && score->Stars() != m_ShownStars) {
+        m_ShownStars = score->Stars();
         std::string stars;
-        for (int i = 0; i < 3; ++i) stars += i < score->Stars() ? "\xE2\x98\x85" : "\xE2\x98\x86";
+        for (int i = 0; i < 3; ++i) stars += i < m_ShownStars ? "\xE2\x98\x85" : "\xE2\x98\x86";
         m_Stars->SetText(stars);
     }
-    if (auto* streak = game->GetStreakCounter())
-        m_Streak->SetText(streak->StreakTotal() > 0 ? "Streak " + std::to_string(streak->StreakTotal()) : "");
-    if (Button* undo = m_Undo.Get()) undo->SetInteractable(Game::Undo::UndoHandler::Available());
+    if (auto* streak = game->GetStreakCounter(); streak && streak->StreakTotal() != m_ShownStreak) {
+        m_ShownStreak = streak->StreakTotal();
+        m_Streak->SetText(m_ShownStreak > 0 ? "Streak " + std::to_string(m_ShownStreak) : "");
+    }
+    if (Button* undo = m_Undo.Get(); undo && Game::Undo::UndoHandler::Available() != m_ShownUndo) {
+        m_ShownUndo = Game::Undo::UndoHandler::Available();
+        undo->SetInteractable(m_ShownUndo);
+    }
     SyncCards();
 }
 

@@ -45,6 +45,9 @@ private:
     Engine::Handle<Engine::UI::Image> m_PileFace;
     Engine::Handle<Engine::UI::Button> m_Undo;
     std::map<int, CardView> m_Cards;
+    int m_SyncedVersion = -1;
+    int m_ShownScore = -1, m_ShownStars = -1, m_ShownStreak = -1;
+    bool m_ShownUndo = true;
 };
 
 } // namespace Velmora::UI::Temporary

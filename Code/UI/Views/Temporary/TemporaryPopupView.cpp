@@ -11,6 +11,7 @@ TemporaryPopupView* TemporaryPopupView::Create(Model model) {
     Canvas* canvas = RootCanvas(("Temporary" + model.Kind + "View").c_str(), model.SortingOrder);
     auto* view = canvas->Owner().AddComponent<TemporaryPopupView>();
     view->m_Model = model;
+    s_Open.emplace_back(view);
     RectTransform* panel;
     if (model.FullScreen) {
         panel = Fill("Panel", canvas->Owner().GetComponent<RectTransform>());
@@ -44,8 +45,8 @@ TemporaryPopupView* TemporaryPopupView::Create(Model model) {
 }
 
 TemporaryPopupView* TemporaryPopupView::Find(const std::string& kind) {
-    for (TemporaryPopupView* view : Engine::SceneManager::FindComponents<TemporaryPopupView>(false))
-        if (view->Kind() == kind && !view->m_Closed) return view;
+    for (const auto& handle : s_Open)
+        if (TemporaryPopupView* view = handle.Get(); view && view->Kind() == kind && !view->m_Closed) return view;
     return nullptr;
 }
 
@@ -59,6 +60,10 @@ bool TemporaryPopupView::Press(const std::string& caption) {
         return true;
     }
     return false;
+}
+
+void TemporaryPopupView::OnDestroy() {
+    std::erase_if(s_Open, [this](const Engine::Handle<TemporaryPopupView>& h) { return !h || h.Get() == this; });
 }
 
 void TemporaryPopupView::Close() {

@@ -37,7 +37,11 @@ public:
     bool Press(const std::string& caption);
     void Close();
 
+protected:
+    void OnDestroy() override;
+
 private:
+    static inline std::vector<Engine::Handle<TemporaryPopupView>> s_Open;
     Model m_Model;
     bool m_Closed = false;
 };

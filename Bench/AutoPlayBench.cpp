@@ -1,0 +1,135 @@
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+
+#include "Code/App/SessionSetup.h"
+#include "Code/App/ViewsSetup.h"
+#include "Code/Data/DataSource.h"
+#include "Code/Data/Level/LevelProvider.h"
+#include "Code/Data/ProgressionData.h"
+#include "Code/Game/GameMode/GameSessionHandler.h"
+#include "Code/Game/GameMode/Modes/MainGameMode.h"
+#include "Code/Game/GameMode/Table/ModelTableDriver.h"
+#include "Code/Game/GameMode/Transitions/DefaultTransitionHandler.h"
+#include "Code/Service/Analytics/AnalyticsManager.h"
+#include "Code/UI/Views/Temporary/TemporaryPopupView.h"
+#include "Engine/Assets/AssetRoot.h"
+#include "Engine/Backend/FrameLoop.h"
+#include "Engine/Core/Scene.h"
+#include "Engine/Core/SceneObject.h"
+#include "Engine/Platform/Prefs.h"
+#include "Engine/Random/Random.h"
+#include "Engine/Routines/Coroutine.h"
+#include "Engine/Time/Time.h"
+
+using namespace Velmora;
+using namespace Velmora::Engine;
+using Velmora::UI::Temporary::TemporaryPopupView;
+
+namespace {
+class Host : public Component {};
+
+constexpr float FRAME = 1.0f / 60.0f;
+
+std::string AssetsFolder() {
+    if (const char* env = std::getenv("VELMORA_ASSETS")) return env;
+    return (std::filesystem::path(__FILE__).parent_path().parent_path() / "Assets").string();
+}
+
+// Fresh store and scene with the level road wired as in the game scene, drawing off.
+void SetUpSession(int mainLevelIndex) {
+    SceneManager::ResetForTests();
+    Scheduler::Clear();
+    Time::Reset();
+    Random::Seed(7);
+    Data::DataSourceHandler::SetRegistryFactory(nullptr);
+    Data::LevelProvider::ResetForTests();
+    Services::AnalyticsManager::ResetForTests();
+    Game::GameSessionHandler::ResetForTests();
+    Prefs::OpenInMemory();
+    auto* host = SceneObject::Create("app")->AddComponent<Host>();
+    auto load = host->StartCoroutine(Data::DataSourceHandler::Load(nullptr));
+    while (!load.Done()) FrameLoop::RunFrame(FRAME, nullptr);
+    Data::DataSource::OfType<Data::ProgressionData>().SetMainLevelIndex(mainLevelIndex);
+    SceneObject::Create("analytics")->AddComponent<Services::AnalyticsManager>();
+    RegisterViews();
+    RegisterSessionServices();
+    BuildViewRoot();
+    BuildGameSession();
+    Game::GameSessionHandler::Initialize(nullptr);
+    FrameLoop::RunFrame(FRAME, nullptr);
+}
+
+bool Press(const char* kind, const std::string& caption) {
+    TemporaryPopupView* view = TemporaryPopupView::Find(kind);
+    return view && view->Press(caption);
+}
+
+// One attempt at the current level by a greedy player: clear the first clearable uncovered card, else draw;
+// continue with coins up to twice, then give up. Returns the frames run until the hub is back.
+int AutoPlayLevel(std::shared_ptr<const Data::LevelDataObject> level) {
+    const int number = Data::ProgressionData::LevelNumber();
+    auto contents = std::make_shared<Game::GameModeContents>(level);
+    contents->LevelNumber = number;
+    Game::GameSessionHandler::TransitionToGame<Game::DefaultTransitionHandler>(level->LevelType(), contents);
+    int continues = 0;
+    bool started = false;
+    Handle<Game::MainGameMode> gameHandle;
+    for (int frame = 0; frame < 60 * 60 * 10; ++frame) {
+        FrameLoop::RunFrame(FRAME, nullptr);
+        if (!started) gameHandle.Reset(SceneManager::FindComponent<Game::MainGameMode>(true));
+        auto* game = gameHandle.Get();
+        if (game) started = true;
+        if (started && !game && TemporaryPopupView::Find("Hub")) return frame + 1;
+        if (Press("LevelComplete", "Continue") || Press("QuitConfirmation", "Yes") || Press("RetrySetup", "Close"))
+            continue;
+        if (TemporaryPopupView* offer = TemporaryPopupView::Find("OutOfCards")) {
+            const std::string price = offer->GetModel().Actions.front().Caption;
+            if (continues < 2 && offer->GetModel().Actions.front().Enabled) {
+                ++continues;
+                offer->Press(price);
+            } else {
+                offer->Press("Give up");
+            }
+            continue;
+        }
+        if (!game || !game->SessionReady()) continue;
+        auto* table = dynamic_cast<Game::ModelTableDriver*>(game->Table());
+        if (!table || table->Drawing()) continue;
+        const auto clearable = table->ClearableIds();
+        if (!clearable.empty()) table->TapBoardCard(clearable.front());
+        else table->TapRack();
+    }
+    return 0;
+}
+} // namespace
+
+// A level auto-played headless through the real frame loop with the design's timings (curtains, deal, draw
+// flights, the win delay, the level-complete banner and the curtain back to the hub). Reported as simulated
+// seconds per wall-clock second (goal: at least 200).
+static void BM_AutoPlayLevel(benchmark::State& state) {
+    AssetRoot::SetRoot(AssetsFolder());
+    double simulated = 0, wall = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        SetUpSession(static_cast<int>(state.range(0)));
+        auto level = Data::LevelProvider::FetchLevelByNumber(Data::ProgressionData::LevelNumber());
+        state.ResumeTiming();
+        const auto start = std::chrono::steady_clock::now();
+        const int frames = AutoPlayLevel(level);
+        wall += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        simulated += frames * FRAME;
+        benchmark::DoNotOptimize(frames);
+    }
+    state.counters["simulated_s"] = simulated / static_cast<double>(state.iterations());
+    state.counters["sim_per_wall"] = wall > 0 ? simulated / wall : 0;
+    SceneManager::ResetForTests();
+    Scheduler::Clear();
+    Data::DataSourceHandler::ResetForTests();
+    Data::LevelProvider::ResetForTests();
+    Game::GameSessionHandler::ResetForTests();
+    Services::AnalyticsManager::ResetForTests();
+}
+BENCHMARK(BM_AutoPlayLevel)->Arg(0)->Arg(10)->Arg(60)->Unit(benchmark::kMillisecond);
