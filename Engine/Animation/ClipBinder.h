@@ -7,6 +7,7 @@
 
 #include "Engine/Animation/AnimationClip.h"
 #include "Engine/Core/Object.h"
+#include "Engine/Core/SceneObject.h"
 #include "Engine/Math/Color.h"
 
 namespace Velmora::Engine {

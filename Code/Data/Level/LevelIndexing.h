@@ -28,7 +28,7 @@ public:
     // Index into the main database: index < 0 or >= MaxLevelIndex gives the last level. -1 when empty.
     static int MainIndex(int index, int maxLevelIndex);
     // Index into the bonus database: index < 0 or >= MaxBonusLevelIndex gives the last level
-    // (MaxBonusLevelIndex), so with 30 levels 28 and 29 both give the 30th. -1 when empty.
+    // (MaxBonusLevelIndex), so with 30 levels index 28 gives the 29th and 29 or more the 30th. -1 when empty.
     static int BonusIndex(int index, int maxBonusLevelIndex);
 
     // FetchMainLevelByIndex: the main level of MainIndex, without logging; null for an empty database.
