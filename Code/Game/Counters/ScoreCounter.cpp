@@ -3,6 +3,7 @@
 #include <stdexcept>
 #include <string>
 
+#include "Code/Game/Events/Undo/UndoHandler.h"
 #include "Engine/Log/Log.h"
 
 namespace Velmora::Game {
@@ -22,6 +23,8 @@ void ScoreCounter::SetThresholds(const std::vector<int>& starThresholds) {
     }
     m_StarThresholds = FALLBACK_THRESHOLDS;
 }
+
+void ScoreCounter::OnStart() { Undo::UndoHandler::Subscribe<Events::BoardClear>(static_cast<Undo::IUndoableOf<Events::BoardClear>*>(this)); }
 
 int ScoreCounter::FetchStarCountForScore(int score) const {
     int stars = 0;

@@ -2,6 +2,8 @@
 #include <vector>
 
 #include "Code/Game/Counters/ICounter.h"
+#include "Code/Game/Events/BoardClear.h"
+#include "Code/Game/Events/Undo/IUndoableOf.h"
 #include "Engine/Core/Component.h"
 #include "Engine/Core/Event.h"
 
@@ -9,7 +11,7 @@ namespace Velmora::Game {
 
 // The score of one level attempt and its stars against the level's three thresholds. Keeps one snapshot
 // per recorded board clear so that undoing the clear gives its points back.
-class ScoreCounter : public Engine::Component, public ICounter {
+class ScoreCounter : public Engine::Component, public ICounter, public Undo::IUndoableOf<Events::BoardClear> {
 public:
     template <class T>
     using StarCountEvent = Engine::Event<T>;
@@ -44,6 +46,12 @@ public:
     void RecordBoardClear();
     void PerformBoardClearUndo();
     const std::vector<GameViewUndoSnapshot>& UndoSnapshots() const { return m_UndoSnapshots; }
+    void RecordUndo(const Events::BoardClear&) override { RecordBoardClear(); }
+    void PerformUndo(const Events::BoardClear&) override { PerformBoardClearUndo(); }
+
+protected:
+    // Joins the level's undo handler (made with the game mode) at the first frame.
+    void OnStart() override;
 
 private:
     int m_Score = 0;

@@ -2,7 +2,38 @@
 
 #include <stdexcept>
 
+#include "Code/Game/Events/GameEventHandler.h"
+#include "Code/Game/Events/StreakAwarded.h"
+#include "Code/Game/Events/Undo/UndoHandler.h"
+
 namespace Velmora::Game::Streak {
+
+void StreakCounter::OnStart() {
+    Undo::UndoHandler::Subscribe<Events::StreakIncremented>(static_cast<Undo::IUndoableOf<Events::StreakIncremented>*>(this));
+    Undo::UndoHandler::Subscribe<Events::StreakBroken>(static_cast<Undo::IUndoableOf<Events::StreakBroken>*>(this));
+}
+
+StreakCounter::StreakCounterUndoSnapshot StreakCounter::FromDelta(const Events::StreakDeltaValues& delta) {
+    StreakCounterUndoSnapshot s{delta.Local, delta.Total, delta.Target, std::nullopt};
+    if (delta.Target > 0 || !delta.Colors.empty()) s.ColorLookup = delta.Colors;
+    return s;
+}
+
+Events::StreakDeltaValues StreakCounter::ToDelta(const StreakCounterUndoSnapshot& s) const {
+    Events::StreakDeltaValues d;
+    d.Total = s.StreakTotal;
+    d.Local = s.StreakLocal;
+    d.Target = s.StreakTarget;
+    if (s.ColorLookup) d.Colors = *s.ColorLookup;
+    return d;
+}
+
+void StreakCounter::PopSnapshot() {
+    if (m_UndoSnapshots.empty()) return;
+    const StreakCounterUndoSnapshot snapshot = m_UndoSnapshots.back();
+    m_UndoSnapshots.pop_back();
+    Restore(snapshot);
+}
 
 void StreakCounter::SetStreakTarget(int target) {
     m_StreakTarget = target;
@@ -37,6 +68,7 @@ void StreakCounter::ClearColors() {
 }
 
 void StreakCounter::Increment(const StreakStepCard& cleared) {
+    const StreakCounterUndoSnapshot before = Snapshot();
     ++m_StreakTotal;
     ++m_StreakLocal;
     const std::size_t entry = static_cast<std::size_t>(m_StreakLocal - 1);
@@ -57,11 +89,18 @@ void StreakCounter::Increment(const StreakStepCard& cleared) {
     }
     OnStreakTotalChanged.Raise(*this, m_StreakTotal - 1, m_StreakTotal);
     const int needed = m_StreakTarget - m_StreakTargetReduction;
+    const bool bus = Events::GameEventHandler::Instance() != nullptr;
     if (m_StreakTarget > 0 && m_StreakLocal >= needed) {
+        if (bus) Events::GameEventHandler::RaiseEvent(Events::StreakAwarded{});
         OnStreakReached.Raise(*this);
         ClearColors();
         m_StreakLocal = 0;
         SetDoublePayout(false);
+    }
+    if (bus) {
+        Events::StreakIncremented::StreakDelta delta;
+        static_cast<Events::StreakDeltaValues&>(delta) = ToDelta(before);
+        Events::GameEventHandler::RaiseEvent(Events::StreakIncremented(m_StreakTotal, m_StreakLocal, delta));
     }
 }
 
@@ -70,6 +109,7 @@ void StreakCounter::Increment(int) {
 }
 
 bool StreakCounter::Reset() {
+    const StreakCounterUndoSnapshot before = Snapshot();
     const int localBefore = m_StreakLocal;
     ClearColors();
     SetDoublePayout(false);
@@ -78,6 +118,11 @@ bool StreakCounter::Reset() {
     m_StreakLocal = 0;
     if (localBefore > 0) {
         OnStreakBroken.Raise(*this);
+        if (Events::GameEventHandler::Instance()) {
+            Events::StreakBroken::StreakDelta delta;
+            static_cast<Events::StreakDeltaValues&>(delta) = ToDelta(before);
+            Events::GameEventHandler::RaiseEvent(Events::StreakBroken(delta));
+        }
         return true;
     }
     return false;

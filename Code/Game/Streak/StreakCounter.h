@@ -3,6 +3,9 @@
 #include <vector>
 
 #include "Code/Game/Card/Model/SuitColor.h"
+#include "Code/Game/Events/StreakBroken.h"
+#include "Code/Game/Events/StreakIncremented.h"
+#include "Code/Game/Events/Undo/IUndoableOf.h"
 #include "Engine/Core/Component.h"
 #include "Engine/Core/Event.h"
 
@@ -19,7 +22,9 @@ struct StreakStepCard {
 
 // Board cards cleared in a row: the run's total (feeds every clear's score bonus) and the local count towards
 // the next streak reward, with the colour of each local step; one colour throughout doubles the next payout.
-class StreakCounter : public Engine::Component {
+class StreakCounter : public Engine::Component,
+                      public Undo::IUndoableOf<Events::StreakIncremented>,
+                      public Undo::IUndoableOf<Events::StreakBroken> {
 public:
     using StreakCounterEvent = Engine::Event<StreakCounter&>;
     using StreakCounterChangedEvent = Engine::Event<StreakCounter&, int, int>;
@@ -60,7 +65,19 @@ public:
     StreakCounterUndoSnapshot Snapshot() const;
     void Restore(const StreakCounterUndoSnapshot& snapshot);
 
+    // Undo of a step (recorded with its board clear) and of a break (recorded with its rack draw).
+    void RecordUndo(const Events::StreakIncremented& evnt) override { m_UndoSnapshots.push_back(FromDelta(evnt.Delta())); }
+    void PerformUndo(const Events::StreakIncremented&) override { PopSnapshot(); }
+    void RecordUndo(const Events::StreakBroken& evnt) override { m_UndoSnapshots.push_back(FromDelta(evnt.Delta())); }
+    void PerformUndo(const Events::StreakBroken&) override { PopSnapshot(); }
+
+protected:
+    void OnStart() override;
+
 private:
+    static StreakCounterUndoSnapshot FromDelta(const Events::StreakDeltaValues& delta);
+    Events::StreakDeltaValues ToDelta(const StreakCounterUndoSnapshot& snapshot) const;
+    void PopSnapshot();
     bool ColorsAllMatch() const;
     void ClearColors();
 
@@ -70,6 +87,7 @@ private:
     int m_StreakTargetReduction = 0;
     int m_StreakLocal = 0;
     bool m_DoublePayout = false;
+    std::vector<StreakCounterUndoSnapshot> m_UndoSnapshots;
 };
 
 } // namespace Velmora::Game::Streak

@@ -7,6 +7,8 @@
 #include "Code/Game/Card/Model/CardBehaviourType.h"
 #include "Code/Game/Card/Model/CardModel.h"
 #include "Code/Game/Card/Model/ClearRules.h"
+#include "Code/Game/Events/GameEventHandler.h"
+#include "Code/Game/Events/Undo/UndoHandler.h"
 #include "Code/Game/GameMode/SessionInputScope.h"
 #include "Engine/Log/Log.h"
 #include "Engine/Random/Random.h"
@@ -141,20 +143,46 @@ Streak::StreakStepCard ModelTableDriver::StepOf(const TableCard& card) {
     return step;
 }
 
+void ModelTableDriver::OnStart() {
+    Undo::UndoHandler::Subscribe<Events::BoardClear>(static_cast<Undo::IUndoableOf<Events::BoardClear>*>(this));
+    Undo::UndoHandler::Subscribe<Events::RackWithdrawn>(static_cast<Undo::IUndoableOf<Events::RackWithdrawn>*>(this));
+}
+
+void ModelTableDriver::PopSnapshot() {
+    if (m_UndoSnapshots.empty()) return;
+    Snapshot snapshot = std::move(m_UndoSnapshots.back());
+    m_UndoSnapshots.pop_back();
+    m_Board = std::move(snapshot.Board);
+    m_Rack = std::move(snapshot.Rack);
+    m_Cleared = std::move(snapshot.Cleared);
+    ++m_Version;
+}
+
+void ModelTableDriver::PerformUndo(const Events::RackWithdrawn&) {
+    PopSnapshot();
+    // The drawn card is back in the rack: an open out-of-cards offer closes.
+    OnRackDeposited.Raise();
+}
+
 bool ModelTableDriver::TapBoardCard(int id) {
     if (SessionInputScope::InputDisabled() || !BoardWithdrawEnabled() || !m_Dealt) return false;
     ++m_Version;
     auto it = std::find_if(m_Board.begin(), m_Board.end(), [id](const TableCard& c) { return c.Id == id; });
     if (it == m_Board.end() || !it->Active || !Uncovered(*it) || !Accepts(*it)) return false;
     TableCard cleared = *it;
+    const bool wild = cleared.Wild();
+    TableClearOptions options{!wild, !wild};
+    // The clear, its streak step and its points form one undo group.
+    Undo::UndoHandler::RecordUndoScope group("clear");
+    if (Events::GameEventHandler::Instance())
+        Events::GameEventHandler::RaiseEvent(Events::BoardClear(nullptr, CardClearOptions(true, options.IncrementScore, options.IncrementStreak)));
+    it = std::find_if(m_Board.begin(), m_Board.end(), [id](const TableCard& c) { return c.Id == id; });
     m_Board.erase(it);
     m_Cleared.push_back(cleared);
     // Cards the clear uncovered show their faces.
     for (TableCard& card : m_Board)
         if (card.RandomFace && Uncovered(card)) ResolveRandomFace(card, m_BoardAdvantage);
     OnClearedDeposited.Raise();
-    const bool wild = cleared.Wild();
-    TableClearOptions options{!wild, !wild};
     OnCardCleared.Raise(StepOf(cleared), options);
     if (m_Board.empty()) OnBoardEmptied.Raise();
     return true;
@@ -173,9 +201,12 @@ bool ModelTableDriver::TapRack() {
     return true;
 }
 
-void ModelTableDriver::WithdrawFirstRackCard(bool breakStreak, bool /*silent*/) {
+void ModelTableDriver::WithdrawFirstRackCard(bool breakStreak, bool silent) {
     if (m_Rack.empty()) return;
     ++m_Version;
+    // The draw and the streak break it causes form one undo group; a silent draw records nothing.
+    Undo::UndoHandler::RecordUndoScope group("draw");
+    if (!silent && Events::GameEventHandler::Instance()) Events::GameEventHandler::RaiseEvent(Events::RackWithdrawn(nullptr));
     TableCard card = m_Rack.front();
     OnRackWithdraw.Raise(breakStreak);
     m_Rack.erase(m_Rack.begin());
@@ -185,6 +216,7 @@ void ModelTableDriver::WithdrawFirstRackCard(bool breakStreak, bool /*silent*/) 
 }
 
 Engine::Coroutine ModelTableDriver::DrawRoutine(TableCard card, bool /*breakStreak*/) {
+    Undo::UndoHandler::UndoUnavailabilityScope flight;
     ResolveRandomFace(card, m_RackAdvantage);
     m_Cleared.push_back(card);
     ++m_Version;

@@ -4,6 +4,9 @@
 #include <vector>
 
 #include "Code/Game/Card/Model/ClearSubject.h"
+#include "Code/Game/Events/BoardClear.h"
+#include "Code/Game/Events/RackWithdrawn.h"
+#include "Code/Game/Events/Undo/IUndoableOf.h"
 #include "Code/Game/GameMode/ITableDriver.h"
 #include "Engine/Core/Component.h"
 #include "Engine/Math/Vector.h"
@@ -14,7 +17,10 @@ namespace Velmora::Game {
 // cleared pile's top, with the clear rules of the card model and the timings of the draw and clear flights.
 // It stands in for the card table's piles until they are on the branch, and is what the temporary game view
 // draws and the auto-player taps. A board card is uncovered when no later board card overlaps it.
-class ModelTableDriver : public Engine::Component, public ITableDriver {
+class ModelTableDriver : public Engine::Component,
+                         public ITableDriver,
+                         public Undo::IUndoableOf<Events::BoardClear>,
+                         public Undo::IUndoableOf<Events::RackWithdrawn> {
 public:
     static constexpr float CARD_WIDTH = 1.0f;
     static constexpr float CARD_HEIGHT = 1.55f;
@@ -69,11 +75,22 @@ public:
     // Ids of uncovered board cards the pile's top accepts, in board order.
     std::vector<int> ClearableIds() const;
     std::string ToString() const;
+    // Undo: a clear and a draw each record the table as it stood and put it back when undone.
+    void RecordUndo(const Events::BoardClear&) override { PushSnapshot(); }
+    void PerformUndo(const Events::BoardClear&) override { PopSnapshot(); }
+    void RecordUndo(const Events::RackWithdrawn&) override { PushSnapshot(); }
+    void PerformUndo(const Events::RackWithdrawn&) override;
     // Grows with every change of the table's cards (for views that redraw only on change).
     int Version() const { return m_Version; }
 
 private:
     struct Gate;
+    struct Snapshot {
+        std::vector<TableCard> Board, Rack, Cleared;
+    };
+    void PushSnapshot() { m_UndoSnapshots.push_back({m_Board, m_Rack, m_Cleared}); }
+    void PopSnapshot();
+    std::vector<Snapshot> m_UndoSnapshots;
     TableCard FromRecord(const Data::Card::CardModel& record);
     void ResolveRandomFace(TableCard& card, float advantage);
     Engine::Coroutine DrawRoutine(TableCard card, bool breakStreak);
@@ -93,6 +110,7 @@ private:
     bool m_Dealt = false;
 
 protected:
+    void OnStart() override;
     void OnDestroy() override { *m_Alive = false; }
 };
 

@@ -3,6 +3,8 @@
 #include <set>
 
 #include "Code/Data/BalanceData.h"
+#include "Code/Data/Progression/FunctionalityConditions.h"
+#include "Code/Data/ProgressionData.h"
 #include "Code/Game/Card/Model/CardSuitExtensions.h"
 #include "Code/Game/Events/Undo/UndoHandler.h"
 #include "Code/Game/GameMode/Modes/MainGameMode.h"
@@ -51,7 +53,7 @@ void TemporaryGameView::Build() {
                             P::ACCENT_CORAL,
                             [game] {
                                 Game::MainGameMode* g = game.Get();
-                                if (!g || !Game::Undo::UndoHandler::Available()) return;
+                                if (!g || !g->SessionReady() || !Game::Undo::UndoHandler::Available()) return;
                                 const int cost = g->UndoCostProvider() ? g->UndoCostProvider()->Cost() : 0;
                                 if (Data::BalanceData::CanWithdraw(Data::BalanceType::Coins, cost))
                                     g->OnWantsUndoPayoutViaPurchase(cost);
@@ -150,8 +152,10 @@ void TemporaryGameView::OnUpdate() {
         m_ShownStreak = streak->StreakTotal();
         m_Streak->SetText(m_ShownStreak > 0 ? "Streak " + std::to_string(m_ShownStreak) : "");
     }
-    if (Button* undo = m_Undo.Get(); undo && Game::Undo::UndoHandler::Available() != m_ShownUndo) {
-        m_ShownUndo = Game::Undo::UndoHandler::Available();
+    const bool undoable = Game::Undo::UndoHandler::Available() &&
+                          Data::ProgressionData::FetchFunctionalityConditionStatus<Data::Progression::UndoFunctionalityUnlock>();
+    if (Button* undo = m_Undo.Get(); undo && undoable != m_ShownUndo) {
+        m_ShownUndo = undoable;
         undo->SetInteractable(m_ShownUndo);
     }
     SyncCards();

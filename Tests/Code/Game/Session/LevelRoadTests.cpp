@@ -2,6 +2,7 @@
 
 #include "Code/Data/BalanceData.h"
 #include "Code/Data/ProgressionData.h"
+#include "Code/Game/Events/Undo/UndoHandler.h"
 #include "Code/Game/GameMode/Transitions/InterimLevelRoutines.h"
 #include "Engine/Platform/Prefs.h"
 #include "Tests/Code/Game/Session/SessionFixture.h"
@@ -201,6 +202,52 @@ TEST_F(ContinueRoadTest, ALossWithTheLastLifeGoneLogsOutOfLives) {
     EXPECT_FALSE(Find("RetrySetup")->Press("Retry")); // no life to retry with
     ASSERT_TRUE(Find("RetrySetup")->Press("Close"));
     ASSERT_TRUE(StepUntilPopup("Hub"));
+}
+
+} // namespace
+} // namespace Velmora::Tests
+
+namespace Velmora::Tests {
+namespace {
+
+using namespace Velmora::Game;
+
+TEST_F(SessionFixture, UndoOfAClearPutsTheCardScoreAndStreakBack) {
+    StartLevelFromHub();
+    EXPECT_FALSE(Undo::UndoHandler::Available()); // the settlement records nothing
+    ModelTableDriver* table = Table();
+    table->TapBoardCard(table->ClearableIds().front());
+    table->TapBoardCard(table->ClearableIds().front());
+    ASSERT_EQ(Game()->GetScoreCounter()->Score(), 230);
+    ASSERT_TRUE(Undo::UndoHandler::Available());
+    const int coins = Data::BalanceData::GetBalance(Data::BalanceType::Coins);
+    Game()->OnWantsUndoPayoutViaPurchase(Game()->UndoCostProvider()->Cost());
+    EXPECT_EQ(Data::BalanceData::GetBalance(Data::BalanceType::Coins), coins - 100);
+    EXPECT_EQ(Game()->UndoCostProvider()->Cost(), 150);
+    EXPECT_EQ(Game()->GetScoreCounter()->Score(), 110);
+    EXPECT_EQ(Game()->GetStreakCounter()->StreakTotal(), 1);
+    EXPECT_EQ(table->BoardCount(), 2);
+    EXPECT_EQ(table->Top()->Text(), "5H");
+    EXPECT_EQ(Game()->GameStats()->FetchStatistic<GameStatistics::Undos>(), 1);
+    // The card can be cleared again and scores as before.
+    table->TapBoardCard(table->ClearableIds().front());
+    EXPECT_EQ(Game()->GetScoreCounter()->Score(), 230);
+}
+
+TEST_F(ContinueRoadTest, UndoingTheLastDrawClosesTheOfferAndRestoresTheStreak) {
+    StartLevelFromHub();
+    ModelTableDriver* table = Table();
+    table->TapBoardCard(table->ClearableIds().front()); // streak 1
+    ASSERT_TRUE(StepUntil([] { return !Table()->Drawing(); }, 60));
+    ASSERT_TRUE(table->TapRack());
+    ASSERT_NE(Find("OutOfCards"), nullptr);
+    EXPECT_EQ(Game()->GetStreakCounter()->StreakTotal(), 0);
+    ASSERT_TRUE(StepUntil([] { return Undo::UndoHandler::Available(); }, 60)); // after the flight
+    Game()->OnWantsUndoPayoutViaPurchase(Game()->UndoCostProvider()->Cost());
+    Step();
+    EXPECT_EQ(Find("OutOfCards"), nullptr);
+    EXPECT_EQ(table->RackCount(), 1);
+    EXPECT_EQ(Game()->GetStreakCounter()->StreakTotal(), 1);
 }
 
 } // namespace
