@@ -184,7 +184,6 @@ void GameMode::OnPayoutMoreCards(int payout, int type) {
     now.RackedCardsRemaining = m_Table->RackCount();
     Services::LevelContinuedEventModel model(LevelAnalytics::ResultsModel(*GameContents, &now),
                                              static_cast<Services::ContinueType>(type), GameContents->SessionStart);
-    model.ContinueCards = payout;
     Services::AnalyticsManager::LogEvent<Services::LevelContinuedEvent>(model);
 }
 
