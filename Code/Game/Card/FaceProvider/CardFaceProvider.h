@@ -60,6 +60,8 @@ public:
     std::vector<CardFace> FetchAdvantageSourceCandidates(CardEntity* exclude) const;
 
     const std::vector<CardFace>& Deck() const { return m_Deck; }
+    // A full deck again (tests and tools that sample many levels' first faces).
+    void ResetDeckForTests() { m_Deck = FullDeck(); }
     BoardCardCollection* Board() const { return m_Board.Get(); }
     // The board and cleared pile the provider reads (found among the game mode's children at creation;
     // tools and tests may point it elsewhere).
