@@ -46,8 +46,16 @@ Engine::Coroutine FlipRoutine(Engine::Handle<RevealableBehaviour> behaviour, boo
 }
 } // namespace
 
+// A turn the other way that is still running is given up first, its card set straight again, so two
+// flips never turn one card at once.
+static void StopRunningFlip(RevealableBehaviour& behaviour) {
+    behaviour.StopAllCoroutines();
+    if (auto* r = RendererOf(behaviour)) r->GetTransform().SetLocalRotation(Engine::Quaternion::Identity());
+}
+
 void RevealableFlip::Reveal(RevealableBehaviour& behaviour) {
     if (behaviour.Revealed() || behaviour.Revealing()) return;
+    if (behaviour.Concealing()) StopRunningFlip(behaviour);
     behaviour.SetState(RevealableBehaviour::Phase::Revealing);
     if (!behaviour.IsActiveAndEnabled()) {
         SetRevealed(behaviour, true);
@@ -58,6 +66,7 @@ void RevealableFlip::Reveal(RevealableBehaviour& behaviour) {
 
 void RevealableFlip::Conceal(RevealableBehaviour& behaviour) {
     if (behaviour.State() == RevealableBehaviour::Phase::Concealed || behaviour.Concealing()) return;
+    if (behaviour.Revealing()) StopRunningFlip(behaviour);
     behaviour.SetState(RevealableBehaviour::Phase::Concealing);
     if (!behaviour.IsActiveAndEnabled()) {
         SetRevealed(behaviour, false);
