@@ -3,7 +3,9 @@
 // there is one and draws from the rack otherwise, saving screenshots of the deal mid-flight and of the
 // finished board.
 //
-//   tablefixture [--level=N] [--autoplay] [--shots=DIR] [engine options, e.g. --headless]
+//   tablefixture [--level=N] [--autoplay] [--shots=DIR] [engine options, e.g. --headless, --script FILE]
+//
+// --autoplay lets the scripted player move; without it, presses come from the mouse or a --script.
 
 #include <cstdio>
 #include <cstdlib>
@@ -134,7 +136,7 @@ int main(int argc, char** argv) {
         g_table.Build(*g_level, 0.0f);
         g_table.SetCues(&g_quiet, &g_quiet, &g_quiet, &g_quiet);
         g_table.Driver->UndoKeys = true;
-        if (g_settings.autoplay || Engine::Application::IsHeadless())
+        if (g_settings.autoplay)
             Engine::SceneObject::Create("AutoPlayer")->AddComponent<AutoPlayer>();
         g_table.Begin();
     });

@@ -382,7 +382,8 @@ Engine::Coroutine BoardCardCollection::PutBackRoutine() {
         m_UnresolvedWithdrawn.erase(m_UnresolvedWithdrawn.begin());
         CardEntity* card = h.Get();
         if (!card) continue;
-        Engine::Vector3 position = card->GetTransform().LocalPosition();
+        // A card without a layout cache (not dealt) stays where it is, measured on the board.
+        Engine::Vector3 position = card->GetTransform().Position() - GetTransform().Position();
         Engine::Quaternion rotation = card->GetTransform().Rotation();
         int order = card->SortingPriority();
         if (auto* cache = card->Owner().GetComponent<CardLayoutCache>()) {
