@@ -17,6 +17,7 @@
 #include "Code/Game/Card/Model/LockCardModel.h"
 #include "Code/Game/Card/Model/MegaCardModel.h"
 #include "Code/Game/Card/Model/SuitCardModel.h"
+#include "Code/Game/Events/RackDeposited.h"
 #include "Code/Game/Events/RackWithdrawn.h"
 #include "Code/Rendering/Card/CardEntityRenderer.h"
 #include "Engine/Physics/Physics.h"
@@ -192,6 +193,37 @@ TEST_F(RackEdgeTest, APressOnTheScreenOverAnUncoveredCardClearsIt) {
     EXPECT_TRUE(Engine::Physics::DispatchPointerDown({screen.x, screen.y}, *Table.Camera));
     Step(3, DT);
     EXPECT_EQ(Game::ClearedCardCollection::ClearableTargetCard(), four);
+}
+
+} // namespace
+} // namespace Velmora::Tests
+
+namespace Velmora::Tests {
+namespace {
+
+class RackPayoutTest : public TableScenario {};
+
+TEST_F(RackPayoutTest, DealtInCardsTakeTheFrontSlotsAndAnUndoneDepositSinksAndHides) {
+    BuildAndSettle({Rank(Game::CardSuit::Clubs, Game::CardRank::King, 0, 0)},
+                   {Rank(Game::CardSuit::Hearts, Game::CardRank::Three), Rank(Game::CardSuit::Hearts, Game::CardRank::Four)});
+    Game::CardEntity* a = Game::Card::CardEntityFactory::Create<Game::RankCard>(*Rank(Game::CardSuit::Spades, Game::CardRank::Two));
+    Game::CardEntity* b = Game::Card::CardEntityFactory::Create<Game::RankCard>(*Rank(Game::CardSuit::Spades, Game::CardRank::Five));
+    Engine::Coroutine deal = Table.Rack->DepositCardsRoutine({a, b});
+    Table.Rack->StartCoroutine(std::move(deal));
+    Step(60, DT);
+    ASSERT_EQ(Table.Rack->CardCount(), 3);
+    EXPECT_NE(a->Owner().GetComponent<Game::RackedCardCollection::PersistantRackedCard>(), nullptr);
+    EXPECT_TRUE((*Table.Rack)[0]->HasInput()); // the card that was first keeps the taps
+
+    {
+        Game::Undo::UndoHandler::RecordUndoScope scope("payout");
+        Game::Events::GameEventHandler::RaiseEvent(std::make_shared<Game::Events::RackDeposited>(b));
+    }
+    Game::Undo::UndoHandler::PerformUndo();
+    EXPECT_FALSE(Table.Rack->Contains(*b));
+    Step(40, DT);
+    EXPECT_FALSE(b->Owner().ActiveSelf());
+    EXPECT_TRUE(Engine::Log::Contains("from rack</color>"));
 }
 
 } // namespace
