@@ -153,7 +153,7 @@ void BoardCardCollection::PlayInvalidWithdraw() {
     if (!m_InvalidCueLooked && !m_SFXCueInvalidWithdraw) {
         m_InvalidCueLooked = true;
         for (auto& cue : Audio::AudioCueProvider::FetchAll())
-            if (cue->Name == "SFX (Button Click)") m_SFXCueInvalidWithdraw = cue.get();
+            if (cue->Name == "SFX (Invalid Move)") m_SFXCueInvalidWithdraw = cue.get();
     }
     if (m_SFXCueInvalidWithdraw) m_SFXCueInvalidWithdraw->Invoke();
 }
