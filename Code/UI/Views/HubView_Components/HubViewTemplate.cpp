@@ -42,7 +42,11 @@ std::shared_ptr<AnimatorController> LevelChangeController() {
 HubViewPlayButtonPrefixedState* StateLook(const char* name, RectTransform* parent, Color color, HubView* view) {
     auto* rt = ViewKit::Centred(name, parent, {0, 0}, PLAY_BUTTON_SIZE);
     Label* caption = nullptr;
-    ViewKit::OnClick(ViewKit::PillButton(rt, "Level 1", color, 104, &caption), view, &HubView::UIEvent_OnPlayButtonPress);
+    Button* button = ViewKit::PillButton(rt, "Level 1", color, 104, &caption);
+    ViewKit::OnClick(button, view, &HubView::UIEvent_OnPlayButtonPress);
+    // The hub holds input back while it settles; the button keeps its full colour meanwhile rather than
+    // flashing a greyed look on every return to the hub.
+    button->colors.disabled = button->colors.normal;
     auto* state = rt->Owner().AddComponent<HubViewPlayButtonPrefixedState>();
     state->m_LevelLabel = caption;
     return state;
