@@ -15,6 +15,7 @@
 #include "Code/Game/GameMode/Transitions/DefaultTransitionHandler.h"
 #include "Code/Service/Analytics/AnalyticsManager.h"
 #include "Code/UI/Views/Temporary/TemporaryPopupView.h"
+#include "Code/UI/Views/Temporary/TemporarySessionViews.h"
 #include "Engine/Assets/AssetRoot.h"
 #include "Engine/Backend/FrameLoop.h"
 #include "Engine/Core/Scene.h"
@@ -54,6 +55,8 @@ void SetUpSession(int mainLevelIndex) {
     while (!load.Done()) FrameLoop::RunFrame(FRAME, nullptr);
     Data::DataSource::OfType<Data::ProgressionData>().SetMainLevelIndex(mainLevelIndex);
     SceneObject::Create("analytics")->AddComponent<Services::AnalyticsManager>();
+    // The hub stand-in: the run measures the level, not the hub's own settlement.
+    Game::ISessionViews::SetCurrent(std::make_unique<Velmora::UI::Temporary::TemporarySessionViews>(false));
     RegisterViews();
     RegisterSessionServices();
     BuildViewRoot();

@@ -1,6 +1,7 @@
 #include "Code/App/GameScenes.h"
 
 #include "Code/App/DataSetup.h"
+#include "Code/App/HubSetup.h"
 #include "Code/App/ServicesSetup.h"
 #include "Code/App/SessionSetup.h"
 #include "Code/App/ViewsSetup.h"
@@ -14,6 +15,7 @@ void RegisterGameScenes() {
     RegisterServices();
     RegisterDataServices();
     RegisterViews();
+    RegisterHub();
     RegisterSessionServices();
     Engine::SceneManager::Register(GAME_SCENE, [](Engine::Scene&) {
         // The view manager, its canvas and the event system come first: the start-up opens its launch view

@@ -7,6 +7,7 @@
 #include "Code/Game/GameMode/Transitions/DefaultTransitionHandler.h"
 #include "Code/Game/Streak/StreakCounter.h"
 #include "Code/Seams/StartupSeams.h"
+#include "Code/UI/Views/HubView_Components/HubPlaySeam.h"
 #include "Code/UI/Views/Temporary/TemporarySessionViews.h"
 #include "Engine/Core/Scene.h"
 #include "Engine/Core/Templates.h"
@@ -32,16 +33,21 @@ void RegisterSessionServices() {
     StartupSeams::InitialiseGameSession = [](Seams::PromotionManagerType* promotions) {
         Game::GameSessionHandler::Initialize(promotions);
     };
-    // The hub stand-in until the hub lands; on a first launch (no onboarding yet) it opens too, so that a
-    // level can be played, and the first launch stays pending.
-    StartupSeams::OpenHub = [](Seams::PromotionManagerType*, float) {
-        if (auto* views = Game::ISessionViews::Current()) views->OpenHub(nullptr);
-        return StartupSeams::ViewHandle();
-    };
-    StartupSeams::BeginOnboarding = [] {
-        if (auto* views = Game::ISessionViews::Current()) views->OpenHub(nullptr);
-        return false;
-    };
+    // The hub's play button and its level transition open the level set-up.
+    UI::HubPlaySeam::Play = [](int) { UI::Temporary::TemporarySessionViews::OpenLevelSetup(); };
+    UI::HubPlaySeam::OpenLevelSetupView = [](int) { return UI::Temporary::TemporarySessionViews::OpenLevelSetup(); };
+    // Without the hub's own set-up, the hub stand-in opens at start-up (also on a first launch while there is
+    // no onboarding, which keeps the first launch pending).
+    if (!StartupSeams::OpenHub)
+        StartupSeams::OpenHub = [](Seams::PromotionManagerType* promotions, float) {
+            if (auto* views = Game::ISessionViews::Current()) views->OpenHub(nullptr, promotions);
+            return StartupSeams::ViewHandle();
+        };
+    if (!StartupSeams::BeginOnboarding)
+        StartupSeams::BeginOnboarding = [] {
+            if (auto* views = Game::ISessionViews::Current()) views->OpenHub(nullptr, nullptr);
+            return false;
+        };
 }
 
 void BuildGameSession() {

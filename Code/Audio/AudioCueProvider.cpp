@@ -36,7 +36,8 @@ AudioCueProvider::CueList AudioCueProvider::BuiltIn() {
     cues.push_back(Make<MusicCueLevelComplete>("Music (Level Complete)", "music.level_complete", 0.7f));
     for (const char* name : {"SFX (Logo Jingle)", "SFX (Button Click)", "SFX (Card Clear)", "SFX (Card Deal)",
                              "SFX (Card Flip)", "SFX (Rack Draw)", "SFX (Undo)", "SFX (Wild Card)", "SFX (Lock Open)",
-                             "SFX (Level Complete)", "SFX (Level Failed)", "SFX (Coin)", "SFX (Star)", "SFX (Reward)"}) {
+                             "SFX (Level Complete)", "SFX (Level Failed)", "SFX (Coin)", "SFX (Star)", "SFX (Reward)",
+                             "SFX (Invalid Move)"}) {
         std::string clip = "sfx.";
         for (const char* c = name + 5; *c && *c != ')'; ++c) clip += (*c == ' ') ? '_' : static_cast<char>(std::tolower(*c));
         cues.push_back(Make<SFXCue>(name, clip.c_str()));

@@ -347,6 +347,8 @@ int Application::Run(const LaunchOptions& options, const std::string& firstScene
 
         bool draw = window || !g_screenshots.empty();
         FrameLoop::RunFrame(step, draw ? context.get() : nullptr);
+        // A screenshot asked for during a frame that did not draw: draw the finished frame now.
+        if (!draw && !g_screenshots.empty()) FrameLoop::Draw(*context);
         for (auto& path : g_screenshots) SaveRendererPng(renderer, path);
         g_screenshots.clear();
         if (window) {

@@ -68,6 +68,14 @@ public:
     TextInfo& GetTextInfo() { EnsureLayout(); return m_info; }
     // Draws the (edited) vertex arrays of TextInfo from now on.
     void UpdateVertexData() { m_vertexDirty = true; }
+    // The glyph atlas that the quads of meshInfo[materialIndex] sample (white, coverage in alpha); null when
+    // out of range. Effects that draw over the text (shine) use it to follow the glyph shapes.
+    FontAtlas* MaterialAtlas(int materialIndex) {
+        EnsureLayout();
+        return materialIndex >= 0 && materialIndex < static_cast<int>(m_materials.size())
+                   ? m_materials[static_cast<size_t>(materialIndex)]
+                   : nullptr;
+    }
 
     void Render(UiRenderer& renderer, const DrawState& state) override;
     Vector2 NativeSize() const override { return const_cast<Label*>(this)->PreferredValues(); }

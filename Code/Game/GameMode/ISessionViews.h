@@ -4,6 +4,7 @@
 
 #include "Code/Game/GameMode/GameModeContents.h"
 #include "Code/Routine/Routine.h"
+#include "Code/Seams/StartupSeams.h"
 #include "Engine/Core/Object.h"
 
 namespace Velmora::Game {
@@ -45,7 +46,7 @@ public:
     virtual void UnloadHub() = 0;
     virtual void UnloadLevelSetup() = 0;
     // The hub, with the results of a won level when there are some (it then offers the next level).
-    virtual void OpenHub(std::shared_ptr<GameResults> results) = 0;
+    virtual void OpenHub(std::shared_ptr<GameResults> results, Seams::PromotionManagerType* promotions) = 0;
 
     virtual void OpenGameView(GameMode& game) = 0;
     virtual void UnloadGameView() = 0;

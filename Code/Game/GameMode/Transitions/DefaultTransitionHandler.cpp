@@ -34,8 +34,9 @@ void DefaultTransitionHandler::OpenHubBehindCurtain(std::shared_ptr<GameResults>
     if (!views) return;
     Engine::Handle<ITransitionCurtain> curtain = views->OpenCurtain(nullptr);
     if (!curtain) return;
-    curtain->OnBeforeFadeOut = [results] {
-        if (ISessionViews* v = ISessionViews::Current()) v->OpenHub(results);
+    Seams::PromotionManagerType* promotions = ActivePromotionsHandler;
+    curtain->OnBeforeFadeOut = [results, promotions] {
+        if (ISessionViews* v = ISessionViews::Current()) v->OpenHub(results, promotions);
     };
 }
 

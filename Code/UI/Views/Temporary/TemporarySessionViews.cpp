@@ -10,7 +10,12 @@
 #include "Code/Game/GameMode/GameSessionHandler.h"
 #include "Code/Game/GameMode/Modes/MainGameMode.h"
 #include "Code/Game/GameMode/Transitions/DefaultTransitionHandler.h"
+#include "Code/Promotions/IActivePromotionsHandler.h"
+#include "Code/UI/UIViewController.h"
+#include "Code/UI/Views/HubView.h"
+#include "Code/UI/Views/HubView_Components/Routines/HubViewLevelTransitionRoutine.h"
 #include "Code/UI/Views/Temporary/TemporaryGameView.h"
+#include "Engine/Core/Templates.h"
 #include "Code/UI/Views/Temporary/TemporaryPopupView.h"
 #include "Code/UI/Views/Temporary/TransitionCurtainAdapter.h"
 #include "Engine/Core/Scene.h"
@@ -36,13 +41,27 @@ Engine::Handle<Game::ITransitionCurtain> TemporarySessionViews::OpenCurtain(Rout
     return Engine::Handle<Game::ITransitionCurtain>(TransitionCurtainAdapter::Open(awaited));
 }
 
-void TemporarySessionViews::UnloadHub() { CloseKind("Hub"); }
+void TemporarySessionViews::UnloadHub() {
+    CloseKind("Hub");
+    if (m_UseHubView && Engine::Templates::Has<HubView>()) UIViewController::UnloadView<HubView>(true);
+}
 void TemporarySessionViews::UnloadLevelSetup() {
     CloseKind("LevelSetup");
     CloseKind("RetrySetup");
 }
 
-void TemporarySessionViews::OpenHub(std::shared_ptr<Game::GameResults> results) {
+void TemporarySessionViews::OpenHub(std::shared_ptr<Game::GameResults> results, Seams::PromotionManagerType* promotions) {
+    if (m_UseHubView && Engine::Templates::Has<HubView>()) {
+        HubViewModel model;
+        model.PromotionsHandler = dynamic_cast<Data::Promotions::IActivePromotionsHandler*>(promotions);
+        if (results)
+            model.GameResults = HubGameResults{results->Coins,     results->Stars,
+                                               results->GameScore, results->RackScore,
+                                               results->BoardCardsCleared, results->RackedCardsRemaining};
+        HubView* hub = UIViewController::CreateView<HubView, HubViewModel>(model);
+        if (results && hub) HubView::ScheduleSettlementRoutine<HubViewLevelTransitionRoutine>();
+        return;
+    }
     CloseKind("Hub");
     Model model;
     model.Kind = "Hub";
@@ -59,7 +78,7 @@ void TemporarySessionViews::OpenHub(std::shared_ptr<Game::GameResults> results) 
     if (results) OpenLevelSetup();
 }
 
-void TemporarySessionViews::OpenLevelSetup() {
+Engine::Handle<Engine::SceneObject> TemporarySessionViews::OpenLevelSetup() {
     CloseKind("LevelSetup");
     const int number = Data::ProgressionData::LevelNumber();
     auto level = Data::LevelProvider::FetchLevelByNumber(number);
@@ -80,7 +99,7 @@ void TemporarySessionViews::OpenLevelSetup() {
                              },
                              canPlay, true, true});
     model.Actions.push_back({"Close", {}, true, false});
-    TemporaryPopupView::Create(model);
+    return Engine::Handle<Engine::SceneObject>(&TemporaryPopupView::Create(model)->Owner());
 }
 
 void TemporarySessionViews::OpenGameView(Game::GameMode& game) {

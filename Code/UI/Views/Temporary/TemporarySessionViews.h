@@ -10,10 +10,15 @@ class TemporarySessionViews : public Game::ISessionViews {
 public:
     static constexpr int CONTINUE_CARDS = 5;
 
+    // False: the hub stand-in even when the hub view is registered (tests of the road without the hub).
+    explicit TemporarySessionViews(bool useHubView = true) : m_UseHubView(useHubView) {}
+
     Engine::Handle<Game::ITransitionCurtain> OpenCurtain(Routine* awaited) override;
     void UnloadHub() override;
     void UnloadLevelSetup() override;
-    void OpenHub(std::shared_ptr<Game::GameResults> results) override;
+    // The hub view when its template is registered (with the results and, after a win, its level
+    // transition); otherwise the hub stand-in.
+    void OpenHub(std::shared_ptr<Game::GameResults> results, Seams::PromotionManagerType* promotions) override;
     void OpenGameView(Game::GameMode& game) override;
     void UnloadGameView() override;
     void FadeOutGameView(float duration) override;
@@ -28,7 +33,10 @@ public:
                         std::function<void()> onClose) override;
 
     // The level set-up of the player's current level; Play starts it through the session handler.
-    static void OpenLevelSetup();
+    static Engine::Handle<Engine::SceneObject> OpenLevelSetup();
+
+private:
+    bool m_UseHubView;
 };
 
 } // namespace Velmora::UI::Temporary

@@ -19,7 +19,7 @@ TEST_F(SessionFixture, AWonLevelScoresItsStreakAdvancesTheLevelAndGivesTheLifeBa
     GameSessionHandler::OnSessionUnloaded.Add([&](GameMode&) { events.push_back("unloaded"); });
     const int coinsBefore = Data::BalanceData::GetBalance(Data::BalanceType::Coins);
 
-    Game::ISessionViews::Current()->OpenHub(nullptr);
+    Game::ISessionViews::Current()->OpenHub(nullptr, nullptr);
     Find("Hub")->Press("Play");
     Find("LevelSetup")->Press("Play");
     // The life is taken when the curtain covers the screen, not before.

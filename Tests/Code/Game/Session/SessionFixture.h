@@ -33,7 +33,7 @@ protected:
         Services::AnalyticsManager::ResetForTests();
         Engine::AnalyticsStandIn::Instance().ResetForTests();
         Game::GameSessionHandler::ResetForTests();
-        Game::ISessionViews::SetCurrent(std::make_unique<UI::Temporary::TemporarySessionViews>());
+        Game::ISessionViews::SetCurrent(std::make_unique<UI::Temporary::TemporarySessionViews>(false));
         Build::BuildSettings::SetActiveConfig(
             std::make_shared<Build::BuildConfig>("Test", Build::BuildConfigIdentifier::Development));
         Data::LevelProvider::SetDatabasesForTests(MakeSessionLevels(), MakeDatabase("B", 5));
@@ -83,7 +83,7 @@ protected:
 
     // Opens the hub, presses Play there and on the level set-up, and steps until the level is playable.
     void StartLevelFromHub() {
-        Game::ISessionViews::Current()->OpenHub(nullptr);
+        Game::ISessionViews::Current()->OpenHub(nullptr, nullptr);
         ASSERT_TRUE(Find("Hub")->Press("Play"));
         ASSERT_TRUE(Find("LevelSetup")->Press("Play"));
         ASSERT_TRUE(StepUntil([] { return Game() && Game()->SessionReady(); }, 600));

@@ -1,0 +1,116 @@
+#include "Code/Game/Card/Factory/CardEntityFactory.h"
+
+#include "Code/Game/Card/Behaviour/CardBehaviourTypeTable.h"
+#include "Code/Game/Card/Behaviour/FaceUpBehaviour.h"
+#include "Code/Game/Card/Behaviour/RandomBehaviour.h"
+#include "Code/Game/Card/Behaviour/RevealableBehaviour.h"
+#include "Code/Game/Card/CardTemplates.h"
+#include "Code/Game/Card/Factory/CardEntityBuilders.h"
+#include "Code/Game/Card/Model/CardKind.h"
+#include "Code/Rendering/Card/CardEntityRenderer.h"
+#include "Code/Rendering/Card/ICardModelRenderer.h"
+#include "Engine/Core/Scene.h"
+#include "Engine/Log/Log.h"
+#include "Engine/Math/Quaternion.h"
+
+namespace Velmora::Game::Card {
+
+namespace {
+template <class B>
+void RegisterBehaviour(const char* name) {
+    Engine::Templates::Register<B>([name](Engine::SceneObject& root) {
+        root.SetName(name);
+        return root.AddComponent<B>();
+    });
+}
+} // namespace
+
+void CardEntityFactory::RegisterTemplates() {
+    static bool registered = false;
+    CardTemplates::RegisterAll();
+    if (registered) return;
+    registered = true;
+    RegisterBehaviour<RevealableBehaviour>("RevealableBehaviour");
+    RegisterBehaviour<RandomBehaviour>("RandomBehaviour");
+    RegisterBehaviour<FaceUpBehaviour>("FaceUpBehaviour");
+    CardBehaviourTypeTable::Register(CardBehaviourType::Random, [](CardEntity& card) -> CardBehaviour* {
+        return card.AddBehaviour<RandomBehaviour>();
+    });
+    CardBehaviourTypeTable::Register(CardBehaviourType::FaceUp, [](CardEntity& card) -> CardBehaviour* {
+        return card.AddBehaviour<FaceUpBehaviour>();
+    });
+}
+
+void CardEntityFactory::OnCreate() {
+    RegisterTemplates();
+    for (const char* name : {"RevealableBehaviour", "RandomBehaviour", "FaceUpBehaviour"})
+        Engine::Log::Info(std::string("[CardFactory] loaded ") + name + " behaviour template: " + name);
+}
+
+CardEntityFactory* CardEntityFactory::EnsureInstance() {
+    RegisterTemplates();
+    if (auto* f = s_Instance.Get()) return f;
+    Engine::SceneObject* root = Engine::SceneObject::Create("CardEntityFactory");
+    auto* factory = root->AddComponent<CardEntityFactory>();
+    auto add = [root](const char* name) { return Engine::SceneObject::Create(name, root); };
+    add("RankCardBuilder")->AddComponent<RankCardBuilder>();
+    add("RankShiftRankCardBuilder")->AddComponent<RankShiftRankCardBuilder>();
+    add("MegaCardBuilder")->AddComponent<MegaCardBuilder>();
+    add("SuitCardBuilder")->AddComponent<SuitCardBuilder>();
+    add("ColorCardBuilder")->AddComponent<ColorCardBuilder>();
+    add("KeyCardBuilder")->AddComponent<KeyCardBuilder>();
+    add("LockCardBuilder")->AddComponent<LockCardBuilder>();
+    add("ExtraCardBuilder")->AddComponent<ExtraCardBuilder>();
+    add("WildCardBuilder")->AddComponent<WildCardBuilder>();
+    add("TornadoCardBuilder")->AddComponent<TornadoCardBuilder>();
+    add("WindmillCardBuilder")->AddComponent<WindmillCardBuilder>();
+    return factory;
+}
+
+CardEntity* CardEntityFactory::Create(const Data::Card::CardModel& record) {
+    switch (record.Kind()) {
+    case CardKind::RankCard: return Create<RankCard>(record);
+    case CardKind::RankShiftRankCard: return Create<RankShiftRankCard>(record);
+    case CardKind::MegaCard: return Create<MegaCard>(record);
+    case CardKind::SuitCard: return Create<SuitCard>(record);
+    case CardKind::ColorCard: return Create<ColorCard>(record);
+    case CardKind::WildCard: return Create<WildCard>(record);
+    case CardKind::ExtraCard: return Create<ExtraCard>(record);
+    case CardKind::KeyCard: return Create<KeyCard>(record);
+    case CardKind::LockCard: return Create<LockCard>(record);
+    case CardKind::TornadoCard: return Create<TornadoCard>(record);
+    case CardKind::WindmillCard: return Create<WindmillCard>(record);
+    }
+    return nullptr;
+}
+
+CardEntity* BuildCardEntity(CardEntity* card, const Data::Card::CardModel& record, CardBuildForm form) {
+    if (!card) return nullptr;
+    Engine::SceneObject& object = card->Owner();
+    object.SetName(CardKindName(record.Kind()));
+    object.SetActive(true);
+    if (form == CardBuildForm::Full)
+        if (auto* models = dynamic_cast<ICardModelRenderer*>(card->CardRenderer())) models->ApplyModels();
+    object.GetTransform().SetPosition({record.Position().x, record.Position().y, 0});
+    object.GetTransform().SetRotation(Engine::Quaternion::EulerZ(record.Angle()));
+    card->SetModel(record);
+    if (form == CardBuildForm::Plain) return card;
+
+    card->AddBehaviour<RevealableBehaviour>();
+    for (CardBehaviourType type : record.Behaviours()) card->AddBehaviour(type);
+    if (auto* renderer = card->CardRenderer()) renderer->SetSide(CardSide::Back);
+    if (form == CardBuildForm::Full)
+        if (auto* random = card->Behaviours().OfType<RandomBehaviour>()) random->Randomise();
+    if (record.HasBehaviour(CardBehaviourType::FaceUp)) {
+        if (auto* renderer = card->CardRenderer()) renderer->SetSide(CardSide::Front);
+        RevealableBehaviour* revealable = nullptr;
+        if (card->Revealable(revealable)) {
+            revealable->SetState(RevealableBehaviour::Phase::Revealed);
+            card->Behaviours().Remove(*revealable);
+            Engine::SceneObject::Destroy(&revealable->Owner());
+        }
+    }
+    return card;
+}
+
+} // namespace Velmora::Game::Card

@@ -1,0 +1,40 @@
+#pragma once
+#include "Engine/Core/Component.h"
+#include "Engine/Core/Object.h"
+#include "Engine/Math/Vector.h"
+#include "Engine/Render/SpriteRenderer.h"
+
+namespace Velmora::Game {
+
+class CardEntity;
+
+// The shadow sprite under a card: grows by up to m_MaxScale and slides toward the pseudo light point
+// while the card is lifted (its pseudo distance), following the card's layer, order and opacity.
+class CardEntityShadow : public Engine::Component {
+public:
+    static constexpr float SHADOW_DISTANCE = 0.15f;
+    static Engine::Vector3 PseudoLightDirection() { return {-0.70710677f, -0.70710677f, 0}; }
+
+    Engine::SpriteRenderer* ShadowRenderer();
+    CardEntity* Parent();
+    float PseudoDistance();
+    void SetSortingLayer(int layer);
+    void SetSortingOrder(int order);
+    float Alpha();
+    void SetAlpha(float alpha);
+    // Follows the card now (done every frame).
+    void Apply();
+    float m_MaxScale = 0.025f;
+
+    // Adds a shadow object under the card's renderer object (once).
+    static CardEntityShadow* AddTo(CardEntity& card);
+
+protected:
+    void OnLateUpdate() override { Apply(); }
+
+private:
+    Engine::Handle<Engine::SpriteRenderer> m_ShadowRenderer;
+    Engine::Handle<CardEntity> m_Parent;
+};
+
+} // namespace Velmora::Game

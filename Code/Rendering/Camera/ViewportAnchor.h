@@ -1,0 +1,19 @@
+#pragma once
+#include "Engine/Core/Component.h"
+
+namespace Velmora::Game {
+
+// Places its object at a fixed point of the view when it is created.
+class ViewportAnchor : public Engine::Component {
+public:
+    enum class AssignmentMode { X = 1, Y = 2, Both = 15 };
+    AssignmentMode m_AssignmentMode = AssignmentMode::Both;
+    float m_ViewportX = 0.5f;
+    float m_ViewportY = 0.5f;
+    void UpdatePositioning();
+
+protected:
+    void OnStart() override { UpdatePositioning(); }
+};
+
+} // namespace Velmora::Game

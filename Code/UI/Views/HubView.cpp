@@ -1,0 +1,316 @@
+#include "Code/UI/Views/HubView.h"
+
+#include <algorithm>
+#include <exception>
+
+#include "Code/Audio/AudioCueProvider.h"
+#include "Code/Audio/AudioHandler.h"
+#include "Code/Audio/MusicCue.h"
+#include "Code/Data/DataSource.h"
+#include "Code/Data/HourlyReward/HourlyRewardHandler.h"
+#include "Code/Data/Level/LevelProvider.h"
+#include "Code/Data/Progression/FunctionalityConditions.h"
+#include "Code/Data/Progression/ProgressionTags.h"
+#include "Code/Data/ProgressionData.h"
+#include "Code/Data/ReviewRequest/ReviewRequestAvailability.h"
+#include "Code/Data/StarsData.h"
+#include "Code/Promotions/HubSeams.h"
+#include "Code/UI/Views/HubView_Components/HubPlaySeam.h"
+#include "Code/UI/Views/HubView_Components/HubViewAnimator.h"
+#include "Code/UI/Views/HubView_Components/HubViewPlayButton.h"
+#include "Code/UI/Views/HubView_Components/Routines/HubViewLevelProgressionRoutine.h"
+#include "Code/UI/Views/HubView_Components/Routines/HubViewLevelTransitionRoutine.h"
+#include "Code/UI/Views/HubView_Components/Routines/HubViewReviewRequestRoutine.h"
+#include "Code/UI/Views/HubView_Components/Routines/HubViewStarDepositRoutine.h"
+#include "Engine/Core/Scene.h"
+#include "Engine/Log/Log.h"
+#include "Engine/Time/Time.h"
+
+namespace Velmora::UI {
+
+using Engine::Log;
+
+const char* const HubView::SettlementRoutinePriorityQueue[SETTLEMENT_PRIORITY_COUNT] = {
+    "HubViewStarDepositRoutine",
+    "HubViewLevelProgressionRoutine",
+    "RestorationIntroduction",
+    "HubViewStreakTournamentProgressionRoutine",
+    "ClaimRewardRoutine",
+    "DailyLoginBonusProgressionRoutine",
+    "HubViewLevelTransitionRoutine",
+    "LevelClimbIntroduction",
+    "TreasureHuntIntroduction",
+    "HelpingHandIntroduction",
+    "StreakTournamentIntroduction",
+    "PromoPopupViewCreationRoutine",
+    "HubViewReviewRequestRoutine",
+};
+
+namespace {
+
+std::string PrettyNameOf(const Routine& routine) { return TypeExtensions::ToPrettyType(typeid(routine)); }
+
+// Player data the hub reads on its way in; a missing or failing source is logged and skipped, so the hub
+// always opens.
+template <class F>
+void Guarded(const char* what, F&& f) {
+    try {
+        f();
+    } catch (const std::exception& e) {
+        Log::Warning(std::string("[HubView] ") + what + " skipped: " + e.what());
+    }
+}
+
+int CurrentLevelNumber() {
+    int level = 1;
+    Guarded("reading the current level", [&] { level = Data::ProgressionData::LevelNumber(); });
+    return level;
+}
+
+} // namespace
+
+// ---- settlement routines --------------------------------------------------------------------------------
+
+void HubView::SettlementRoutine::Prepare() {
+    OnPrepareRoutine();
+    HubView* hub = nullptr;
+    if (UIViewController::HasViewInStack<HubView>(hub) && hub) {
+        Provide(hub);
+        return;
+    }
+    m_AwaitingHub = true;
+    Engine::Handle<SettlementRoutine> self(this);
+    auto& created = UIViewController::ForViewType<HubView>().OnViewCreated;
+    m_HubCreatedSubscription = created.Add([self](UIViewController::ViewEventHandler<HubView>& handler, HubView* view) {
+        SettlementRoutine* routine = self.Get();
+        if (!routine || !routine->m_AwaitingHub) return;
+        handler.OnViewCreated.Remove(routine->m_HubCreatedSubscription);
+        routine->m_AwaitingHub = false;
+        routine->Provide(view);
+    });
+}
+
+void HubView::SettlementRoutine::Provide(HubView* hub) {
+    m_AwaitingHub = false;
+    m_HubView = hub;
+    OnHubViewProvided(hub);
+}
+
+void HubView::SettlementRoutine::OnDestroy() {
+    if (m_AwaitingHub) UIViewController::ForViewType<HubView>().OnViewCreated.Remove(m_HubCreatedSubscription);
+}
+
+// ---- the queue -------------------------------------------------------------------------------------------
+
+std::vector<HubView::Entry>& HubView::Settlements() {
+    static std::vector<Entry> settlements;
+    return settlements;
+}
+
+std::vector<std::type_index>& HubView::IgnoreList() {
+    static std::vector<std::type_index> list;
+    return list;
+}
+
+int HubView::PriorityOf(const Routine& routine) {
+    const std::string name = PrettyNameOf(routine);
+    for (int i = 0; i < SETTLEMENT_PRIORITY_COUNT; ++i)
+        if (name == SettlementRoutinePriorityQueue[i]) return i;
+    return static_cast<int>(Settlements().size());
+}
+
+void HubView::ScheduleSettlementRoutine(Routine* routine) {
+    if (!routine) return;
+    ScheduleSettlementRoutine(routine, PriorityOf(*routine));
+}
+
+void HubView::ScheduleSettlementRoutine(Routine* routine, int priority) {
+    if (!routine) return;
+    auto& settlements = Settlements();
+    // Keyed by routine: scheduling one twice keeps its first place.
+    for (const Entry& e : settlements)
+        if (e.routine.Get() == routine) return;
+    static std::uint64_t order = 0;
+    settlements.push_back({Engine::Handle<Routine>(routine), priority, ++order});
+    Log::Info("HubView.SheduleSettlementRoutine<" + PrettyNameOf(*routine) + ">(priority: " + std::to_string(priority) + ")");
+}
+
+void HubView::DisableSettlementRoutine(std::type_index type, const std::string& prettyName) {
+    IgnoreList().push_back(type);
+    Log::Info("HubView.DisableSettlementRoutine<" + prettyName + ">()");
+}
+
+int HubView::ScheduledCount() { return static_cast<int>(Settlements().size()); }
+
+bool HubView::IsDisabled(std::type_index type) {
+    const auto& list = IgnoreList();
+    return std::find(list.begin(), list.end(), type) != list.end();
+}
+
+void HubView::ResetQueueForTests() {
+    for (Entry& e : Settlements())
+        if (Routine* r = e.routine.Get()) Engine::SceneObject::Destroy(&r->Owner());
+    Settlements().clear();
+    IgnoreList().clear();
+}
+
+// ---- the view ----------------------------------------------------------------------------------------------
+
+bool HubView::ReturnedFromGameWin() const { return ViewModel().GameResults.has_value(); }
+
+void HubView::ApplyInputGate() {
+    if (auto* group = m_CanvasGroup.Get()) group->interactable = m_Settled;
+}
+
+std::vector<Engine::Component*> HubView::ViewSpaceOverrideCandidates() {
+    if (auto* animator = Owner().GetComponent<HubViewAnimator>()) return {animator};
+    return {};
+}
+
+void HubView::OnPrepareView() {
+    auto* group = Owner().GetComponent<Engine::UI::CanvasGroup>();
+    if (!group) group = Owner().AddComponent<Engine::UI::CanvasGroup>();
+    m_CanvasGroup = group;
+    m_Settled = false;
+    ApplyInputGate();
+    m_PlayButton = Owner().GetComponentInChildren<HubViewPlayButton>(true);
+    if (auto* button = m_PlayButton.Get()) {
+        const int level = CurrentLevelNumber();
+        Guarded("showing the level on the play button", [&] { button->SetLevel(level); });
+    }
+}
+
+void HubView::OnViewLoaded(const HubViewModel& model) {
+    using namespace Data;
+    Guarded("the hub music", [] {
+        Audio::AudioCueSource* playing = nullptr;
+        if (!Audio::AudioHandler::FetchCueSourceForCueType<Audio::MusicCueHub>(playing))
+            Audio::AudioCueProvider::FetchCue<Audio::MusicCueHub>().Invoke();
+    });
+    if (model.GameResults) {
+        ScheduleSettlementRoutine<HubViewStarDepositRoutine>();
+        ScheduleSettlementRoutine<HubViewLevelProgressionRoutine>();
+        Guarded("the star chest check", [&] {
+            if (DataSource::OfType<StarsData>().Stars() + model.GameResults->Stars >= StarsData::STAR_CHEST_CAPACITY)
+                DisableSettlementRoutine<HubViewLevelTransitionRoutine>();
+        });
+        Guarded("the hourly reward check", [] {
+            if (DataSource::OfType<HourlyRewardHandler>().Claimable()) DisableSettlementRoutine<HubViewLevelTransitionRoutine>();
+        });
+    }
+    Guarded("the rating request check", [&] {
+        const bool due = ProgressionData::FetchFunctionalityConditionStatus<Progression::ReviewRequestAvailability>();
+        if (model.GameResults && due && !Progression::ReviewRequestAvailability::RequestSatisfied()) {
+            DisableSettlementRoutine<HubViewLevelTransitionRoutine>();
+            ScheduleSettlementRoutine<HubViewReviewRequestRoutine>();
+        }
+    });
+    Guarded("the hourly reward introduction check", [] {
+        if (ProgressionData::FetchFunctionalityConditionStatus<Progression::HourlyRewardFunctionalityUnlock>() &&
+            ProgressionData::FetchProgressionTagStatus<Progression::HourlyRewardIntroduced>() ==
+                Progression::ProgressionTagStatus::Unreached)
+            DisableSettlementRoutine<HubViewLevelTransitionRoutine>();
+    });
+
+    // The subsystems that settle something on the hub listen for its creation: announce it together with
+    // the view manager's own per-type event, which follows this load within the same call.
+    Engine::Handle<HubView> self(this);
+    m_CreatedAnnouncement = UIViewController::ForViewType<HubView>().OnViewCreated.Add(
+        [self](UIViewController::ViewEventHandler<HubView>& handler, HubView* view) {
+            HubView* hub = self.Get();
+            if (!hub || view != hub) return;
+            handler.OnViewCreated.Remove(hub->m_CreatedAnnouncement);
+            Seams::HubSeams::OnHubViewCreated.Raise(Engine::Handle<Engine::SceneObject>(&hub->Owner()));
+        });
+    StartCoroutine(AwaitSettlement());
+}
+
+void HubView::OnViewUnloaded() {
+    UIViewController::ForViewType<HubView>().OnViewCreated.Remove(m_CreatedAnnouncement);
+    IgnoreList().clear();
+}
+
+bool HubView::AnotherViewIsOpen() const {
+    for (UIView* view : Engine::SceneManager::FindComponents<UIView>(false))
+        if (view != this) return true;
+    return false;
+}
+
+Engine::Coroutine HubView::AwaitSettlement() {
+    // Read only after this frame: the hub's creation subscribers and the transition handlers schedule and
+    // disable routines after the call that opened it.
+    co_await Engine::EndOfFrame{};
+
+    std::vector<Entry> ordered = Settlements();
+    std::stable_sort(ordered.begin(), ordered.end(), [](const Entry& a, const Entry& b) { return a.priority > b.priority; });
+    std::reverse(ordered.begin(), ordered.end());
+    std::vector<Engine::Handle<Routine>> run;
+    for (const Entry& e : ordered) {
+        Routine* routine = e.routine.Get();
+        if (!routine) continue;
+        if (IsDisabled(std::type_index(typeid(*routine)))) {
+            Engine::SceneObject::Destroy(&routine->Owner());
+            continue;
+        }
+        routine->Owner().SetParent(&Owner(), false);
+        run.push_back(e.routine);
+    }
+    Settlements().clear();
+    IgnoreList().clear();
+
+    for (const Engine::Handle<Routine>& handle : run) {
+        Routine* routine = handle.Get();
+        if (!routine) continue;
+        co_await AwaitRoutine(handle, PrettyNameOf(*routine));
+    }
+    co_await Engine::WaitSeconds{SETTLED_INPUT_DELAY};
+    OnSettled();
+}
+
+Engine::Coroutine HubView::AwaitRoutine(Engine::Handle<Routine> handle, std::string name) {
+    Routine* routine = handle.Get();
+    // A routine provided with an earlier hub (scheduled after that hub had collected its queue) is given
+    // this one, the hub that runs it.
+    if (auto* settlement = dynamic_cast<SettlementRoutine*>(routine); settlement && settlement->GetHubView() != this)
+        settlement->Provide(this);
+    std::shared_ptr<const bool> completed = routine->CompletionState();
+    try {
+        routine->Begin();
+    } catch (const std::exception& e) {
+        Log::Error("[HubView] settlement routine " + name + " failed: " + e.what() + "; it is destroyed and the settlement goes on");
+        if (Routine* r = handle.Get()) Engine::SceneObject::Destroy(&r->Owner());
+        co_return;
+    }
+    Log::Info("HubView.AwaitSettlementRoutine<" + name + ">");
+    float stalled = 0;
+    while (!*completed) {
+        Routine* r = handle.Get();
+        if (!r) {
+            Log::Warning("[HubView] settlement routine " + name + " was destroyed before it completed; the settlement goes on");
+            co_return;
+        }
+        if (AnotherViewIsOpen()) stalled = 0;
+        else stalled += Engine::Time::UnscaledDeltaTime();
+        if (stalled >= STALLED_ROUTINE_SECONDS) {
+            Log::Error("[HubView] settlement routine " + name + " did not complete within " +
+                       std::to_string(static_cast<int>(STALLED_ROUTINE_SECONDS)) +
+                       " s with no screen open; it is destroyed and the settlement goes on");
+            Engine::SceneObject::Destroy(&r->Owner());
+            co_return;
+        }
+        co_await Engine::NextFrame{};
+    }
+}
+
+void HubView::OnSettled() {
+    m_Available = true;
+    m_Settled = true;
+    m_OnBecameAvailable.Raise(this);
+    ApplyInputGate();
+}
+
+void HubView::UIEvent_OnPlayButtonPress() {
+    HubPlaySeam::Press(CurrentLevelNumber());
+}
+
+} // namespace Velmora::UI

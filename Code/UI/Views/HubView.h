@@ -1,0 +1,176 @@
+#pragma once
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+#include <typeindex>
+#include <vector>
+
+#include "Code/Routine/Routine.h"
+#include "Code/UI/UIView.h"
+#include "Code/UI/UIViewController.h"
+#include "Engine/Core/Event.h"
+#include "Engine/Core/Object.h"
+#include "Engine/Routines/Coroutine.h"
+#include "Engine/UI/CanvasGroup.h"
+
+namespace Velmora::Data::Promotions {
+class IActivePromotionsHandler;
+}
+
+namespace Velmora::UI {
+
+class HubViewPlayButton;
+class HubViewAnimator;
+
+// The outcome of the level just won, as the hub reads it. The game session's own results type takes its
+// place once the session lands; the hub reads these fields only.
+struct HubGameResults {
+    int Coins = 0;
+    int Stars = 0;
+    int GameScore = 0;
+    int RackScore = 0;
+    int BoardCardsCleared = 0;
+    int RackedCardsRemaining = 0;
+};
+
+// What a hub opens with: the results of the level just won (none when it opens for any other reason) and
+// the promotion manager, carried for the hub's elements.
+struct HubViewModel {
+    std::optional<HubGameResults> GameResults;
+    Data::Promotions::IActivePromotionsHandler* PromotionsHandler = nullptr;
+};
+
+// The home screen between levels. Whatever must be shown or settled after a level or at start-up is a
+// settlement routine queued in the process-wide queue below; each hub that opens collects the queue at the
+// end of its first frame, runs the routines one at a time in priority order, waits 0.35 s and only then
+// accepts input.
+class HubView : public UIViewOf<HubViewModel> {
+public:
+    using HubViewModel = UI::HubViewModel;
+    using HubViewEvent = Engine::Event<HubView*>;
+
+    static constexpr float SETTLED_INPUT_DELAY = 0.35f;
+    // A routine that has not completed after this many seconds of real time, counted only while no other
+    // screen is open above the hub (a routine waiting for the player on a screen of its own is not stalled),
+    // is taken as never completing: it is logged, destroyed and the settlement goes on.
+    static constexpr float STALLED_ROUTINE_SECONDS = 20.0f;
+    static constexpr int SETTLEMENT_PRIORITY_COUNT = 13;
+    // The priority order of the settlement routine types by their readable names; index = priority, lower
+    // runs first. Types not listed get the number of routines waiting when they are scheduled.
+    static const char* const SettlementRoutinePriorityQueue[SETTLEMENT_PRIORITY_COUNT];
+
+    // The base of every hub settlement routine. It is provided with a hub once it exists and again, with
+    // the live hub, when a later hub's settlement runs it.
+    class SettlementRoutine : public Routine {
+    public:
+        HubView* GetHubView() const { return m_HubView.Get(); }
+
+        // A new routine of type T (not begun), prepared and provided with the open hub, or with the next hub
+        // to be created when none is open.
+        template <class T>
+        static T* Create() {
+            T* routine = Routine::Create<T>();
+            static_cast<SettlementRoutine*>(routine)->Prepare();
+            return routine;
+        }
+
+    protected:
+        virtual void OnPrepareRoutine() {}
+        virtual void OnHubViewProvided(HubView* /*hub*/) {}
+        void OnDestroy() override;
+
+    private:
+        friend class HubView;
+        void Prepare();
+        void Provide(HubView* hub);
+
+        Engine::Handle<HubView> m_HubView;
+        bool m_AwaitingHub = false;
+        Engine::Event<>::Id m_HubCreatedSubscription = 0;
+    };
+
+    // Keeps waiting while the hub's availability flag is false.
+    class WaitForHubViewAvailability : public Engine::IWaitCondition {
+    public:
+        explicit WaitForHubViewAvailability(HubView* hub) : m_HubView(hub) {}
+        bool KeepWaiting() override {
+            HubView* hub = m_HubView.Get();
+            return hub && !hub->Available();
+        }
+
+    private:
+        Engine::Handle<HubView> m_HubView;
+    };
+
+    // ---- the process-wide queue (usable whether or not a hub is open) ----
+    template <class T>
+    static T* ScheduleSettlementRoutine() {
+        T* routine = SettlementRoutine::Create<T>();
+        ScheduleSettlementRoutine(routine);
+        return routine;
+    }
+    static void ScheduleSettlementRoutine(Routine* routine);
+    static void ScheduleSettlementRoutine(Routine* routine, int priority);
+    template <class T>
+    static void DisableSettlementRoutine() {
+        DisableSettlementRoutine(std::type_index(typeid(T)), TypeExtensions::ToPrettyType<T>());
+    }
+    static void DisableSettlementRoutine(std::type_index type, const std::string& prettyName);
+    // The priority a routine would get if scheduled now.
+    static int PriorityOf(const Routine& routine);
+    // How many routines wait in the queue, and whether a type is disabled for the next collection.
+    static int ScheduledCount();
+    static bool IsDisabled(std::type_index type);
+    // Forgets the queue (destroying the routines' objects) and the disabled types (tests).
+    static void ResetQueueForTests();
+
+    // ---- the instance ----
+    bool Available() const { return m_Available; }
+    bool Settled() const { return m_Settled; }
+    HubViewPlayButton* PlayButton() const { return m_PlayButton.Get(); }
+    std::shared_ptr<WaitForHubViewAvailability> AwaitAvailability() { return std::make_shared<WaitForHubViewAvailability>(this); }
+    HubViewEvent& OnBecameAvailable() { return m_OnBecameAvailable; }
+    bool ReturnedFromGameWin() const;
+
+    // Keeps the hub's own input gate: non-interactable until the settlement has ended, whatever else made
+    // the canvas group interactable meanwhile (the view manager does so after every entry animation).
+    void ApplyInputGate();
+
+    void UIEvent_OnPlayButtonPress();
+
+    void OnViewUnloaded() override;
+
+    // The template (table, top bar with the balances, play button); registered by the hub set-up.
+    static HubView* BuildTemplate(Engine::SceneObject& root);
+
+protected:
+    void OnPrepareView() override;
+    void OnViewLoaded(const HubViewModel& model) override;
+    std::vector<Engine::Component*> ViewSpaceOverrideCandidates() override;
+
+private:
+    struct Entry {
+        Engine::Handle<Routine> routine;
+        int priority = 0;
+        std::uint64_t order = 0;
+    };
+    static std::vector<Entry>& Settlements();
+    static std::vector<std::type_index>& IgnoreList();
+
+    Engine::Coroutine AwaitSettlement();
+    Engine::Coroutine AwaitRoutine(Engine::Handle<Routine> routine, std::string name);
+    bool AnotherViewIsOpen() const;
+    void OnSettled();
+
+    HubViewEvent m_OnBecameAvailable;
+    bool m_Available = true;
+    bool m_Settled = false;
+    Engine::Handle<Engine::UI::CanvasGroup> m_CanvasGroup;
+    Engine::Handle<HubViewPlayButton> m_PlayButton;
+    Engine::Event<>::Id m_CreatedAnnouncement = 0;
+    bool m_Announcing = false;
+};
+
+
+} // namespace Velmora::UI

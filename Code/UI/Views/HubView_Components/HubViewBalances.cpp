@@ -1,0 +1,34 @@
+#include "Code/UI/Views/HubView_Components/HubViewBalances.h"
+
+#include <exception>
+
+#include "Code/Data/BalanceData.h"
+#include "Code/Data/DataSource.h"
+#include "Code/Data/LivesData.h"
+#include "Code/Data/StarsData.h"
+#include "Engine/Log/Log.h"
+#include "Engine/Text/TextFormat.h"
+
+namespace Velmora::UI {
+
+void HubViewBalances::Write(Engine::UI::Label* label, const std::string& text) {
+    if (label && label->Text() != text) label->SetText(text);
+}
+
+void HubViewBalances::Refresh() {
+    if (m_Unavailable) return;
+    try {
+        const int lives = Data::DataSource::OfType<Data::LivesData>().Lives();
+        const int coins = Data::BalanceData::GetBalance(Data::BalanceType::Coins);
+        const int stars = Data::DataSource::OfType<Data::StarsData>().Stars();
+        Write(m_LivesLabel.Get(), std::to_string(lives));
+        Write(m_CoinsLabel.Get(), Engine::TextFormat::FormatN0(coins));
+        Write(m_StarsLabel.Get(), std::to_string(stars) + "/" + std::to_string(Data::StarsData::STAR_CHEST_CAPACITY));
+    } catch (const std::exception& e) {
+        // Without player data the bar stays as built; said once.
+        m_Unavailable = true;
+        Engine::Log::Warning(std::string("[HubView] balances not shown: ") + e.what());
+    }
+}
+
+} // namespace Velmora::UI

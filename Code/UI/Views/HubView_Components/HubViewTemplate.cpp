@@ -1,0 +1,124 @@
+// The hub's template: the table felt, a top bar with lives, coins and stars, a fan of cards on the table and
+// the big play button below it. The sides and the band under the top bar stay free for the star chest, the
+// hourly reward, the promotion shelf and the campaign buttons.
+#include "Code/Graphics/Palette.h"
+#include "Code/UI/Helpers/ViewKit.h"
+#include "Code/UI/Views/HubView.h"
+#include "Code/UI/Views/HubView_Components/HubViewAnimator.h"
+#include "Code/UI/Views/HubView_Components/HubViewBalances.h"
+#include "Code/UI/Views/HubView_Components/HubViewPlayButton.h"
+#include "Code/UI/Views/HubView_Components/HubViewPlayButtonBonusState.h"
+#include "Code/UI/Views/HubView_Components/HubViewPlayButtonDifficultyBadge.h"
+#include "Code/UI/Views/HubView_Components/HubViewPlayButtonPrefixedState.h"
+#include "Engine/Animation/Animator.h"
+#include "Engine/UI/UiShapes.h"
+
+namespace Velmora::UI {
+
+using namespace Engine;
+using namespace Engine::UI;
+namespace Palette = Graphics::Palette;
+
+namespace {
+
+constexpr Vector2 PLAY_BUTTON_SIZE{760, 250};
+
+// "LevelChange": the button dips, switches to the new level at its lowest point and springs back.
+std::shared_ptr<AnimatorController> LevelChangeController() {
+    auto ctl = std::make_shared<AnimatorController>();
+    AnimatorLayerDef& layer = ctl->AddLayer("Base Layer");
+    layer.defaultState = "Idle";
+    auto clip = std::make_shared<AnimationClip>(HubViewPlayButton::LEVEL_CHANGE_STATE, 0.7f, false);
+    AnimationCurve x({{0, 1}, {0.25f, 0.84f}, {0.45f, 1.1f}, {0.7f, 1}});
+    AnimationCurve y({{0, 1}, {0.25f, 0.8f}, {0.45f, 1.12f}, {0.7f, 1}});
+    clip->Curve("", "scale.x", x);
+    clip->Curve("", "scale.y", y);
+    clip->Event(0.25f, HubViewPlayButton::BUTTON_CHANGE_READY_EVENT);
+    layer.states.push_back({"Idle", nullptr, 1.0f});
+    layer.states.push_back({HubViewPlayButton::LEVEL_CHANGE_STATE, clip, 1.0f});
+    return ctl;
+}
+
+HubViewPlayButtonPrefixedState* StateLook(const char* name, RectTransform* parent, Color color, HubView* view) {
+    auto* rt = ViewKit::Centred(name, parent, {0, 0}, PLAY_BUTTON_SIZE);
+    Label* caption = nullptr;
+    Button* button = ViewKit::PillButton(rt, "Level 1", color, 104, &caption);
+    ViewKit::OnClick(button, view, &HubView::UIEvent_OnPlayButtonPress);
+    // The hub holds input back while it settles; the button keeps its full colour meanwhile rather than
+    // flashing a greyed look on every return to the hub.
+    button->colors.disabled = button->colors.normal;
+    auto* state = rt->Owner().AddComponent<HubViewPlayButtonPrefixedState>();
+    state->m_LevelLabel = caption;
+    return state;
+}
+
+// One rounded chip of the top bar: an icon and a bold figure.
+Label* Chip(const char* name, RectTransform* bar, float x, IconKind icon, Color iconColor) {
+    auto* chip = ViewKit::Box(name, bar, {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {x, 0}, {316, 112});
+    ViewKit::Panel(chip, Color{0.02f, 0.14f, 0.16f, 0.62f}, 56, false)->SetRaycastTarget(false);
+    auto* iconRt = ViewKit::Box("Icon", chip, {0, 0.5f}, {0, 0.5f}, {0.5f, 0.5f}, {54, 0}, {88, 88});
+    auto* image = iconRt->Owner().AddComponent<Engine::UI::Image>();
+    image->SetSprite(UiShapes::Icon(icon, 88, iconColor));
+    image->SetRaycastTarget(false);
+    auto* textRt = ViewKit::Box("Value", chip, {0, 0}, {1, 1}, {0.5f, 0.5f}, {50, 0}, {-124, 0});
+    Label* label = ViewKit::Text(textRt, "0", 50, Palette::ACCENT_CREAM, TextAnchor::MiddleCenter, true);
+    label->SetWordWrapping(false);
+    label->SetAutoSize(true);
+    label->SetFontSizeRange(30, 50);
+    return label;
+}
+
+} // namespace
+
+HubView* HubView::BuildTemplate(SceneObject& root) {
+    RectTransform* rt = ViewKit::FullScreenRoot(root);
+    root.AddComponent<CanvasGroup>();
+    ViewKit::Backdrop(rt);
+    auto* view = root.AddComponent<HubView>();
+
+    // Top bar: lives, coins, stars.
+    auto* bar = ViewKit::Box("TopBar", rt, {0, 1}, {1, 1}, {0.5f, 1}, {0, -48}, {0, 130});
+    auto* balances = bar->Owner().AddComponent<HubViewBalances>();
+    balances->m_LivesLabel = Chip("Lives", bar, -356, IconKind::Heart, Palette::GLYPH_RED);
+    balances->m_CoinsLabel = Chip("Coins", bar, 0, IconKind::Coin, Palette::ACCENT_GOLD);
+    balances->m_StarsLabel = Chip("Stars", bar, 356, IconKind::Star, Palette::ACCENT_GOLD);
+
+    // The table: a fan of cards above the play button.
+    ViewKit::CardFan(rt, {0, 180}, 0.95f);
+
+    // The play button.
+    auto* play = ViewKit::Centred("PlayButton", rt, {0, -420}, PLAY_BUTTON_SIZE);
+    auto* bonusRt = ViewKit::Centred("BonusMarker", play, {0, 0}, {PLAY_BUTTON_SIZE.x + 56, PLAY_BUTTON_SIZE.y + 56});
+    auto* bonusGlow = ViewKit::Panel(bonusRt, Palette::WILD_PINK, (PLAY_BUTTON_SIZE.y + 56) * 0.5f, false);
+    bonusGlow->SetRaycastTarget(false);
+    auto* bonus = bonusRt->Owner().AddComponent<HubViewPlayButtonBonusState>();
+    bonus->m_BaseRenderer = bonusGlow;
+
+    auto* looks = ViewKit::Fill("Looks", play);
+    auto* normal = StateLook("StateDefault", looks, Palette::ACCENT_GOLD, view);
+    auto* hard = StateLook("StateHard", looks, Palette::ACCENT_CORAL, view);
+    auto* superHard = StateLook("StateSuperHard", looks, Palette::WILD_VIOLET, view);
+
+    auto* badgeRt = ViewKit::Box("DifficultyBadge", play, {0.5f, 1}, {0.5f, 1}, {0.5f, 0.5f}, {0, -6}, {300, 84});
+    ViewKit::Panel(badgeRt, Palette::PANEL_DARK, 42, true)->SetRaycastTarget(false);
+    auto* badgeText = ViewKit::Box("Text", badgeRt, {0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 2}, {-40, 0});
+    auto* badge = badgeRt->Owner().AddComponent<HubViewPlayButtonDifficultyBadge>();
+    badge->m_DifficultyLabel = ViewKit::Text(badgeText, "Hard", 44, Palette::ACCENT_CREAM, TextAnchor::MiddleCenter, true);
+    badgeRt->Owner().SetActive(false);
+
+    auto* widgets = ViewKit::Box("Widgets", play, {0.5f, 0}, {0.5f, 0}, {0.5f, 1}, {0, -16}, {PLAY_BUTTON_SIZE.x, 90});
+
+    play->Owner().AddComponent<Animator>()->SetController(LevelChangeController());
+    auto* button = play->Owner().AddComponent<HubViewPlayButton>();
+    button->m_DifficultyBadge = badge;
+    button->m_RenderStateDefault = normal;
+    button->m_RenderStateHard = hard;
+    button->m_RenderStateSuperHard = superHard;
+    button->m_RenderStateBonus = &bonusRt->Owner();
+    button->m_WidgetsParent = widgets;
+
+    root.AddComponent<HubViewAnimator>();
+    return view;
+}
+
+} // namespace Velmora::UI

@@ -1,0 +1,22 @@
+#include "Code/UI/Views/HubView_Components/Routines/HubViewLevelProgressionRoutine.h"
+
+#include "Code/Data/ProgressionData.h"
+#include "Code/UI/Views/HubView_Components/HubViewPlayButton.h"
+
+namespace Velmora::UI {
+
+void HubViewLevelProgressionRoutine::OnHubViewProvided(HubView* hub) {
+    m_PlayButton = hub ? hub->PlayButton() : nullptr;
+    if (auto* button = m_PlayButton.Get(); button && hub->ReturnedFromGameWin())
+        button->SetLevel(Data::ProgressionData::LevelNumber() - 1);
+}
+
+void HubViewLevelProgressionRoutine::Begin() { StartCoroutine(Run()); }
+
+Engine::Coroutine HubViewLevelProgressionRoutine::Run() {
+    if (auto* button = m_PlayButton.Get()) co_await button->LevelChangeAnimationRoutine(Data::ProgressionData::LevelNumber());
+    co_await Engine::WaitSeconds{AFTER_ANIMATION_DELAY};
+    SetCompleted(true);
+}
+
+} // namespace Velmora::UI

@@ -1,0 +1,46 @@
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <string>
+
+#include "Engine/Backend/FrameLoop.h"
+#include "Engine/UI/OffscreenTarget.h"
+#include "Tests/Code/UI/Hub/HubFixture.h"
+
+namespace Velmora::Tests {
+namespace {
+
+// The hub's play button in its hard, super hard and bonus looks, drawn at half the reference size. With
+// VELMORA_HUB_SHOTS set to a folder, the pictures are written there for a look.
+class HubLooksTest : public HubFixture {
+protected:
+    Engine::Color Shoot(const char* name, Engine::UI::OffscreenTarget& target, int x, int y) {
+        target.Context().Clear(Engine::Color::Black());
+        Engine::FrameLoop::Draw(target.Context());
+        if (const char* folder = std::getenv("VELMORA_HUB_SHOTS")) target.SavePng(std::string(folder) + "/" + name + ".png");
+        return target.ReadPixel(x, y);
+    }
+};
+
+TEST_F(HubLooksTest, EachDifficultyDrawsItsOwnColourAtTheCentreOfTheTable) {
+    Engine::UI::OffscreenTarget target(540, 960);
+    ASSERT_TRUE(target.Valid());
+    SetLevelNumber(7);
+    UI::HubView* hub = OpenHub();
+    StepDt(8);
+    // Beside the caption, on the pill: coral for a hard level.
+    Engine::Color hard = Shoot("hub_hard", target, 140, 690);
+    EXPECT_GT(hard.r, 0.8f);
+    EXPECT_LT(hard.g, 0.6f);
+    hub->PlayButton()->SetLevel(10);
+    StepDt();
+    Engine::Color superHard = Shoot("hub_super_hard", target, 140, 690);
+    EXPECT_GT(superHard.b, 0.6f);
+    SetLevelNumber(MAIN_LEVELS + 1);
+    hub->PlayButton()->SetLevel(Data::ProgressionData::LevelNumber());
+    StepDt(4);
+    Shoot("hub_bonus", target, 140, 690);
+}
+
+} // namespace
+} // namespace Velmora::Tests

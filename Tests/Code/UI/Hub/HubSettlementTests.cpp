@@ -1,0 +1,212 @@
+#include <gtest/gtest.h>
+
+#include "Code/UI/Views/HubView_Components/Routines/HubViewLevelProgressionRoutine.h"
+#include "Code/UI/Views/HubView_Components/Routines/HubViewLevelTransitionRoutine.h"
+#include "Code/UI/Views/HubView_Components/Routines/HubViewReviewRequestRoutine.h"
+#include "Code/UI/Views/HubView_Components/Routines/HubViewStarDepositRoutine.h"
+#include "Tests/Code/UI/Hub/HubFixture.h"
+
+namespace Velmora::Tests {
+namespace {
+
+using UI::HubView;
+
+class HubSettlementTest : public HubFixture {};
+
+std::vector<std::string> Begins() {
+    std::vector<std::string> out;
+    for (const auto& c : Calls())
+        if (c.rfind("begin:", 0) == 0) out.push_back(c.substr(6));
+    return out;
+}
+
+TEST_F(HubSettlementTest, RoutinesRunOneByOneLowestPriorityFirstAndTheLastScheduledFirstAmongEquals) {
+    HubView::ScheduleSettlementRoutine(Spy("late", 2), 5);
+    HubView::ScheduleSettlementRoutine(Spy("first-of-one", 2), 1);
+    HubView::ScheduleSettlementRoutine(Spy("second-of-one", 2), 1);
+    HubView::ScheduleSettlementRoutine(Spy("zero", 2), 0);
+    HubView* hub = OpenHub();
+    EXPECT_TRUE(Begins().empty()); // nothing is read before the end of the hub's first frame
+    StepDt();
+    EXPECT_EQ(Begins(), std::vector<std::string>{"zero"});
+    StepDt(20);
+    EXPECT_EQ(Begins(), (std::vector<std::string>{"zero", "second-of-one", "first-of-one", "late"}));
+    EXPECT_EQ(HubView::ScheduledCount(), 0);
+    EXPECT_TRUE(hub->Settled());
+}
+
+TEST_F(HubSettlementTest, ListedTypesTakeTheirPlaceAndOthersTheNumberWaiting) {
+    auto* deposit = HubView::SettlementRoutine::Create<UI::HubViewStarDepositRoutine>();
+    auto* review = HubView::SettlementRoutine::Create<UI::HubViewReviewRequestRoutine>();
+    auto* transition = HubView::SettlementRoutine::Create<UI::HubViewLevelTransitionRoutine>();
+    EXPECT_EQ(HubView::PriorityOf(*deposit), 0);
+    EXPECT_EQ(HubView::PriorityOf(*transition), 6);
+    EXPECT_EQ(HubView::PriorityOf(*review), 12);
+    for (int i = 0; i < 3; ++i) HubView::ScheduleSettlementRoutine(Spy("w" + std::to_string(i)), 9);
+    EXPECT_EQ(HubView::PriorityOf(*Spy("unlisted")), 3);
+    EXPECT_TRUE(Engine::Log::Contains("HubView.SheduleSettlementRoutine<SpyRoutine>(priority: 9)"));
+    for (auto* r : {static_cast<Routine*>(deposit), static_cast<Routine*>(review), static_cast<Routine*>(transition)})
+        Engine::SceneObject::Destroy(&r->Owner());
+}
+
+TEST_F(HubSettlementTest, InputOpensOnlyThreeHundredFiftyMillisecondsAfterTheLastRoutine) {
+    int presses = 0;
+    UI::HubPlaySeam::Play = [&](int) { ++presses; };
+    int available = 0;
+    HubView::ScheduleSettlementRoutine(Spy("one", 4), 0);
+    HubView* hub = OpenHub();
+    hub->OnBecameAvailable().Add([&](HubView*) { ++available; });
+    // The view manager's entry hook would open input at once: the hub keeps it shut.
+    EXPECT_FALSE(Interactable(hub));
+    Engine::SceneObject* look = Find(hub->Owner(), "StateDefault");
+    ASSERT_NE(look, nullptr);
+    StepDt(5); // the end of the first frame, then the routine's four frames
+    ASSERT_TRUE(Begins().size() == 1);
+    TapOn(*look);
+    EXPECT_EQ(presses, 0);
+    EXPECT_FALSE(Interactable(hub));
+    StepDt(2);
+    EXPECT_FALSE(Interactable(hub));
+    EXPECT_EQ(available, 0);
+    StepDt(4);
+    EXPECT_TRUE(Interactable(hub));
+    EXPECT_EQ(available, 1);
+    TapOn(*look);
+    EXPECT_EQ(presses, 1);
+    StepDt(20);
+    EXPECT_EQ(available, 1);
+}
+
+TEST_F(HubSettlementTest, AnEmptyQueueOpensInputAfterTheWaitAlone) {
+    HubView* hub = OpenHub();
+    StepDt(5); // end of frame + 0.3125 s
+    EXPECT_FALSE(Interactable(hub));
+    StepDt(2);
+    EXPECT_TRUE(Interactable(hub));
+}
+
+TEST_F(HubSettlementTest, AFailingRoutineIsLoggedAndDestroyedAndTheOthersRun) {
+    auto* failing = Spy("failing");
+    failing->throwOnBegin = true;
+    Engine::Handle<Engine::SceneObject> failingObject(&failing->Owner());
+    HubView::ScheduleSettlementRoutine(failing, 0);
+    HubView::ScheduleSettlementRoutine(Spy("after", 1), 1);
+    HubView* hub = OpenHub();
+    StepDt(20);
+    EXPECT_EQ(Begins(), (std::vector<std::string>{"failing", "after"}));
+    EXPECT_TRUE(Engine::Log::Contains("[HubView] settlement routine SpyRoutine failed: spy failure"));
+    EXPECT_EQ(failingObject.Get(), nullptr);
+    EXPECT_TRUE(hub->Settled());
+}
+
+TEST_F(HubSettlementTest, ARoutineThatNeverCompletesIsGivenUpAfterTheBoundUnlessAScreenIsOpen) {
+    auto* stuck = Spy("stuck", -1);
+    Engine::Handle<Engine::SceneObject> stuckObject(&stuck->Owner());
+    HubView::ScheduleSettlementRoutine(stuck, 0);
+    HubView::ScheduleSettlementRoutine(Spy("after"), 1);
+    HubView* hub = OpenHub();
+    // While a screen is open above the hub the player may be busy with it: no time counts.
+    auto* popup = UI::UIViewController::CreateView<PlainView>();
+    StepDt(static_cast<int>(HubView::STALLED_ROUTINE_SECONDS / DT) + 16);
+    EXPECT_EQ(Begins(), std::vector<std::string>{"stuck"});
+    UI::UIViewController::UnloadViewImmediate<PlainView>(popup);
+    StepDt(static_cast<int>(HubView::STALLED_ROUTINE_SECONDS / DT) - 8);
+    EXPECT_EQ(Begins(), std::vector<std::string>{"stuck"});
+    StepDt(16);
+    EXPECT_EQ(Begins(), (std::vector<std::string>{"stuck", "after"}));
+    EXPECT_TRUE(Engine::Log::Contains("[HubView] settlement routine SpyRoutine did not complete within 20 s"));
+    EXPECT_EQ(stuckObject.Get(), nullptr);
+    StepDt(8);
+    EXPECT_TRUE(hub->Settled());
+}
+
+TEST_F(HubSettlementTest, ARoutineDestroyedBeforeItCompletesLetsTheSettlementGoOn) {
+    auto* stuck = Spy("stuck", -1);
+    HubView::ScheduleSettlementRoutine(stuck, 0);
+    HubView* hub = OpenHub();
+    StepDt(2);
+    Engine::SceneObject::Destroy(&stuck->Owner());
+    StepDt(10);
+    EXPECT_TRUE(hub->Settled());
+    EXPECT_TRUE(Engine::Log::Contains("was destroyed before it completed"));
+}
+
+TEST_F(HubSettlementTest, DisabledTypesAreDestroyedUnrunAtTheNextCollectionOnly) {
+    auto* transition = HubView::ScheduleSettlementRoutine<UI::HubViewLevelTransitionRoutine>();
+    Engine::Handle<Engine::SceneObject> transitionObject(&transition->Owner());
+    HubView::DisableSettlementRoutine<UI::HubViewLevelTransitionRoutine>();
+    EXPECT_TRUE(Engine::Log::Contains("HubView.DisableSettlementRoutine<HubViewLevelTransitionRoutine>()"));
+    OpenHub();
+    StepDt(2);
+    EXPECT_EQ(transitionObject.Get(), nullptr);
+    EXPECT_FALSE(HubView::IsDisabled(typeid(UI::HubViewLevelTransitionRoutine)));
+}
+
+TEST_F(HubSettlementTest, ARoutineScheduledAfterTheCollectionRunsWithTheNextLiveHub) {
+    HubView* first = OpenHub();
+    StepDt(2); // the first hub has collected its (empty) queue
+    auto* late = Spy("late", -1); // stays alive to be looked at
+    HubView::ScheduleSettlementRoutine(late, 0);
+    ASSERT_EQ(late->provided, std::vector<HubView*>{first});
+    Engine::Handle<SpyRoutine> lateHandle(late);
+    UI::UIViewController::UnloadViewImmediate<HubView>(first);
+    StepDt();
+    ASSERT_NE(lateHandle.Get(), nullptr); // the queue holds it, not the hub that is gone
+    HubView* second = OpenHub();
+    StepDt();
+    EXPECT_EQ(Begins(), std::vector<std::string>{"late"});
+    ASSERT_EQ(late->provided.size(), 2u);
+    EXPECT_EQ(late->provided.back(), second);
+    EXPECT_EQ(late->GetHubView(), second);
+}
+
+TEST_F(HubSettlementTest, ARoutineCreatedWithoutAHubIsProvidedWithTheNextOne) {
+    auto* early = Spy("early");
+    HubView::ScheduleSettlementRoutine(early, 0);
+    EXPECT_TRUE(early->provided.empty());
+    HubView* hub = OpenHub();
+    ASSERT_EQ(early->provided, std::vector<HubView*>{hub});
+    StepDt();
+    EXPECT_EQ(Begins(), std::vector<std::string>{"early"});
+}
+
+TEST_F(HubSettlementTest, EveryHubAnnouncesItsCreationOnceToTheSettlingSubsystems) {
+    int announced = 0;
+    Engine::Handle<Engine::SceneObject> seen;
+    Seams::HubSeams::OnHubViewCreated.Add([&](Engine::Handle<Engine::SceneObject> view) {
+        ++announced;
+        seen = view;
+        // A subscriber schedules through the hub seam, as the daily login bonus does.
+        Seams::HubSeams::Schedule(Spy("from-subscriber"));
+    });
+    HubView* hub = OpenHub();
+    EXPECT_EQ(announced, 1);
+    EXPECT_EQ(seen.Get(), &hub->Owner());
+    StepDt();
+    EXPECT_EQ(Begins(), std::vector<std::string>{"from-subscriber"});
+    UI::UIViewController::UnloadViewImmediate<HubView>(hub);
+    StepDt();
+    OpenHub();
+    EXPECT_EQ(announced, 2);
+}
+
+TEST_F(HubSettlementTest, AWinShowsTheLevelJustWonThenTheNewOneAndSavesTheStars) {
+    SetLevelNumber(4); // level 3 was just won
+    UI::HubGameResults results;
+    results.Stars = 2;
+    HubView* hub = OpenHub(results);
+    auto* button = hub->PlayButton();
+    ASSERT_NE(button, nullptr);
+    auto label = [&] {
+        auto* state = dynamic_cast<UI::HubViewPlayButtonPrefixedState*>(button->CurrentRenderState());
+        return state->m_LevelLabel.Get()->Text();
+    };
+    EXPECT_EQ(label(), "Level 3");
+    StepDt(40);
+    EXPECT_EQ(label(), "Level 4");
+    EXPECT_EQ(Data::DataSource::OfType<Data::StarsData>().Stars(), 2);
+    EXPECT_TRUE(hub->Settled());
+}
+
+} // namespace
+} // namespace Velmora::Tests

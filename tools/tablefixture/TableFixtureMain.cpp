@@ -1,0 +1,146 @@
+// Test scaffolding, not a game mode: deals one level's table and lets it be played, in the window by
+// mouse (undo on "Z" or "U") or headless by a scripted player that clears a fitting board card when
+// there is one and draws from the rack otherwise, saving screenshots of the deal mid-flight and of the
+// finished board.
+//
+//   tablefixture [--level=N] [--autoplay] [--shots=DIR] [engine options, e.g. --headless, --script FILE]
+//
+// --autoplay lets the scripted player move; without it, presses come from the mouse or a --script.
+
+#include <cstdio>
+#include <cstdlib>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "Code/Audio/SFXCue.h"
+#include "Code/Data/Level/LevelDatabase.h"
+#include "Code/Data/Level/LevelDatabaseSerializer.h"
+#include "Engine/Backend/Application.h"
+#include "Engine/Core/Scene.h"
+#include "Engine/Log/Log.h"
+#include "Engine/Render/RenderSystem.h"
+#include "Engine/Render/SoftwareRenderTarget.h"
+#include "Engine/Time/Time.h"
+#include "tools/tablefixture/TableFixture.h"
+
+using namespace Velmora;
+
+namespace {
+
+class QuietCue : public Audio::SFXCue {
+public:
+    void Invoke() override {}
+    bool Invoke(Audio::AudioCueSource*& source) override {
+        source = nullptr;
+        return false;
+    }
+};
+
+struct Settings {
+    int level = 12;
+    bool autoplay = false;
+    std::string shots = "/tmp";
+};
+Settings g_settings;
+std::shared_ptr<const Data::LevelDataObject> g_level;
+Tools::TableFixture g_table;
+QuietCue g_quiet;
+
+std::shared_ptr<const Data::LevelDataObject> LoadLevel(int number) {
+    const char* assets = std::getenv("VELMORA_ASSETS");
+    std::string root = assets ? assets : "Assets";
+    auto database = Data::LevelDatabaseSerializer::LoadFile(root + "/LevelDatabases/MainLevelDatabase.json");
+    if (database && number >= 1 && number <= static_cast<int>(database->GetLevels().size()))
+        return database->GetLevels()[static_cast<size_t>(number - 1)];
+    Engine::Log::Warning("[TableFixture] level " + std::to_string(number) + " not found; dealing nothing");
+    return Data::LevelDataObject::Create({}, {});
+}
+
+// A picture of this frame's table. Drawn on a surface of its own: a screenshot asked for from inside a
+// headless frame would be taken before anything is drawn.
+void Shoot(const std::string& name) {
+    static Engine::SoftwareRenderTarget target(540, 960);
+    if (!target.Valid()) return;
+    Engine::RenderSystem::DrawFrame(target.Context());
+    std::string path = g_settings.shots + "/" + name;
+    if (target.SavePng(path)) Engine::Log::Info("[TableFixture] wrote " + path);
+}
+
+// Plays the level headless: one move whenever the table is idle; screenshots along the way.
+class AutoPlayer : public Engine::Component {
+protected:
+    void OnUpdate() override {
+        ++m_frame;
+        if (m_frame == 30) Shoot("tablefixture-deal.png");
+        if (!g_table.Settled()) return;
+        auto* board = g_table.Board.Get();
+        auto* rack = g_table.Rack.Get();
+        if (!Game::BoardCardCollection::WithdrawEnabled() || !Game::RackedCardCollection::WithdrawEnabled() || rack->Drawing() ||
+            Game::Undo::UndoHandler::UndoUnavailable())
+            return;
+        if (m_done) {
+            if (++m_after == 20) {
+                Shoot("tablefixture-finished.png");
+                Engine::Log::Info("[TableFixture] finished: board " + std::to_string(board->CardCount()) + " left, rack " +
+                                  std::to_string(rack->CardCount()) + " left, " + std::to_string(g_table.Driver->Clears) +
+                                  " clears, " + std::to_string(g_table.Driver->Draws) + " draws");
+            }
+            if (m_after == 24) Engine::Application::RequestQuit();
+            return;
+        }
+        Game::CardEntity* clearable = nullptr;
+        if (board->TryFetchClearableCardFor(Game::ClearedCardCollection::ClearableTarget(), clearable) && clearable->HasInput()) {
+            Tools::TableFixtureDriver::Tap(*clearable);
+            return;
+        }
+        if (board->CardCount() == 0 || rack->CardCount() == 0) {
+            m_done = true;
+            return;
+        }
+        if (auto* first = rack->First()) Tools::TableFixtureDriver::Tap(*first);
+    }
+
+private:
+    long long m_frame = 0;
+    bool m_done = false;
+    int m_after = 0;
+};
+
+} // namespace
+
+int main(int argc, char** argv) {
+    std::vector<const char*> rest = {argv[0]};
+    for (int i = 1; i < argc; ++i) {
+        std::string a = argv[i];
+        if (a.rfind("--level=", 0) == 0) g_settings.level = std::atoi(a.c_str() + 8);
+        else if (a == "--autoplay") g_settings.autoplay = true;
+        else if (a.rfind("--shots=", 0) == 0) g_settings.shots = a.substr(8);
+        else rest.push_back(argv[i]);
+    }
+    std::string error;
+    auto options = Engine::Application::ParseCommandLine(static_cast<int>(rest.size()), rest.data(), error);
+    if (!options) {
+        std::fprintf(stderr, "tablefixture: %s\n", error.c_str());
+        return 2;
+    }
+    if (options->help) {
+        std::fputs("tablefixture [--level=N] [--autoplay] [--shots=DIR] [engine options]\n", stdout);
+        std::fputs(Engine::Application::HelpText().c_str(), stdout);
+        return 0;
+    }
+    Engine::SceneManager::Register("Table fixture", [](Engine::Scene&) {
+        g_level = LoadLevel(g_settings.level);
+        int number = g_settings.level;
+        Game::CardFaceProvider::SetLevelNumberSource([number] { return number; });
+        g_table.Build(*g_level, 0.0f);
+        g_table.SetCues(&g_quiet, &g_quiet, &g_quiet, &g_quiet);
+        g_table.Driver->UndoKeys = true;
+        if (g_settings.autoplay)
+            Engine::SceneObject::Create("AutoPlayer")->AddComponent<AutoPlayer>();
+        g_table.Begin();
+    });
+    int code = Engine::Application::Run(*options, "Table fixture");
+    g_table.Bus.reset();
+    return code;
+}
