@@ -1,0 +1,57 @@
+#include <gtest/gtest.h>
+
+#include "Code/App/HubSetup.h"
+#include "Engine/Animation/Animator.h"
+#include "Code/UI/Views/HubView.h"
+#include "Code/UI/Views/HubView_Components/HubPlaySeam.h"
+#include "Tests/Code/Game/Session/SessionFixture.h"
+
+namespace Velmora::Tests {
+namespace {
+
+using namespace Velmora::Game;
+
+// The road through the hub view itself: its play button opens the level set-up, and a won level brings
+// the hub back with the results, whose level transition offers the next level.
+class HubRoadTest : public SessionFixture {
+protected:
+    void SetUp() override {
+        SessionFixture::SetUp();
+        Game::ISessionViews::SetCurrent(std::make_unique<UI::Temporary::TemporarySessionViews>(true));
+    }
+    static UI::HubView* Hub() { return Engine::SceneManager::FindComponent<UI::HubView>(false); }
+};
+
+TEST_F(HubRoadTest, AWinReturnsToTheHubViewWhichOffersTheNextLevel) {
+    Engine::AnimationSystem::Install(); // as the application does: the hub's animators play
+    RegisterHub();
+    RegisterSessionServices();
+    // The scene again, now with the hub's template in the view list.
+    Engine::SceneManager::ResetForTests();
+    BuildViewRoot();
+    BuildGameSession();
+    Engine::SceneObject::Create("analytics")->AddComponent<Services::AnalyticsManager>();
+    Game::GameSessionHandler::Initialize(nullptr);
+    Step();
+    Game::ISessionViews::Current()->OpenHub(nullptr, nullptr);
+    ASSERT_TRUE(StepUntil([] { return Hub() != nullptr; }, 120));
+    Step(60); // the hub settles before it takes input
+    UI::HubPlaySeam::Press(Data::ProgressionData::LevelNumber());
+    ASSERT_TRUE(StepUntilPopup("LevelSetup", 10));
+    Find("LevelSetup")->Press("Play");
+    ASSERT_TRUE(StepUntil([] { return Game() && Game()->SessionReady(); }, 600));
+    EXPECT_EQ(Hub(), nullptr);
+    ModelTableDriver* table = Table();
+    while (!table->ClearableIds().empty()) table->TapBoardCard(table->ClearableIds().front());
+    ASSERT_TRUE(StepUntilPopup("LevelComplete", 60));
+    Find("LevelComplete")->Press("Continue");
+    ASSERT_TRUE(StepUntil([] { return Hub() != nullptr; }, 600));
+    // The play button's level animation and the star deposit play out first.
+    ASSERT_TRUE(StepUntilPopup("LevelSetup", 900));
+    EXPECT_FALSE(Engine::Log::Contains("did not complete within"));
+    EXPECT_EQ(Find("LevelSetup")->GetModel().Title, "Level 2");
+    EXPECT_EQ(Game(), nullptr);
+}
+
+} // namespace
+} // namespace Velmora::Tests
