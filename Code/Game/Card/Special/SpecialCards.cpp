@@ -2,13 +2,21 @@
 
 #include <memory>
 
+#include "Code/Game/Card/Behaviour/CardBehaviourTypeTable.h"
+#include "Code/Game/Card/CardEntity.h"
 #include "Code/Game/Card/Kinds/KeyCard.h"
 #include "Code/Game/Card/Kinds/LockCard.h"
 #include "Code/Game/Card/Special/LockKeyClearBehaviour.h"
+#include "Code/Game/Card/Special/TwoHitpointBehaviour.h"
+#include "Engine/Core/Templates.h"
 
 namespace Velmora::Game::Card {
 
-void SpecialCards::RegisterTemplates() {}
+void SpecialCards::RegisterTemplates() {
+    Engine::Templates::Register<TwoHitpointBehaviour>([](Engine::SceneObject& root) { return TwoHitpointBehaviour::BuildTemplate(root); });
+    CardBehaviourTypeTable::Register(CardBehaviourType::TwoHitpoints,
+                                     [](CardEntity& card) -> CardBehaviour* { return card.AddBehaviour<TwoHitpointBehaviour>(); });
+}
 
 void SpecialCards::Prepare(CardEntity& card) {
     if (auto* key = dynamic_cast<KeyCard*>(&card)) key->Options().Behaviour = std::make_shared<LockKeyClearBehaviour>();
