@@ -100,6 +100,7 @@ CardEntity* BuildCardEntity(CardEntity* card, const Data::Card::CardModel& recor
     if (form == CardBuildForm::Plain) return card;
 
     card->AddBehaviour<RevealableBehaviour>();
+    SpecialCards::AddKindBehaviours(*card);
     for (CardBehaviourType type : record.Behaviours()) card->AddBehaviour(type);
     if (auto* renderer = card->CardRenderer()) renderer->SetSide(CardSide::Back);
     if (form == CardBuildForm::Full)

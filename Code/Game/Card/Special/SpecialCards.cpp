@@ -6,7 +6,9 @@
 #include "Code/Game/Card/CardEntity.h"
 #include "Code/Game/Card/Kinds/KeyCard.h"
 #include "Code/Game/Card/Kinds/LockCard.h"
+#include "Code/Game/Card/Kinds/RankShiftRankCard.h"
 #include "Code/Game/Card/Special/LockKeyClearBehaviour.h"
+#include "Code/Game/Card/Special/RankShiftBehaviour.h"
 #include "Code/Game/Card/Special/TwoHitpointBehaviour.h"
 #include "Engine/Core/Templates.h"
 
@@ -14,6 +16,10 @@ namespace Velmora::Game::Card {
 
 void SpecialCards::RegisterTemplates() {
     Engine::Templates::Register<TwoHitpointBehaviour>([](Engine::SceneObject& root) { return TwoHitpointBehaviour::BuildTemplate(root); });
+    Engine::Templates::Register<RankShiftBehaviour>([](Engine::SceneObject& root) {
+        root.SetName("RankShiftBehaviour");
+        return root.AddComponent<RankShiftBehaviour>();
+    });
     CardBehaviourTypeTable::Register(CardBehaviourType::TwoHitpoints,
                                      [](CardEntity& card) -> CardBehaviour* { return card.AddBehaviour<TwoHitpointBehaviour>(); });
 }
@@ -21,6 +27,10 @@ void SpecialCards::RegisterTemplates() {
 void SpecialCards::Prepare(CardEntity& card) {
     if (auto* key = dynamic_cast<KeyCard*>(&card)) key->Options().Behaviour = std::make_shared<LockKeyClearBehaviour>();
     if (auto* lock = dynamic_cast<LockCard*>(&card)) lock->Options().Behaviour = std::make_shared<LockKeyClearBehaviour>();
+}
+
+void SpecialCards::AddKindBehaviours(CardEntity& card) {
+    if (dynamic_cast<RankShiftRankCard*>(&card)) card.AddBehaviour<RankShiftBehaviour>();
 }
 
 } // namespace Velmora::Game::Card

@@ -14,6 +14,8 @@ public:
     static void RegisterTemplates();
     // After the card's record behaviours are installed.
     static void Prepare(CardEntity& card);
+    // Right after the revealable behaviour: the behaviours a kind always has (not in its record).
+    static void AddKindBehaviours(CardEntity& card);
 };
 
 } // namespace Velmora::Game::Card
