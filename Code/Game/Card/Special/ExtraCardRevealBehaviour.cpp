@@ -128,7 +128,14 @@ Engine::Coroutine ExtraCardRevealBehaviour::ExtraCardVisualRoutine(Engine::Handl
     }
     while (rackHandle && rackHandle->CardCount() < expected) co_await Engine::NextFrame{};
     if ((card = target.Get())) {
-        card->GetTransform().SetPosition(card->GetTransform().Position() + Engine::Vector3{0, 6, 0});
+        // 6 units up; further when the camera shows more than that (a zoomed-out board), so that the
+        // card really leaves the view.
+        float rise = 6.0f;
+        if (auto* camera = Engine::Camera::Main()) {
+            float top = camera->GetTransform().Position().y + camera->OrthographicSize();
+            rise = std::max(rise, top - card->GetTransform().Position().y + 2.0f);
+        }
+        card->GetTransform().SetPosition(card->GetTransform().Position() + Engine::Vector3{0, rise, 0});
         card->GetTransform().SetLocalScale(scale);
         if (auto* r = card->CardRenderer()) r->SetPseudoDistance(0);
         if (auto* model = dynamic_cast<const Data::Card::ExtraCardModel*>(card->Model())) card->SetCardCount(model->CardCount());
