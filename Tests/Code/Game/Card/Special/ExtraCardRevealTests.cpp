@@ -76,6 +76,22 @@ TEST_F(ExtraCardRevealTest, CountThreeDealsThreeCardsAnEighthApartCountingDownAn
     EXPECT_EQ(UndoSteps(), steps);
 }
 
+TEST_F(ExtraCardRevealTest, ADealOutlastingTheClearsFlightStillBelongsToTheClearsOneUndoStep) {
+    // Six cards take longer than the clear's flight onto the pile.
+    ExtraTable(6);
+    int rack = Table.Rack->CardCount();
+    int steps = UndoSteps();
+    Tools::TableFixtureDriver::Tap(*BoardCard(1));
+    Idle();
+    ASSERT_EQ(Table.Rack->CardCount(), rack + 6);
+    ASSERT_EQ(UndoSteps(), steps + 1);
+    Game::Undo::UndoHandler::PerformUndo();
+    Idle();
+    EXPECT_EQ(Table.Rack->CardCount(), rack);
+    EXPECT_TRUE(Table.Board->Contains(*BoardCard(0)));
+    EXPECT_EQ(UndoSteps(), steps);
+}
+
 TEST_F(ExtraCardRevealTest, CountOneDealsOneWithoutChangingTheLabelAndZeroDealsNothing) {
     ExtraTable(1);
     auto* extra = dynamic_cast<Game::ExtraCard*>(BoardCard(0));
