@@ -86,8 +86,15 @@ void RankShiftBehaviour::OnRackedCardWithdrawn(CardEntityCollection& /*collectio
     if (ShiftRank() && recorded && recorded->Withdrawn() == &card) m_Shifted.insert(recorded);
 }
 
-void RankShiftBehaviour::RecordUndo(const Events::BoardClear& evnt) { m_LastBoardClear = &evnt; }
-void RankShiftBehaviour::RecordUndo(const Events::RackWithdrawn& evnt) { m_LastRackWithdrawn = &evnt; }
+// A new event may sit where a forgotten one did (a step dropped with the history): its mark goes.
+void RankShiftBehaviour::RecordUndo(const Events::BoardClear& evnt) {
+    m_Shifted.erase(&evnt);
+    m_LastBoardClear = &evnt;
+}
+void RankShiftBehaviour::RecordUndo(const Events::RackWithdrawn& evnt) {
+    m_Shifted.erase(&evnt);
+    m_LastRackWithdrawn = &evnt;
+}
 
 void RankShiftBehaviour::PerformUndo(const Events::BoardClear& evnt) {
     if (m_Cleared && evnt.Cleared() == Target()) m_Cleared = false;
