@@ -49,6 +49,12 @@ Engine::Coroutine DefaultClearBehaviour::ClearRoutine(Engine::Handle<BoardCardCo
     auto landed = animation->AwaitCompletion();
     co_await landed;
     rackGate.Dispose();
+    // The step stays open until the resolution this clear started has finished, so that what it
+    // reveals (an extra card's deal) is taken back by the same undo.
+    if (board && board->Resolving()) {
+        auto resolved = board->AwaitResolve();
+        co_await resolved;
+    }
     record.Dispose();
     m_Complete = true;
 }

@@ -18,6 +18,7 @@
 #include "Code/Game/Card/Collections/CardLayoutCache.h"
 #include "Code/Game/Card/Collections/ClearedCardCollection.h"
 #include "Code/Game/Card/FaceProvider/CardFaceProvider.h"
+#include "Code/Game/Card/Special/ExtraCardRevealBehaviour.h"
 #include "Code/Game/Card/Kinds/RankCard.h"
 #include "Code/Game/Events/BoardWithdrawn.h"
 #include "Code/Game/Events/GameEventHandler.h"
@@ -256,9 +257,37 @@ Engine::Coroutine BoardCardCollection::ResolutionRoutine(std::vector<Engine::Han
             return ax < bx;
         });
     co_await Engine::EndOfFrame{};
-    for (auto& handle : candidates) {
-        CardEntity* card = handle.Get();
+    for (size_t i = 0; i < candidates.size(); ++i) {
+        CardEntity* card = candidates[i].Get();
         if (!card || !Contains(*card)) continue;
+        // Kinds with a reveal of their own (the extra card) are handed to it. When that changed the
+        // board, the pass starts over on the board as it now is (in this routine: stopping it from
+        // inside would destroy the running frame).
+        if (CardRevealBehaviour* special = FindRevealBehaviour(*card)) {
+            Engine::Handle<CardRevealBehaviour> specialHandle(special);
+            while (specialHandle && !specialHandle->Available()) co_await Engine::EndOfFrame{};
+            if (!specialHandle || !(card = candidates[i].Get()) || !Contains(*card)) continue;
+            int remembered = CardCount();
+            auto revealed = specialHandle->Reveal(*this, *card);
+            co_await revealed;
+            if (CardCount() != remembered) {
+                Engine::Log::Info("[Board] board was mutated during reveal routine, restarting ubstruction resolve");
+                candidates.clear();
+                for (CardEntity* c : Cards())
+                    if (c && m_WithdrawValidator->Available(*this, *c) && !CardEntityObstructionUtility::IsObstructed(*c))
+                        candidates.emplace_back(c);
+                if (m_OrderedHorizontalReveal)
+                    std::stable_sort(candidates.begin(), candidates.end(), [](const auto& a, const auto& b) {
+                        float ax = a ? a->GetTransform().Position().x : 0, bx = b ? b->GetTransform().Position().x : 0;
+                        return ax < bx;
+                    });
+                i = static_cast<size_t>(-1);
+                co_await Engine::EndOfFrame{};
+                continue;
+            }
+            co_await Engine::WaitSeconds{REVEAL_DELAY};
+            continue;
+        }
         Card::RevealableBehaviour* revealable = nullptr;
         if (card->Revealable(revealable)) {
             if (revealable->Revealed() || revealable->Revealing()) continue;
@@ -275,6 +304,18 @@ Engine::Coroutine BoardCardCollection::ResolutionRoutine(std::vector<Engine::Han
     }
     co_await Engine::WaitSeconds{RESOLVE_SETTLE_DELAY};
     FinishResolution();
+}
+
+void BoardCardCollection::SetRevealBehaviour(std::type_index type, CardRevealBehaviour* behaviour) {
+    m_CardRevealBehaviourLookup[type] = Engine::Handle<CardRevealBehaviour>(behaviour);
+}
+
+CardRevealBehaviour* BoardCardCollection::FindRevealBehaviour(const CardEntity& card) {
+    // The extra card's entry is the scene's reveal behaviour unless one was given.
+    if (!m_CardRevealBehaviourLookup.count(std::type_index(typeid(ExtraCard))))
+        if (auto* extra = Engine::SceneManager::FindComponent<ExtraCardRevealBehaviour>()) SetRevealBehaviour(typeid(ExtraCard), extra);
+    auto it = m_CardRevealBehaviourLookup.find(std::type_index(typeid(card)));
+    return it == m_CardRevealBehaviourLookup.end() ? nullptr : it->second.Get();
 }
 
 // --- queries -------------------------------------------------------------------------------------

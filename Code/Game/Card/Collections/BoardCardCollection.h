@@ -1,7 +1,9 @@
 #pragma once
 #include <cstdint>
 #include <memory>
+#include <map>
 #include <string>
+#include <typeindex>
 #include <vector>
 
 #include "Code/Game/Card/CardClearOptions.h"
@@ -26,6 +28,7 @@ class RackWithdrawn;
 namespace Velmora::Game {
 
 class CardClearBehaviour;
+class CardRevealBehaviour;
 class CardEntityInput;
 class ClearedCardCollection;
 
@@ -123,6 +126,10 @@ public:
     Engine::Bounds FetchBounds() const;
     void DEBUG_LogUnobstructed() const;
 
+    // The reveal that replaces the face-up turn for cards of exactly this class.
+    void SetRevealBehaviour(std::type_index type, CardRevealBehaviour* behaviour);
+    CardRevealBehaviour* FindRevealBehaviour(const CardEntity& card);
+
     void OnEventRaised(const Events::RackWithdrawn& evnt) override;
     void RecordUndo(const Events::BoardWithdrawn& evnt) override;
     void PerformUndo(const Events::BoardWithdrawn& evnt) override;
@@ -159,6 +166,7 @@ private:
     std::unique_ptr<WithdawDisabledScope> m_ObstructionResolveDisabledScope;
     std::shared_ptr<Engine::IWaitCondition> m_AwaitResolution;
 
+    std::map<std::type_index, Engine::Handle<CardRevealBehaviour>> m_CardRevealBehaviourLookup;
     std::vector<Engine::Handle<CardEntity>> m_UnresolvedWithdrawn;
     bool m_ResolvingWithdrawn = false;
     bool m_ListeningRackWithdrawn = false;

@@ -21,6 +21,7 @@
 #include "Code/Game/Events/GameEventHandler.h"
 #include "Code/Game/Events/RackDeposited.h"
 #include "Code/Game/Events/RackWithdrawn.h"
+#include "Code/Game/Card/Special/TornadoCardWithdrawBehaviour.h"
 #include "Code/Game/Events/Undo/UndoHandler.h"
 #include "Code/Routine/WaitForDurationWithCallback.h"
 #include "Engine/Core/Transform.h"
@@ -69,6 +70,14 @@ void RackedCardCollection::WithdawDisabledScope::Dispose() {
 void RackedCardCollection::OnCollectionAwake() {
     // Gates of an earlier rack are forgotten when a rack is made.
     DisabledScopes().clear();
+    RegisterWithdrawBehaviour(typeid(TornadoCard), "TornadoCardWithdrawBehaviour", "TornadoCard",
+                              [] { return Routine::Create<TornadoCardWithdrawBehaviour>(); });
+}
+
+void RackedCardCollection::RegisterWithdrawBehaviour(std::type_index kind, const std::string& behaviourName, const std::string& kindName,
+                                                     WithdrawBehaviourFactory factory) {
+    Engine::Log::Info("[Rack] Registering " + behaviourName + " for " + kindName);
+    m_WithdrawBehaviours[kind] = std::move(factory);
 }
 
 void RackedCardCollection::OnStart() {
@@ -166,7 +175,13 @@ Engine::Coroutine RackedCardCollection::DrawRoutine(Engine::Handle<CardEntity> h
         if (!SilentlyWithdraw()) Events::GameEventHandler::RaiseEvent(std::make_shared<Events::RackWithdrawn>(card));
         if ((card = handle.Get())) OnWithdraw.Raise(*card, options);
         if ((card = handle.Get()) && Contains(*card)) CardEntityCollection::Withdraw(*card);
-        // Special draw behaviours of card kinds (the tornado's) join this step when they are registered.
+        // Special draws of card kinds (the tornado's) run inside this step until they complete.
+        if ((card = handle.Get()))
+            if (auto it = m_WithdrawBehaviours.find(std::type_index(typeid(*card))); it != m_WithdrawBehaviours.end())
+                if (CardWithdrawBehaviour* behaviour = it->second()) {
+                    auto done = behaviour->Withdraw(*this, *card);
+                    co_await done;
+                }
         unavailable.Dispose();
         record.Dispose();
     }

@@ -1,5 +1,8 @@
 #pragma once
 #include <cstdint>
+#include <functional>
+#include <map>
+#include <typeindex>
 #include <memory>
 #include <string>
 #include <vector>
@@ -23,6 +26,7 @@ class RackWithdrawn;
 namespace Velmora::Game {
 
 class BoardCardCollection;
+class CardWithdrawBehaviour;
 class CardEntityInput;
 class ClearedCardCollection;
 
@@ -89,6 +93,11 @@ public:
     void Insert(CardEntity& card, int index, bool resolve);
     Engine::Coroutine DepositCardsRoutine(std::vector<CardEntity*> cards);
 
+    // Draws of cards of exactly class K run a fresh B (a CardWithdrawBehaviour) inside the draw's step.
+    using WithdrawBehaviourFactory = std::function<CardWithdrawBehaviour*()>;
+    void RegisterWithdrawBehaviour(std::type_index kind, const std::string& behaviourName, const std::string& kindName,
+                                   WithdrawBehaviourFactory factory);
+
     void PerformUndo(const Events::RackWithdrawn& evnt) override;
     void PerformUndo(const Events::RackDeposited& evnt) override;
 
@@ -112,6 +121,7 @@ private:
     bool m_RevealCueLooked = false;
     float m_AdvantageWeight = 0;
 
+    std::map<std::type_index, WithdrawBehaviourFactory> m_WithdrawBehaviours;
     bool m_Drawing = false;
     Engine::CoroutineHandle m_CurrentWithdrawRoutine;
     Engine::CoroutineHandle m_PositionResolution;

@@ -1,4 +1,5 @@
 #include "Code/Game/Card/Factory/CardEntityFactory.h"
+#include "Code/Game/Card/Special/SpecialCards.h"
 
 #include "Code/Game/Card/Behaviour/CardBehaviourTypeTable.h"
 #include "Code/Game/Card/Behaviour/FaceUpBehaviour.h"
@@ -33,6 +34,7 @@ void CardEntityFactory::RegisterTemplates() {
     RegisterBehaviour<RevealableBehaviour>("RevealableBehaviour");
     RegisterBehaviour<RandomBehaviour>("RandomBehaviour");
     RegisterBehaviour<FaceUpBehaviour>("FaceUpBehaviour");
+    SpecialCards::RegisterTemplates();
     CardBehaviourTypeTable::Register(CardBehaviourType::Random, [](CardEntity& card) -> CardBehaviour* {
         return card.AddBehaviour<RandomBehaviour>();
     });
@@ -94,9 +96,11 @@ CardEntity* BuildCardEntity(CardEntity* card, const Data::Card::CardModel& recor
     object.GetTransform().SetPosition({record.Position().x, record.Position().y, 0});
     object.GetTransform().SetRotation(Engine::Quaternion::EulerZ(record.Angle()));
     card->SetModel(record);
+    SpecialCards::Prepare(*card);
     if (form == CardBuildForm::Plain) return card;
 
     card->AddBehaviour<RevealableBehaviour>();
+    SpecialCards::AddKindBehaviours(*card);
     for (CardBehaviourType type : record.Behaviours()) card->AddBehaviour(type);
     if (auto* renderer = card->CardRenderer()) renderer->SetSide(CardSide::Back);
     if (form == CardBuildForm::Full)

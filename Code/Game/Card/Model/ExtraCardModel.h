@@ -7,6 +7,9 @@ namespace Velmora::Data::Card {
 // the number of rank cards it deals into the rack; default 3.
 class ExtraCardModel : public CardModel {
 public:
+    // The largest count a level may give (larger counts are lowered to it when read).
+    static constexpr int MAX_CARD_COUNT = 10;
+
     ExtraCardModel() = default;
 
     int CardCount() const { return m_CardCound; }

@@ -1,0 +1,146 @@
+#include "Code/Game/Card/Special/TwoHitpointBehaviour.h"
+
+#include <cmath>
+#include <stdexcept>
+#include <vector>
+
+#include "Code/Game/Card/CardEntity.h"
+#include "Code/Game/Card/Kinds/MegaCard.h"
+#include "Code/Game/Card/Special/RopeAnimationPlayer.h"
+#include "Code/Game/Card/Special/TwoHitpointClearBehaviour.h"
+#include "Engine/Core/SceneObject.h"
+#include "Engine/Core/Transform.h"
+#include "Engine/Log/Log.h"
+#include "Engine/Render/Sprite.h"
+#include "Engine/Render/SpriteRenderer.h"
+#include "Engine/Time/Time.h"
+
+namespace Velmora::Game::Card {
+
+namespace {
+// A band of twisted rope across the card, drawn once.
+std::shared_ptr<Engine::Sprite> RopeSprite() {
+    static std::shared_ptr<Engine::Sprite> sprite = [] {
+        const int w = 96, h = 12;
+        std::vector<std::uint8_t> px(static_cast<size_t>(w * h * 4));
+        for (int y = 0; y < h; ++y)
+            for (int x = 0; x < w; ++x) {
+                bool strand = ((x + y * 2) / 5) % 2 == 0;
+                std::uint8_t* p = &px[static_cast<size_t>((y * w + x) * 4)];
+                p[0] = strand ? 181 : 139;
+                p[1] = strand ? 134 : 98;
+                p[2] = strand ? 80 : 54;
+                p[3] = (y == 0 || y == h - 1) ? 160 : 255;
+            }
+        return Engine::Sprite::FromPixels(w, h, px.data(), {0.5f, 0.5f}, 60.0f);
+    }();
+    return sprite;
+}
+
+float EaseInOutBack(float t) {
+    const float c1 = 1.70158f, c2 = c1 * 1.525f;
+    return t < 0.5f ? (std::pow(2 * t, 2) * ((c2 + 1) * 2 * t - c2)) / 2
+                    : (std::pow(2 * t - 2, 2) * ((c2 + 1) * (t * 2 - 2) + c2) + 2) / 2;
+}
+} // namespace
+
+TwoHitpointBehaviour* TwoHitpointBehaviour::BuildTemplate(Engine::SceneObject& root) {
+    root.SetName("TwoHitpointBehaviour");
+    auto* behaviour = root.AddComponent<TwoHitpointBehaviour>();
+    Engine::SceneObject* rope = Engine::SceneObject::Create("RopeRenderer", &root);
+    rope->GetTransform().SetLocalRotation(Engine::Quaternion::EulerZ(-28));
+    auto* renderer = rope->AddComponent<Engine::SpriteRenderer>();
+    renderer->SetSprite(RopeSprite());
+    behaviour->SetRope(renderer, rope->AddComponent<RopeAnimationPlayer>());
+    return behaviour;
+}
+
+void TwoHitpointBehaviour::SetRope(Engine::SpriteRenderer* renderer, RopeAnimationPlayer* player) {
+    m_RopeRenderer.Reset(renderer);
+    m_RopeAnimator.Reset(player);
+}
+
+void TwoHitpointBehaviour::OnPrepareBehaviour(CardEntity& target) {
+    target.OnBeforeCleared.RemoveAll(this);
+    target.OnBeforeCleared.AddKeyed(this, [this](CardClearOptions& options) { OnBeforeClear(options); });
+    if (!m_RopeRenderer) throw std::runtime_error("no RopeRenderer reference");
+    m_RopeRenderer->SetSortingLayerId(target.SortingLayer());
+    m_RopeRenderer->SetSortingOrder(target.SortingPriority() + 1);
+}
+
+void TwoHitpointBehaviour::Install(MegaCard& /*card*/) {
+    ScaleOrigin = {1.3f, 1.3f, 1.3f};
+    if (!m_RopeRenderer) return;
+    m_RopeRenderer->GetTransform().SetLocalScale(ScaleOrigin);
+    m_RopeRenderer->GetTransform().SetLocalPosition({0, 0.075f, 0});
+}
+
+void TwoHitpointBehaviour::OnBeforeClear(CardClearOptions& options) {
+    options.Behaviour = std::make_shared<TwoHitpointClearBehaviour>();
+    options.TickTickables = false;
+}
+
+Engine::Coroutine TwoHitpointBehaviour::ReleaseFromTarget() {
+    Engine::Handle<TwoHitpointBehaviour> self(this);
+    Engine::Handle<Engine::SpriteRenderer> rope = m_RopeRenderer;
+    if (!rope) co_return;
+    // A punch of the scale by 0.2: ten damped swings over 0.1 s, back to where it began.
+    Engine::Vector3 rest = rope->GetTransform().LocalScale();
+    const float duration = 0.1f;
+    float elapsed = 0;
+    while (elapsed < duration) {
+        co_await Engine::NextFrame{};
+        elapsed += Engine::Time::DeltaTime();
+        if (!rope) co_return;
+        float t = std::min(elapsed / duration, 1.0f);
+        float swing = std::sin(t * 3.14159265f * 10.0f) * (1.0f - t);
+        rope->GetTransform().SetLocalScale(rest + Engine::Vector3{0.2f, 0.2f, 0.2f} * swing);
+    }
+    if (rope) rope->GetTransform().SetLocalScale(rest);
+    if (!self || !m_RopeAnimator) co_return;
+    m_RopeAnimator->SetAnimation(0, ROPE_CLIP, false);
+    while (self && m_RopeAnimator && !m_RopeAnimator->TrackComplete(0)) co_await Engine::NextFrame{};
+}
+
+void TwoHitpointBehaviour::OnUninstall(CardEntity& card, const std::function<void()>& listeners) {
+    listeners();
+    Engine::Log::Info("[TwoHitpoint] OnUninstalled");
+    if (m_RopeAnimator) {
+        m_RopeAnimator->ClearTracks();
+        m_RopeAnimator->SetToSetupPose();
+    }
+    if (m_RopeRenderer) m_RopeRenderer->GetTransform().SetLocalScale({0, 0, 0});
+    card.OnBeforeCleared.RemoveAll(this);
+}
+
+void TwoHitpointBehaviour::OnReinstall(CardEntity& /*card*/, const std::function<void()>& listeners) {
+    listeners();
+    StartCoroutine(GrowRoutine());
+}
+
+Engine::Coroutine TwoHitpointBehaviour::GrowRoutine() {
+    Engine::Handle<Engine::SpriteRenderer> rope = m_RopeRenderer;
+    if (!rope) co_return;
+    Engine::Vector3 from = rope->GetTransform().LocalScale(), to = ScaleOrigin;
+    const float duration = 0.1f;
+    float elapsed = 0;
+    while (elapsed < duration) {
+        co_await Engine::NextFrame{};
+        elapsed += Engine::Time::DeltaTime();
+        if (!rope) co_return;
+        float e = EaseInOutBack(std::min(elapsed / duration, 1.0f));
+        rope->GetTransform().SetLocalScale(from + (to - from) * e);
+    }
+}
+
+Engine::SceneObject& TwoHitpointBehaviour::Root() { return m_RopeRenderer ? m_RopeRenderer->Owner() : Owner(); }
+int TwoHitpointBehaviour::SortingLayer() const { return m_RopeRenderer ? m_RopeRenderer->SortingLayerId() : 0; }
+void TwoHitpointBehaviour::SetSortingLayer(int layer) {
+    if (m_RopeRenderer) m_RopeRenderer->SetSortingLayerId(layer);
+}
+int TwoHitpointBehaviour::SortingOrder() const { return m_RopeRenderer ? m_RopeRenderer->SortingOrder() : 0; }
+void TwoHitpointBehaviour::SetSortingOrder(int order) {
+    if (m_RopeRenderer) m_RopeRenderer->SetSortingOrder(order);
+}
+
+} // namespace Velmora::Game::Card
