@@ -40,7 +40,11 @@ TemporaryGameView* TemporaryGameView::Create(Game::MainGameMode& game) {
 
 void TemporaryGameView::Build() {
     RectTransform* root = m_Root.Get();
-    Flat(Fill("Felt", root), P::TABLE_MID);
+    // On the card table's own piles the cards draw themselves below this canvas and take taps through
+    // their colliders: the view then keeps only the HUD, and nothing outside it is a raycast target.
+    Game::MainGameMode* mode = m_Game.Get();
+    const bool modelTable = mode && dynamic_cast<ModelTableDriver*>(mode->Table());
+    if (modelTable) Flat(Fill("Felt", root), P::TABLE_MID);
     auto* hud = Box("Hud", root, {0, 1}, {1, 1}, {0.5f, 1}, {0, -40}, {-60, 200});
     Panel(hud, P::TABLE_DEEP, 36);
     m_Score.Reset(Text(Box("Score", hud, {0, 0}, {0.4f, 1}, {0, 0.5f}, {40, 30}, {-40, -60}), "0", 64, P::ACCENT_CREAM,
@@ -64,6 +68,7 @@ void TemporaryGameView::Build() {
                    if (Game::MainGameMode* g = game.Get()) g->OnGameViewWantsPause();
                });
 
+    if (!modelTable) return;
     m_TableArea.Reset(Centered("Table", root, {0, 100}, {1080, 1200}));
     // Rack (tap to draw) and the cleared pile.
     auto* rack = Box("Rack", root, {0.5f, 0}, {0.5f, 0}, {0.5f, 0}, {-260, 140}, {200, 310});

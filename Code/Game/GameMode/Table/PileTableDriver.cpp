@@ -1,0 +1,225 @@
+#include "Code/Game/GameMode/Table/PileTableDriver.h"
+
+#include <algorithm>
+
+#include "Code/Data/Level/LevelDataObject.h"
+#include "Code/Game/Card/Animation/CardClearFromRackAnimation.h"
+#include "Code/Game/Card/Animation/CardEntityAnimator.h"
+#include "Code/Game/Card/CardEntity.h"
+#include "Code/Game/Card/Collections/BoardCardCollection.h"
+#include "Code/Game/Card/Collections/CardCollectionLayoutHandler.h"
+#include "Code/Game/Card/Collections/ClearedCardCollection.h"
+#include "Code/Game/Card/Collections/DiscardCardCollection.h"
+#include "Code/Game/Card/Collections/RackedCardCollection.h"
+#include "Code/Game/Card/FaceProvider/CardFaceProvider.h"
+#include "Code/Game/Card/Factory/CardEntityFactory.h"
+#include "Code/Game/Card/Kinds/ColorCard.h"
+#include "Code/Game/Card/Kinds/MegaCard.h"
+#include "Code/Game/Card/Kinds/RankCard.h"
+#include "Code/Game/Card/Kinds/SuitCard.h"
+#include "Code/Game/Card/Kinds/WildCard.h"
+#include "Code/Game/Card/Model/RankCardModel.h"
+#include "Code/Game/Card/Model/CardBehaviourType.h"
+#include "Code/Game/Events/Undo/UndoHandler.h"
+#include "Code/Rendering/Camera/CardEntityShadow.h"
+#include "Code/Rendering/Camera/FullScreenSpriteBackground.h"
+#include "Code/Rendering/Camera/GameCamera.h"
+#include "Engine/Core/SceneObject.h"
+#include "Engine/Core/Transform.h"
+#include "Engine/Log/Log.h"
+#include "Engine/Render/Camera.h"
+
+namespace Velmora::Game {
+
+Streak::StreakStepCard PileTableDriver::StepOf(const CardEntity& card) {
+    Streak::StreakStepCard step;
+    if (const auto* mega = dynamic_cast<const MegaCard*>(&card)) {
+        step.Mega = true;
+        step.FirstFaceColor = mega->FaceA().Color();
+        step.SecondFaceColor = mega->FaceB().Color();
+    } else if (const auto* colored = dynamic_cast<const IColorCard*>(&card)) {
+        step.CardColor = colored->Color();
+    }
+    return step;
+}
+
+void PileTableDriver::PrepareLayout(const Data::LevelDataObject& level) {
+    if (m_Layout) {
+        Engine::Log::Error("[PileTable] a level's table was already prepared; the second one is ignored");
+        return;
+    }
+    Card::CardEntityFactory::EnsureInstance();
+    Engine::SceneObject& root = Owner();
+
+    // The table camera (with the backdrop it fits to the screen) lives with the table.
+    Engine::SceneObject* cameraObject = Engine::SceneObject::Create("Table Camera", &root);
+    cameraObject->GetTransform().SetPosition({0, 0, -10});
+    m_Camera.Reset(cameraObject->AddComponent<Engine::Camera>());
+    m_Camera->SetOrthographicSize(GameCamera::ORIGNAL_SIZE);
+    m_TableCamera.Reset(cameraObject->AddComponent<GameCamera>());
+    if (FullScreenSpriteBackground* backdrop = FullScreenSpriteBackground::CreateTableBackdrop()) {
+        backdrop->Owner().SetParent(&root, true);
+        m_Backdrop.Reset(&backdrop->Owner());
+    }
+
+    Engine::SceneObject* boardObject = Engine::SceneObject::Create("Board", &root);
+    m_Board.Reset(boardObject->AddComponent<BoardCardCollection>());
+    m_Layout.Reset(boardObject->AddComponent<CardCollectionLayoutHandler>());
+    Engine::SceneObject* rackObject = Engine::SceneObject::Create("Rack", &root);
+    rackObject->GetTransform().SetPosition({RACK_X, PILE_Y, 0});
+    m_Rack.Reset(rackObject->AddComponent<RackedCardCollection>());
+    Engine::SceneObject* pileObject = Engine::SceneObject::Create("Cleared", &root);
+    pileObject->GetTransform().SetPosition({PILE_X, PILE_Y, 0});
+    m_Cleared.Reset(pileObject->AddComponent<ClearedCardCollection>());
+    Engine::SceneObject* discardObject = Engine::SceneObject::Create("Discarded", &root);
+    discardObject->GetTransform().SetPosition({PILE_X, PILE_Y, 0});
+    m_Discard.Reset(discardObject->AddComponent<DiscardCardCollection>());
+    m_Board->SetClearedCardCollection(m_Cleared.Get());
+    m_Layout->SetCollections(m_Board.Get(), m_Rack.Get());
+    m_Provider.Reset(root.AddComponent<CardFaceProvider>());
+    m_Board->SetAdvantageWeight(m_BoardAdvantage);
+    m_Rack->SetAdvantageWeight(m_RackAdvantage);
+
+    m_Layout->OnPrepareLayout(level);
+    for (auto& h : m_Layout->BoardCards())
+        if (CardEntity* c = h.Get()) CardEntityShadow::AddTo(*c);
+    for (auto& h : m_Layout->RackedCards())
+        if (CardEntity* c = h.Get()) {
+            // Rack cards are built at the scene's root; they belong to this level's table.
+            c->Owner().SetParent(&root, true);
+            CardEntityShadow::AddTo(*c);
+        }
+
+    // Board: a clear (scored by the game mode), then the win once nothing is left. The board raises its
+    // emptied event inside the clear, before the clear's own event, so the win is told after the clear.
+    m_Board->OnCardCleared.AddKeyed(this, [this](CardEntity& card, CardClearOptions& options) {
+        OnCardCleared.Raise(StepOf(card), TableClearOptions{options.IncrementScore, options.IncrementStreak});
+        if (m_Board && m_Board->CardCount() == 0) OnBoardEmptied.Raise();
+    });
+    m_Rack->OnWithdraw.AddKeyed(this, [this](CardEntity& card, RackedCardCollection::WithdrawOptions options) {
+        OnRackWithdrawn(card, options.BreakStreak);
+    });
+    m_Rack->OnCollectionEmptied.AddKeyed(this, [this](CardEntityCollection&) { OnRackEmptied.Raise(); });
+    m_Rack->OnCardDeposited.AddKeyed(this, [this](CardEntityCollection&, CardEntity&) {
+        if (m_Dealt) OnRackDeposited.Raise();
+    });
+    m_Cleared->OnCardDeposited.AddKeyed(this, [this](CardEntityCollection&, CardEntity&) { OnClearedDeposited.Raise(); });
+}
+
+Engine::Coroutine PileTableDriver::Deal() {
+    if (!m_Layout) co_return;
+    auto dealt = m_Layout->AwaitCompletion();
+    m_Layout->Begin();
+    co_await dealt;
+    m_Dealt = true;
+}
+
+void PileTableDriver::OnRackWithdrawn(CardEntity& card, bool breakStreak) {
+    OnRackWithdraw.Raise(breakStreak);
+    ++m_Flights;
+    StartCoroutine(RackFlight(Engine::Handle<CardEntity>(&card)));
+}
+
+Engine::Coroutine PileTableDriver::RackFlight(Engine::Handle<CardEntity> handle) {
+    struct FlightCount {
+        int& count;
+        ~FlightCount() { --count; }
+    } counted{m_Flights};
+    Undo::UndoHandler::UndoUnavailabilityScope noUndo;
+    CardEntity* card = handle.Get();
+    if (!card || !m_Cleared) co_return;
+    auto animation = std::make_shared<CardClearFromRackAnimation>(*card, m_Cleared.Get());
+    if (dynamic_cast<CardEntity::IClearableCard*>(card)) m_Cleared->Deposit(*card, animation);
+    else CardEntityAnimator::Of(*card).Play(animation);
+    auto landed = animation->AwaitCompletion();
+    co_await landed;
+}
+
+int PileTableDriver::BoardCount() const { return m_Board ? m_Board->CardCount() : 0; }
+int PileTableDriver::RackCount() const { return m_Rack ? m_Rack->CardCount() : 0; }
+int PileTableDriver::ClearedCount() const { return m_Cleared ? m_Cleared->CardCount() : 0; }
+
+int PileTableDriver::RackWildCardCount() const {
+    return m_Rack ? static_cast<int>(m_Rack->FetchAllOfType<WildCard>().size()) : 0;
+}
+
+bool PileTableDriver::BoardClearable() const {
+    if (!m_Board || !m_Cleared) return false;
+    auto* top = dynamic_cast<CardEntity::IClearableCard*>(m_Cleared->Last());
+    return top && m_Board->Clearable(top);
+}
+
+bool PileTableDriver::TopIsWildCard() const { return m_Cleared && dynamic_cast<WildCard*>(m_Cleared->Last()); }
+
+void PileTableDriver::WithdrawFirstRackCard(bool breakStreak, bool silent) {
+    if (!m_Rack) return;
+    CardEntity* first = m_Rack->First();
+    if (!first) return;
+    if (silent) {
+        CardEntityCollection::SilentWithdrawScope quiet(*m_Rack);
+        m_Rack->Withdraw(*first, RackedCardCollection::WithdrawOptions{breakStreak});
+        return;
+    }
+    m_Rack->Withdraw(*first, RackedCardCollection::WithdrawOptions{breakStreak});
+}
+
+bool PileTableDriver::Drawing() const { return m_Flights > 0 || (m_Rack && m_Rack->Drawing()); }
+
+Engine::Coroutine PileTableDriver::DepositContinueCards(int count) {
+    if (!m_Rack || count <= 0) co_return;
+    std::vector<CardEntity*> cards;
+    Data::Card::RankCardModel record(CardFace::Default);
+    record.SetBehaviours({CardBehaviourType::Random});
+    for (int i = 0; i < count; ++i) {
+        CardEntity* card = Card::CardEntityFactory::Create(record);
+        if (!card) continue;
+        card->Owner().SetParent(&Owner(), true);
+        card->GetTransform().SetPosition({CONTINUE_SPAWN_X, PILE_Y, card->GetTransform().Position().z});
+        CardEntityShadow::AddTo(*card);
+        cards.push_back(card);
+    }
+    co_await m_Rack->DepositCardsRoutine(cards);
+}
+
+void PileTableDriver::RaiseRackAdvantage(float atLeast) {
+    m_RackAdvantage = std::max(m_RackAdvantage, atLeast);
+    if (m_Rack) m_Rack->SetAdvantageWeight(std::max(m_Rack->AdvantageWeight(), atLeast));
+}
+
+void PileTableDriver::SetAdvantages(float rack, float board) {
+    m_RackAdvantage = rack;
+    m_BoardAdvantage = board;
+    if (m_Rack) m_Rack->SetAdvantageWeight(rack);
+    if (m_Board) m_Board->SetAdvantageWeight(board);
+}
+
+std::shared_ptr<void> PileTableDriver::DisableBoardWithdraw(const std::string& reason) {
+    return std::make_shared<BoardCardCollection::WithdawDisabledScope>(reason);
+}
+
+std::shared_ptr<void> PileTableDriver::DisableRackWithdraw(const std::string& reason) {
+    return std::make_shared<RackedCardCollection::WithdawDisabledScope>(reason);
+}
+
+bool PileTableDriver::BoardWithdrawEnabled() const { return BoardCardCollection::WithdrawEnabled(); }
+bool PileTableDriver::RackWithdrawEnabled() const { return RackedCardCollection::WithdrawEnabled(); }
+
+void PileTableDriver::DeactivateBoardCards() {
+    if (!m_Board) return;
+    for (CardEntity* card : m_Board->Cards())
+        if (card) card->Owner().SetActive(false);
+}
+
+void PileTableDriver::Unsubscribe() {
+    if (m_Board) m_Board->OnCardCleared.RemoveAll(this);
+    if (m_Rack) {
+        m_Rack->OnWithdraw.RemoveAll(this);
+        m_Rack->OnCollectionEmptied.RemoveAll(this);
+        m_Rack->OnCardDeposited.RemoveAll(this);
+    }
+    if (m_Cleared) m_Cleared->OnCardDeposited.RemoveAll(this);
+}
+
+void PileTableDriver::OnDestroy() { Unsubscribe(); }
+
+} // namespace Velmora::Game

@@ -1,0 +1,91 @@
+#pragma once
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "Code/Game/GameMode/ITableDriver.h"
+#include "Engine/Core/Component.h"
+#include "Engine/Core/Object.h"
+
+namespace Velmora::Engine {
+class Camera;
+}
+
+namespace Velmora::Game {
+
+class BoardCardCollection;
+class CardCollectionLayoutHandler;
+class CardEntity;
+class CardFaceProvider;
+class ClearedCardCollection;
+class DiscardCardCollection;
+class GameCamera;
+class RackedCardCollection;
+
+// The game mode's table over the card table's own piles: board, rack, cleared and discard piles, the
+// deal's layout handler, the face provider, the table camera with its backdrop and the card shadows, all
+// built under this component's object when a level is prepared (so they go with the game mode). The
+// cards draw themselves and take the player's taps through their colliders; this driver only turns the
+// piles' events into the game mode's and flies drawn rack cards onto the cleared pile.
+class PileTableDriver : public Engine::Component, public ITableDriver {
+public:
+    static constexpr float RACK_X = -0.55f;
+    static constexpr float PILE_X = 1.25f;
+    static constexpr float PILE_Y = -2.55f;
+    // Where continue cards appear before they fly into the rack (right of the view, level with the rack).
+    static constexpr float CONTINUE_SPAWN_X = 4.0f;
+
+    // ITableDriver
+    void PrepareLayout(const Data::LevelDataObject& level) override;
+    Engine::Coroutine Deal() override;
+    int BoardCount() const override;
+    int RackCount() const override;
+    int ClearedCount() const override;
+    int RackWildCardCount() const override;
+    bool BoardClearable() const override;
+    bool TopIsWildCard() const override;
+    void WithdrawFirstRackCard(bool breakStreak, bool silent) override;
+    bool Drawing() const override;
+    Engine::Coroutine DepositContinueCards(int count) override;
+    void RaiseRackAdvantage(float atLeast) override;
+    void SetAdvantages(float rack, float board) override;
+    std::shared_ptr<void> DisableBoardWithdraw(const std::string& reason) override;
+    std::shared_ptr<void> DisableRackWithdraw(const std::string& reason) override;
+    bool BoardWithdrawEnabled() const override;
+    bool RackWithdrawEnabled() const override;
+    void DeactivateBoardCards() override;
+
+    BoardCardCollection* Board() const { return m_Board.Get(); }
+    RackedCardCollection* Rack() const { return m_Rack.Get(); }
+    ClearedCardCollection* Cleared() const { return m_Cleared.Get(); }
+    CardCollectionLayoutHandler* Layout() const { return m_Layout.Get(); }
+    Engine::Camera* Camera() const { return m_Camera.Get(); }
+    bool Dealt() const { return m_Dealt; }
+
+    // The streak facts of a cleared card (its colour, or a mega card's two face colours).
+    static Streak::StreakStepCard StepOf(const CardEntity& card);
+
+protected:
+    void OnDestroy() override;
+
+private:
+    void Unsubscribe();
+    void OnRackWithdrawn(CardEntity& card, bool breakStreak);
+    Engine::Coroutine RackFlight(Engine::Handle<CardEntity> card);
+
+    Engine::Handle<BoardCardCollection> m_Board;
+    Engine::Handle<RackedCardCollection> m_Rack;
+    Engine::Handle<ClearedCardCollection> m_Cleared;
+    Engine::Handle<DiscardCardCollection> m_Discard;
+    Engine::Handle<CardCollectionLayoutHandler> m_Layout;
+    Engine::Handle<CardFaceProvider> m_Provider;
+    Engine::Handle<Engine::Camera> m_Camera;
+    Engine::Handle<GameCamera> m_TableCamera;
+    Engine::Handle<Engine::SceneObject> m_Backdrop;
+    float m_RackAdvantage = 0;
+    float m_BoardAdvantage = 0;
+    int m_Flights = 0;
+    bool m_Dealt = false;
+};
+
+} // namespace Velmora::Game
