@@ -141,9 +141,9 @@ Task* Launch(Component* owner, Coroutine::HandleType h, std::shared_ptr<Coroutin
     return raw;
 }
 
-void SetWait(Coroutine::HandleType h, Detail::WaitSpec spec) {
-    spec.beganFrame = Time::FrameCount();
-    h.promise().wait = std::move(spec);
+void SetWait(Coroutine::HandleType h, Detail::WaitState wait) {
+    wait.beganFrame = Time::FrameCount();
+    h.promise().wait = std::move(wait);
 }
 
 bool ShouldResume(Task* t) {
@@ -161,20 +161,20 @@ bool ShouldResume(Task* t) {
 
 } // namespace
 
-void NextFrame::await_suspend(Coroutine::HandleType h) const { SetWait(h, Detail::WaitSpec(Detail::WaitKind::NextFrame)); }
-void EndOfFrame::await_suspend(Coroutine::HandleType h) const { SetWait(h, Detail::WaitSpec(Detail::WaitKind::EndOfFrame)); }
+void NextFrame::await_suspend(Coroutine::HandleType h) const { SetWait(h, Detail::WaitState(Detail::WaitKind::NextFrame)); }
+void EndOfFrame::await_suspend(Coroutine::HandleType h) const { SetWait(h, Detail::WaitState(Detail::WaitKind::EndOfFrame)); }
 void WaitSeconds::await_suspend(Coroutine::HandleType h) const {
-    Detail::WaitSpec w(Detail::WaitKind::Seconds);
+    Detail::WaitState w(Detail::WaitKind::Seconds);
     w.until = Time::TimeSinceStart() + seconds;
     SetWait(h, std::move(w));
 }
 void WaitSecondsRealtime::await_suspend(Coroutine::HandleType h) const {
-    Detail::WaitSpec w(Detail::WaitKind::RealSeconds);
+    Detail::WaitState w(Detail::WaitKind::RealSeconds);
     w.until = Time::UnscaledTime() + seconds;
     SetWait(h, std::move(w));
 }
 void Detail::SuspendOnCondition(Coroutine::HandleType h, std::function<bool()> keepWaiting) {
-    Detail::WaitSpec w(Detail::WaitKind::Condition);
+    Detail::WaitState w(Detail::WaitKind::Condition);
     w.keepWaiting = std::move(keepWaiting);
     SetWait(h, std::move(w));
 }
@@ -185,7 +185,7 @@ void WaitUntil::await_suspend(Coroutine::HandleType h) {
 void WaitWhile::await_suspend(Coroutine::HandleType h) { Detail::SuspendOnCondition(h, predicate); }
 
 void CoroutineHandle::Awaiter::await_suspend(Coroutine::HandleType h) {
-    Detail::WaitSpec w(Detail::WaitKind::Child);
+    Detail::WaitState w(Detail::WaitKind::Child);
     w.child = state;
     SetWait(h, std::move(w));
 }
@@ -196,7 +196,7 @@ void CoroutineHandle::Stop() {
 bool Coroutine::NestedAwaiter::await_suspend(HandleType parent) {
     state = Scheduler::StartNested(parent, std::exchange(inner, {}));
     if (!state || state->done) return false;
-    Detail::WaitSpec w(Detail::WaitKind::Child);
+    Detail::WaitState w(Detail::WaitKind::Child);
     w.child = state;
     SetWait(parent, std::move(w));
     return true;

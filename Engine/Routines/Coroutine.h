@@ -29,8 +29,8 @@ struct CoroutineState {
 
 namespace Detail {
 enum class WaitKind { None, NextFrame, EndOfFrame, Seconds, RealSeconds, Condition, Child };
-struct WaitSpec {
-    explicit WaitSpec(WaitKind k = WaitKind::None) : kind(k) {}
+struct WaitState {
+    explicit WaitState(WaitKind k = WaitKind::None) : kind(k) {}
     WaitKind kind = WaitKind::None;
     double until = 0;
     long long beganFrame = 0;
@@ -47,7 +47,7 @@ struct NestedFailure {}; // thrown into a parent whose nested coroutine failed (
 class Coroutine {
 public:
     struct promise_type {
-        Detail::WaitSpec wait;
+        Detail::WaitState wait;
         std::exception_ptr error;
         Component* owner = nullptr;
         std::shared_ptr<CoroutineState> state;

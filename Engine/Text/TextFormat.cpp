@@ -49,8 +49,8 @@ std::string FixedDigits(double magnitude, int decimals) {
     return whole + (decimals > 0 ? "." + fraction : "");
 }
 
-std::string NumberWithSpec(double value, char spec, int precision, bool integral, int64_t asInteger) {
-    switch (spec) {
+std::string NumberWithFormat(double value, char kind, int precision, bool integral, int64_t asInteger) {
+    switch (kind) {
     case 'N':
     case 'n': {
         const int decimals = precision < 0 ? 2 : precision;
@@ -81,7 +81,7 @@ std::string NumberWithSpec(double value, char spec, int precision, bool integral
         char buffer[32];
         auto r = std::to_chars(buffer, buffer + sizeof buffer, static_cast<uint64_t>(asInteger), 16);
         std::string digits(buffer, r.ptr);
-        if (spec == 'X')
+        if (kind == 'X')
             for (char& ch : digits) ch = static_cast<char>(std::toupper(static_cast<unsigned char>(ch)));
         if (precision > 0 && static_cast<int>(digits.size()) < precision) digits.insert(0, precision - digits.size(), '0');
         return digits;
@@ -92,9 +92,9 @@ std::string NumberWithSpec(double value, char spec, int precision, bool integral
 }
 
 // Splits "N0" into its letter and precision; false when the text is not a standard number format.
-bool StandardNumberFormat(std::string_view format, char& spec, int& precision) {
+bool StandardNumberFormat(std::string_view format, char& kind, int& precision) {
     if (format.empty() || format.size() > 3) return false;
-    spec = format[0];
+    kind = format[0];
     precision = -1;
     if (format.size() > 1) {
         int p = 0;
@@ -129,7 +129,7 @@ std::string TextFormat::FormatN0(int64_t value) {
     return (value < 0 ? "-" : "") + Group(std::to_string(magnitude));
 }
 
-std::string TextFormat::FormatN(double value, int decimals) { return NumberWithSpec(value, 'N', decimals, false, 0); }
+std::string TextFormat::FormatN(double value, int decimals) { return NumberWithFormat(value, 'N', decimals, false, 0); }
 
 std::string FormatArg::ToString(std::string_view format) const {
     return std::visit(
@@ -145,20 +145,20 @@ std::string FormatArg::ToString(std::string_view format) const {
                 return format.empty() || format == "c" ? v.ToString() : v.ToString(format);
             } else if constexpr (std::is_same_v<T, double>) {
                 if (format.empty() || format == "G" || format == "R") return TextFormat::FormatDouble(v);
-                char spec;
+                char kind;
                 int precision;
-                if (!StandardNumberFormat(format, spec, precision)) throw FormatError();
-                return NumberWithSpec(v, spec, precision, false, 0);
+                if (!StandardNumberFormat(format, kind, precision)) throw FormatError();
+                return NumberWithFormat(v, kind, precision, false, 0);
             } else {
                 if (format.empty() || format == "G") return std::to_string(v);
-                char spec;
+                char kind;
                 int precision;
-                if (!StandardNumberFormat(format, spec, precision)) throw FormatError();
-                if (spec == 'N' && (precision <= 0)) {
+                if (!StandardNumberFormat(format, kind, precision)) throw FormatError();
+                if (kind == 'N' && (precision <= 0)) {
                     if constexpr (std::is_same_v<T, int64_t>) return TextFormat::FormatN0(v);
                     else return Group(std::to_string(v));
                 }
-                return NumberWithSpec(static_cast<double>(v), spec, precision, true, static_cast<int64_t>(v));
+                return NumberWithFormat(static_cast<double>(v), kind, precision, true, static_cast<int64_t>(v));
             }
         },
         m_Value);
@@ -191,9 +191,9 @@ std::string TextFormat::FormatList(std::string_view format, std::initializer_lis
         const size_t close = format.find('}', i);
         if (close == std::string_view::npos) throw FormatError();
         std::string_view item = format.substr(i + 1, close - i - 1);
-        std::string_view spec;
+        std::string_view kind;
         if (const size_t colon = item.find(':'); colon != std::string_view::npos) {
-            spec = item.substr(colon + 1);
+            kind = item.substr(colon + 1);
             item = item.substr(0, colon);
         }
         int alignment = 0;
@@ -211,7 +211,7 @@ std::string TextFormat::FormatList(std::string_view format, std::initializer_lis
         auto r = std::from_chars(item.data(), item.data() + item.size(), index);
         if (item.empty() || r.ec != std::errc() || r.ptr != item.data() + item.size() || index >= list.size())
             throw FormatError();
-        std::string text = list[index].ToString(spec);
+        std::string text = list[index].ToString(kind);
         const size_t width = static_cast<size_t>(std::abs(alignment));
         if (text.size() < width) {
             if (alignment > 0) text.insert(0, width - text.size(), ' ');

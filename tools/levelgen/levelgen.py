@@ -413,21 +413,21 @@ def rack_subject(face):
     return {"kind": RANK, "a": face}
 
 
-def plan_level(spec, seed):
-    """Builds one level dict from a spec; retries other seeds until the play-through succeeds."""
+def plan_level(plan, seed):
+    """Builds one level dict from a plan; retries other seeds until the play-through succeeds."""
     for attempt in range(60):
         if attempt and attempt % 10 == 0:
             # Some shapes cannot hold a level's cards (a ring has no room for a lock apart from its key).
-            spec = dict(spec, shape=SHAPES[(SHAPES.index(spec["shape"]) + 1) % len(SHAPES)])
-        level = try_plan(spec, seed * 131 + attempt)
+            plan = dict(plan, shape=SHAPES[(SHAPES.index(plan["shape"]) + 1) % len(SHAPES)])
+        level = try_plan(plan, seed * 131 + attempt)
         if level is not None:
             return level
-    raise RuntimeError("could not plan level " + spec["name"])
+    raise RuntimeError("could not plan level " + plan["name"])
 
 
-def try_plan(spec, seed):
+def try_plan(plan, seed):
     rng = Rng(seed)
-    shape = build_shape(spec["shape"], spec["count"], rng)
+    shape = build_shape(plan["shape"], plan["count"], rng)
     jittered = []
     for x, y, a in shape:
         jittered.append((x + rng.uniform(-0.03, 0.03), y + rng.uniform(-0.03, 0.03), a + rng.uniform(-4.0, 4.0)))
@@ -456,7 +456,7 @@ def try_plan(spec, seed):
         above.append(seen)
 
     used = set()
-    if spec["kinds"].get(LOCK):
+    if plan["kinds"].get(LOCK):
         # The lock lies over other cards; the key lies apart from it, neither over the other, so the
         # pair can be uncovered together.
         pairs = [(l, k) for l in range(n) for k in range(n)
@@ -466,7 +466,7 @@ def try_plan(spec, seed):
         lock, key = rng.choice(pairs)
         cards[lock]["kind"], cards[key]["kind"] = LOCK, KEY
         used.update((lock, key))
-    for kind, amount in spec["kinds"].items():
+    for kind, amount in plan["kinds"].items():
         if kind in (LOCK, KEY):
             continue
         for _ in range(amount):
@@ -479,10 +479,10 @@ def try_plan(spec, seed):
             used.add(i)
             cards[i]["kind"] = kind
             if kind == EXTRA:
-                cards[i]["count"] = spec.get("extra_count", 3)
+                cards[i]["count"] = plan.get("extra_count", 3)
             if kind == SHIFT:
                 cards[i]["dir"] = 1 if rng.chance(0.5) else -1
-    for behaviour, amount in spec["behaviours"].items():
+    for behaviour, amount in plan["behaviours"].items():
         allowed = {B_RANDOM: (RANK,), B_FACEUP: (RANK, MEGA, SHIFT), B_TWOHIT: (RANK, MEGA, SUIT)}[behaviour]
         pool = back if behaviour == B_FACEUP else list(range(n))
         candidates = [i for i in pool if cards[i]["kind"] in allowed and not cards[i]["behaviours"]]
@@ -491,7 +491,7 @@ def try_plan(spec, seed):
             cards[i]["behaviours"].append(behaviour)
 
     # Play the level through once.
-    planner = Planner(rng, spec["momentum"])
+    planner = Planner(rng, plan["momentum"])
     removed = [False] * n
     revealed_at = {}
     hit = set()
@@ -515,7 +515,7 @@ def try_plan(spec, seed):
     for i in range(n):
         if uncovered(i) or B_FACEUP in cards[i]["behaviours"]:
             revealed_at[i] = 0
-    p_break = spec["break"]
+    p_break = plan["break"]
     guard = 0
     while not all(removed):
         guard += 1
@@ -591,11 +591,11 @@ def try_plan(spec, seed):
             if j not in revealed_at and uncovered(j):
                 revealed_at[j] = moves
 
-    spare = spec["spare"]
+    spare = plan["spare"]
     tornado_at = []
     for _ in range(spare):
         rack.append(planner.random_face())
-    for _ in range(spec.get("tornados", 0)):
+    for _ in range(plan.get("tornados", 0)):
         at = max(2, len(rack) - 1 - rng.range(0, max(1, spare)))
         tornado_at.append(at)
         rack.insert(at, None)
@@ -620,16 +620,16 @@ def try_plan(spec, seed):
             r["m_Rank"], r["m_Suit"] = face[1], face[0]
             rack_records.append(r)
     return {
-        "name": spec["name"],
-        "m_BoosterAvailability": spec["boosters"],
+        "name": plan["name"],
+        "m_BoosterAvailability": plan["boosters"],
         "m_LevelType": 0,
-        "m_Difficulty": spec["difficulty"],
+        "m_Difficulty": plan["difficulty"],
         "m_BoardCards": board,
         "m_RackedCards": rack_records,
-        "m_RackAdvantage": spec.get("rack_advantage", 0.0),
-        "m_BoardAdvantage": spec.get("board_advantage", 0.0),
+        "m_RackAdvantage": plan.get("rack_advantage", 0.0),
+        "m_BoardAdvantage": plan.get("board_advantage", 0.0),
         "starThresholds": thresholds,
-        "m_StreakCyclerInput": spec["streak"],
+        "m_StreakCyclerInput": plan["streak"],
     }
 
 
