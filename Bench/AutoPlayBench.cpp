@@ -11,7 +11,12 @@
 #include "Code/Data/ProgressionData.h"
 #include "Code/Game/GameMode/GameSessionHandler.h"
 #include "Code/Game/GameMode/Modes/MainGameMode.h"
-#include "Code/Game/GameMode/Table/ModelTableDriver.h"
+#include "Code/Game/Card/Collections/BoardCardCollection.h"
+#include "Code/Game/Card/Collections/ClearedCardCollection.h"
+#include "Code/Game/Card/Collections/RackedCardCollection.h"
+#include "Code/Game/Card/CardEntityInput.h"
+#include "Code/Game/Events/Undo/UndoHandler.h"
+#include "Code/Game/GameMode/Table/PileTableDriver.h"
 #include "Code/Game/GameMode/Transitions/DefaultTransitionHandler.h"
 #include "Code/Service/Analytics/AnalyticsManager.h"
 #include "Code/UI/Views/Temporary/TemporaryPopupView.h"
@@ -70,7 +75,8 @@ bool Press(const char* kind, const std::string& caption) {
     return view && view->Press(caption);
 }
 
-// One attempt at the current level by a greedy player: clear the first clearable uncovered card, else draw;
+// One attempt at the current level by a greedy player on the card table's piles (taps through the cards'
+// input, as the pointer's): clear the first clearable uncovered card, else draw;
 // continue with coins up to twice, then give up. Returns the frames run until the hub is back.
 int AutoPlayLevel(std::shared_ptr<const Data::LevelDataObject> level) {
     const int number = Data::ProgressionData::LevelNumber();
@@ -99,11 +105,16 @@ int AutoPlayLevel(std::shared_ptr<const Data::LevelDataObject> level) {
             continue;
         }
         if (!game || !game->SessionReady()) continue;
-        auto* table = dynamic_cast<Game::ModelTableDriver*>(game->Table());
-        if (!table || table->Drawing()) continue;
-        const auto clearable = table->ClearableIds();
-        if (!clearable.empty()) table->TapBoardCard(clearable.front());
-        else table->TapRack();
+        auto* table = dynamic_cast<Game::PileTableDriver*>(game->Table());
+        if (!table || !table->Board() || !table->Rack() || table->Drawing()) continue;
+        // Taps wait until the table takes them again (no clear flight, draw or resolution running).
+        if (!Game::BoardCardCollection::WithdrawEnabled() || !Game::RackedCardCollection::WithdrawEnabled() ||
+            Game::Undo::UndoHandler::UndoUnavailable())
+            continue;
+        Game::CardEntity* card = nullptr;
+        if (!table->Board()->TryFetchClearableCardFor(Game::ClearedCardCollection::ClearableTarget(), card))
+            card = table->Rack()->First();
+        if (auto* input = card ? card->FetchInput() : nullptr) input->Select();
     }
     return 0;
 }

@@ -3,7 +3,6 @@
 #include "Code/Game/Counters/ScoreCounter.h"
 #include "Code/Game/GameMode/GameSessionHandler.h"
 #include "Code/Game/GameMode/Modes/MainGameMode.h"
-#include "Code/Game/GameMode/Table/ModelTableDriver.h"
 #include "Code/Game/GameMode/Table/PileTableDriver.h"
 #include "Code/Game/GameMode/Transitions/DefaultTransitionHandler.h"
 #include "Code/Game/Streak/StreakCounter.h"
@@ -21,16 +20,12 @@ using Seams::StartupSeams;
 
 void RegisterSessionServices() {
     // The standard game mode: the mode on the root, its counters and the table as children. The game plays
-    // on the card table's piles. A host that brings its own session views (the in-process scenarios and the
-    // auto-play benchmark, which tap the table as data) keeps the model table.
-    const bool modelTable = Game::ISessionViews::Current() != nullptr;
-    Engine::Templates::Register<Game::MainGameMode>([modelTable](Engine::SceneObject& root) {
+    // on the card table's piles.
+    Engine::Templates::Register<Game::MainGameMode>([](Engine::SceneObject& root) {
         auto* game = root.AddComponent<Game::MainGameMode>();
         Engine::SceneObject::Create("ScoreCounter", &root)->AddComponent<Game::ScoreCounter>();
         Engine::SceneObject::Create("StreakCounter", &root)->AddComponent<Game::Streak::StreakCounter>();
-        Engine::SceneObject* table = Engine::SceneObject::Create("Table", &root);
-        if (modelTable) table->AddComponent<Game::ModelTableDriver>();
-        else table->AddComponent<Game::PileTableDriver>();
+        Engine::SceneObject::Create("Table", &root)->AddComponent<Game::PileTableDriver>();
         return game;
     });
     if (!Game::ISessionViews::Current())

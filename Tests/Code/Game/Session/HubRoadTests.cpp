@@ -41,8 +41,9 @@ TEST_F(HubRoadTest, AWinReturnsToTheHubViewWhichOffersTheNextLevel) {
     Find("LevelSetup")->Press("Play");
     ASSERT_TRUE(StepUntil([] { return Game() && Game()->SessionReady(); }, 600));
     EXPECT_EQ(Hub(), nullptr);
-    ModelTableDriver* table = Table();
-    while (!table->ClearableIds().empty()) table->TapBoardCard(table->ClearableIds().front());
+    while (ClearOne()) {
+    }
+    EXPECT_EQ(Table()->BoardCount(), 0);
     ASSERT_TRUE(StepUntilPopup("LevelComplete", 60));
     Find("LevelComplete")->Press("Continue");
     ASSERT_TRUE(StepUntil([] { return Hub() != nullptr; }, 600));

@@ -32,14 +32,16 @@ TEST_F(SessionFixture, AWonLevelScoresItsStreakAdvancesTheLevelAndGivesTheLifeBa
     EXPECT_TRUE(Logged("level_started"));
     EXPECT_EQ(Services::AnalyticsManager::ActiveContext(), Services::GameSessionContext::main);
 
-    ModelTableDriver* table = Table();
-    ASSERT_EQ(table->Top()->Text(), "4C");
+    PileTableDriver* table = Table();
+    ASSERT_TRUE(StepUntilIdle());
+    ASSERT_EQ(TopFace(), CardFace::From(CardSuit::Clubs, CardRank::Four));
     ASSERT_EQ(table->RackCount(), 1);
     std::vector<int> scores;
     for (int i = 0; i < 3; ++i) {
-        const auto ids = table->ClearableIds();
-        ASSERT_EQ(ids.size(), 1u);
-        ASSERT_TRUE(table->TapBoardCard(ids[0]));
+        // Exactly one board card fits the top each time: the next heart up.
+        ASSERT_TRUE(StepUntilIdle());
+        ASSERT_EQ(table->Board()->FetchClearableCardsFor(ClearedCardCollection::ClearableTarget()).size(), 1u) << i;
+        ASSERT_TRUE(ClearOne()) << i;
         scores.push_back(Game()->GetScoreCounter()->Score());
     }
     EXPECT_EQ(scores, (std::vector<int>{110, 230, 360})); // clears worth 110, 120, 130
@@ -134,8 +136,9 @@ protected:
         Data::DataSource::OfType<Data::ProgressionData>().SetMainLevelIndex(4);
     }
     void DrawAndLand() {
-        ASSERT_TRUE(Table()->TapRack());
-        ASSERT_TRUE(StepUntil([] { return !Table()->Drawing(); }, 120));
+        ASSERT_TRUE(StepUntilIdle());
+        ASSERT_TRUE(TapRack());
+        ASSERT_TRUE(StepUntilIdle(120));
     }
 };
 
@@ -144,7 +147,8 @@ TEST_F(ContinueRoadTest, TheLastRackCardOpensTheOfferAndContinuesCostMoreEachTim
     const int coins = Data::BalanceData::GetBalance(Data::BalanceType::Coins);
     EXPECT_EQ(Find("OutOfCards"), nullptr);
     // Drawing the last card opens the offer at once, although a board card could still be cleared.
-    ASSERT_TRUE(Table()->TapRack());
+    ASSERT_TRUE(StepUntilIdle());
+    ASSERT_TRUE(TapRack());
     ASSERT_NE(Find("OutOfCards"), nullptr);
     EXPECT_EQ(Find("OutOfCards")->GetModel().Lines[0], "+5 cards for 700 coins");
     ASSERT_TRUE(Find("OutOfCards")->Press("Continue 700"));
@@ -155,7 +159,7 @@ TEST_F(ContinueRoadTest, TheLastRackCardOpensTheOfferAndContinuesCostMoreEachTim
     ASSERT_TRUE(StepUntil([] { return !Table()->Drawing(); }, 120));
     for (int i = 0; i < 4; ++i) DrawAndLand();
     EXPECT_EQ(Find("OutOfCards"), nullptr);
-    ASSERT_TRUE(Table()->TapRack());
+    ASSERT_TRUE(TapRack());
     ASSERT_NE(Find("OutOfCards"), nullptr);
     EXPECT_EQ(Find("OutOfCards")->GetModel().Lines[0], "+5 cards for 875 coins");
     EXPECT_EQ(Game()->ContinuationCostProvider()->Cost(), 875);
@@ -165,7 +169,9 @@ TEST_F(ContinueRoadTest, GivingUpFailsTheLevelAndARetryTakesAnotherLife) {
     int failed = 0;
     GameSessionHandler::OnSessionFailed.Add([&](GameMode&) { ++failed; });
     StartLevelFromHub();
-    ASSERT_TRUE(Table()->TapRack());
+    ASSERT_TRUE(StepUntilIdle());
+    ASSERT_TRUE(TapRack());
+    ASSERT_NE(Find("OutOfCards"), nullptr);
     ASSERT_TRUE(Find("OutOfCards")->Press("Give up"));
     // Dismissing the confirmation brings the offer back.
     ASSERT_TRUE(Find("QuitConfirmation")->Press("No"));
@@ -193,7 +199,9 @@ TEST_F(ContinueRoadTest, ALossWithTheLastLifeGoneLogsOutOfLives) {
     Data::DataSource::OfType<Data::LivesData>().SetLives(1);
     StartLevelFromHub();
     EXPECT_EQ(Lives(), 0);
-    Table()->TapRack();
+    ASSERT_TRUE(StepUntilIdle());
+    ASSERT_TRUE(TapRack());
+    ASSERT_NE(Find("OutOfCards"), nullptr);
     Find("OutOfCards")->Press("Give up");
     Find("QuitConfirmation")->Press("Yes");
     Step();
@@ -215,10 +223,11 @@ using namespace Velmora::Game;
 TEST_F(SessionFixture, UndoOfAClearPutsTheCardScoreAndStreakBack) {
     StartLevelFromHub();
     EXPECT_FALSE(Undo::UndoHandler::Available()); // the settlement records nothing
-    ModelTableDriver* table = Table();
-    table->TapBoardCard(table->ClearableIds().front());
-    table->TapBoardCard(table->ClearableIds().front());
+    PileTableDriver* table = Table();
+    ASSERT_TRUE(ClearOne());
+    ASSERT_TRUE(ClearOne());
     ASSERT_EQ(Game()->GetScoreCounter()->Score(), 230);
+    ASSERT_TRUE(StepUntilIdle());
     ASSERT_TRUE(Undo::UndoHandler::Available());
     const int coins = Data::BalanceData::GetBalance(Data::BalanceType::Coins);
     Game()->OnWantsUndoPayoutViaPurchase(Game()->UndoCostProvider()->Cost());
@@ -226,26 +235,28 @@ TEST_F(SessionFixture, UndoOfAClearPutsTheCardScoreAndStreakBack) {
     EXPECT_EQ(Game()->UndoCostProvider()->Cost(), 150);
     EXPECT_EQ(Game()->GetScoreCounter()->Score(), 110);
     EXPECT_EQ(Game()->GetStreakCounter()->StreakTotal(), 1);
+    ASSERT_TRUE(StepUntilIdle());
     EXPECT_EQ(table->BoardCount(), 2);
-    EXPECT_EQ(table->Top()->Text(), "5H");
+    EXPECT_EQ(TopFace(), CardFace::From(CardSuit::Hearts, CardRank::Five));
     EXPECT_EQ(Game()->GameStats()->FetchStatistic<GameStatistics::Undos>(), 1);
     // The card can be cleared again and scores as before.
-    table->TapBoardCard(table->ClearableIds().front());
+    ASSERT_TRUE(ClearOne());
     EXPECT_EQ(Game()->GetScoreCounter()->Score(), 230);
 }
 
 TEST_F(ContinueRoadTest, UndoingTheLastDrawClosesTheOfferAndRestoresTheStreak) {
     StartLevelFromHub();
-    ModelTableDriver* table = Table();
-    table->TapBoardCard(table->ClearableIds().front()); // streak 1
-    ASSERT_TRUE(StepUntil([] { return !Table()->Drawing(); }, 60));
-    ASSERT_TRUE(table->TapRack());
+    PileTableDriver* table = Table();
+    ASSERT_TRUE(ClearOne()); // streak 1
+    ASSERT_TRUE(StepUntilIdle());
+    ASSERT_TRUE(TapRack());
     ASSERT_NE(Find("OutOfCards"), nullptr);
     EXPECT_EQ(Game()->GetStreakCounter()->StreakTotal(), 0);
     ASSERT_TRUE(StepUntil([] { return Undo::UndoHandler::Available(); }, 60)); // after the flight
     Game()->OnWantsUndoPayoutViaPurchase(Game()->UndoCostProvider()->Cost());
     Step();
     EXPECT_EQ(Find("OutOfCards"), nullptr);
+    ASSERT_TRUE(StepUntilIdle());
     EXPECT_EQ(table->RackCount(), 1);
     EXPECT_EQ(Game()->GetStreakCounter()->StreakTotal(), 1);
 }

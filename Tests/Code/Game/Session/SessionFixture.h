@@ -12,24 +12,33 @@
 #include "Code/Game/GameMode/Modes/MainGameMode.h"
 #include "Code/Game/GameMode/SessionInputScope.h"
 #include "Code/Game/GameMode/Transitions/DefaultTransitionHandler.h"
-#include "Code/Game/GameMode/Table/ModelTableDriver.h"
+#include "Code/Game/Card/Collections/BoardCardCollection.h"
+#include "Code/Game/Card/Collections/ClearedCardCollection.h"
+#include "Code/Game/Card/Collections/RackedCardCollection.h"
+#include "Code/Game/Card/Kinds/RankCard.h"
+#include "Code/Game/Events/Undo/UndoHandler.h"
+#include "Code/Game/GameMode/Table/PileTableDriver.h"
 #include "Code/Service/Analytics/AnalyticsManager.h"
 #include "Code/UI/Views/Temporary/TemporaryPopupView.h"
 #include "Code/UI/Views/Temporary/TemporarySessionViews.h"
 #include "Engine/Core/Scene.h"
 #include "Engine/Platform/Services/AnalyticsStandIn.h"
+#include "Engine/Random/Random.h"
 #include "Tests/Code/Data/DataTestFixture.h"
+#include "tools/tablefixture/TableFixture.h"
 
 namespace Velmora::Tests {
 
 // The level road in-process: real data sources over an in-memory store, the session handler with its
-// default transition handler, the model table and the temporary views, stepped frame by frame.
+// default transition handler, the card table's piles and the temporary views, stepped frame by frame. The
+// player's taps reach the cards through their input, as the pointer's would.
 class SessionFixture : public DataFixture {
 protected:
     using Popup = UI::Temporary::TemporaryPopupView;
 
     void SetUp() override {
         DataFixture::SetUp();
+        Engine::Random::Seed(1234);
         Services::AnalyticsManager::ResetForTests();
         Engine::AnalyticsStandIn::Instance().ResetForTests();
         Game::GameSessionHandler::ResetForTests();
@@ -77,8 +86,44 @@ protected:
     }
 
     static Game::MainGameMode* Game() { return Engine::SceneManager::FindComponent<Game::MainGameMode>(true); }
-    static Game::ModelTableDriver* Table() { return Engine::SceneManager::FindComponent<Game::ModelTableDriver>(true); }
+    static Game::PileTableDriver* Table() { return Engine::SceneManager::FindComponent<Game::PileTableDriver>(true); }
     static Popup* Find(const std::string& kind) { return Popup::Find(kind); }
+    // The face of the cleared pile's top card (the default face when it is no rank card).
+    static Game::CardFace TopFace() {
+        auto* top = dynamic_cast<Game::RankCard*>(Game::ClearedCardCollection::ClearableTargetCard());
+        return top ? top->Face() : Game::CardFace::Default;
+    }
+    // Steps until the table takes taps again (no clear, draw, flight or resolution running).
+    bool StepUntilIdle(int frames = 600) {
+        return StepUntil([] {
+            return Table() && Game::BoardCardCollection::WithdrawEnabled() && Game::RackedCardCollection::WithdrawEnabled() &&
+                   !Table()->Drawing() && !Game::Undo::UndoHandler::UndoUnavailable();
+        }, frames);
+    }
+    // The uncovered board card that goes on the cleared pile's top, or null.
+    static Game::CardEntity* ClearableCard() {
+        Game::CardEntity* card = nullptr;
+        if (!Table() || !Table()->Board()) return nullptr;
+        if (!Table()->Board()->TryFetchClearableCardFor(Game::ClearedCardCollection::ClearableTarget(), card)) return nullptr;
+        return card;
+    }
+    // Once the table is idle, taps the first clearable uncovered board card and steps until it has left the
+    // board (the clear is scored then). False when no board card can be cleared.
+    bool ClearOne() {
+        if (!StepUntilIdle()) return false;
+        Game::CardEntity* card = ClearableCard();
+        if (!card) return false;
+        const int before = Table()->BoardCount();
+        Tools::TableFixtureDriver::Tap(*card);
+        return StepUntil([&] { return Table()->BoardCount() < before; }, 120);
+    }
+    // Taps the rack's first card (a draw); false when the rack holds none.
+    static bool TapRack() {
+        Game::CardEntity* first = Table() && Table()->Rack() ? Table()->Rack()->First() : nullptr;
+        if (!first) return false;
+        Tools::TableFixtureDriver::Tap(*first);
+        return true;
+    }
     static int Lives() { return Data::DataSource::OfType<Data::LivesData>().Lives(); }
 
     // Opens the hub, presses Play there and on the level set-up, and steps until the level is playable.

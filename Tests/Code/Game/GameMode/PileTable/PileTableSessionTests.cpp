@@ -20,8 +20,7 @@ namespace {
 
 using namespace Velmora::Game;
 
-// The level road on the card table's own piles: the same game-mode template as the program's, with the
-// pile table in place of the model table.
+// The level road on the card table's own piles, registered here as the program registers it.
 class PileTableSession : public SessionFixture {
 protected:
     void SetUp() override {
@@ -55,7 +54,7 @@ TEST_F(PileTableSession, TheDealPlacesTheBoardATapClearsForOneHundredTenAndAnEmp
     StartLevelFromHub();
     PileTableDriver* table = Piles();
     ASSERT_NE(table, nullptr);
-    EXPECT_EQ(Table(), nullptr); // no model table in this game mode
+    EXPECT_EQ(Table(), table);
     ASSERT_TRUE(table->Dealt());
     ASSERT_TRUE(StepUntilIdle());
 
