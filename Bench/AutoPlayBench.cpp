@@ -1,6 +1,8 @@
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <chrono>
+#include <iterator>
 #include <cstdlib>
 #include <filesystem>
 
@@ -85,6 +87,8 @@ int AutoPlayLevel(std::shared_ptr<const Data::LevelDataObject> level) {
     Game::GameSessionHandler::TransitionToGame<Game::DefaultTransitionHandler>(level->LevelType(), contents);
     int continues = 0;
     bool started = false;
+    int tapped[] = {-1, -1, -1}; // the table's counts when the player last tapped
+    int waited = 0;
     Handle<Game::MainGameMode> gameHandle;
     for (int frame = 0; frame < 60 * 60 * 10; ++frame) {
         FrameLoop::RunFrame(FRAME, nullptr);
@@ -111,10 +115,18 @@ int AutoPlayLevel(std::shared_ptr<const Data::LevelDataObject> level) {
         if (!Game::BoardCardCollection::WithdrawEnabled() || !Game::RackedCardCollection::WithdrawEnabled() ||
             Game::Undo::UndoHandler::UndoUnavailable())
             continue;
+        // The player looks at the table again only once its last tap changed it (or a second has passed,
+        // should a tap have been refused): the board's clearable search is a physics query per card.
+        const int counts[] = {table->BoardCount(), table->RackCount(), table->ClearedCount()};
+        if (std::equal(std::begin(counts), std::end(counts), std::begin(tapped)) && ++waited < 60) continue;
         Game::CardEntity* card = nullptr;
         if (!table->Board()->TryFetchClearableCardFor(Game::ClearedCardCollection::ClearableTarget(), card))
             card = table->Rack()->First();
-        if (auto* input = card ? card->FetchInput() : nullptr) input->Select();
+        if (auto* input = card ? card->FetchInput() : nullptr) {
+            input->Select();
+            std::copy(std::begin(counts), std::end(counts), std::begin(tapped));
+            waited = 0;
+        }
     }
     return 0;
 }
