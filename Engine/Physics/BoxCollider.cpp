@@ -30,4 +30,15 @@ Bounds BoxCollider::WorldBounds() const {
     return b;
 }
 
+namespace {
+std::vector<BoxCollider*>& EnabledList() {
+    static std::vector<BoxCollider*> list;
+    return list;
+}
+} // namespace
+
+const std::vector<BoxCollider*>& BoxCollider::Enabled() { return EnabledList(); }
+void BoxCollider::OnEnable() { EnabledList().push_back(this); }
+void BoxCollider::OnDisable() { std::erase(EnabledList(), this); }
+
 } // namespace Velmora::Engine

@@ -1,4 +1,6 @@
 #pragma once
+#include <vector>
+
 #include "Engine/Core/Component.h"
 #include "Engine/Math/Rect.h"
 #include "Engine/Math/Vector.h"
@@ -25,6 +27,15 @@ public:
     Oriented WorldBox() const;
     // Axis-aligned world bounds of the box.
     Bounds WorldBounds() const;
+
+    // The colliders that are enabled on active objects, in the order they became so; queries read this list
+    // instead of walking the scene for every ray.
+    static const std::vector<BoxCollider*>& Enabled();
+
+protected:
+    // Final: the registry of enabled colliders must not depend on a subclass calling up.
+    void OnEnable() final;
+    void OnDisable() final;
 
 private:
     Vector3 m_size{1, 1, 0};

@@ -21,7 +21,7 @@ constexpr float EPS = 1e-5f;
 
 std::vector<BoxCollider*> Queryable(LayerMask mask) {
     std::vector<BoxCollider*> out;
-    for (auto* c : SceneManager::FindComponents<BoxCollider>())
+    for (auto* c : BoxCollider::Enabled())
         if (c->IsQueryable() && mask.Contains(c->Owner().Layer())) out.push_back(c);
     return out;
 }

@@ -17,7 +17,7 @@ struct TableClearOptions {
 
 // What the game mode needs of the card table of one level: the board, the rack and the cleared pile with
 // their events, the deal, the draw, the continue cards and the withdraw gates. The table's piles satisfy it
-// through an adapter on the game mode's template; until they are on the branch, a model table stands in.
+// through `PileTableDriver`, an adapter on the game mode's object.
 // Events are raised synchronously on the main thread, each after the pile's state has changed.
 class ITableDriver {
 public:
