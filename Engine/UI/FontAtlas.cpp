@@ -43,9 +43,11 @@ FontAtlas::FontAtlas(void* font, bool bold, int pixelSize)
     m_ascent = TTF_FontAscent(f);
     m_descent = TTF_FontDescent(f);
     m_lineSkip = TTF_FontLineSkip(f);
-    if (pixelSize > 48) m_width = m_height = 512;
-    m_pixels.assign(static_cast<size_t>(m_width) * m_height * 4, 0);
-    for (size_t i = 0; i < m_pixels.size(); i += 4) m_pixels[i] = m_pixels[i + 1] = m_pixels[i + 2] = 255;
+    // Wide enough for a run of glyphs per shelf; height starts at one small power of two and doubles as
+    // shelves are added (most faces hold a handful of glyphs). Powers of two keep the normalised uvs exact.
+    if (pixelSize > 48) m_width = 512;
+    m_height = INITIAL_HEIGHT;
+    m_coverage.assign(static_cast<size_t>(m_width) * m_height, 0);
 }
 
 FontAtlas::~FontAtlas() {
@@ -67,10 +69,7 @@ void FontAtlas::Place(int w, int h, int& x, int& y) {
     while (m_shelfY + h + 1 > m_height && m_height < 4096) {
         // Grow downwards; the rows already placed keep their coordinates (uvs are recomputed from pixels).
         m_height *= 2;
-        std::vector<std::uint8_t> grown(static_cast<size_t>(m_width) * m_height * 4, 0);
-        std::copy(m_pixels.begin(), m_pixels.end(), grown.begin());
-        for (size_t i = m_pixels.size(); i < grown.size(); i += 4) grown[i] = grown[i + 1] = grown[i + 2] = 255;
-        m_pixels.swap(grown);
+        m_coverage.resize(static_cast<size_t>(m_width) * m_height, 0);
     }
     x = m_shelfX;
     y = m_shelfY;
@@ -118,7 +117,7 @@ const FontAtlas::Glyph& FontAtlas::GetGlyph(char32_t cp) {
             if (ay + h + 2 <= m_height) {
                 for (int y = 0; y < h; ++y)
                     for (int x = 0; x < w; ++x)
-                        m_pixels[(static_cast<size_t>(ay + 1 + y) * m_width + ax + 1 + x) * 4 + 3] =
+                        m_coverage[static_cast<size_t>(ay + 1 + y) * m_width + ax + 1 + x] =
                             alphaAt(x0 + x, y0 + y);
                 g.rendered = true;
                 g.x = ax;

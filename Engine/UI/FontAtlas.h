@@ -7,8 +7,9 @@
 namespace Velmora::Engine::UI {
 
 // Glyphs of one font face (DejaVu Sans, regular or bold) at one pixel size, rendered on first use into a
-// shared RGBA atlas (white, coverage in alpha). Atlases are kept for the process; the texture follows the
-// atlas version through UiTextures.
+// shared atlas of one coverage byte per pixel. The texture is white with that coverage in alpha; it is
+// expanded only when uploaded (UiTextures::ResolveCoverage) and follows the atlas version. Atlases are kept
+// for the process.
 class FontAtlas {
 public:
     struct Glyph {
@@ -32,7 +33,8 @@ public:
 
     int Width() const { return m_width; }
     int Height() const { return m_height; }
-    const std::vector<std::uint8_t>& Pixels() const { return m_pixels; }
+    // Row-major, Width() * Height() bytes.
+    const std::vector<std::uint8_t>& Coverage() const { return m_coverage; }
     std::uint64_t SourceId() const { return m_sourceId; }
     std::uint64_t Version() const { return m_version; }
 
@@ -43,9 +45,10 @@ private:
     void* m_font;
     bool m_bold;
     int m_pixelSize, m_ascent = 0, m_descent = 0, m_lineSkip = 0;
-    int m_width = 256, m_height = 256;
+    static constexpr int INITIAL_HEIGHT = 32;
+    int m_width = 256, m_height = INITIAL_HEIGHT;
     int m_shelfX = 1, m_shelfY = 1, m_shelfH = 0;
-    std::vector<std::uint8_t> m_pixels;
+    std::vector<std::uint8_t> m_coverage;
     std::unordered_map<char32_t, Glyph> m_glyphs;
     std::uint64_t m_sourceId, m_version = 1;
 };

@@ -416,8 +416,8 @@ void Label::Render(UiRenderer& renderer, const DrawState& state) {
     }
     for (size_t m = 0; m < m_drawMeshes.size() && m < m_materials.size(); ++m) {
         FontAtlas* a = m_materials[m];
-        TextureId tex = UiTextures::Resolve(renderer.Context(), a->SourceId(), a->Width(), a->Height(), a->Version(),
-                                            a->Pixels().data());
+        TextureId tex = UiTextures::ResolveCoverage(renderer.Context(), a->SourceId(), a->Width(), a->Height(),
+                                                    a->Version(), a->Coverage().data());
         renderer.Submit(tex, m_drawMeshes[m], snapped, tint);
     }
 }

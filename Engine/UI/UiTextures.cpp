@@ -14,12 +14,14 @@ RenderContext* g_ctx = nullptr;
 std::unordered_map<std::uint64_t, Entry> g_entries;
 std::vector<TextureId> g_released;
 std::uint64_t g_nextSource = 0;
-} // namespace
+// RGBA expansion of coverage sources, reused by every upload (contexts copy the pixels they are given).
+std::vector<std::uint8_t> g_scratch;
 
-std::uint64_t UiTextures::NewSourceId() { return ++g_nextSource; }
+enum class Upload { None, Create, Update };
 
-TextureId UiTextures::Resolve(RenderContext& ctx, std::uint64_t sourceId, int width, int height, std::uint64_t version,
-                              const std::uint8_t* rgba) {
+// Finds (or makes) the entry of a source on a context and says what the caller must upload.
+Entry& Lookup(RenderContext& ctx, std::uint64_t sourceId, int width, int height, std::uint64_t version,
+              Upload& upload) {
     if (g_ctx != &ctx) {
         g_entries.clear();
         g_released.clear();
@@ -32,16 +34,47 @@ TextureId UiTextures::Resolve(RenderContext& ctx, std::uint64_t sourceId, int wi
         ctx.DestroyTexture(e.id);
         e.id = 0;
     }
-    if (!e.id) {
+    upload = !e.id ? Upload::Create : e.version != version ? Upload::Update : Upload::None;
+    return e;
+}
+
+TextureId Apply(RenderContext& ctx, Entry& e, Upload upload, int width, int height, std::uint64_t version,
+                const std::uint8_t* rgba) {
+    if (upload == Upload::Create) {
         e.id = ctx.CreateTexture(width, height, rgba);
         e.width = width;
         e.height = height;
         e.version = version;
-    } else if (e.version != version) {
+    } else if (upload == Upload::Update) {
         ctx.UpdateTexture(e.id, rgba);
         e.version = version;
     }
     return e.id;
+}
+} // namespace
+
+std::uint64_t UiTextures::NewSourceId() { return ++g_nextSource; }
+
+TextureId UiTextures::Resolve(RenderContext& ctx, std::uint64_t sourceId, int width, int height, std::uint64_t version,
+                              const std::uint8_t* rgba) {
+    Upload upload;
+    Entry& e = Lookup(ctx, sourceId, width, height, version, upload);
+    return Apply(ctx, e, upload, width, height, version, rgba);
+}
+
+TextureId UiTextures::ResolveCoverage(RenderContext& ctx, std::uint64_t sourceId, int width, int height,
+                                      std::uint64_t version, const std::uint8_t* coverage) {
+    Upload upload;
+    Entry& e = Lookup(ctx, sourceId, width, height, version, upload);
+    if (upload == Upload::None) return e.id;
+    const size_t count = static_cast<size_t>(width) * static_cast<size_t>(height);
+    g_scratch.resize(count * 4);
+    std::uint8_t* out = g_scratch.data();
+    for (size_t i = 0; i < count; ++i, out += 4) {
+        out[0] = out[1] = out[2] = 255;
+        out[3] = coverage[i];
+    }
+    return Apply(ctx, e, upload, width, height, version, g_scratch.data());
 }
 
 void UiTextures::Release(std::uint64_t sourceId) {

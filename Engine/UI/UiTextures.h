@@ -13,6 +13,10 @@ public:
     static std::uint64_t NewSourceId();
     static TextureId Resolve(RenderContext& ctx, std::uint64_t sourceId, int width, int height, std::uint64_t version,
                              const std::uint8_t* rgba);
+    // As Resolve, for a source kept as one coverage byte per pixel: the texture is white with the coverage
+    // in alpha. The RGBA form exists only while an upload happens (in a scratch buffer reused across calls).
+    static TextureId ResolveCoverage(RenderContext& ctx, std::uint64_t sourceId, int width, int height,
+                                     std::uint64_t version, const std::uint8_t* coverage);
     // The source is gone: its texture is destroyed at the next resolve on the same context.
     static void Release(std::uint64_t sourceId);
     // The context is about to be destroyed; forget every texture made on it.

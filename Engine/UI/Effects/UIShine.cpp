@@ -83,8 +83,8 @@ std::vector<UIShine::Piece> UIShine::BuildPieces(RenderContext* ctx) {
             Piece src;
             if (ctx)
                 if (FontAtlas* a = label->MaterialAtlas(static_cast<int>(m)))
-                    src.texture = UiTextures::Resolve(*ctx, a->SourceId(), a->Width(), a->Height(), a->Version(),
-                                                      a->Pixels().data());
+                    src.texture = UiTextures::ResolveCoverage(*ctx, a->SourceId(), a->Width(), a->Height(),
+                                                              a->Version(), a->Coverage().data());
             for (size_t q = 0; q + 3 < mi.vertices.size() && q + 3 < mi.uvs.size(); q += 4) {
                 UiVertex v[4];
                 for (size_t k = 0; k < 4; ++k) v[k] = UiVertex{mi.vertices[q + k].XY(), Color::White(), mi.uvs[q + k]};
