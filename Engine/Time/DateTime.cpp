@@ -1,4 +1,5 @@
 #include "Engine/Time/DateTime.h"
+#include "Engine/Time/FormatLiteral.h"
 
 #include <atomic>
 #include <cmath>
@@ -269,18 +270,10 @@ std::string DateTime::ToString(std::string_view format) const {
             else if (m_Kind == DateTimeKind::Local) AppendOffset(out, LocalOffsetSeconds());
             break;
         case '\\':
-            if (i + 1 >= format.size()) bad();
-            out += format[i + 1];
-            i += 2;
-            continue;
         case '\'':
-        case '"': {
-            const size_t close = format.find(c, i + 1);
-            if (close == std::string_view::npos) bad();
-            out.append(format.substr(i + 1, close - i - 1));
-            i = close + 1;
+        case '"':
+            Detail::AppendFormatLiteral(format, i, out);
             continue;
-        }
         default:
             out.append(run, c);
         }

@@ -1,4 +1,5 @@
 #include "Engine/Time/TimeSpan.h"
+#include "Engine/Time/FormatLiteral.h"
 
 #include <cmath>
 #include <stdexcept>
@@ -110,18 +111,10 @@ std::string TimeSpan::ToString(std::string_view format) const {
             break;
         }
         case '\\':
-            if (i + 1 >= format.size()) bad();
-            out += format[i + 1];
-            i += 2;
-            continue;
         case '\'':
-        case '"': {
-            const size_t close = format.find(c, i + 1);
-            if (close == std::string_view::npos) bad();
-            out.append(format.substr(i + 1, close - i - 1));
-            i = close + 1;
+        case '"':
+            Detail::AppendFormatLiteral(format, i, out);
             continue;
-        }
         default:
             bad();
         }

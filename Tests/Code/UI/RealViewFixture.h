@@ -1,4 +1,5 @@
 #pragma once
+#include "Tests/Code/UI/ViewTapping.h"
 #include "Code/App/ViewsSetup.h"
 #include "Code/Seams/StartupSeams.h"
 #include "Code/Service/ServiceHooks.h"
@@ -32,21 +33,8 @@ protected:
     }
     static void StepDt(int frames = 1) { Step(frames, DT); }
     // A tap on a control by its centre.
-    static void TapOn(Engine::SceneObject& control) {
-        auto* rt = control.GetComponent<Engine::UI::RectTransform>();
-        Engine::Rect r = rt->GetRect();
-        Engine::Vector3 centre = rt->GetTransform().TransformPoint({r.x + r.width * 0.5f, r.y + r.height * 0.5f, 0});
-        Engine::Input::QueuePointer(Engine::PointerPhase::Began, {centre.x, centre.y});
-        StepDt();
-        Engine::Input::QueuePointer(Engine::PointerPhase::Ended, {centre.x, centre.y});
-        StepDt();
-    }
-    static Engine::SceneObject* Find(Engine::SceneObject& root, const std::string& name) {
-        if (root.Name() == name) return &root;
-        for (auto* c : root.Children())
-            if (auto* f = Find(*c, name)) return f;
-        return nullptr;
-    }
+    static void TapOn(Engine::SceneObject& control) { TapControl(control, [] { StepDt(); }); }
+    static Engine::SceneObject* Find(Engine::SceneObject& root, const std::string& name) { return FindByName(root, name); }
 };
 
 } // namespace Velmora::Tests

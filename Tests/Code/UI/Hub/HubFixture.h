@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "Tests/Code/UI/ViewTapping.h"
 #include "Code/App/HubSetup.h"
 #include "Code/Data/DataSource.h"
 #include "Code/Data/Level/LevelProvider.h"
@@ -113,21 +114,8 @@ protected:
         return r;
     }
     static bool Interactable(UI::HubView* hub) { return hub->Owner().GetComponent<Engine::UI::CanvasGroup>()->interactable; }
-    static void TapOn(Engine::SceneObject& control) {
-        auto* rt = control.GetComponent<Engine::UI::RectTransform>();
-        Engine::Rect r = rt->GetRect();
-        Engine::Vector3 centre = rt->GetTransform().TransformPoint({r.x + r.width * 0.5f, r.y + r.height * 0.5f, 0});
-        Engine::Input::QueuePointer(Engine::PointerPhase::Began, {centre.x, centre.y});
-        StepDt();
-        Engine::Input::QueuePointer(Engine::PointerPhase::Ended, {centre.x, centre.y});
-        StepDt();
-    }
-    static Engine::SceneObject* Find(Engine::SceneObject& root, const std::string& name) {
-        if (root.Name() == name) return &root;
-        for (auto* c : root.Children())
-            if (auto* f = Find(*c, name)) return f;
-        return nullptr;
-    }
+    static void TapOn(Engine::SceneObject& control) { TapControl(control, [] { StepDt(); }); }
+    static Engine::SceneObject* Find(Engine::SceneObject& root, const std::string& name) { return FindByName(root, name); }
 };
 
 } // namespace Velmora::Tests
