@@ -11,8 +11,22 @@
 
 namespace Velmora::Engine::UI {
 namespace {
+// One opened font per face file (regular, bold) with the pixel size it is currently set to.
+struct SharedFonts {
+    TTF_Font* font[2] = {nullptr, nullptr};
+    int size[2] = {0, 0};
+    ~SharedFonts() {
+        // TTF may already be shut down at process exit; the fonts are released with it then.
+        if (!TTF_WasInit()) return;
+        for (TTF_Font* f : font)
+            if (f) TTF_CloseFont(f);
+    }
+};
+// Declared before the atlases so it is destroyed after them.
+SharedFonts g_fonts;
 std::map<std::pair<bool, int>, std::unique_ptr<FontAtlas>> g_atlases;
 bool g_warned = false;
+bool g_warnedSize = false;
 } // namespace
 
 FontAtlas* FontAtlas::Get(bool bold, int pixelSize) {
@@ -25,21 +39,26 @@ FontAtlas* FontAtlas::Get(bool bold, int pixelSize) {
         g_warned = true;
         return nullptr;
     }
-    std::string file = FindFontFile(bold);
-    TTF_Font* font = file.empty() ? nullptr : TTF_OpenFont(file.c_str(), pixelSize);
+    TTF_Font*& font = g_fonts.font[bold];
     if (!font) {
-        if (!g_warned) Log::Error("[UI] cannot open the DejaVu font" + (file.empty() ? std::string() : " " + file));
-        g_warned = true;
-        return nullptr;
+        std::string file = FindFontFile(bold);
+        font = file.empty() ? nullptr : TTF_OpenFont(file.c_str(), pixelSize);
+        if (!font) {
+            if (!g_warned)
+                Log::Error("[UI] cannot open the DejaVu font" + (file.empty() ? std::string() : " " + file));
+            g_warned = true;
+            return nullptr;
+        }
+        g_fonts.size[bold] = pixelSize;
     }
-    auto* atlas = new FontAtlas(font, bold, pixelSize);
+    auto* atlas = new FontAtlas(bold, pixelSize);
     g_atlases[key].reset(atlas);
     return atlas;
 }
 
-FontAtlas::FontAtlas(void* font, bool bold, int pixelSize)
-    : m_font(font), m_bold(bold), m_pixelSize(pixelSize), m_sourceId(UiTextures::NewSourceId()) {
-    auto* f = static_cast<TTF_Font*>(font);
+FontAtlas::FontAtlas(bool bold, int pixelSize)
+    : m_bold(bold), m_pixelSize(pixelSize), m_sourceId(UiTextures::NewSourceId()) {
+    auto* f = static_cast<TTF_Font*>(SizedFont());
     m_ascent = TTF_FontAscent(f);
     m_descent = TTF_FontDescent(f);
     m_lineSkip = TTF_FontLineSkip(f);
@@ -50,14 +69,33 @@ FontAtlas::FontAtlas(void* font, bool bold, int pixelSize)
     m_coverage.assign(static_cast<size_t>(m_width) * m_height, 0);
 }
 
-FontAtlas::~FontAtlas() {
-    // TTF may already be shut down at process exit; the font is released with it then.
-    if (TTF_WasInit()) TTF_CloseFont(static_cast<TTF_Font*>(m_font));
+// The shared fonts outlive the atlases and are closed once, by their holder.
+FontAtlas::~FontAtlas() = default;
+
+void* FontAtlas::SizedFont() const {
+    TTF_Font* font = g_fonts.font[m_bold];
+    int& current = g_fonts.size[m_bold];
+    if (current != m_pixelSize) {
+        if (TTF_SetFontSize(font, m_pixelSize) == 0) {
+            current = m_pixelSize;
+        } else {
+            // The font keeps an unknown size then; ask again next time.
+            current = 0;
+            if (!g_warnedSize) Log::Error(std::string("[UI] cannot set the font size: ") + TTF_GetError());
+            g_warnedSize = true;
+        }
+    }
+    return font;
 }
 
 int FontAtlas::Kerning(char32_t previous, char32_t codepoint) {
     if (!previous) return 0;
-    return TTF_GetFontKerningSizeGlyphs32(static_cast<TTF_Font*>(m_font), previous, codepoint);
+    const std::uint64_t key = (static_cast<std::uint64_t>(previous) << 32) | codepoint;
+    auto it = m_kerning.find(key);
+    if (it != m_kerning.end()) return it->second;
+    const int value = TTF_GetFontKerningSizeGlyphs32(static_cast<TTF_Font*>(SizedFont()), previous, codepoint);
+    m_kerning.emplace(key, value);
+    return value;
 }
 
 void FontAtlas::Place(int w, int h, int& x, int& y) {
@@ -81,7 +119,7 @@ const FontAtlas::Glyph& FontAtlas::GetGlyph(char32_t cp) {
     auto it = m_glyphs.find(cp);
     if (it != m_glyphs.end()) return it->second;
     Glyph g;
-    auto* f = static_cast<TTF_Font*>(m_font);
+    auto* f = static_cast<TTF_Font*>(SizedFont());
     int minx = 0, maxx = 0, miny = 0, maxy = 0, adv = 0;
     if (TTF_GlyphMetrics32(f, cp, &minx, &maxx, &miny, &maxy, &adv) == 0) g.advance = adv;
     SDL_Surface* s = nullptr;

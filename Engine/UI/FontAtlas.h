@@ -9,7 +9,8 @@ namespace Velmora::Engine::UI {
 // Glyphs of one font face (DejaVu Sans, regular or bold) at one pixel size, rendered on first use into a
 // shared atlas of one coverage byte per pixel. The texture is white with that coverage in alpha; it is
 // expanded only when uploaded (UiTextures::ResolveCoverage) and follows the atlas version. Atlases are kept
-// for the process.
+// for the process. All atlases of a face share one opened font whose size is switched to the atlas's own
+// before each font call (a switch also drops the font's glyph cache, which the atlas makes redundant).
 class FontAtlas {
 public:
     struct Glyph {
@@ -39,10 +40,11 @@ public:
     std::uint64_t Version() const { return m_version; }
 
 private:
-    FontAtlas(void* font, bool bold, int pixelSize);
+    FontAtlas(bool bold, int pixelSize);
     void Place(int w, int h, int& x, int& y);
+    // The face's shared font set to this atlas's pixel size.
+    void* SizedFont() const;
 
-    void* m_font;
     bool m_bold;
     int m_pixelSize, m_ascent = 0, m_descent = 0, m_lineSkip = 0;
     static constexpr int INITIAL_HEIGHT = 32;
@@ -50,6 +52,8 @@ private:
     int m_shelfX = 1, m_shelfY = 1, m_shelfH = 0;
     std::vector<std::uint8_t> m_coverage;
     std::unordered_map<char32_t, Glyph> m_glyphs;
+    // (previous << 32 | codepoint) -> kerning; layouts ask for every pair on every pass.
+    std::unordered_map<std::uint64_t, int> m_kerning;
     std::uint64_t m_sourceId, m_version = 1;
 };
 
