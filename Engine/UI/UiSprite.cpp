@@ -13,6 +13,28 @@ UiSprite::UiSprite(int width, int height, std::vector<std::uint8_t> rgba, float 
 
 UiSprite::~UiSprite() { UiTextures::Release(m_id); }
 
+std::shared_ptr<UiSprite> UiSprite::Painted(int width, int height, std::function<std::vector<std::uint8_t>()> paint,
+                                            float pixelsPerUnit, Vector4 border) {
+    return std::shared_ptr<UiSprite>(new UiSprite(PaintLater{}, width, height, std::move(paint), pixelsPerUnit, border));
+}
+
+UiSprite::UiSprite(PaintLater, int width, int height, std::function<std::vector<std::uint8_t>()> paint,
+                   float pixelsPerUnit, Vector4 border)
+    : m_width(width > 0 ? width : 1), m_height(height > 0 ? height : 1), m_paint(std::move(paint)),
+      m_pixelsPerUnit(pixelsPerUnit > 0 ? pixelsPerUnit : 100.0f), m_border(border), m_id(UiTextures::NewSourceId()) {
+    if (!m_paint) m_pixels.resize(static_cast<size_t>(m_width) * m_height * 4, 0);
+}
+
+const std::vector<std::uint8_t>& UiSprite::Pixels() const {
+    if (m_paint) {
+        auto paint = std::move(m_paint);
+        m_paint = nullptr;
+        m_pixels = paint();
+        m_pixels.resize(static_cast<size_t>(m_width) * m_height * 4, 0);
+    }
+    return m_pixels;
+}
+
 std::shared_ptr<UiSprite> UiSprite::FromPixels(int width, int height, std::vector<std::uint8_t> rgba,
                                                float pixelsPerUnit, Vector4 border) {
     return std::make_shared<UiSprite>(width, height, std::move(rgba), pixelsPerUnit, border);
@@ -24,6 +46,7 @@ std::shared_ptr<UiSprite> UiSprite::White() {
 }
 
 void UiSprite::SetPixels(std::vector<std::uint8_t> rgba) {
+    m_paint = nullptr;
     rgba.resize(static_cast<size_t>(m_width) * m_height * 4, 0);
     m_pixels = std::move(rgba);
     ++m_version;

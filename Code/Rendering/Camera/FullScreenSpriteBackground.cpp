@@ -48,9 +48,10 @@ Engine::Coroutine FullScreenSpriteBackground::FitRoutine() {
 }
 
 FullScreenSpriteBackground* FullScreenSpriteBackground::CreateTableBackdrop() {
-    static const Engine::Image felt = Graphics::CardArt::Backdrop(540, 960);
-    static const std::shared_ptr<Engine::Sprite> sprite =
-        Engine::Sprite::FromPixels(felt.Width(), felt.Height(), felt.Bytes(), {0.5f, 0.5f}, 100.0f);
+    static const std::shared_ptr<Engine::Sprite> sprite = [] {
+        const Engine::Image felt = Graphics::CardArt::Backdrop(540, 960);
+        return Engine::Sprite::FromPixels(felt.Width(), felt.Height(), felt.Bytes(), {0.5f, 0.5f}, 100.0f);
+    }();
     Engine::SceneObject* object = Engine::SceneObject::Create("Backdrop");
     object->GetTransform().SetPosition({0, 0, 50});
     auto* renderer = object->AddComponent<Engine::SpriteRenderer>();
