@@ -20,6 +20,7 @@
 #include "Engine/Core/Templates.h"
 #include "Engine/Render/Paint/Image.h"
 #include "Engine/UI/Canvas.h"
+#include "Engine/UI/PhysicsRaycaster.h"
 #include "Engine/UI/UiSprite.h"
 #include "Engine/UI/EventSystem.h"
 
@@ -119,6 +120,8 @@ UIViewController* BuildViewRoot() {
     auto* events = Engine::SceneObject::Create("EventSystem");
     events->AddComponent<Engine::UI::EventSystem>();
     events->AddComponent<UI::Input::ExtendedInputModule>();
+    // Cards take their presses through the same module, below whatever screen is drawn over them.
+    events->AddComponent<Engine::UI::PhysicsRaycaster>();
     return controller;
 }
 
