@@ -53,7 +53,7 @@ std::shared_ptr<Data::Rendering::TransitionViewBackgroundCatalogue> BuiltInCatal
     };
     for (const Tint tint : {Tint{10, 1.12f, 1.0f, 0.82f}, Tint{20, 0.86f, 0.95f, 1.18f}}) {
         auto paint = [tint] {
-            Engine::Image felt = Graphics::CardArt::Backdrop(UI::ViewKit::BACKDROP_WIDTH, UI::ViewKit::BACKDROP_HEIGHT);
+            Engine::Image felt = Graphics::CardArt::Backdrop(Graphics::CardArt::FELT_WIDTH, Graphics::CardArt::FELT_HEIGHT);
             std::vector<std::uint8_t> rgba;
             rgba.reserve(felt.Pixels().size() * 4);
             for (const Engine::Pixel& p : felt.Pixels()) {
@@ -65,7 +65,7 @@ std::shared_ptr<Data::Rendering::TransitionViewBackgroundCatalogue> BuiltInCatal
             return rgba;
         };
         catalogue->m_Backgrounds.push_back(
-            {tint.minLevel, Engine::UI::UiSprite::Painted(UI::ViewKit::BACKDROP_WIDTH, UI::ViewKit::BACKDROP_HEIGHT, paint)});
+            {tint.minLevel, Engine::UI::UiSprite::Painted(Graphics::CardArt::FELT_WIDTH, Graphics::CardArt::FELT_HEIGHT, paint)});
     }
     return catalogue;
 }

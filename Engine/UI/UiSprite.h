@@ -6,6 +6,11 @@
 #include <vector>
 
 #include "Engine/Math/Vector.h"
+#include "Engine/Render/RenderContext.h"
+
+namespace Velmora::Engine {
+class Texture;
+}
 
 namespace Velmora::Engine::UI {
 
@@ -25,6 +30,9 @@ public:
     // cost nothing until they are. `paint` returns width * height RGBA pixels and is called at most once.
     static std::shared_ptr<UiSprite> Painted(int width, int height, std::function<std::vector<std::uint8_t>()> paint,
                                              float pixelsPerUnit = 100.0f, Vector4 border = {});
+    // A sprite over a world texture: the UI and world sprites then share its pixels and its upload.
+    static std::shared_ptr<UiSprite> Of(std::shared_ptr<Texture> texture, float pixelsPerUnit = 100.0f,
+                                        Vector4 border = {});
     // A 1×1 white sprite (tinted by the image colour).
     static std::shared_ptr<UiSprite> White();
 
@@ -37,9 +45,12 @@ public:
     void SetBorder(Vector4 border) { m_border = border; }
     bool HasBorder() const { return m_border.x > 0 || m_border.y > 0 || m_border.z > 0 || m_border.w > 0; }
     const std::vector<std::uint8_t>& Pixels() const;
-    // Replaces the pixels (same size); the texture is refreshed at the next draw.
+    // Replaces the pixels (same size); the texture is refreshed at the next draw. A sprite over a world
+    // texture takes its own copy from then on.
     void SetPixels(std::vector<std::uint8_t> rgba);
     std::uint64_t Id() const { return m_id; }
+    // The texture to draw with on `ctx`, uploaded first when needed.
+    TextureId Bind(RenderContext& ctx) const;
     std::uint64_t Version() const { return m_version; }
     std::string name;
 
@@ -47,9 +58,11 @@ private:
     struct PaintLater {};
     UiSprite(PaintLater, int width, int height, std::function<std::vector<std::uint8_t>()> paint, float pixelsPerUnit,
              Vector4 border);
+    UiSprite(std::shared_ptr<Texture> texture, float pixelsPerUnit, Vector4 border);
     int m_width, m_height;
     mutable std::vector<std::uint8_t> m_pixels;
     mutable std::function<std::vector<std::uint8_t>()> m_paint; // pending painter of a Painted sprite
+    std::shared_ptr<Texture> m_texture;                          // the world texture it draws, if any
     float m_pixelsPerUnit;
     Vector4 m_border;
     std::uint64_t m_id, m_version = 1;

@@ -121,7 +121,7 @@ std::shared_ptr<UiSprite> SpriteOf(const Engine::Image& image) {
 }
 
 std::shared_ptr<UiSprite> BackdropSprite() {
-    static std::shared_ptr<UiSprite> sprite = SpriteOf(Graphics::CardArt::Backdrop(BACKDROP_WIDTH, BACKDROP_HEIGHT));
+    static std::shared_ptr<UiSprite> sprite = UiSprite::Of(Graphics::CardArt::FeltTexture());
     return sprite;
 }
 

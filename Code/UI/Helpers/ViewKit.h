@@ -50,9 +50,8 @@ void CardFan(Engine::UI::RectTransform* parent, Engine::Vector2 centre, float sc
 void Logo(Engine::UI::RectTransform* parent, Engine::Vector2 centre, float size);
 
 std::shared_ptr<Engine::UI::UiSprite> SpriteOf(const Engine::Image& image);
+// The table felt (shared with the table's backdrop).
 std::shared_ptr<Engine::UI::UiSprite> BackdropSprite();
-// The backdrop's felt is painted at half the reference size; it is soft enough to scale up.
-inline constexpr int BACKDROP_WIDTH = 540, BACKDROP_HEIGHT = 960;
 
 // Wires a button to a handler of a component, kept by handle so a late click after the view is gone is a
 // no-op.

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "Engine/Render/Texture.h"
 #include "Engine/UI/UiSprite.h"
 
 using Velmora::Engine::UI::UiSprite;
@@ -35,6 +36,17 @@ TEST(UiSpriteTest, PixelsSetBeforeTheFirstUseReplaceThePainter) {
     EXPECT_EQ(sprite->Pixels(), (std::vector<std::uint8_t>{9, 8, 7, 6}));
     EXPECT_EQ(paints, 0);
     EXPECT_GT(sprite->Version(), version);
+}
+
+TEST(UiSpriteTest, ASpriteOverAWorldTextureSharesItsPixelsUntilGivenItsOwn) {
+    auto texture = Velmora::Engine::Texture::Create(1, 1, std::vector<std::uint8_t>{5, 6, 7, 8}.data());
+    auto sprite = UiSprite::Of(texture);
+    EXPECT_EQ(sprite->Width(), 1);
+    EXPECT_EQ(&sprite->Pixels(), &texture->Pixels()) << "no copy of the texture's pixels";
+
+    sprite->SetPixels({1, 2, 3, 4});
+    EXPECT_EQ(sprite->Pixels(), (std::vector<std::uint8_t>{1, 2, 3, 4}));
+    EXPECT_EQ(texture->Pixels(), (std::vector<std::uint8_t>{5, 6, 7, 8})) << "the world texture is left alone";
 }
 
 } // namespace
