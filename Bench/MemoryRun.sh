@@ -1,14 +1,22 @@
 #!/bin/sh
-# Peak resident memory of a full headless start-up run (first start script, 300 frames), in kB and MB.
+# Peak resident memory (kB and MB) of two headless runs on fresh data folders:
+#   start-up: a first start through the privacy gate and the landing screen to the hub (300 frames);
+#   full loop: a first start on to the hub, level 1, a win and back to the hub (tools/screens/loop.script).
 # Usage: sh Bench/MemoryRun.sh [path/to/velmora]   (default: build/velmora from the repository root)
 set -e
 here=$(cd "$(dirname "$0")" && pwd)
 bin=$(cd "$(dirname "${1:-$here/../build/velmora}")" && pwd)/$(basename "${1:-$here/../build/velmora}")
-script=$here/../tools/screens/first_start.script
-data=$(mktemp -d)
-trap 'rm -rf "$data"' EXIT
-cd "$data" # the script's screenshots land in the working folder
-peak=$(/usr/bin/time -v "$bin" --headless --offline --data-dir "$data/data" --frames 300 --script "$script" 2>&1 >/dev/null |
-    sed -n 's/.*Maximum resident set size (kbytes): *//p')
-[ -n "$peak" ] || { echo "no measurement (is $bin built?)" >&2; exit 1; }
-echo "peak RSS: $peak kB ($((peak / 1024)) MB)"
+screens=$here/../tools/screens
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+cd "$work" # the scripts' screenshots land in the working folder
+
+peak() { # name, frames, script, extra options
+    rm -rf "$work/data"
+    kb=$(/usr/bin/time -v "$bin" --headless --offline $4 --data-dir "$work/data" --frames "$2" --script "$3" 2>&1 >/dev/null |
+        sed -n 's/.*Maximum resident set size (kbytes): *//p')
+    [ -n "$kb" ] || { echo "no measurement (is $bin built?)" >&2; exit 1; }
+    echo "$1 peak RSS: $kb kB ($((kb / 1024)) MB)"
+}
+peak "start-up to hub" 300 "$screens/first_start.script" ""
+peak "full loop      " 1400 "$screens/loop.script" "--build development"

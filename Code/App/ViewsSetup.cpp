@@ -20,6 +20,8 @@
 #include "Engine/Core/Templates.h"
 #include "Engine/Render/Paint/Image.h"
 #include "Engine/UI/Canvas.h"
+#include "Engine/UI/PhysicsRaycaster.h"
+#include "Engine/UI/UiSprite.h"
 #include "Engine/UI/EventSystem.h"
 
 namespace Velmora {
@@ -40,20 +42,30 @@ void RegisterTemplate(T* (*builder)(Engine::SceneObject&)) {
 
 ViewHandle HandleOf(UI::UIView* view) { return view ? ViewHandle(&view->Owner()) : ViewHandle(); }
 
-// The felt under a warm or a cool light: three curtains that unlock as the player advances.
+// The felt under a warm or a cool light: three curtains that unlock as the player advances. The plain one
+// is the backdrop every screen already shows; the tinted ones are painted the first time they are drawn.
 std::shared_ptr<Data::Rendering::TransitionViewBackgroundCatalogue> BuiltInCatalogue() {
     auto catalogue = std::make_shared<Data::Rendering::TransitionViewBackgroundCatalogue>();
-    const Engine::Image felt = Graphics::CardArt::Backdrop(540, 960);
-    const float tints[3][3] = {{1.0f, 1.0f, 1.0f}, {1.12f, 1.0f, 0.82f}, {0.86f, 0.95f, 1.18f}};
-    const int minLevels[3] = {1, 10, 20};
-    for (int i = 0; i < 3; ++i) {
-        Engine::Image tinted = felt;
-        for (Engine::Pixel& p : tinted.Pixels()) {
-            p.r = static_cast<std::uint8_t>(std::min(255.0f, p.r * tints[i][0]));
-            p.g = static_cast<std::uint8_t>(std::min(255.0f, p.g * tints[i][1]));
-            p.b = static_cast<std::uint8_t>(std::min(255.0f, p.b * tints[i][2]));
-        }
-        catalogue->m_Backgrounds.push_back({minLevels[i], UI::ViewKit::SpriteOf(tinted)});
+    catalogue->m_Backgrounds.push_back({1, UI::ViewKit::BackdropSprite()});
+    struct Tint {
+        int minLevel;
+        float r, g, b;
+    };
+    for (const Tint tint : {Tint{10, 1.12f, 1.0f, 0.82f}, Tint{20, 0.86f, 0.95f, 1.18f}}) {
+        auto paint = [tint] {
+            Engine::Image felt = Graphics::CardArt::Backdrop(Graphics::CardArt::FELT_WIDTH, Graphics::CardArt::FELT_HEIGHT);
+            std::vector<std::uint8_t> rgba;
+            rgba.reserve(felt.Pixels().size() * 4);
+            for (const Engine::Pixel& p : felt.Pixels()) {
+                rgba.push_back(static_cast<std::uint8_t>(std::min(255.0f, p.r * tint.r)));
+                rgba.push_back(static_cast<std::uint8_t>(std::min(255.0f, p.g * tint.g)));
+                rgba.push_back(static_cast<std::uint8_t>(std::min(255.0f, p.b * tint.b)));
+                rgba.push_back(p.a);
+            }
+            return rgba;
+        };
+        catalogue->m_Backgrounds.push_back(
+            {tint.minLevel, Engine::UI::UiSprite::Painted(Graphics::CardArt::FELT_WIDTH, Graphics::CardArt::FELT_HEIGHT, paint)});
     }
     return catalogue;
 }
@@ -108,6 +120,8 @@ UIViewController* BuildViewRoot() {
     auto* events = Engine::SceneObject::Create("EventSystem");
     events->AddComponent<Engine::UI::EventSystem>();
     events->AddComponent<UI::Input::ExtendedInputModule>();
+    // Cards take their presses through the same module, below whatever screen is drawn over them.
+    events->AddComponent<Engine::UI::PhysicsRaycaster>();
     return controller;
 }
 

@@ -1,5 +1,7 @@
 #include "Code/Graphics/CardArt.h"
 
+#include "Engine/Render/Texture.h"
+
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
@@ -423,6 +425,14 @@ Image CardArt::ShiftArrowSprite(bool up, int size) const {
     Painter p(image);
     CardIcons::ShiftArrow(p, {size / 2.0f, size / 2.0f}, size * 0.8f, up, Color::White());
     return image;
+}
+
+const std::shared_ptr<Engine::Texture>& CardArt::FeltTexture() {
+    static const std::shared_ptr<Engine::Texture> texture = [] {
+        const Image felt = Backdrop(FELT_WIDTH, FELT_HEIGHT);
+        return Engine::Texture::Create(felt.Width(), felt.Height(), felt.Bytes());
+    }();
+    return texture;
 }
 
 Image CardArt::Backdrop(int width, int height) {

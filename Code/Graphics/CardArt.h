@@ -1,8 +1,13 @@
 #pragma once
+#include <memory>
 #include <string>
 
 #include "Engine/Math/Color.h"
 #include "Engine/Render/Paint/Image.h"
+
+namespace Velmora::Engine {
+class Texture;
+}
 
 namespace Velmora::Graphics {
 
@@ -83,6 +88,10 @@ public:
     const Engine::Image& Shadow() const { return m_Shadow; }
     // The table felt: a lit centre, teal-green falloff, dark vignette and a faint woven grain.
     static Engine::Image Backdrop(int width = BACKDROP_WIDTH, int height = BACKDROP_HEIGHT);
+    // The felt every screen and the table lie on: painted once per process at half the reference size (it is
+    // soft enough to scale up) and shared, pixels and upload, by the UI and the table's backdrop.
+    static constexpr int FELT_WIDTH = BACKDROP_WIDTH / 2, FELT_HEIGHT = BACKDROP_HEIGHT / 2;
+    static const std::shared_ptr<Engine::Texture>& FeltTexture();
 
 private:
     // Blank stock with the large suit drawn (and the gold frame of court cards), per suit; made on

@@ -27,6 +27,7 @@ AudioClip Named(AudioClip clip, const char* name, float peak) {
     clip.SetName(name);
     clip.Normalize(peak);
     clip.FadeEdges(0.002f);
+    clip.Samples().shrink_to_fit();
     return clip;
 }
 
@@ -52,6 +53,7 @@ AudioClip Loop(AudioClip clip, float length, const char* name, float peak) {
     if (s.size() < n) s.resize(n, 0.0f);
     for (std::size_t i = n; i < s.size(); ++i) s[i % n] += s[i];
     s.resize(n);
+    s.shrink_to_fit(); // mixing grew the buffer well past the loop
     clip.SetName(name);
     clip.Normalize(peak);
     return clip;

@@ -65,14 +65,22 @@ std::string KeyName(SDL_Keycode key) {
     return n ? std::string(n) : std::string();
 }
 
-bool SaveRendererPng(SDL_Renderer* r, const std::string& path) {
-    int w = 0, h = 0;
-    SDL_GetRendererOutputSize(r, &w, &h);
-    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ABGR8888);
-    if (!s) return false;
-    bool ok = SDL_RenderReadPixels(r, nullptr, SDL_PIXELFORMAT_ABGR8888, s->pixels, s->pitch) == 0 &&
-              IMG_SavePNG(s, path.c_str()) == 0;
-    SDL_FreeSurface(s);
+// `target` is the surface a software renderer draws into (headless), saved as it stands; a window's
+// renderer is read back into a copy.
+bool SaveRendererPng(SDL_Renderer* r, SDL_Surface* target, const std::string& path) {
+    bool ok = false;
+    if (target) {
+        SDL_RenderFlush(r);
+        ok = IMG_SavePNG(target, path.c_str()) == 0;
+    } else {
+        int w = 0, h = 0;
+        SDL_GetRendererOutputSize(r, &w, &h);
+        SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ABGR8888);
+        if (!s) return false;
+        ok = SDL_RenderReadPixels(r, nullptr, SDL_PIXELFORMAT_ABGR8888, s->pixels, s->pitch) == 0 &&
+             IMG_SavePNG(s, path.c_str()) == 0;
+        SDL_FreeSurface(s);
+    }
     if (!ok) Log::Error("[Application] cannot write screenshot " + path + ": " + SDL_GetError());
     else Log::Info("[Application] screenshot written to " + path);
     return ok;
@@ -349,7 +357,7 @@ int Application::Run(const LaunchOptions& options, const std::string& firstScene
         FrameLoop::RunFrame(step, draw ? context.get() : nullptr);
         // A screenshot asked for during a frame that did not draw: draw the finished frame now.
         if (!draw && !g_screenshots.empty()) FrameLoop::Draw(*context);
-        for (auto& path : g_screenshots) SaveRendererPng(renderer, path);
+        for (auto& path : g_screenshots) SaveRendererPng(renderer, surface, path);
         g_screenshots.clear();
         if (window) {
             SDL_RenderPresent(renderer);

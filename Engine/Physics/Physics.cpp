@@ -122,7 +122,7 @@ std::vector<ScreenRaycastHit> Physics::RaycastScreen(Vector2 screenPoint, const 
         ScreenRaycastHit s;
         s.hit = h;
         s.sortingLayerOrder = SortingLayers::OrderOf(SortingLayers::IdOf("Default"));
-        if (auto* r = h.collider->Owner().GetComponent<Renderer>()) {
+        if (auto* r = h.collider->Owner().GetComponentInChildren<Renderer>()) {
             s.sortingLayerOrder = SortingLayers::OrderOf(r->SortingLayerId());
             s.sortingOrder = r->SortingOrder();
         }

@@ -21,7 +21,7 @@ struct RaycastHit {
 // A collider under a screen point, with what a UI event system needs to merge it with its own hits.
 struct ScreenRaycastHit {
     RaycastHit hit;
-    int sortingLayerOrder = 0; // of the object's renderer, when it has one (else "Default")
+    int sortingLayerOrder = 0; // of the object's renderer, else its first child renderer (else "Default")
     int sortingOrder = 0;
 };
 

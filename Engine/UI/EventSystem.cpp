@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "Engine/Backend/Input.h"
+#include "Engine/Physics/Physics.h"
 #include "Engine/UI/Canvas.h"
 #include "Engine/UI/EventHandlers.h"
 #include "Engine/UI/InputModule.h"
@@ -57,7 +58,11 @@ InputModule* EventSystem::CurrentInputModule() const {
 }
 
 void EventSystem::Tick() {
-    if (Current() != this || !Input::HasFocus()) return;
+    if (Current() != this) return;
+    // With external raycasters, presses on world objects are delivered here; the physics pointer input must
+    // not deliver them a second time, not even while the module ignores input.
+    if (!g_raycasters.empty()) Physics::ClaimPointerThisFrame();
+    if (!Input::HasFocus()) return;
     // Changes made since the last frame's layout (by Update, coroutines, tweens) are laid out first.
     Canvas::ForceUpdateCanvases();
     InputModule* module = CurrentInputModule();

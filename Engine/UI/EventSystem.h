@@ -16,7 +16,9 @@ class EventSystem : public Component {
 public:
     // The most recently enabled event system (null when none).
     static EventSystem* Current();
-    // External raycasters (card colliders) join the merged raycast; remove them before they die.
+    // External raycasters (card colliders) join the merged raycast; remove them before they die. While any is
+    // registered, the current event system claims every press of the frame (Physics::ClaimPointerThisFrame):
+    // it delivers presses on world objects itself.
     static void AddRaycaster(IRaycaster* raycaster);
     static void RemoveRaycaster(IRaycaster* raycaster);
     // Every hit at `screen`, topmost first (sorting layer, order, depth, distance). Lays out canvases not yet

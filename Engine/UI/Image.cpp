@@ -4,7 +4,6 @@
 #include <cmath>
 
 #include "Engine/Math/Mathf.h"
-#include "Engine/UI/UiTextures.h"
 
 namespace Velmora::Engine::UI {
 namespace {
@@ -33,8 +32,7 @@ Vector2 Image::NativeSize() const {
 
 TextureId Image::ResolveTexture(RenderContext& ctx) {
     if (!m_sprite) return 0;
-    return UiTextures::Resolve(ctx, m_sprite->Id(), m_sprite->Width(), m_sprite->Height(), m_sprite->Version(),
-                               m_sprite->Pixels().data());
+    return m_sprite->Bind(ctx);
 }
 
 Engine::Rect Image::DrawRect(const Engine::Rect& r) const {

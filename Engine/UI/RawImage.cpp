@@ -1,6 +1,5 @@
 #include "Engine/UI/RawImage.h"
 
-#include "Engine/UI/UiTextures.h"
 
 namespace Velmora::Engine::UI {
 
@@ -10,8 +9,7 @@ void RawImage::PopulateMesh(UiMesh& mesh, const Engine::Rect& r) {
 
 TextureId RawImage::ResolveTexture(RenderContext& ctx) {
     if (!m_texture) return 0;
-    return UiTextures::Resolve(ctx, m_texture->Id(), m_texture->Width(), m_texture->Height(), m_texture->Version(),
-                               m_texture->Pixels().data());
+    return m_texture->Bind(ctx);
 }
 
 } // namespace Velmora::Engine::UI

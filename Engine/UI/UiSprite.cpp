@@ -1,5 +1,6 @@
 #include "Engine/UI/UiSprite.h"
 
+#include "Engine/Render/Texture.h"
 #include "Engine/UI/UiTextures.h"
 
 namespace Velmora::Engine::UI {
@@ -13,6 +14,44 @@ UiSprite::UiSprite(int width, int height, std::vector<std::uint8_t> rgba, float 
 
 UiSprite::~UiSprite() { UiTextures::Release(m_id); }
 
+std::shared_ptr<UiSprite> UiSprite::Painted(int width, int height, std::function<std::vector<std::uint8_t>()> paint,
+                                            float pixelsPerUnit, Vector4 border) {
+    return std::shared_ptr<UiSprite>(new UiSprite(PaintLater{}, width, height, std::move(paint), pixelsPerUnit, border));
+}
+
+UiSprite::UiSprite(PaintLater, int width, int height, std::function<std::vector<std::uint8_t>()> paint,
+                   float pixelsPerUnit, Vector4 border)
+    : m_width(width > 0 ? width : 1), m_height(height > 0 ? height : 1), m_paint(std::move(paint)),
+      m_pixelsPerUnit(pixelsPerUnit > 0 ? pixelsPerUnit : 100.0f), m_border(border), m_id(UiTextures::NewSourceId()) {
+    if (!m_paint) m_pixels.resize(static_cast<size_t>(m_width) * m_height * 4, 0);
+}
+
+std::shared_ptr<UiSprite> UiSprite::Of(std::shared_ptr<Texture> texture, float pixelsPerUnit, Vector4 border) {
+    if (!texture) return FromPixels(1, 1, {0, 0, 0, 0}, pixelsPerUnit, border);
+    return std::shared_ptr<UiSprite>(new UiSprite(std::move(texture), pixelsPerUnit, border));
+}
+
+UiSprite::UiSprite(std::shared_ptr<Texture> texture, float pixelsPerUnit, Vector4 border)
+    : m_width(texture->Width() > 0 ? texture->Width() : 1), m_height(texture->Height() > 0 ? texture->Height() : 1),
+      m_texture(std::move(texture)), m_pixelsPerUnit(pixelsPerUnit > 0 ? pixelsPerUnit : 100.0f), m_border(border),
+      m_id(UiTextures::NewSourceId()) {}
+
+TextureId UiSprite::Bind(RenderContext& ctx) const {
+    if (m_texture) return m_texture->Bind(ctx);
+    return UiTextures::Resolve(ctx, m_id, m_width, m_height, m_version, Pixels().data());
+}
+
+const std::vector<std::uint8_t>& UiSprite::Pixels() const {
+    if (m_texture) return m_texture->Pixels();
+    if (m_paint) {
+        auto paint = std::move(m_paint);
+        m_paint = nullptr;
+        m_pixels = paint();
+        m_pixels.resize(static_cast<size_t>(m_width) * m_height * 4, 0);
+    }
+    return m_pixels;
+}
+
 std::shared_ptr<UiSprite> UiSprite::FromPixels(int width, int height, std::vector<std::uint8_t> rgba,
                                                float pixelsPerUnit, Vector4 border) {
     return std::make_shared<UiSprite>(width, height, std::move(rgba), pixelsPerUnit, border);
@@ -24,6 +63,8 @@ std::shared_ptr<UiSprite> UiSprite::White() {
 }
 
 void UiSprite::SetPixels(std::vector<std::uint8_t> rgba) {
+    m_paint = nullptr;
+    m_texture.reset();
     rgba.resize(static_cast<size_t>(m_width) * m_height * 4, 0);
     m_pixels = std::move(rgba);
     ++m_version;

@@ -1,10 +1,16 @@
 #pragma once
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "Engine/Math/Vector.h"
+#include "Engine/Render/RenderContext.h"
+
+namespace Velmora::Engine {
+class Texture;
+}
 
 namespace Velmora::Engine::UI {
 
@@ -20,6 +26,13 @@ public:
 
     static std::shared_ptr<UiSprite> FromPixels(int width, int height, std::vector<std::uint8_t> rgba,
                                                 float pixelsPerUnit = 100.0f, Vector4 border = {});
+    // A sprite whose pixels are painted on first use (its first draw): pictures that may never be shown
+    // cost nothing until they are. `paint` returns width * height RGBA pixels and is called at most once.
+    static std::shared_ptr<UiSprite> Painted(int width, int height, std::function<std::vector<std::uint8_t>()> paint,
+                                             float pixelsPerUnit = 100.0f, Vector4 border = {});
+    // A sprite over a world texture: the UI and world sprites then share its pixels and its upload.
+    static std::shared_ptr<UiSprite> Of(std::shared_ptr<Texture> texture, float pixelsPerUnit = 100.0f,
+                                        Vector4 border = {});
     // A 1×1 white sprite (tinted by the image colour).
     static std::shared_ptr<UiSprite> White();
 
@@ -31,16 +44,25 @@ public:
     Vector4 Border() const { return m_border; }
     void SetBorder(Vector4 border) { m_border = border; }
     bool HasBorder() const { return m_border.x > 0 || m_border.y > 0 || m_border.z > 0 || m_border.w > 0; }
-    const std::vector<std::uint8_t>& Pixels() const { return m_pixels; }
-    // Replaces the pixels (same size); the texture is refreshed at the next draw.
+    const std::vector<std::uint8_t>& Pixels() const;
+    // Replaces the pixels (same size); the texture is refreshed at the next draw. A sprite over a world
+    // texture takes its own copy from then on.
     void SetPixels(std::vector<std::uint8_t> rgba);
     std::uint64_t Id() const { return m_id; }
+    // The texture to draw with on `ctx`, uploaded first when needed.
+    TextureId Bind(RenderContext& ctx) const;
     std::uint64_t Version() const { return m_version; }
     std::string name;
 
 private:
+    struct PaintLater {};
+    UiSprite(PaintLater, int width, int height, std::function<std::vector<std::uint8_t>()> paint, float pixelsPerUnit,
+             Vector4 border);
+    UiSprite(std::shared_ptr<Texture> texture, float pixelsPerUnit, Vector4 border);
     int m_width, m_height;
-    std::vector<std::uint8_t> m_pixels;
+    mutable std::vector<std::uint8_t> m_pixels;
+    mutable std::function<std::vector<std::uint8_t>()> m_paint; // pending painter of a Painted sprite
+    std::shared_ptr<Texture> m_texture;                          // the world texture it draws, if any
     float m_pixelsPerUnit;
     Vector4 m_border;
     std::uint64_t m_id, m_version = 1;

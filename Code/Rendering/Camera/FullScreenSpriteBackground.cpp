@@ -7,7 +7,9 @@
 #include "Engine/Core/SceneObject.h"
 #include "Engine/Core/Transform.h"
 #include "Engine/Render/Camera.h"
+#include "Engine/Render/Sprite.h"
 #include "Engine/Render/SpriteRenderer.h"
+#include "Engine/Render/Texture.h"
 
 namespace Velmora::Game {
 
@@ -48,9 +50,11 @@ Engine::Coroutine FullScreenSpriteBackground::FitRoutine() {
 }
 
 FullScreenSpriteBackground* FullScreenSpriteBackground::CreateTableBackdrop() {
-    static const Engine::Image felt = Graphics::CardArt::Backdrop(540, 960);
-    static const std::shared_ptr<Engine::Sprite> sprite =
-        Engine::Sprite::FromPixels(felt.Width(), felt.Height(), felt.Bytes(), {0.5f, 0.5f}, 100.0f);
+    static const std::shared_ptr<Engine::Sprite> sprite = [] {
+        const auto& felt = Graphics::CardArt::FeltTexture();
+        return Engine::Sprite::Create(felt, {0, 0, static_cast<float>(felt->Width()), static_cast<float>(felt->Height())},
+                                      {0.5f, 0.5f}, 100.0f);
+    }();
     Engine::SceneObject* object = Engine::SceneObject::Create("Backdrop");
     object->GetTransform().SetPosition({0, 0, 50});
     auto* renderer = object->AddComponent<Engine::SpriteRenderer>();

@@ -1,5 +1,6 @@
 #include "Code/UI/Helpers/ViewKit.h"
 
+#include <map>
 #include <vector>
 
 #include "Code/Graphics/CardArt.h"
@@ -42,7 +43,13 @@ RectTransform* Fill(const char* name, RectTransform* parent) {
     return rt;
 }
 
-Engine::UI::Image* Panel(RectTransform* rt, Color color, float radius, bool shadow) {
+namespace {
+// Panels of one radius and shadow look alike whatever their colour (the image tints the white sprite), so
+// the screens alive at a time share one sprite, and one texture, per kind.
+std::shared_ptr<UiSprite> PanelSprite(float radius, bool shadow) {
+    static std::map<std::pair<float, bool>, std::weak_ptr<UiSprite>> alive;
+    std::weak_ptr<UiSprite>& slot = alive[{radius, shadow}];
+    if (auto sprite = slot.lock()) return sprite;
     UiShapes::PanelStyle s;
     s.width = s.height = static_cast<int>(radius * 2 + 24 + (shadow ? 48 : 0));
     s.radius = radius;
@@ -52,8 +59,15 @@ Engine::UI::Image* Panel(RectTransform* rt, Color color, float radius, bool shad
         s.shadowBlur = 18;
         s.shadowOffsetY = 8;
     }
+    auto sprite = UiShapes::RoundedPanel(s);
+    slot = sprite;
+    return sprite;
+}
+} // namespace
+
+Engine::UI::Image* Panel(RectTransform* rt, Color color, float radius, bool shadow) {
     auto* img = rt->Owner().AddComponent<Engine::UI::Image>();
-    img->SetSprite(UiShapes::RoundedPanel(s));
+    img->SetSprite(PanelSprite(radius, shadow));
     img->SetType(Engine::UI::Image::Type::Sliced);
     img->SetColor(color);
     return img;
@@ -107,8 +121,7 @@ std::shared_ptr<UiSprite> SpriteOf(const Engine::Image& image) {
 }
 
 std::shared_ptr<UiSprite> BackdropSprite() {
-    // Made once per process at half the reference size; the felt is soft enough to scale up.
-    static std::shared_ptr<UiSprite> sprite = SpriteOf(Graphics::CardArt::Backdrop(540, 960));
+    static std::shared_ptr<UiSprite> sprite = UiSprite::Of(Graphics::CardArt::FeltTexture());
     return sprite;
 }
 

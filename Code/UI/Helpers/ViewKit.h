@@ -50,6 +50,7 @@ void CardFan(Engine::UI::RectTransform* parent, Engine::Vector2 centre, float sc
 void Logo(Engine::UI::RectTransform* parent, Engine::Vector2 centre, float size);
 
 std::shared_ptr<Engine::UI::UiSprite> SpriteOf(const Engine::Image& image);
+// The table felt (shared with the table's backdrop).
 std::shared_ptr<Engine::UI::UiSprite> BackdropSprite();
 
 // Wires a button to a handler of a component, kept by handle so a late click after the view is gone is a

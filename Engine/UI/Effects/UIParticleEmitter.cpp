@@ -7,7 +7,6 @@
 #include "Engine/Time/Time.h"
 #include "Engine/UI/Effects/UiEffectSpace.h"
 #include "Engine/UI/Effects/UiEffectSprites.h"
-#include "Engine/UI/UiTextures.h"
 
 namespace Velmora::Engine::UI {
 namespace {
@@ -154,8 +153,7 @@ void UIParticleEmitter::PopulateMesh(UiMesh& mesh, const Engine::Rect&) {
 
 TextureId UIParticleEmitter::ResolveTexture(RenderContext& ctx) {
     std::shared_ptr<UiSprite> sprite = m_sprite ? m_sprite : UiEffectSprites::Get(UiEffectSprites::Kind::Sparkle);
-    return UiTextures::Resolve(ctx, sprite->Id(), sprite->Width(), sprite->Height(), sprite->Version(),
-                               sprite->Pixels().data());
+    return sprite->Bind(ctx);
 }
 
 void UIParticleEmitter::Render(UiRenderer& renderer, const DrawState& state) {

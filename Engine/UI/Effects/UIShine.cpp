@@ -57,8 +57,7 @@ TextureId UIShine::SilhouetteOf(RenderContext& ctx, const std::shared_ptr<UiSpri
         m_silhouetteOf = sprite->Id();
         m_silhouetteVersion = sprite->Version();
     }
-    return UiTextures::Resolve(ctx, m_silhouette->Id(), m_silhouette->Width(), m_silhouette->Height(),
-                               m_silhouette->Version(), m_silhouette->Pixels().data());
+    return m_silhouette->Bind(ctx);
 }
 
 std::vector<UIShine::Piece> UIShine::BuildPieces(RenderContext* ctx) {

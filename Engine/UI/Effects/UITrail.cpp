@@ -7,7 +7,6 @@
 #include "Engine/Time/Time.h"
 #include "Engine/UI/Effects/UiEffectSpace.h"
 #include "Engine/UI/Effects/UiEffectSprites.h"
-#include "Engine/UI/UiTextures.h"
 
 namespace Velmora::Engine::UI {
 
@@ -72,7 +71,7 @@ void UITrail::PopulateMesh(UiMesh& mesh, const Engine::Rect&) {
 
 TextureId UITrail::ResolveTexture(RenderContext& ctx) {
     std::shared_ptr<UiSprite> s = m_texture ? m_texture : UiEffectSprites::TrailStrip();
-    return UiTextures::Resolve(ctx, s->Id(), s->Width(), s->Height(), s->Version(), s->Pixels().data());
+    return s->Bind(ctx);
 }
 
 void UITrail::Render(UiRenderer& renderer, const DrawState& state) {

@@ -4,9 +4,18 @@
 #include <fstream>
 #include <sstream>
 
+#include "Engine/Platform/Prefs.h"
 #include "Tests/Support/TempFolder.h"
 
 namespace {
+
+// Runs the program headless in `folder` (its screenshots land there) on the folder's data.
+int RunProgram(const Velmora::Testing::TempFolder& folder, const std::string& options, const std::string& log) {
+    const std::string cmd = "cd " + folder.Path().string() + " && " + std::string(VELMORA_BINARY) +
+                            " --headless --offline --data-dir " + folder.File("data") + " " + options + " --log " +
+                            log + " > /dev/null 2>&1";
+    return std::system(cmd.c_str());
+}
 
 std::string ReadAll(const std::string& path) {
     std::ifstream in(path);
@@ -36,6 +45,41 @@ TEST(HeadlessStartupTest, SixHundredFramesReachTheEndOfTheStartUp) {
     EXPECT_NE(text.find("[VLApplication] start-up complete; data tick started", at), std::string::npos);
     EXPECT_NE(text.find("offline: no platform service starts"), std::string::npos);
     EXPECT_EQ(text.find("[error]"), std::string::npos) << text;
+}
+
+// The whole loop, as tools/screens/loop.script plays it: first start, hub, level 1 with one card cleared,
+// pause, Win, the level-complete banner's Continue (pressed over the rack, which must not draw a card), and
+// back to the hub with level 2. Then a second start on the same data folder finds what the loop saved.
+TEST(HeadlessStartupTest, TheWholeLoopWinsLevelOneAndItsResultsOutliveTheProcess) {
+    Velmora::Testing::TempFolder folder;
+    const std::string script = std::string(VELMORA_TEST_DATA) + "/../../tools/screens/loop.script";
+    const std::string log = folder.File("loop.log");
+    ASSERT_EQ(RunProgram(folder, "--build development --frames 1400 --script " + script, log), 0);
+    const std::string text = ReadAll(log);
+    size_t at = 0;
+    for (const char* line : {"UndoHandler.Record<BoardClear>", "screenshot written to loop_level.png",
+                             "Game.OnWantsExitTransition(context: Win)", "screenshot written to loop_win.png",
+                             "HubView.AwaitSettlementRoutine<HubViewLevelTransitionRoutine>",
+                             "screenshot written to loop_hub_next.png"}) {
+        const size_t next = text.find(line, at);
+        ASSERT_NE(next, std::string::npos) << line << "\n" << text;
+        at = next;
+    }
+    EXPECT_EQ(text.find("Record<RackWithdrawn>"), std::string::npos) << "a press on a screen reached the rack";
+    EXPECT_EQ(text.find("[error] [Engine]"), std::string::npos) << text;
+
+    ASSERT_TRUE(Velmora::Engine::Prefs::Open(folder.File("data/prefs.sqlite")));
+    EXPECT_EQ(Velmora::Engine::Prefs::GetInt("VLData_LvlIndex"), 1);
+    EXPECT_EQ(Velmora::Engine::Prefs::GetInt("VLData_Stars"), 3);
+    EXPECT_EQ(Velmora::Engine::Prefs::GetInt("VLData_LifeCount"), 5);
+    EXPECT_GT(Velmora::Engine::Prefs::GetInt("VLData_BalCoin"), 10000);
+    Velmora::Engine::Prefs::Close();
+
+    const std::string again = folder.File("again.log");
+    const std::string hub = std::string(VELMORA_TEST_DATA) + "/../../tools/screens/hub.script";
+    ASSERT_EQ(RunProgram(folder, "--build development --frames 320 --script " + hub, again), 0);
+    const std::string second = ReadAll(again);
+    EXPECT_NE(second.find("FetchLevelByIndex: 1"), std::string::npos) << second;
 }
 
 } // namespace
