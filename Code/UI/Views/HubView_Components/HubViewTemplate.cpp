@@ -75,13 +75,12 @@ template <class T>
 T* BuildIncrementWidget(SceneObject& parent, const char* name) {
     auto* rt = ViewKit::Box(name, parent.GetComponent<RectTransform>(), {1, 1}, {1, 1}, {0.5f, 0.5f}, {-118, -2}, {188, 84});
     rt->Owner().SetActive(false);
-    ViewKit::Panel(rt, Palette::ACCENT_GOLD, 42, true)->SetRaycastTarget(false);
-    auto* rim = ViewKit::Box("Rim", rt, {0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {-10, -10});
-    ViewKit::Panel(rim, Palette::ACCENT_GOLD_DARK, 37, false)->SetRaycastTarget(false);
-    auto* face = ViewKit::Box("Face", rim, {0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 3}, {-6, -6});
-    ViewKit::Panel(face, Palette::ACCENT_GOLD, 34, false)->SetRaycastTarget(false);
-    auto* textRt = ViewKit::Box("Amount", rt, {0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 2}, {-28, 0});
-    Label* label = ViewKit::Text(textRt, "+0", 50, Palette::ACCENT_CREAM, TextAnchor::MiddleCenter, true);
+    // A dark rim keeps the gold pill apart from the gold of a normal level's button.
+    ViewKit::Panel(rt, Palette::PANEL_DARK, 42, false)->SetRaycastTarget(false);
+    auto* face = ViewKit::Box("Face", rt, {0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {-14, -14});
+    ViewKit::Panel(face, Palette::ACCENT_GOLD, 35, false)->SetRaycastTarget(false);
+    auto* textRt = ViewKit::Box("Amount", rt, {0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 2}, {-32, 0});
+    Label* label = ViewKit::Text(textRt, "+0", 50, Palette::PANEL_DARK, TextAnchor::MiddleCenter, true);
     label->SetWordWrapping(false);
     label->SetAutoSize(true);
     label->SetFontSizeRange(28, 50);
