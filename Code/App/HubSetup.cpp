@@ -7,6 +7,7 @@
 #include "Code/Promotions/IActivePromotionsHandler.h"
 #include "Code/Seams/StartupSeams.h"
 #include "Code/UI/UIViewController.h"
+#include "Code/UI/Views/BonusIntroPopup.h"
 #include "Code/UI/Views/HubView.h"
 #include "Code/UI/Views/HubView_Components/HubViewAnimator.h"
 #include "Code/UI/Views/HubView_Components/Routines/HubViewLevelTransitionRoutine.h"
@@ -14,12 +15,23 @@
 
 namespace Velmora {
 
-void RegisterHub() {
-    Engine::Templates::Register<UI::HubView>(std::function<UI::HubView*(Engine::SceneObject&)>(&UI::HubView::BuildTemplate));
+namespace {
+
+// The template and its place in the game's view list (once, however often this runs).
+template <class T>
+void RegisterHubTemplate(T* (*builder)(Engine::SceneObject&)) {
+    Engine::Templates::Register<T>(std::function<T*(Engine::SceneObject&)>(builder));
     auto& list = GameViewTemplates();
-    const std::type_index type(typeid(UI::HubView));
+    const std::type_index type(typeid(T));
     if (std::none_of(list.begin(), list.end(), [&](const auto& e) { return e.type && *e.type == type; }))
-        list.push_back(UI::UIViewController::ViewTemplate::Of<UI::HubView>());
+        list.push_back(UI::UIViewController::ViewTemplate::Of<T>());
+}
+
+} // namespace
+
+void RegisterHub() {
+    RegisterHubTemplate<UI::HubView>(&UI::HubView::BuildTemplate);
+    RegisterHubTemplate<UI::BonusIntroPopup>(&UI::BonusIntroPopup::BuildTemplate);
 
     Seams::StartupSeams::OpenHub = [](Seams::PromotionManagerType* promotions, float fadeIn) {
         UI::HubViewModel model;

@@ -18,6 +18,7 @@
 #include "Code/UI/Views/HubView_Components/HubPlaySeam.h"
 #include "Code/UI/Views/HubView_Components/HubViewAnimator.h"
 #include "Code/UI/Views/HubView_Components/HubViewPlayButton.h"
+#include "Code/UI/Views/HubView_Components/Routines/HubViewBonusPopupRoutine.h"
 #include "Code/UI/Views/HubView_Components/Routines/HubViewLevelProgressionRoutine.h"
 #include "Code/UI/Views/HubView_Components/Routines/HubViewLevelTransitionRoutine.h"
 #include "Code/UI/Views/HubView_Components/Routines/HubViewReviewRequestRoutine.h"
@@ -210,6 +211,14 @@ void HubView::OnViewLoaded(const HubViewModel& model) {
             ProgressionData::FetchProgressionTagStatus<Progression::HourlyRewardIntroduced>() ==
                 Progression::ProgressionTagStatus::Unreached)
             DisableSettlementRoutine<HubViewLevelTransitionRoutine>();
+    });
+    Guarded("the bonus popup check", [] {
+        auto& progression = DataSource::OfType<ProgressionData>();
+        if (LevelProvider::IsBonus() && !progression.WasBonusPopupShowed()) {
+            progression.SetWasBonusPopupShowed(true); // saved at once: the notice shows once
+            DisableSettlementRoutine<HubViewLevelTransitionRoutine>();
+            ScheduleSettlementRoutine<HubViewBonusPopupRoutine>();
+        }
     });
 
     // The subsystems that settle something on the hub listen for its creation: announce it together with

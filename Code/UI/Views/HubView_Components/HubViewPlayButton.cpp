@@ -5,6 +5,7 @@
 #include "Code/Data/Level/LevelProvider.h"
 #include "Code/UI/Routine/WaitForAnimation.h"
 #include "Engine/Log/Log.h"
+#include "Engine/Time/Time.h"
 
 namespace Velmora::UI {
 
@@ -28,6 +29,8 @@ void HubViewPlayButton::OnCreate() {
     if (auto* bonus = m_RenderStateBonus.Get()) bonus->SetActive(false);
     m_RenderStateCurrent = m_RenderStateDefault;
     if (auto* state = m_RenderStateCurrent.Get()) state->OnPrepareState();
+    for (const auto& widgetTemplate : m_WidgetTemplates)
+        if (auto* widget = widgetTemplate.Get()) widget->Owner().SetActive(false);
     if (auto* widgets = m_WidgetsParent.Get()) widgets->Owner().SetActive(false);
 }
 
@@ -72,6 +75,65 @@ Engine::Coroutine HubViewPlayButton::LevelChangeAnimationRoutine(int target) {
         co_return;
     }
     co_await WaitForAnimation(animator);
+}
+
+// ---- squash --------------------------------------------------------------------------------------------
+
+void HubViewPlayButton::OnRecieveParticle() { StartCoroutine(SquashRoutine()); }
+
+Engine::Coroutine HubViewPlayButton::SquashRoutine() {
+    co_await Engine::EndOfFrame{};
+    // Counts this squash while it runs, also when the coroutine is stopped half way (button hidden or
+    // destroyed): the last squash to leave puts the scale and the animator back.
+    struct SquashScope {
+        Engine::Handle<HubViewPlayButton> button;
+        explicit SquashScope(HubViewPlayButton* b) : button(b) {
+            if (b->m_ActiveSquashes++ == 0) {
+                Engine::Animator* animator = b->m_Animator.Get();
+                b->m_AnimatorEnabledBeforeSquash = animator && animator->Enabled();
+                if (animator) animator->SetEnabled(false);
+            }
+        }
+        ~SquashScope() {
+            HubViewPlayButton* b = button.Get();
+            if (!b || --b->m_ActiveSquashes > 0) return;
+            b->Owner().GetTransform().SetLocalScale({1, 1, 1});
+            if (Engine::Animator* animator = b->m_Animator.Get(); animator && b->m_AnimatorEnabledBeforeSquash)
+                animator->SetEnabled(true);
+        }
+        SquashScope(const SquashScope&) = delete;
+        SquashScope& operator=(const SquashScope&) = delete;
+    } scope(this);
+
+    for (float elapsed = 0; elapsed < SQUASH_SECONDS; elapsed += Engine::Time::DeltaTime()) {
+        const float t = elapsed / SQUASH_SECONDS;
+        Owner().GetTransform().SetLocalScale({m_ScaleXInterpolation.Evaluate(t), m_ScaleYInterpolation.Evaluate(t), 1});
+        co_await Engine::NextFrame{};
+    }
+}
+
+// ---- widgets -------------------------------------------------------------------------------------------
+
+HubViewPlayButton& HubViewPlayButton::RequireTemplates() {
+    HubViewPlayButton* button = m_Instance.Get();
+    if (!button) throw std::runtime_error(NO_BUTTON_ERROR);
+    bool any = false;
+    for (const auto& widgetTemplate : button->m_WidgetTemplates) any = any || widgetTemplate.Get() != nullptr;
+    if (!any) throw std::runtime_error(NO_TEMPLATES_ERROR);
+    return *button;
+}
+
+HubViewPlayButtonWidget* HubViewPlayButton::CopyOf(HubViewPlayButtonWidget& widgetTemplate) {
+    Engine::SceneObject* parent = widgetTemplate.Owner().Parent();
+    if (!widgetTemplate.m_CopyBuilder || !parent) return nullptr;
+    HubViewPlayButtonWidget* copy = widgetTemplate.m_CopyBuilder(*parent);
+    if (copy && !copy->m_CopyBuilder) copy->m_CopyBuilder = widgetTemplate.m_CopyBuilder;
+    return copy;
+}
+
+void HubViewPlayButton::LogNoWidgetReference(const std::string& prettyName) {
+    Engine::Log::Error("[HubViewPlayButton] failed to disable " + prettyName +
+                       " as no widget reference was found in the template collection");
 }
 
 } // namespace Velmora::UI

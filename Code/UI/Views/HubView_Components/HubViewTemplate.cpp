@@ -10,6 +10,7 @@
 #include "Code/UI/Views/HubView_Components/HubViewPlayButtonBonusState.h"
 #include "Code/UI/Views/HubView_Components/HubViewPlayButtonDifficultyBadge.h"
 #include "Code/UI/Views/HubView_Components/HubViewPlayButtonPrefixedState.h"
+#include "Code/UI/Views/HubView_Components/HubViewPlayButtonStreakTournamentIncrementWidget.h"
 #include "Engine/Animation/Animator.h"
 #include "Engine/UI/UiShapes.h"
 
@@ -68,6 +69,29 @@ Label* Chip(const char* name, RectTransform* bar, float x, IconKind icon, Color 
     return label;
 }
 
+// An increment widget: a small gold pill reading "+N" that sits on the button's upper right edge, clear of
+// the difficulty badge in the middle. Built inactive; its recipe is kept on it so the button can copy it.
+template <class T>
+T* BuildIncrementWidget(SceneObject& parent, const char* name) {
+    auto* rt = ViewKit::Box(name, parent.GetComponent<RectTransform>(), {1, 1}, {1, 1}, {0.5f, 0.5f}, {-118, -2}, {188, 84});
+    rt->Owner().SetActive(false);
+    // A dark rim keeps the gold pill apart from the gold of a normal level's button.
+    ViewKit::Panel(rt, Palette::PANEL_DARK, 42, false)->SetRaycastTarget(false);
+    auto* face = ViewKit::Box("Face", rt, {0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {-14, -14});
+    ViewKit::Panel(face, Palette::ACCENT_GOLD, 35, false)->SetRaycastTarget(false);
+    auto* textRt = ViewKit::Box("Amount", rt, {0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 2}, {-32, 0});
+    Label* label = ViewKit::Text(textRt, "+0", 50, Palette::PANEL_DARK, TextAnchor::MiddleCenter, true);
+    label->SetWordWrapping(false);
+    label->SetAutoSize(true);
+    label->SetFontSizeRange(28, 50);
+    auto* widget = rt->Owner().AddComponent<T>();
+    widget->m_IncrementAmountLabel = label;
+    widget->m_CopyBuilder = [name](SceneObject& copyParent) -> HubViewPlayButtonWidget* {
+        return BuildIncrementWidget<T>(copyParent, name);
+    };
+    return widget;
+}
+
 } // namespace
 
 HubView* HubView::BuildTemplate(SceneObject& root) {
@@ -106,7 +130,11 @@ HubView* HubView::BuildTemplate(SceneObject& root) {
     badge->m_DifficultyLabel = ViewKit::Text(badgeText, "Hard", 44, Palette::ACCENT_CREAM, TextAnchor::MiddleCenter, true);
     badgeRt->Owner().SetActive(false);
 
-    auto* widgets = ViewKit::Box("Widgets", play, {0.5f, 0}, {0.5f, 0}, {0.5f, 1}, {0, -16}, {PLAY_BUTTON_SIZE.x, 90});
+    // The widgets lie over the whole button so each can sit where it reads best.
+    auto* widgets = ViewKit::Fill("Widgets", play);
+    auto* increment = BuildIncrementWidget<HubViewPlayButtonIncrementWidget>(widgets->Owner(), "IncrementWidget");
+    auto* streakIncrement =
+        BuildIncrementWidget<HubViewPlayButtonStreakTournamentIncrementWidget>(widgets->Owner(), "StreakTournamentIncrementWidget");
 
     play->Owner().AddComponent<Animator>()->SetController(LevelChangeController());
     auto* button = play->Owner().AddComponent<HubViewPlayButton>();
@@ -116,6 +144,7 @@ HubView* HubView::BuildTemplate(SceneObject& root) {
     button->m_RenderStateSuperHard = superHard;
     button->m_RenderStateBonus = &bonusRt->Owner();
     button->m_WidgetsParent = widgets;
+    button->m_WidgetTemplates = {increment, streakIncrement};
 
     root.AddComponent<HubViewAnimator>();
     return view;

@@ -3,6 +3,8 @@
 #include <cstdlib>
 #include <string>
 
+#include "Code/UI/Views/BonusIntroPopup.h"
+#include "Code/UI/Views/HubView_Components/HubViewPlayButtonStreakTournamentIncrementWidget.h"
 #include "Engine/Backend/FrameLoop.h"
 #include "Engine/UI/OffscreenTarget.h"
 #include "Tests/Code/UI/Hub/HubFixture.h"
@@ -40,6 +42,32 @@ TEST_F(HubLooksTest, EachDifficultyDrawsItsOwnColourAtTheCentreOfTheTable) {
     hub->PlayButton()->SetLevel(Data::ProgressionData::LevelNumber());
     StepDt(4);
     Shoot("hub_bonus", target, 140, 690);
+}
+
+TEST_F(HubLooksTest, TheBonusNoticeAndAnIncrementWidgetDrawInTheGamesColours) {
+    Engine::UI::OffscreenTarget target(540, 960);
+    ASSERT_TRUE(target.Valid());
+    SetLevelNumber(MAIN_LEVELS + 1);
+    UI::HubView* hub = OpenHub();
+    StepDt(12);
+    UI::BonusIntroPopup* popup = nullptr;
+    ASSERT_TRUE(UI::UIViewController::HasViewInStack<UI::BonusIntroPopup>(popup));
+    // The cream panel beside the stars, over the dimmed hub.
+    Engine::Color panel = Shoot("hub_bonus_popup", target, 110, 380);
+    EXPECT_GT(panel.r, 0.9f);
+    EXPECT_GT(panel.g, 0.9f);
+    popup->CloseImmediate();
+    StepDt(2);
+
+    hub->PlayButton()->m_WidgetsParent.Get()->Owner().SetActive(true);
+    auto* widget = UI::HubViewPlayButton::CreateWidget<UI::HubViewPlayButtonStreakTournamentIncrementWidget>();
+    widget->SetIncrementAmount(3);
+    StepDt();
+    // The widget's gold pill on the button's upper right edge, left of its "+3".
+    Engine::Color gold = Shoot("hub_widget", target, 374, 628);
+    EXPECT_GT(gold.r, 0.85f);
+    EXPECT_GT(gold.g, 0.55f);
+    EXPECT_LT(gold.b, 0.45f);
 }
 
 } // namespace
