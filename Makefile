@@ -31,7 +31,9 @@ test: build
 	cd $(BUILD_DIR) && ctest --output-on-failure -j $(JOBS) --timeout 300
 
 bench: build
+	@WITH_BENCH=1 tools/deps.sh
 	$(BUILD_DIR)/velmora_bench $(ARGS)
+	sh Bench/MemoryRun.sh $(BUILD_DIR)/velmora
 
 # Builds the fuzz targets (clang, libFuzzer) and runs each for FUZZ_SECONDS.
 FUZZ_SECONDS ?= 20
