@@ -5,6 +5,7 @@
 #include "Engine/Backend/FrameLoop.h"
 #include "Engine/Backend/Input.h"
 #include "Engine/Core/Scene.h"
+#include "Engine/Render/NullRenderContext.h"
 #include "Engine/UI/Button.h"
 #include "Engine/UI/Canvas.h"
 #include "Engine/UI/Image.h"
@@ -79,26 +80,10 @@ static void BM_UiFrameLayoutAndDraw(benchmark::State& state) {
 BENCHMARK(BM_UiFrameLayoutAndDraw)->Unit(benchmark::kMicrosecond);
 
 // The same screen's layout pass and mesh submission without rasterising (a context that draws nothing).
-class NullContext : public RenderContext {
-public:
-    int Width() const override { return 1080; }
-    int Height() const override { return 1920; }
-    void Clear(Color) override {}
-    TextureId CreateTexture(int, int, const std::uint8_t*) override { return ++m_next; }
-    void UpdateTexture(TextureId, const std::uint8_t*) override {}
-    void DestroyTexture(TextureId) override {}
-    void DrawTriangles(TextureId, const RenderVertex*, int, const int*, int) override {}
-    void SetClip(std::optional<Rect>) override {}
-    void DrawDebugText(const std::string&, Vector2, int, Color) override {}
-
-private:
-    TextureId m_next = 0;
-};
-
 static void BM_UiFrameLayoutAndMeshes(benchmark::State& state) {
     SceneManager::ResetForTests();
     Screen::SetSize(1080, 1920);
-    NullContext ctx;
+    NullRenderContext ctx(1080, 1920);
     int glyphs = 0;
     BuildScreen(glyphs);
     FrameLoop::RunFrame(1.0f / 60.0f, &ctx);

@@ -1,7 +1,5 @@
 #include "Code/App/HubSetup.h"
 
-#include <algorithm>
-
 #include "Code/App/ViewsSetup.h"
 #include "Code/Promotions/HubSeams.h"
 #include "Code/Promotions/IActivePromotionsHandler.h"
@@ -11,27 +9,12 @@
 #include "Code/UI/Views/HubView.h"
 #include "Code/UI/Views/HubView_Components/HubViewAnimator.h"
 #include "Code/UI/Views/HubView_Components/Routines/HubViewLevelTransitionRoutine.h"
-#include "Engine/Core/Templates.h"
 
 namespace Velmora {
 
-namespace {
-
-// The template and its place in the game's view list (once, however often this runs).
-template <class T>
-void RegisterHubTemplate(T* (*builder)(Engine::SceneObject&)) {
-    Engine::Templates::Register<T>(std::function<T*(Engine::SceneObject&)>(builder));
-    auto& list = GameViewTemplates();
-    const std::type_index type(typeid(T));
-    if (std::none_of(list.begin(), list.end(), [&](const auto& e) { return e.type && *e.type == type; }))
-        list.push_back(UI::UIViewController::ViewTemplate::Of<T>());
-}
-
-} // namespace
-
 void RegisterHub() {
-    RegisterHubTemplate<UI::HubView>(&UI::HubView::BuildTemplate);
-    RegisterHubTemplate<UI::BonusIntroPopup>(&UI::BonusIntroPopup::BuildTemplate);
+    RegisterViewTemplate<UI::HubView>(&UI::HubView::BuildTemplate);
+    RegisterViewTemplate<UI::BonusIntroPopup>(&UI::BonusIntroPopup::BuildTemplate);
 
     Seams::StartupSeams::OpenHub = [](Seams::PromotionManagerType* promotions, float fadeIn) {
         UI::HubViewModel model;

@@ -31,15 +31,6 @@ using Seams::StartupSeams;
 using ViewHandle = StartupSeams::ViewHandle;
 using UI::UIViewController;
 
-template <class T>
-void RegisterTemplate(T* (*builder)(Engine::SceneObject&)) {
-    Engine::Templates::Register<T>(std::function<T*(Engine::SceneObject&)>(builder));
-    auto& list = GameViewTemplates();
-    const std::type_index type(typeid(T));
-    if (std::none_of(list.begin(), list.end(), [&](const auto& e) { return e.type && *e.type == type; }))
-        list.push_back(UIViewController::ViewTemplate::Of<T>());
-}
-
 ViewHandle HandleOf(UI::UIView* view) { return view ? ViewHandle(&view->Owner()) : ViewHandle(); }
 
 // The felt under a warm or a cool light: three curtains that unlock as the player advances. The plain one
@@ -78,15 +69,15 @@ std::vector<UIViewController::ViewTemplate>& GameViewTemplates() {
 }
 
 void RegisterViews() {
-    RegisterTemplate<UI::LaunchView>(&UI::LaunchView::BuildTemplate);
-    RegisterTemplate<UI::PrivacyGateView>(&UI::PrivacyGateView::BuildTemplate);
-    RegisterTemplate<UI::LandingScreenView>(&UI::LandingScreenView::BuildTemplate);
-    RegisterTemplate<UI::FadeView>(&UI::FadeView::BuildTemplate);
-    RegisterTemplate<UI::TransitionView>(&UI::TransitionView::BuildTemplate);
-    RegisterTemplate<UI::ErrorView>(&UI::ErrorView::BuildTemplate);
-    RegisterTemplate<UI::FadeableTextPopupView>(&UI::FadeableTextPopupView::BuildTemplate);
-    RegisterTemplate<UI::ConfirmationView>(&UI::ConfirmationView::BuildTemplate);
-    RegisterTemplate<UI::SimplePopupView>(&UI::SimplePopupView::BuildTemplate);
+    RegisterViewTemplate<UI::LaunchView>(&UI::LaunchView::BuildTemplate);
+    RegisterViewTemplate<UI::PrivacyGateView>(&UI::PrivacyGateView::BuildTemplate);
+    RegisterViewTemplate<UI::LandingScreenView>(&UI::LandingScreenView::BuildTemplate);
+    RegisterViewTemplate<UI::FadeView>(&UI::FadeView::BuildTemplate);
+    RegisterViewTemplate<UI::TransitionView>(&UI::TransitionView::BuildTemplate);
+    RegisterViewTemplate<UI::ErrorView>(&UI::ErrorView::BuildTemplate);
+    RegisterViewTemplate<UI::FadeableTextPopupView>(&UI::FadeableTextPopupView::BuildTemplate);
+    RegisterViewTemplate<UI::ConfirmationView>(&UI::ConfirmationView::BuildTemplate);
+    RegisterViewTemplate<UI::SimplePopupView>(&UI::SimplePopupView::BuildTemplate);
     Data::Rendering::TransitionViewBackgroundCatalogue::SetLoader(&BuiltInCatalogue);
 
     StartupSeams::OpenLaunchView = [] { return HandleOf(UIViewController::CreateView<UI::LaunchView>()); };

@@ -129,6 +129,10 @@ protected:
     void OnCreate() override;
 
 private:
+    // Finds the widget template of T, places a copy on `view`, hands it to the view's receiver, lets
+    // `configure` finish it, then announces it placed.
+    template <class T, class Configure>
+    static T* PlaceWidget(UIView& view, Configure&& configure);
     template <class T>
     static bool InstantiateView(T*& view, std::string& error);
     template <class T>
@@ -290,8 +294,8 @@ bool UIViewController::GetViewWidget(std::type_index& type) {
     return false;
 }
 
-template <class T>
-T* UIViewController::CreateWidget(UIView& view) {
+template <class T, class Configure>
+T* UIViewController::PlaceWidget(UIView& view, Configure&& configure) {
     std::type_index type = typeid(void);
     if (!ViewController().GetViewWidget<T>(type))
         throw std::runtime_error("No UIViewWidget template of type " + TypeExtensions::ToPrettyType<T>() +
@@ -306,29 +310,19 @@ T* UIViewController::CreateWidget(UIView& view) {
     T* widget = dynamic_cast<T*>(Engine::Templates::Instantiate(type, &view.Owner(), true));
     if (!widget) return nullptr;
     receiver->OnRecievedWidget(widget);
+    configure(*widget);
     static_cast<UIViewWidget*>(widget)->OnWidgetPlaced(view);
     return widget;
 }
 
+template <class T>
+T* UIViewController::CreateWidget(UIView& view) {
+    return PlaceWidget<T>(view, [](T&) {});
+}
+
 template <class T, class TModel>
 T* UIViewController::CreateWidget(UIView& view, TModel model) {
-    std::type_index type = typeid(void);
-    if (!ViewController().GetViewWidget<T>(type))
-        throw std::runtime_error("No UIViewWidget template of type " + TypeExtensions::ToPrettyType<T>() +
-                                 " found in m_WidgetTemplates collection.");
-    auto* receiver = view.Owner().template GetComponent<UIView::IUIViewWidgetReciever<T>>();
-    if (!receiver) {
-        Engine::Log::Info("failed to create UIViewWidget of type" + TypeExtensions::ToPrettyType<T>() + " as UIView: " +
-                          view.Owner().Name() + " doesn't implement the expected IUIViewWidgetReciever<" +
-                          TypeExtensions::ToPrettyType<T>() + "> interface");
-        return nullptr;
-    }
-    T* widget = dynamic_cast<T*>(Engine::Templates::Instantiate(type, &view.Owner(), true));
-    if (!widget) return nullptr;
-    receiver->OnRecievedWidget(widget);
-    widget->SetWidgetModel(std::move(model));
-    static_cast<UIViewWidget*>(widget)->OnWidgetPlaced(view);
-    return widget;
+    return PlaceWidget<T>(view, [&model](T& widget) { widget.SetWidgetModel(std::move(model)); });
 }
 
 } // namespace Velmora::UI

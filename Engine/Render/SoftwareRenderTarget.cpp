@@ -5,27 +5,9 @@
 
 #include "Engine/Backend/SdlRenderContext.h"
 #include "Engine/Log/Log.h"
+#include "Engine/Render/NullRenderContext.h"
 
 namespace Velmora::Engine {
-
-namespace {
-// Stands in when SDL cannot make a surface, so callers need no second path.
-class NullContext : public RenderContext {
-public:
-    int Width() const override { return 0; }
-    int Height() const override { return 0; }
-    void Clear(Color) override {}
-    TextureId CreateTexture(int, int, const std::uint8_t*) override { return ++m_next; }
-    void UpdateTexture(TextureId, const std::uint8_t*) override {}
-    void DestroyTexture(TextureId) override {}
-    void DrawTriangles(TextureId, const RenderVertex*, int, const int*, int) override {}
-    void SetClip(std::optional<Rect>) override {}
-    void DrawDebugText(const std::string&, Vector2, int, Color) override {}
-
-private:
-    TextureId m_next = 0;
-};
-} // namespace
 
 struct SoftwareRenderTarget::Impl {
     SDL_Surface* surface = nullptr;
@@ -40,7 +22,7 @@ SoftwareRenderTarget::SoftwareRenderTarget(int width, int height)
     if (m_impl->renderer) m_impl->context = std::make_unique<SdlRenderContext>(m_impl->renderer);
     else {
         Log::Error(std::string("[Render] cannot create a software surface: ") + SDL_GetError());
-        m_impl->context = std::make_unique<NullContext>();
+        m_impl->context = std::make_unique<NullRenderContext>();
     }
 }
 

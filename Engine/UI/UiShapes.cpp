@@ -1,5 +1,9 @@
 #include "Engine/UI/UiShapes.h"
 
+#include <tuple>
+
+#include <map>
+
 #include <algorithm>
 #include <cmath>
 #include <functional>
@@ -93,6 +97,20 @@ std::shared_ptr<UiSprite> UiShapes::RoundedPanel(const PanelStyle& st) {
     float b = std::ceil(r + margin + 1);
     b = std::min({b, w / 2.0f - 1, h / 2.0f - 1});
     return UiSprite::FromPixels(w, h, std::move(px), 100.0f, Vector4{b, b, b, b});
+}
+
+std::shared_ptr<UiSprite> UiShapes::SharedRoundedPanel(const PanelStyle& st) {
+    auto key = [](const PanelStyle& p) {
+        return std::make_tuple(p.width, p.height, p.radius, p.fill.r, p.fill.g, p.fill.b, p.fill.a, p.border.r,
+                               p.border.g, p.border.b, p.border.a, p.borderWidth, p.shadow.r, p.shadow.g, p.shadow.b,
+                               p.shadow.a, p.shadowBlur, p.shadowOffsetY);
+    };
+    static std::map<decltype(key(st)), std::weak_ptr<UiSprite>> alive;
+    std::weak_ptr<UiSprite>& slot = alive[key(st)];
+    if (auto sprite = slot.lock()) return sprite;
+    auto sprite = RoundedPanel(st);
+    slot = sprite;
+    return sprite;
 }
 
 std::shared_ptr<UiSprite> UiShapes::Icon(IconKind kind, int size, Color color) {

@@ -26,6 +26,9 @@ public:
     // corners (radius + shadow margin) so it can be sliced.
     static std::shared_ptr<UiSprite> RoundedPanel(const PanelStyle& style);
     static std::shared_ptr<UiSprite> RoundedPanel(int width, int height, float radius, Color fill);
+    // The same, shared: while a sprite made for an equal style is alive, it is handed out again (one sprite
+    // and one texture for every panel of a kind). Callers must not change the pixels of what they get.
+    static std::shared_ptr<UiSprite> SharedRoundedPanel(const PanelStyle& style);
     // A square icon of `size` pixels; white shapes (to be tinted by the image colour) except the coin.
     static std::shared_ptr<UiSprite> Icon(IconKind kind, int size, Color color = Color::White());
 };

@@ -1,6 +1,5 @@
 #include "Code/UI/Helpers/ViewKit.h"
 
-#include <map>
 #include <vector>
 
 #include "Code/Graphics/CardArt.h"
@@ -44,12 +43,8 @@ RectTransform* Fill(const char* name, RectTransform* parent) {
 }
 
 namespace {
-// Panels of one radius and shadow look alike whatever their colour (the image tints the white sprite), so
-// the screens alive at a time share one sprite, and one texture, per kind.
+// Panels of one radius and shadow look alike whatever their colour (the image tints the white sprite).
 std::shared_ptr<UiSprite> PanelSprite(float radius, bool shadow) {
-    static std::map<std::pair<float, bool>, std::weak_ptr<UiSprite>> alive;
-    std::weak_ptr<UiSprite>& slot = alive[{radius, shadow}];
-    if (auto sprite = slot.lock()) return sprite;
     UiShapes::PanelStyle s;
     s.width = s.height = static_cast<int>(radius * 2 + 24 + (shadow ? 48 : 0));
     s.radius = radius;
@@ -59,9 +54,7 @@ std::shared_ptr<UiSprite> PanelSprite(float radius, bool shadow) {
         s.shadowBlur = 18;
         s.shadowOffsetY = 8;
     }
-    auto sprite = UiShapes::RoundedPanel(s);
-    slot = sprite;
-    return sprite;
+    return UiShapes::SharedRoundedPanel(s);
 }
 } // namespace
 

@@ -60,15 +60,8 @@ bool ClearRules::IsClearableTop(CardKind kind) {
 bool ClearRules::HasRule(CardKind candidate, CardKind top) {
     if (!IsClearableTop(top)) return false;
     if (top == CardKind::WildCard) return true;
-    switch (candidate) {
-    case CardKind::RankCard:
-    case CardKind::RankShiftRankCard:
-    case CardKind::MegaCard:
-    case CardKind::SuitCard:
-    case CardKind::ColorCard:
-    case CardKind::WildCard: return true;
-    default: return false;
-    }
+    // The kinds that can lie on the pile are exactly the kinds with a rule as candidates.
+    return IsClearableTop(candidate);
 }
 
 ClearRules::Verdict ClearRules::Decide(const ClearSubject& top, const ClearSubject& c) {

@@ -2,7 +2,6 @@
 // Building blocks of the temporary level-road views: boxes, rounded panels, labels and pill buttons in the
 // game's palette. One place for their look so the stand-ins read as one design until the real views land.
 #include <functional>
-#include <map>
 #include <memory>
 #include <string>
 
@@ -52,11 +51,8 @@ inline RectTransform* Fill(const char* name, RectTransform* parent) {
     return Box(name, parent, {0, 0}, {1, 1}, {0.5f, 0.5f}, {}, {});
 }
 
-// Panel sprites are drawn once per radius and shadow and shared (white, tinted by the image colour).
+// Panel sprites are shared per radius and shadow (white, tinted by the image colour).
 inline std::shared_ptr<UiSprite> PanelSprite(float radius, bool shadow) {
-    static std::map<std::pair<int, bool>, std::shared_ptr<UiSprite>> cache;
-    auto& sprite = cache[{static_cast<int>(radius), shadow}];
-    if (sprite) return sprite;
     UiShapes::PanelStyle s;
     s.width = s.height = static_cast<int>(radius * 2 + 24 + (shadow ? 36 : 0));
     s.radius = radius;
@@ -66,8 +62,7 @@ inline std::shared_ptr<UiSprite> PanelSprite(float radius, bool shadow) {
         s.shadowBlur = 14;
         s.shadowOffsetY = 6;
     }
-    sprite = UiShapes::RoundedPanel(s);
-    return sprite;
+    return UiShapes::SharedRoundedPanel(s);
 }
 
 inline Image* Panel(RectTransform* rt, Color color, float radius, bool shadow = false) {
