@@ -34,7 +34,9 @@ void NotificationStandIn::SetFolder(const std::string& folder) {
 }
 
 void NotificationStandIn::Load() {
-    if (m_path.empty() || !std::filesystem::exists(m_path)) return;
+    // A folder that cannot be entered reads as no schedule (the error-code form never throws).
+    std::error_code error;
+    if (m_path.empty() || !std::filesystem::exists(m_path, error)) return;
     std::ifstream in(m_path, std::ios::binary);
     std::stringstream text;
     text << in.rdbuf();

@@ -1,0 +1,24 @@
+#pragma once
+
+namespace Velmora::Engine {
+
+// Storage faults the preferences store meets on real machines, injected below SQLite (a file-system shim
+// that SQLite opens its files through), so that tests, which run as root here, can meet them too. Once
+// set, the shim stays installed for the process and passes everything through while the fault is None;
+// a change takes effect at once, also for a store that is already open.
+class PrefsFaultInjection {
+public:
+    enum class Fault {
+        None,
+        DiskFull,       // every write answers "disk full"
+        IoError,        // every read, write and flush answers an I/O error
+        ReadOnlyFile,   // the database file itself opens read-only
+        ReadOnlyFolder, // no new file can be made or removed beside the database
+    };
+    static void Set(Fault fault);
+    static Fault Current();
+    // The name of the shim for opening a database, or null while no fault was ever set.
+    static const char* VfsName();
+};
+
+} // namespace Velmora::Engine
