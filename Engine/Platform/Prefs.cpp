@@ -95,6 +95,8 @@ enum class Verdict {
     Foreign,    // a sound database that is not our store: kept aside
     Unavailable // cannot be opened, read or written just now (disk full, I/O error, read-only, ...): kept
 };
+// `db` is open for Ok, and also for Damaged and Foreign: closing a connection makes SQLite delete the
+// file's side files ("-wal", "-shm"), so those are moved aside with the file before it is closed.
 struct Opened {
     Verdict verdict = Verdict::Unavailable;
     sqlite3* db = nullptr;
@@ -111,7 +113,8 @@ Opened Fail(sqlite3* db, int code, std::string error) {
     o.verdict = IsDamage(code) ? Verdict::Damaged : Verdict::Unavailable;
     o.error = db ? std::string(sqlite3_errmsg(db)) : std::move(error);
     if (o.error.empty() || o.error == "not an error") o.error = sqlite3_errstr(code);
-    sqlite3_close(db);
+    if (o.verdict == Verdict::Damaged) o.db = db;
+    else sqlite3_close(db);
     return o;
 }
 
@@ -189,7 +192,7 @@ Opened OpenFile(const std::string& path, Mode mode) {
             Opened o;
             o.verdict = Verdict::Damaged;
             o.error = "integrity check: " + std::string(check.Text(0));
-            sqlite3_close(db);
+            o.db = db;
             return o;
         }
     }
@@ -200,7 +203,7 @@ Opened OpenFile(const std::string& path, Mode mode) {
         Opened o;
         o.verdict = Verdict::Foreign;
         o.error = "not a preferences store: " + why;
-        sqlite3_close(db);
+        o.db = db;
         return o;
     }
     if (mode == Mode::ReadWrite) {
@@ -362,6 +365,27 @@ void UseInMemoryStandIn(const std::string& path, const std::string& why) {
     StartFailing("the store cannot be opened");
 }
 
+// The store at path for reading only, saving failed and retried; the in-memory stand-in when not even
+// that works. True when the file serves reads.
+bool UseReadOnly(const std::string& path, const std::string& why) {
+    auto& s = State();
+    for (Mode mode : {Mode::ReadOnly, Mode::Immutable}) {
+        Opened readOnly = OpenFile(path, mode);
+        if (readOnly.verdict != Verdict::Ok) {
+            sqlite3_close(readOnly.db);
+            continue;
+        }
+        s.db = readOnly.db;
+        s.path = path;
+        s.wantedPath = path;
+        s.writable = false;
+        StartFailing(why);
+        return true;
+    }
+    UseInMemoryStandIn(path, why);
+    return false;
+}
+
 } // namespace
 
 bool Prefs::Open(const std::string& path) {
@@ -370,6 +394,7 @@ bool Prefs::Open(const std::string& path) {
     Opened opened = OpenFile(path, Mode::ReadWrite);
     if (opened.verdict == Verdict::Damaged || opened.verdict == Verdict::Foreign) {
         std::optional<std::string> aside = Files::KeepAside(path, {"-wal", "-shm"});
+        sqlite3_close(opened.db);
         Log::Error("[Prefs] the store '" + path + "' " +
                    (opened.verdict == Verdict::Damaged ? "is damaged (" : "is foreign (") + opened.error + ")" +
                    (aside ? "; kept as '" + *aside + "', starting empty" : "; it could not be moved aside"));
@@ -384,41 +409,17 @@ bool Prefs::Open(const std::string& path) {
         s.writable = true;
         return true;
     }
+    sqlite3_close(opened.db);
     // The file stays exactly as it is; its progress is read when it can be.
-    const std::string why = opened.error;
-    for (Mode mode : {Mode::ReadOnly, Mode::Immutable}) {
-        Opened readOnly = OpenFile(path, mode);
-        if (readOnly.verdict != Verdict::Ok) continue;
-        s.db = readOnly.db;
-        s.path = path;
-        s.writable = false;
-        StartFailing(why);
-        return true;
-    }
-    UseInMemoryStandIn(path, why);
-    return false;
+    return UseReadOnly(path, opened.error);
 }
 
 bool Prefs::OpenDefault() {
     const std::string path = Paths::DataFile(FILE_NAME);
-    if (!Paths::EnsureDataFolder()) {
-        // No folder to write in is a store that takes no writes; a file there, if any, is still read.
-        Close();
-        for (Mode mode : {Mode::ReadOnly, Mode::Immutable}) {
-            Opened readOnly = OpenFile(path, mode);
-            if (readOnly.verdict != Verdict::Ok) continue;
-            auto& s = State();
-            s.db = readOnly.db;
-            s.path = path;
-            s.wantedPath = path;
-            s.writable = false;
-            StartFailing("the data folder cannot be made");
-            return true;
-        }
-        UseInMemoryStandIn(path, "the data folder cannot be made");
-        return false;
-    }
-    return Open(path);
+    if (Paths::EnsureDataFolder()) return Open(path);
+    // No folder to write in is a store that takes no writes; a file there, if any, is still read.
+    Close();
+    return UseReadOnly(path, "the data folder cannot be made");
 }
 
 void Prefs::OpenInMemory() {

@@ -1,5 +1,6 @@
 #include "Engine/Platform/PrefsFaultInjection.h"
 
+#include <algorithm>
 #include <atomic>
 #include <cstring>
 #include <sqlite3.h>
@@ -21,6 +22,7 @@ Fault Now() { return g_Fault.load(); }
 struct ShimFile {
     sqlite3_file base;
     sqlite3_file* real;
+    int shmRegions; // regions of the shared-memory file mapped so far
 };
 sqlite3_file* Real(sqlite3_file* f) { return reinterpret_cast<ShimFile*>(f)->real; }
 
@@ -53,7 +55,12 @@ int FileControl(sqlite3_file* f, int op, void* arg) { return Real(f)->pMethods->
 int SectorSize(sqlite3_file* f) { return Real(f)->pMethods->xSectorSize(Real(f)); }
 int DeviceCharacteristics(sqlite3_file* f) { return Real(f)->pMethods->xDeviceCharacteristics(Real(f)); }
 int ShmMap(sqlite3_file* f, int page, int size, int extend, void volatile** out) {
-    return Real(f)->pMethods->xShmMap(Real(f), page, size, extend, out);
+    // A full disk cannot grow the shared-memory file (SQLite writes into each new region to allocate it).
+    auto* shim = reinterpret_cast<ShimFile*>(f);
+    if (Now() == Fault::DiskFull && extend && page >= shim->shmRegions) return SQLITE_IOERR_SHMSIZE;
+    const int rc = Real(f)->pMethods->xShmMap(Real(f), page, size, extend, out);
+    if (rc == SQLITE_OK && *out) shim->shmRegions = std::max(shim->shmRegions, page + 1);
+    return rc;
 }
 int ShmLock(sqlite3_file* f, int offset, int n, int flags) { return Real(f)->pMethods->xShmLock(Real(f), offset, n, flags); }
 void ShmBarrier(sqlite3_file* f) { Real(f)->pMethods->xShmBarrier(Real(f)); }
@@ -78,6 +85,7 @@ int Open(sqlite3_vfs*, sqlite3_filename name, sqlite3_file* file, int flags, int
     auto* shim = reinterpret_cast<ShimFile*>(file);
     shim->base.pMethods = nullptr;
     shim->real = reinterpret_cast<sqlite3_file*>(shim + 1);
+    shim->shmRegions = 0;
     const Fault fault = Now();
     if (fault == Fault::IoError) return SQLITE_IOERR;
     if (fault == Fault::ReadOnlyFile && (flags & SQLITE_OPEN_MAIN_DB) && (flags & SQLITE_OPEN_READWRITE))
@@ -143,6 +151,14 @@ void PrefsFaultInjection::Set(Fault fault) {
 }
 
 PrefsFaultInjection::Fault PrefsFaultInjection::Current() { return g_Fault.load(); }
+
+bool PrefsFaultInjection::WriteDatabaseForTests(const std::string& path, const std::string& sql) {
+    ::unlink(path.c_str());
+    sqlite3* db = nullptr;
+    bool ok = sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) == SQLITE_OK &&
+              sqlite3_exec(db, sql.c_str(), nullptr, nullptr, nullptr) == SQLITE_OK;
+    return sqlite3_close(db) == SQLITE_OK && ok;
+}
 
 const char* PrefsFaultInjection::VfsName() { return g_Installed ? VFS_NAME : nullptr; }
 

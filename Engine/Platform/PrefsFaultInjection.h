@@ -1,4 +1,5 @@
 #pragma once
+#include <string>
 
 namespace Velmora::Engine {
 
@@ -10,13 +11,16 @@ class PrefsFaultInjection {
 public:
     enum class Fault {
         None,
-        DiskFull,       // every write answers "disk full"
+        DiskFull,       // every write answers "disk full", and a new shared-memory region cannot be made
         IoError,        // every read, write and flush answers an I/O error
         ReadOnlyFile,   // the database file itself opens read-only
         ReadOnlyFolder, // no new file can be made or removed beside the database
     };
     static void Set(Fault fault);
     static Fault Current();
+    // Runs sql on a fresh SQLite database at path (replacing any file there), so a test can make a store
+    // of another layout; true when it ran.
+    static bool WriteDatabaseForTests(const std::string& path, const std::string& sql);
     // The name of the shim for opening a database, or null while no fault was ever set.
     static const char* VfsName();
 };
