@@ -6,7 +6,7 @@ namespace Velmora::Engine {
 // Storage faults the preferences store meets on real machines, injected below SQLite (a file-system shim
 // that SQLite opens its files through), so that tests, which run as root here, can meet them too. Once
 // set, the shim stays installed for the process and passes everything through while the fault is None;
-// a change takes effect at once, also for a store that is already open.
+// a change takes effect at once for every store opened since the first Set (Set(None) installs it).
 class PrefsFaultInjection {
 public:
     enum class Fault {

@@ -172,6 +172,10 @@ using Fault = PrefsFaultInjection::Fault;
 // A test that sets a fault clears it again, whatever happens.
 class PrefsFaultTest : public PrefsTest {
 protected:
+    void SetUp() override {
+        PrefsTest::SetUp();
+        PrefsFaultInjection::Set(Fault::None); // stores opened from now on go through the shim
+    }
     void TearDown() override {
         PrefsFaultInjection::Set(Fault::None);
         PrefsTest::TearDown();
