@@ -273,7 +273,9 @@ bool Commit(sqlite3* db, const Changes& changes, std::string& error) {
     return ok;
 }
 
-void ScheduleRetry() { State().nextRetry = Clock::now() + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(Prefs::RETRY_SECONDS)); }
+void ScheduleRetry() {
+    State().nextRetry = Clock::now() + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(Prefs::RETRY_SECONDS));
+}
 
 void StartFailing(const std::string& why) {
     auto& s = State();
@@ -541,8 +543,9 @@ void Prefs::DeleteAll() {
     }
 }
 
-Prefs::Transaction::Transaction() : m_Generation(State().generation) {
-    Db();
+Prefs::Transaction::Transaction() {
+    Db(); // first: opening the in-memory store on demand starts a new generation
+    m_Generation = State().generation;
     ++State().depth;
 }
 
