@@ -281,7 +281,7 @@ void StartFailing(const std::string& why) {
     auto& s = State();
     if (!s.failing)
         Log::Error("[Prefs] cannot save to '" + s.wantedPath + "': " + why +
-                   "; progress is kept in memory and saving is retried every " +
+                   "; changes are kept in memory and saving is retried every " +
                    std::to_string(static_cast<int>(Prefs::RETRY_SECONDS)) + " s");
     s.failing = true;
     ScheduleRetry();
@@ -363,7 +363,7 @@ void UseInMemoryStandIn(const std::string& path, const std::string& why) {
     s.wantedPath = path;
     s.writable = false;
     s.failing = false;
-    Log::Error("[Prefs] cannot open the store '" + path + "': " + why + "; saved progress stays as it is");
+    Log::Error("[Prefs] cannot open the store '" + path + "': " + why + "; the file stays as it is");
     StartFailing("the store cannot be opened");
 }
 
@@ -412,7 +412,7 @@ bool Prefs::Open(const std::string& path) {
         return true;
     }
     sqlite3_close(opened.db);
-    // The file stays exactly as it is; its progress is read when it can be.
+    // The file stays exactly as it is; what it holds is read when it can be.
     return UseReadOnly(path, opened.error);
 }
 
@@ -478,13 +478,13 @@ void Prefs::RetryNow() {
             sqlite3_close(opened.db);
             return;
         }
-        // A store that appeared where none could be read at the start holds progress this run never saw:
+        // A store that appeared where none could be read at the start holds data this run never saw:
         // it is left alone for the next start to load rather than written over.
         if (s.path.empty() && HasRows(opened.db)) {
             sqlite3_close(opened.db);
             s.adoptBlocked = true;
             Log::Warning("[Prefs] the store '" + s.wantedPath +
-                         "' can be opened again but holds progress this run did not load; it is left as it is");
+                         "' can be opened again but holds data this run did not load; it is left as it is");
             return;
         }
         sqlite3_close(s.db);

@@ -28,7 +28,7 @@ public:
 
     // Opens (creating when missing) the store at path. A damaged or foreign file is kept aside with an
     // error log and a fresh store starts at path. A file that can be read but not written is used
-    // read-only (its progress loads) with saving failed; a file that cannot be read either leaves the
+    // read-only (what it holds loads) with saving failed; a file that cannot be read either leaves the
     // in-memory store serving, with saving failed and retried at path. Returns true when the file serves
     // reads (also read-only).
     static bool Open(const std::string& path);

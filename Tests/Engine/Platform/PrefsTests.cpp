@@ -396,7 +396,7 @@ TEST_F(PrefsTest, AStoreThatAppearsMidRunWithProgressIsNotWrittenOver) {
                 "INSERT INTO prefs VALUES ('VLData_LvlIndex', 40)"));
     Prefs::RetryNow();
     EXPECT_TRUE(Prefs::SavingFailed());
-    EXPECT_TRUE(Log::Contains("holds progress this run did not load", LogLevel::Warning));
+    EXPECT_TRUE(Log::Contains("holds data this run did not load", LogLevel::Warning));
     Prefs::Close();
     ASSERT_TRUE(Prefs::Open(m_file));
     EXPECT_EQ(Prefs::GetInt("VLData_LvlIndex"), 40);
