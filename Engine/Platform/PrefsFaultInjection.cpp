@@ -11,12 +11,13 @@ namespace {
 
 constexpr const char* VFS_NAME = "velmora-faults";
 std::atomic<PrefsFaultInjection::Fault> g_Fault{PrefsFaultInjection::Fault::None};
+std::atomic<int> g_WritesFirst{0};
 sqlite3_vfs* g_Real = nullptr;
 sqlite3_vfs g_Vfs;
 bool g_Installed = false;
 
 using Fault = PrefsFaultInjection::Fault;
-Fault Now() { return g_Fault.load(); }
+Fault Now() { return g_WritesFirst.load() > 0 ? Fault::None : g_Fault.load(); }
 
 // Our file wraps the real one, which lives right behind it in the same allocation.
 struct ShimFile {
@@ -35,6 +36,10 @@ int Read(sqlite3_file* f, void* buffer, int amount, sqlite3_int64 offset) {
     return Real(f)->pMethods->xRead(Real(f), buffer, amount, offset);
 }
 int Write(sqlite3_file* f, const void* buffer, int amount, sqlite3_int64 offset) {
+    if (g_WritesFirst.load() > 0) {
+        --g_WritesFirst;
+        return Real(f)->pMethods->xWrite(Real(f), buffer, amount, offset);
+    }
     if (Now() == Fault::DiskFull) return SQLITE_FULL;
     if (Now() == Fault::IoError) return SQLITE_IOERR_WRITE;
     return Real(f)->pMethods->xWrite(Real(f), buffer, amount, offset);
@@ -145,8 +150,9 @@ void Install() {
 
 } // namespace
 
-void PrefsFaultInjection::Set(Fault fault) {
+void PrefsFaultInjection::Set(Fault fault, int writesFirst) {
     Install();
+    g_WritesFirst.store(fault == Fault::None ? 0 : writesFirst);
     g_Fault.store(fault);
 }
 

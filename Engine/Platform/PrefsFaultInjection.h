@@ -16,7 +16,9 @@ public:
         ReadOnlyFile,   // the database file itself opens read-only
         ReadOnlyFolder, // no new file can be made or removed beside the database
     };
-    static void Set(Fault fault);
+    // The fault starts at once, or after `writesFirst` more file writes have gone through (so a test can
+    // have the disk fill up in the middle of a transaction).
+    static void Set(Fault fault, int writesFirst = 0);
     static Fault Current();
     // Runs sql on a fresh SQLite database at path (replacing any file there), so a test can make a store
     // of another layout; true when it ran.

@@ -26,12 +26,13 @@ protected:
         PrefsFaultInjection::Set(PrefsFaultInjection::Fault::None);
         SessionFixture::TearDown();
     }
-    // Plays level 1 to the pause screen's Win with the disk full; the level-complete screen is up.
-    void WinWithTheDiskFull() {
+    // Plays level 1 to the pause screen's Win with the disk full, from the start of the win or after
+    // `writesFirst` file writes of it; the level-complete screen is up.
+    void WinWithTheDiskFull(int writesFirst = 0) {
         StartLevelFromHub();
         ASSERT_EQ(Prefs::GetInt("VLData_LifeCount"), 4); // the start's life, saved
         Game()->OnGameViewWantsPause();
-        PrefsFaultInjection::Set(PrefsFaultInjection::Fault::DiskFull);
+        PrefsFaultInjection::Set(PrefsFaultInjection::Fault::DiskFull, writesFirst);
         ASSERT_TRUE(Find("Pause")->Press("Win"));
         ASSERT_TRUE(StepUntilPopup("LevelComplete"));
         m_Results = Game()->FetchResults();
@@ -63,6 +64,24 @@ TEST_F(WinSaveTest, AStoreFailingAtTheWinSavesNothingOfItUntilItCanSaveAllOfIt) 
     EXPECT_FALSE(Prefs::HasKey("VLData_Stars"));
     EXPECT_EQ(Prefs::GetInt("VLData_BalCoin", m_CoinsBefore), m_CoinsBefore);
 }
+
+// The disk fills up after a few more writes, somewhere in the middle of saving the win: whatever the
+// point, the file holds all of the win or none of it.
+class WinSaveMidWriteTest : public WinSaveTest, public ::testing::WithParamInterface<int> {};
+
+TEST_P(WinSaveMidWriteTest, ADiskFillingUpDuringTheWinLeavesNoneOfItHalfSaved) {
+    WinWithTheDiskFull(GetParam());
+    Reopen();
+    const int level = Prefs::GetInt("VLData_LvlIndex", 0);
+    const int lives = Prefs::GetInt("VLData_LifeCount");
+    const int stars = Prefs::GetInt("VLData_Stars", 0);
+    const int coins = Prefs::GetInt("VLData_BalCoin", m_CoinsBefore);
+    const bool whole = level == 1 && lives == 5 && stars == m_Results->Stars && coins == m_CoinsBefore + m_Results->Coins;
+    const bool none = level == 0 && lives == 4 && stars == 0 && coins == m_CoinsBefore;
+    EXPECT_TRUE(whole || none) << "level " << level << ", lives " << lives << ", stars " << stars << ", coins " << coins;
+}
+
+INSTANTIATE_TEST_SUITE_P(AfterWrites, WinSaveMidWriteTest, ::testing::Values(1, 2, 3, 4, 5, 6, 8, 10, 12, 16));
 
 TEST_F(WinSaveTest, TheWinIsWrittenWholeOnceTheDiskHasRoomAgain) {
     WinWithTheDiskFull();
