@@ -94,10 +94,13 @@ void ProgressionData::SetWasBonusPopupShowed(bool value) {
 }
 
 Engine::Coroutine ProgressionData::Load(const ConfigSource*) {
-    // The level number is the index + 1, so the bonus index stays one below the integer limit.
-    m_LevelIndex = SavedValues::LoadClampedInt(SAVE_ID_LEVEL_INDEX, 0, 0, LevelProvider::MaxLevelIndex());
-    m_BonusLevelIndex =
-        SavedValues::LoadClampedInt(SAVE_ID_BONUS_LEVEL_INDEX, 0, 0, std::numeric_limits<int32_t>::max() - 1);
+    // The level number is the index + 1, so the bonus index stays one below the integer limit. Without
+    // any main level to measure against (an unreadable level list) the saved index is kept as it is, so
+    // that the next save does not write the player back to the first level.
+    constexpr int32_t INDEX_MAX = std::numeric_limits<int32_t>::max() - 1;
+    const int count = LevelProvider::MaxLevelIndex();
+    m_LevelIndex = SavedValues::LoadClampedInt(SAVE_ID_LEVEL_INDEX, 0, 0, count > 0 ? count : INDEX_MAX);
+    m_BonusLevelIndex = SavedValues::LoadClampedInt(SAVE_ID_BONUS_LEVEL_INDEX, 0, 0, INDEX_MAX);
     // Stored directly: saving here, before the tags are read, would write every tag as unreached over
     // the saved milestones.
     m_wasBonusPopupShowed = Engine::Prefs::GetInt(SAVE_WAS_BONUS_POPUP_SHOWED, 0) != 0;

@@ -73,4 +73,14 @@ TEST_F(SavedValueClampTest, SumsOfCountsAtTheIntegerLimitStayThere) {
     EXPECT_EQ(BalanceData::GetBalance(BalanceType::Coins), INT_MAX);
     EXPECT_EQ(Prefs::GetInt("VLData_Stars"), INT_MAX);
 }
+// With no main level to measure against (an unreadable level list), the saved main index is kept rather
+// than clamped to 0, so the next save cannot send the player back to the first level.
+TEST_F(SavedValueClampTest, WithoutMainLevelsTheSavedIndexIsKept) {
+    LevelProvider::SetDatabasesForTests(MakeDatabase("M", 0), MakeDatabase("B", 5));
+    Prefs::SetInt("VLData_LvlIndex", 57);
+    LoadAll();
+    EXPECT_EQ(DataSource::OfType<ProgressionData>().MainLevelIndex(), 57);
+    DataSourceHandler::Save<ProgressionData>();
+    EXPECT_EQ(Prefs::GetInt("VLData_LvlIndex"), 57);
+}
 } // namespace
