@@ -256,7 +256,7 @@ std::optional<std::vector<ScriptEvent>> Application::ParseScript(const std::stri
     long long lastFrame = 0;
     int lastFrameLine = 0;
     auto fail = [&](const std::string& why) {
-        error = "script line " + std::to_string(lineNo) + ": " + why;
+        error = "line " + std::to_string(lineNo) + ": " + why;
         return std::nullopt;
     };
     while (std::getline(in, line)) {
@@ -320,7 +320,7 @@ std::optional<std::vector<ScriptEvent>> Application::LoadScript(const std::strin
         return std::nullopt;
     }
     auto events = ParseScript(*text, error);
-    if (!events) error = "the script '" + path + "': " + error;
+    if (!events) error = "the script '" + path + "', " + error;
     return events;
 }
 

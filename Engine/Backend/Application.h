@@ -47,7 +47,7 @@ public:
     // Parses argv; on a bad command line returns nullopt with `error` set.
     static std::optional<LaunchOptions> ParseCommandLine(int argc, const char* const* argv, std::string& error);
     static std::string HelpText();
-    // Parses a script text; a bad line returns nullopt with `error` naming it ("script line N: ..."). Every
+    // Parses a script text; a bad line returns nullopt with `error` naming it ("line N: ..."). Every
     // line is checked whole: a frame from 0 to MAX_FRAME, a known action with exactly its values, and frames
     // that never go back (equal frames run in line order).
     static std::optional<std::vector<ScriptEvent>> ParseScript(const std::string& text, std::string& error);
