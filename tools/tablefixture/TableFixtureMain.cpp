@@ -76,9 +76,7 @@ protected:
         if (!g_table.Settled()) return;
         auto* board = g_table.Board.Get();
         auto* rack = g_table.Rack.Get();
-        if (!Game::BoardCardCollection::WithdrawEnabled() || !Game::RackedCardCollection::WithdrawEnabled() || rack->Drawing() ||
-            Game::Undo::UndoHandler::UndoUnavailable())
-            return;
+        if (!g_table.Ready()) return;
         if (m_done) {
             if (++m_after == 20) {
                 Shoot("tablefixture-finished.png");
@@ -89,16 +87,16 @@ protected:
             if (m_after == 24) Engine::Application::RequestQuit();
             return;
         }
-        Game::CardEntity* clearable = nullptr;
-        if (board->TryFetchClearableCardFor(Game::ClearedCardCollection::ClearableTarget(), clearable) && clearable->HasInput()) {
-            Tools::TableFixtureDriver::Tap(*clearable);
-            return;
-        }
+        for (Game::CardEntity* card : g_table.Cards->TappableBoardCards())
+            if (Game::CardTable::Clearable(*card)) {
+                Game::CardTable::Tap(*card);
+                return;
+            }
         if (board->CardCount() == 0 || rack->CardCount() == 0) {
             m_done = true;
             return;
         }
-        if (auto* first = rack->First()) Tools::TableFixtureDriver::Tap(*first);
+        g_table.Cards->DrawFromRack();
     }
 
 private:

@@ -18,7 +18,7 @@
 #include "Code/Game/Card/Collections/CardLayoutCache.h"
 #include "Code/Game/Card/Collections/ClearedCardCollection.h"
 #include "Code/Game/Card/FaceProvider/CardFaceProvider.h"
-#include "Code/Game/Card/Special/ExtraCardRevealBehaviour.h"
+#include "Code/Game/Card/Special/CardRevealBehaviour.h"
 #include "Code/Game/Card/Kinds/RankCard.h"
 #include "Code/Game/Events/BoardWithdrawn.h"
 #include "Code/Game/Events/GameEventHandler.h"
@@ -311,9 +311,7 @@ void BoardCardCollection::SetRevealBehaviour(std::type_index type, CardRevealBeh
 }
 
 CardRevealBehaviour* BoardCardCollection::FindRevealBehaviour(const CardEntity& card) {
-    // The extra card's entry is the scene's reveal behaviour unless one was given.
-    if (!m_CardRevealBehaviourLookup.count(std::type_index(typeid(ExtraCard))))
-        if (auto* extra = Engine::SceneManager::FindComponent<ExtraCardRevealBehaviour>()) SetRevealBehaviour(typeid(ExtraCard), extra);
+    // The table's builder gives the extra card's entry; a board without one leaves extra cards lying.
     auto it = m_CardRevealBehaviourLookup.find(std::type_index(typeid(card)));
     return it == m_CardRevealBehaviourLookup.end() ? nullptr : it->second.Get();
 }

@@ -1,5 +1,6 @@
 #include <cmath>
 
+#include "Code/Game/Card/Factory/CardEntityFactory.h"
 #include "Code/Game/Card/Animation/CardDiscardAnimations.h"
 #include "Code/Game/Card/Animation/CardEntityAnimator.h"
 #include "Code/Game/Card/Animation/CardWiggleAnimation.h"
