@@ -214,7 +214,8 @@ Engine::Coroutine BoardCardCollection::ClearRoutine(Engine::Handle<CardEntity> h
     std::shared_ptr<CardClearBehaviour> behaviour = copy.Behaviour;
     Engine::Log::Info("[Board] ClearCard<" + BehaviourName(behaviour.get()) + ">");
     behaviour->Clear(*this, *card, copy);
-    if (CardEntity* c = handle.Get()) OnCardCleared.Raise(*c, copy);
+    // A clear that ended at once with the card still on the board was refused: nothing to tell.
+    if (CardEntity* c = handle.Get(); c && !(behaviour->Complete() && Contains(*c))) OnCardCleared.Raise(*c, copy);
     auto done = std::make_shared<CardClearBehaviour::CompletionWait>(*behaviour);
     co_await done;
 }
