@@ -88,7 +88,7 @@ CardTable* CardTable::Build(Engine::SceneObject& root, const Data::LevelDataObje
 }
 
 bool CardTable::Ready() const {
-    if (!m_Board || !m_Rack) return false;
+    if (!m_Board || !m_Rack || !m_Layout || !m_Layout->Completed()) return false;
     if (!BoardCardCollection::WithdrawEnabled() || !RackedCardCollection::WithdrawEnabled()) return false;
     if (m_Rack->Drawing() || m_Board->Resolving() || Undo::UndoHandler::UndoUnavailable()) return false;
     if (m_ExtraReveal && !m_ExtraReveal->Available()) return false;

@@ -2,28 +2,29 @@
 // The card table of one level, built in one place for the game, the tools and the tests alike.
 //
 // Building a playable table from a level record:
-//   - The game: the game mode's `PileTableDriver::PrepareLayout(level)` calls `CardTable::Build`, and the
-//     game mode's settlement deals it and draws the first rack card silently.
+//   - The game: `PileTableDriver::PrepareLayout(level)` (the game mode's table) calls `CardTable::Build`,
+//     and the game mode's settlement deals it and draws the first rack card silently.
 //   - Anywhere else (tests, tools/tablefixture, a solver): `Tools::TableFixture` (tools/tablefixture/TableFixture.h)
-//     is the same driver and builder plus that settlement and a level event bus:
+//     is that same driver and builder plus the settlement and the level's event bus (which holds undo):
 //
-//         Engine::Random::Seed(seed);                                   // deal faces and the face provider
+//         Engine::Random::Seed(seed);                                      // deal faces, face provider draws
 //         Game::CardFaceProvider::SetLevelNumberSource([n] { return n; }); // the provider's advantage tables
-//         Tools::TableFixture fixture;                                  // keep alive for the level
-//         fixture.Build(level);                                         // a Data::LevelDataObject
-//         fixture.Begin();                                              // deal + silent first draw
-//         step frames until fixture.Settled()
+//         Tools::TableFixture fixture;                                     // keep alive for the level
+//         fixture.Build(level);                                            // a Data::LevelDataObject
+//         fixture.Begin();                                                 // deal + silent first draw
+//         while (!fixture.Ready()) Engine::FrameLoop::RunFrame(1 / 60.0f, nullptr);
 //
-// Driving it headless, one move at a time (step frames between moves until `Ready()` again):
-//   - `table.Ready()`: no gate, draw, flight, resolution or reveal runs, so the table takes a move now;
-//   - `CardTable::Tap(card)`: taps a board card as the pointer would (refused moves wiggle and change nothing);
-//     `table.TappableBoardCards()` lists the uncovered board cards that take taps, `table.Clearable(card)`
-//     says whether the pile's top accepts one;
-//   - `table.DrawFromRack()`: taps the rack's next card;
-//   - `CardTable::Undo()`: takes back the last move when undo is available;
-//   - `table.Won()`, `table.Board()->CardCount()`, `table.Rack()->CardCount()`, `ClearedCardCollection::ClearableTargetCard()`
-//     and `table.Describe()` (a text dump of board, rack and pile) read the state.
-// Random faces come from the engine's global generator, so one seed and one move list replay exactly.
+// Driving it headless, one move at a time, stepping frames after each move until `Ready()` again
+// (`Game::CardTable& table = *fixture.Cards;`):
+//   - `table.TappableBoardCards()`: the uncovered board cards that take taps; `CardTable::Clearable(card)`:
+//     whether the pile's top accepts one; `CardTable::Tap(card)`: taps it as the pointer would (a refused
+//     card wiggles and nothing changes). Extra cards never need a tap: uncovered, they deal into the rack.
+//   - `table.DrawFromRack()`: taps the rack's next card (refused while a wild card is the pile's top).
+//   - `CardTable::Undo()`: takes back the last move when undo is available.
+//   - `table.Won()`, `table.Board()->CardCount()`, `table.Rack()->CardCount()`,
+//     `ClearedCardCollection::ClearableTargetCard()` and `table.Describe()` (a text dump of board, rack and
+//     pile) read the state.
+// Random faces come from the engine's global generator, so one seed and one list of moves replay exactly.
 
 #include <string>
 #include <vector>
@@ -85,8 +86,8 @@ public:
     GameCamera* TableCamera() const { return m_TableCamera.Get(); }
 
     // --- headless play ---
-    // The table takes a move now: board and rack withdraw enabled, nothing drawing, flying or revealing,
-    // undo not held off. (Input scopes of the game's views are not looked at.)
+    // The table takes a move now: dealt, board and rack withdraw enabled, nothing drawing, flying or
+    // revealing, undo not held off. (Input scopes of the game's views are not looked at.)
     bool Ready() const;
     // Taps the card as the pointer would; false when it takes no taps.
     static bool Tap(CardEntity& card);
