@@ -16,6 +16,7 @@
 #include "Code/Audio/SFXCue.h"
 #include "Code/Data/Level/LevelDatabase.h"
 #include "Code/Data/Level/LevelDatabaseSerializer.h"
+#include "Code/Game/Card/Special/ExtraCardRevealBehaviour.h"
 #include "Engine/Backend/Application.h"
 #include "Engine/Core/Scene.h"
 #include "Engine/Log/Log.h"
@@ -74,6 +75,9 @@ protected:
         ++m_frame;
         if (m_frame == 30) Shoot("tablefixture-deal.png");
         if (!g_table.Settled()) return;
+        // The first extra card's deal, a few cards in.
+        if (auto* reveal = g_table.Cards->ExtraReveal(); reveal && !reveal->Available() && ++m_revealFrames == 20)
+            Shoot("tablefixture-extra.png");
         auto* board = g_table.Board.Get();
         auto* rack = g_table.Rack.Get();
         if (!g_table.Ready()) return;
@@ -101,6 +105,7 @@ protected:
 
 private:
     long long m_frame = 0;
+    int m_revealFrames = 0;
     bool m_done = false;
     int m_after = 0;
 };
