@@ -5,6 +5,7 @@
 #include <functional>
 
 #include "Code/Build/BuildSettings.h"
+#include "Code/Config/ConfigAsset.h"
 #include "Code/Config/ConfigException.h"
 #include "Code/Config/ProductResolver.h"
 #include "Code/Config/PromotionsConfig.h"
@@ -49,6 +50,7 @@ TEST(JsonBounds, EveryReaderRefusesADocumentNestedTooDeep) {
     Testing::TempFolder folder;
     std::ofstream(folder.Path() / "BuildSettings.json") << DEEP;
     std::ofstream(folder.Path() / "notifications.json") << DEEP;
+    std::ofstream(folder.Path() / "Deep.json") << DEEP;
 
     const struct {
         const char* reader;
@@ -59,6 +61,14 @@ TEST(JsonBounds, EveryReaderRefusesADocumentNestedTooDeep) {
         {"promotions configuration",
          [] { Data::Promotions::PromotionsConfig::FromJson(DEEP, "config/promos.json", [] { return Engine::DateTime(); }); }},
         {"level database", [] { Data::LevelDatabaseSerializer::FromText(DEEP, "Deep"); }},
+        {"configuration asset",
+         [&] {
+             Engine::AssetRoot::SetRoot(folder.Path().string());
+             struct Reset {
+                 ~Reset() { Engine::AssetRoot::Reset(); }
+             } reset;
+             Data::ConfigAsset::Load("Deep", "HourlyRewardConfig");
+         }},
         {"build settings",
          [&] {
              Engine::AssetRoot::SetRoot(folder.Path().string());
