@@ -504,12 +504,21 @@ class Planner:
         return self.random_face()
 
 
+WILD_DRAW = "wild"  # a wild card in the rack
+
+
 def rack_subject(face):
     return {"kind": RANK, "a": face}
 
 
+# Levels dealt again with another seed: their first deal could be cleared by its planned play, but the
+# content test's bounded search on the game's table did not find a way through it.
+REDEAL = {"Bonus 01": 1, "Bonus 18": 1, "Level 032": 1, "Level 036": 1, "Level 061": 2, "Level 090": 1, "Level 097": 1, "Level 098": 1, "Level 117": 1, "Treasure Hunt 06": 1}
+
+
 def plan_level(plan, seed):
     """Builds one level dict from a plan; retries other seeds until the play-through succeeds."""
+    seed += 7777 * REDEAL.get(plan["name"], 0)
     for attempt in range(60):
         if attempt and attempt % 10 == 0:
             # Some shapes cannot hold a level's cards (a ring has no room for a lock apart from its key).
@@ -642,8 +651,11 @@ def try_plan(plan, seed):
         else:
             top = pile[-1]
             if B_RANDOM in card["behaviours"]:
-                # Its face comes from the face provider when it turns up: plan a fresh rack card on both sides.
-                draw(planner.random_face())
+                # Its face comes from the face provider when it turns up, so no planned rack card can be
+                # known to fit it: a wild card drawn from the rack takes it whatever its face, and a fresh
+                # rack card follows it.
+                rack.append(WILD_DRAW)
+                pile.append({"kind": WILD})
                 planner.assign(card, pile[-1])
                 removed[i] = True
                 pile.append(card)
@@ -710,6 +722,8 @@ def try_plan(plan, seed):
     for face in rack:
         if face is None:
             rack_records.append(base_record(TORNADO, (0.0, 0.0, 0.0), []))
+        elif face == WILD_DRAW:
+            rack_records.append(base_record(WILD, (0.0, 0.0, 0.0), []))
         else:
             r = base_record(RANK, (0.0, 0.0, 0.0), [])
             r["m_Rank"], r["m_Suit"] = face[1], face[0]
