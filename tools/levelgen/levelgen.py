@@ -513,7 +513,7 @@ def rack_subject(face):
 
 # Levels dealt again with another seed: their first deal could be cleared by its planned play, but the
 # content test's bounded search on the game's table did not find a way through it.
-REDEAL = {"Bonus 01": 1, "Bonus 18": 1, "Level 032": 1, "Level 036": 1, "Level 061": 2, "Level 090": 1, "Level 097": 1, "Level 098": 1, "Level 117": 1, "Treasure Hunt 06": 1}
+REDEAL = {"Bonus 01": 1, "Bonus 18": 1, "Level 040": 1, "Level 054": 1, "Level 056": 1, "Level 074": 1, "Level 078": 1, "Level 097": 1, "Level 103": 1, "Level 112": 2, "Level 113": 1, "Treasure Hunt 06": 1}
 
 
 def plan_level(plan, seed):
@@ -704,6 +704,9 @@ def try_plan(plan, seed):
         rack.append(planner.random_face())
     for _ in range(plan.get("tornados", 0)):
         at = max(2, len(rack) - 1 - rng.range(0, max(1, spare)))
+        if plan.get("late_tornado"):
+            # Later in the campaign the tornado is the rack's last card: a rescue, not a shortcut.
+            at = len(rack)
         tornado_at.append(at)
         rack.insert(at, None)
 
@@ -856,9 +859,10 @@ def main_spec(number):
         "tornados": tornados,
         "difficulty": difficulty,
         "boosters": boosters,
-        "momentum": 0.75 - 0.002 * number,
-        "break": min(0.42, 0.12 + 0.003 * number + 0.06 * difficulty),
-        "spare": max(1, 5 - number // 25 - difficulty),
+        "momentum": 0.85 - 0.0035 * number,
+        "break": max(0.05, 0.32 - 0.0024 * number - 0.04 * difficulty),
+        "spare": max(0, 8 - number // 15 - 2 * difficulty),
+        "late_tornado": number > 70,
         "streak": streak_input(number, rng),
     }
 

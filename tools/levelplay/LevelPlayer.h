@@ -3,8 +3,8 @@
 // rack's first card for a draw, undo through the undo handler. Two players share the table:
 //   - Search(): depth-first with undo, board clears before draws, states seen once; it stops at the
 //     first emptied board or after a node cap. Shows that a level can be cleared with its rack.
-//   - Greedy(): the first card the rules let go, else a draw; no look-ahead, no undo. Its win rate per
-//     band of levels is the campaign's difficulty curve.
+//   - Greedy(): any card the rules let go (picked at random, as a player who does not look ahead
+//     would), else a draw; no undo. Its win rate per band of levels is the campaign's difficulty curve.
 // No continues and no boosters: only the cards the level comes with. Shared by the content test and
 // the level benchmark.
 
@@ -53,7 +53,7 @@ public:
     static constexpr float STEP = 1.0f / 20.0f;
 
     LevelPlayer(std::shared_ptr<const Data::LevelDataObject> level, int levelNumber, unsigned seed)
-        : m_Level(std::move(level)), m_LevelNumber(levelNumber), m_Seed(seed) {}
+        : m_Level(std::move(level)), m_LevelNumber(levelNumber), m_Seed(seed), m_Pick(seed) {}
     ~LevelPlayer() { Reset(); }
 
     Result Search(int nodeCap) {
@@ -74,7 +74,11 @@ public:
             }
             const auto moves = Moves();
             if (moves.empty()) break;
-            Play(moves.front());
+            // Board clears come first in the list and a draw, when there is one, last.
+            std::size_t clears = moves.size();
+            if (!moves.back().Get()) --clears;
+            m_Pick = m_Pick * 6364136223846793005ull + 1442695040888963407ull;
+            Play(clears ? moves[static_cast<std::size_t>((m_Pick >> 33) % clears)] : moves.back());
             ++result.Nodes;
         }
         return Finish(result);
@@ -296,6 +300,8 @@ private:
     std::unordered_set<std::string> m_Seen;
     std::vector<std::uint64_t> m_Covers;
     int m_Frames = 0;
+    // The greedy player's own choices, apart from the game's generator (which deals the random faces).
+    std::uint64_t m_Pick = 0;
 };
 
 } // namespace Velmora::Tools
