@@ -22,12 +22,10 @@
 #include "Code/Audio/SFXCue.h"
 #include "Code/Data/Level/LevelDataObject.h"
 #include "Code/Game/Card/Behaviour/CardClearBehaviour.h"
-#include "Code/Game/Card/Collections/DiscardCardCollection.h"
 #include "Code/Game/Card/Kinds/KeyCard.h"
 #include "Code/Game/Card/Kinds/LockCard.h"
 #include "Code/Game/Card/Kinds/WildCard.h"
-#include "Code/Game/Card/Special/ExtraCardRevealBehaviour.h"
-#include "Code/Game/Utility/CardEntityObstructionUtility.h"
+#include "Code/Game/GameMode/Table/CardTable.h"
 #include "Code/UI/Input/ExtendedInputModule.h"
 #include "Engine/Backend/FrameLoop.h"
 #include "Engine/Backend/Input.h"
@@ -109,13 +107,10 @@ private:
         Engine::Random::Seed(m_Seed);
         const int number = m_LevelNumber;
         Game::CardFaceProvider::SetLevelNumberSource([number] { return number; });
+        // The game's own table (the game mode's table driver over the card table builder); shadows off, as
+        // they only change the look.
         m_Table.Build(*m_Level, 1080.0f / 1920.0f, false);
         m_Table.SetCues(&m_Cue, &m_Cue, &m_Cue, &m_Cue);
-        Engine::SceneObject* discard = Engine::SceneObject::Create("Discarded", m_Table.Board->Owner().Parent());
-        discard->GetTransform().SetPosition({Tools::TableFixture::PILE_X, Tools::TableFixture::PILE_Y, 0});
-        discard->AddComponent<Game::DiscardCardCollection>();
-        Engine::SceneObject::Create("ExtraCardReveal", m_Table.Board->Owner().Parent())
-            ->AddComponent<Game::ExtraCardRevealBehaviour>();
         MapCovers();
         m_Table.Begin();
         for (int i = 0; i < 4000 && !m_Table.Settled(); ++i) Frame();
@@ -142,13 +137,11 @@ private:
         ++m_Frames;
     }
 
-    // Runs frames until the table takes taps again: no resolution, clear, draw, deal or put-back, and
-    // pointer input on (the lock and key, the extra card's deal and the tornado turn it off meanwhile).
+    // Runs frames until the table takes a move again, with pointer input on (the lock and key clear and
+    // the tornado turn it off while they run).
     bool Idle() {
         for (int i = 0; i < 4000; ++i) {
-            if (Game::BoardCardCollection::WithdrawEnabled() && Game::RackedCardCollection::WithdrawEnabled() &&
-                !m_Table.Rack->Drawing() && !m_Table.Board->Resolving() && !Game::Undo::UndoHandler::UndoUnavailable() &&
-                UI::Input::ExtendedInputModule::IsInputEnabled()) {
+            if (m_Table.Ready() && UI::Input::ExtendedInputModule::IsInputEnabled()) {
                 Frame();
                 Frame();
                 return true;
@@ -173,10 +166,10 @@ private:
         const auto& dealt = m_Table.Layout->BoardCards();
         std::vector<bool> present(dealt.size());
         for (std::size_t i = 0; i < dealt.size(); ++i) present[i] = dealt[i].Get() && board.Contains(*dealt[i].Get());
+        const auto tappable = m_Table.Cards->TappableBoardCards();
         for (int i = static_cast<int>(dealt.size()) - 1; i >= 0; --i) {
             Game::CardEntity* card = dealt[static_cast<std::size_t>(i)].Get();
-            if (!card || !present[static_cast<std::size_t>(i)] || !card->HasInput() ||
-                Game::CardEntityObstructionUtility::IsObstructed(*card))
+            if (!card || !present[static_cast<std::size_t>(i)] || std::find(tappable.begin(), tappable.end(), card) == tappable.end())
                 continue;
             if (!board.WithdrawValidator().Available(board, *card)) continue;
             // A lock or key goes only with its partner uncovered (the rule would refuse it with an error line).
@@ -240,8 +233,8 @@ private:
     }
 
     void Play(const Move& move) {
-        if (Game::CardEntity* card = move.Get()) TableFixtureDriver::Tap(*card);
-        else if (Game::CardEntity* first = m_Table.Rack->First()) TableFixtureDriver::Tap(*first);
+        if (Game::CardEntity* card = move.Get()) Game::CardTable::Tap(*card);
+        else m_Table.Cards->DrawFromRack();
         Idle();
     }
 
@@ -280,8 +273,7 @@ private:
             // A move the table turned down changes nothing and leaves nothing to undo.
             if (UndoSteps() == steps) continue;
             if (SearchFrom(nodeCap, nodes)) return true;
-            if (!Game::Undo::UndoHandler::Available()) return false;
-            Game::Undo::UndoHandler::PerformUndo();
+            if (!Game::CardTable::Undo()) return false;
             Idle();
         }
         return false;
