@@ -145,6 +145,15 @@ def fewest_rows(n, options):
 
 
 def shape_pyramid(n, rng):
+    """One pyramid as wide as the board; a small board is two pyramids standing at its two ends."""
+    if n < 18:
+        rows = 3 if n <= 12 else 4
+        width = (rows - 1) * DX + CARD_W
+        cards = []
+        for r in range(rows):
+            for side in (-1, 1):
+                cards += row(r + 1, BOX[3] - CARD_H / 2 - r * DY, centre=side * (BOX_W - width) / 2)
+        return trim(cards, n)
     options = []
     for rows in (3, 4, 5):
         for bottom in range(rows, MAX_ROW + 1):
@@ -234,7 +243,7 @@ def shape_fan(n, rng):
 
 def shape_cascade(n, rng):
     """Columns dealt as in a tableau, deepest in the middle, each card half over the one above."""
-    cols = MAX_ROW - 1 if n >= 14 else max(4, n // 2)
+    cols = MAX_ROW - 1 if n >= 8 else max(4, n // 2)
     step = (BOX_W - CARD_W) / (cols - 1) if cols > 1 else 0
     step = min(step, DX + 0.1)
     depth_max = max(2, min(5, -(-n // cols) + 1))
@@ -257,6 +266,16 @@ def shape_cascade(n, rng):
 
 
 def shape_diamond(n, rng):
+    """One diamond as wide as the board; a small board is two diamonds standing at its two ends."""
+    if n < 20:
+        mid = 3 if n <= 14 else 4
+        widths = [mid - 1, mid, mid - 1]
+        width = (mid - 1) * DX + CARD_W
+        cards = []
+        for r, w in enumerate(widths):
+            for side in (-1, 1):
+                cards += row(w, BOX[3] - CARD_H / 2 - r * DY, centre=side * (BOX_W - width) / 2)
+        return trim(cards, n)
     options = []
     for mid in range(3, MAX_ROW + 1):
         for half in (1, 2):
