@@ -880,7 +880,9 @@ def main_spec(number):
         "boosters": boosters,
         "momentum": 0.85 - 0.0035 * number,
         "break": max(0.05, 0.32 - 0.0024 * number - 0.04 * difficulty),
-        "spare": max(0, 8 - number // 15 - 2 * difficulty),
+        # Before level 3 the out-of-cards offer is locked: a player out of cards can only leave the level,
+        # so the first two levels come with a long rack.
+        "spare": 14 if number < 3 else max(0, 8 - number // 15 - 2 * difficulty),
         "late_tornado": number > 70,
         "streak": streak_input(number, rng),
     }
