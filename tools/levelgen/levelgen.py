@@ -532,7 +532,7 @@ def rack_subject(face):
 
 # Levels dealt again with another seed: their first deal could be cleared by its planned play, but the
 # content test's bounded search on the game's table did not find a way through it.
-REDEAL = {"Bonus 01": 1, "Bonus 18": 1, "Level 040": 1, "Level 054": 1, "Level 056": 1, "Level 074": 1, "Level 078": 1, "Level 097": 1, "Level 103": 1, "Level 112": 2, "Level 113": 1, "Treasure Hunt 06": 1}
+REDEAL = {"Bonus 01": 1, "Level 040": 1, "Level 054": 1, "Level 074": 1, "Level 103": 1, "Level 109": 1, "Level 113": 1}
 
 
 def plan_level(plan, seed):
@@ -553,7 +553,8 @@ def try_plan(plan, seed):
     shape = build_shape(plan["shape"], plan["count"], rng)
     jittered = []
     for x, y, a in shape:
-        jittered.append((x + rng.uniform(-0.03, 0.03), y + rng.uniform(-0.03, 0.03), a + rng.uniform(-1.5, 1.5)))
+        # A hand-laid look, too small for a card of a row to reach over its neighbour.
+        jittered.append((x + rng.uniform(-0.01, 0.01), y + rng.uniform(-0.03, 0.03), a + rng.uniform(-0.8, 0.8)))
     placed = fit_to_box(jittered)
     n = len(placed)
     cards = [{"kind": RANK, "pos": p, "behaviours": [], "assigned": False} for p in placed]
