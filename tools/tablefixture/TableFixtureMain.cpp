@@ -93,6 +93,8 @@ protected:
         }
         for (Game::CardEntity* card : g_table.Cards->TappableBoardCards())
             if (Game::CardTable::Clearable(*card)) {
+                Engine::Log::Info("[TableFixture] frame " + std::to_string(m_frame) + ": tap board card " + std::to_string(BoardIndex(*card)) +
+                                  " " + card->ToString());
                 Game::CardTable::Tap(*card);
                 return;
             }
@@ -100,10 +102,18 @@ protected:
             m_done = true;
             return;
         }
+        Engine::Log::Info("[TableFixture] frame " + std::to_string(m_frame) + ": draw");
         g_table.Cards->DrawFromRack();
     }
 
 private:
+    // The card's place among the level's board records.
+    static int BoardIndex(const Game::CardEntity& card) {
+        const auto& cards = g_table.Layout->BoardCards();
+        for (size_t i = 0; i < cards.size(); ++i)
+            if (cards[i].Get() == &card) return static_cast<int>(i);
+        return -1;
+    }
     long long m_frame = 0;
     int m_revealFrames = 0;
     bool m_done = false;

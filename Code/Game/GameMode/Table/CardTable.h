@@ -24,7 +24,8 @@
 //   - `table.Won()`, `table.Board()->CardCount()`, `table.Rack()->CardCount()`,
 //     `ClearedCardCollection::ClearableTargetCard()` and `table.Describe()` (a text dump of board, rack and
 //     pile) read the state.
-// Random faces come from the engine's global generator, so one seed and one list of moves replay exactly.
+// Random faces come from the engine's global generator, so one seed and one list of moves, made at the same
+// frames, replay exactly.
 
 #include <string>
 #include <vector>

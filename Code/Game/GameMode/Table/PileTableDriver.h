@@ -17,10 +17,7 @@ namespace Velmora::Game {
 class BoardCardCollection;
 class CardCollectionLayoutHandler;
 class CardEntity;
-class CardFaceProvider;
 class ClearedCardCollection;
-class DiscardCardCollection;
-class GameCamera;
 class RackedCardCollection;
 
 // The game mode's table over the card table's own piles. Preparing a level builds the table under this
