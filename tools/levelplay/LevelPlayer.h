@@ -264,12 +264,8 @@ private:
             if (nodes >= nodeCap) return false;
             if (move.Get() == nullptr && !m_Table.Rack->First()) continue;
             ++nodes;
-            const std::string before = Key();
             const std::size_t steps = UndoSteps();
             Play(move);
-            if (std::getenv("VELMORA_LEVEL_PLAY_TRACE"))
-                std::printf("  %s -> steps %zu->%zu %s\n", move.Get() ? move.Get()->ToString().c_str() : "draw", steps, UndoSteps(),
-                            Key() == before ? "UNCHANGED" : "");
             // A move the table turned down changes nothing and leaves nothing to undo.
             if (UndoSteps() == steps) continue;
             if (SearchFrom(nodeCap, nodes)) return true;

@@ -37,6 +37,7 @@ protected:
 
 // Every level of the database loads (none skipped), comes with a rack, and is cleared on the table the
 // game deals, its random faces from the face provider with a fixed seed, without continues or boosters.
+// VELMORA_LEVEL_PLAY_LOG=1 prints each level's search; VELMORA_LEVEL_PLAY_ONLY="Level 042" plays one level.
 TEST_P(PackagedLevelPlay, EveryLevelLoadsWithARackAndCanBeEmptied) {
     Data::LevelLoadReport report;
     const auto db = Data::LevelDatabaseSerializer::LoadAsset(ASSETS, GetParam().path, &report);
