@@ -5,7 +5,6 @@
 #include <SDL_ttf.h>
 
 #include <algorithm>
-#include <cerrno>
 #include <charconv>
 #include <chrono>
 #include <cmath>
@@ -50,13 +49,11 @@ bool ParseWhole(std::string_view s, T& out) {
     return ec == std::errc() && end == s.data() + s.size();
 }
 
-// A finite decimal number ("540", "12.5", "-3").
+// A finite decimal number ("540", "12.5", "-3"), read the same whatever the locale.
 bool ParseCoordinate(std::string_view s, float& out) {
-    std::string text(s);
-    char* end = nullptr;
-    errno = 0;
-    const float v = std::strtof(text.c_str(), &end);
-    if (text.empty() || end != text.c_str() + text.size() || errno == ERANGE || !std::isfinite(v)) return false;
+    float v = 0;
+    const auto [end, ec] = std::from_chars(s.data(), s.data() + s.size(), v);
+    if (s.empty() || ec != std::errc() || end != s.data() + s.size() || !std::isfinite(v)) return false;
     out = v;
     return true;
 }

@@ -134,4 +134,9 @@ TEST(Script, EventsAreInFrameOrderWithSameFrameLinesInLineOrder) {
         {10, "tap"}, {10, "key"}, {11, "up"}, {11, "keyup"}, {11, "move"}};
     EXPECT_EQ(got, expected);
     EXPECT_TRUE(Application::ParseScript("0 quit\n1000000000 quit\n", err)) << err;
+    auto point = Application::ParseScript("1 move 12.5 -3\n", err);
+    ASSERT_TRUE(point) << err;
+    EXPECT_EQ((*point)[0].x, 12.5f);
+    EXPECT_EQ((*point)[0].y, -3.0f);
+    EXPECT_FALSE(Application::ParseScript("1 move 1e99 2\n", err)) << "beyond a float";
 }
