@@ -273,11 +273,11 @@ Image CardArt::CourtFigure(int rank, bool red) const {
     Medallion(p, c, rx, ry, color);
     // The headdress stands on the medallion's top: a plumed cap for the jack, a tiara for the queen, a
     // crown for the king.
-    const Vector2 base{c.x, c.y - ry + 16};
+    const Vector2 base{c.x, c.y - ry + 18};
     const Color jewel = red ? Shade(Palette::GLYPH_RED, 0.85f) : Palette::BACK_BASE;
-    if (rank == 11) CardIcons::PlumedCap(p, base, 76, 54, red ? Palette::GLYPH_RED : Palette::BACK_BASE);
-    else if (rank == 12) CardIcons::Tiara(p, base, 84, 54, jewel);
-    else CardIcons::Crown(p, base, 82, 54, jewel);
+    if (rank == 11) CardIcons::PlumedCap(p, base, 84, 64, red ? Palette::GLYPH_RED : Palette::BACK_BASE);
+    else if (rank == 12) CardIcons::Tiara(p, base, 100, 66, jewel);
+    else CardIcons::Crown(p, base, 88, 66, jewel);
     return layer;
 }
 
@@ -537,6 +537,30 @@ Image CardArt::ShiftArrowSprite(bool up, int size) const {
     p.FillCircle(c, size / 2.0f - 1, Color{1, 1, 1, 0.22f});
     p.StrokeCircle(c, size / 2.0f - 1.5f, 2.0f, Color{1, 1, 1, 0.8f});
     CardIcons::ShiftArrow(p, c, size * 0.6f, up, Color::White());
+    return image;
+}
+
+Image CardArt::RopeSprite(int length, int thickness) const {
+    Image image(length, thickness);
+    Painter p(image);
+    const float m = 2, t = thickness - 2 * m, cy = thickness / 2.0f;
+    const Color light = Color::RGBA8(222, 178, 112), mid = Color::RGBA8(178, 128, 70), dark = Color::RGBA8(112, 74, 38);
+    Path body = Path().AddRoundedRect(m, m, length - 2 * m, t, t / 2);
+    p.Fill(body, Paint::Linear({0, m}, {0, thickness - m}, {{0, mid}, {0.5f, Tint(mid, 0.1f)}, {1, dark}}));
+    // Twisted strands: slanted lenses, lit on top, each ending in a dark groove.
+    const float pitch = t * 0.62f;
+    Image strands(length, thickness);
+    {
+        Painter sp(strands);
+        for (float x = m - pitch; x < length; x += pitch) {
+            Path strand = Path().AddEllipse({x + pitch / 2, cy}, pitch * 0.62f, t * 0.62f).Rotated(0.62f, {x + pitch / 2, cy});
+            sp.Fill(strand, Paint::Linear({x, m}, {x + pitch, thickness - m}, {{0, light}, {0.55f, mid}, {1, Shade(mid, 0.8f)}}));
+            sp.Stroke(strand, 1.6f, dark.WithAlpha(0.85f));
+        }
+    }
+    MaskTo(strands, body);
+    p.DrawImage(strands, 0, 0);
+    p.Stroke(body, 1.8f, dark);
     return image;
 }
 

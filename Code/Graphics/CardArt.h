@@ -42,13 +42,13 @@ public:
     // draw the rank, suit and arrow as separate sprites over a base face, and for the whole faces below.
     // Corner index: a large rank (cap height about a fifth of the card) above a suit pip.
     static constexpr float INDEX_RANK_X = 42, INDEX_RANK_Y = 47;
-    static constexpr float INDEX_SUIT_X = 42, INDEX_SUIT_Y = 110;
+    static constexpr float INDEX_SUIT_X = 42, INDEX_SUIT_Y = 114;
     static constexpr int INDEX_RANK_SIZE = 84, INDEX_SUIT_HEIGHT = 40;
     // The small rank at the bottom right, turned half a turn as on a printed card.
     static constexpr float SMALL_RANK_X = WIDTH - 28, SMALL_RANK_Y = HEIGHT - 38;
     static constexpr int SMALL_RANK_SIZE = 40;
     // The large suit (and the court figure around it), a little right of centre to balance the index.
-    static constexpr float CENTRE_SUIT_X = 112, CENTRE_SUIT_Y = 204;
+    static constexpr float CENTRE_SUIT_X = 114, CENTRE_SUIT_Y = 206;
     static constexpr int CENTRE_SUIT_HEIGHT = 96;
     static constexpr float ARROW_X = 162, ARROW_Y = 46; // rank-shift arrow
     static constexpr int ARROW_SIZE = 56;
@@ -66,9 +66,9 @@ public:
         constexpr float CentreY() const { return y + h / 2.0f; }
     };
     // The suit layer of a rank card: the index pip and the large centre suit.
-    static constexpr LayerRect RANK_SUIT_LAYER{16, 84, 152, 172};
+    static constexpr LayerRect RANK_SUIT_LAYER{16, 88, 156, 172};
     // The court figure of a jack, queen or king: a medallion behind the centre suit, crowned.
-    static constexpr LayerRect FIGURE_LAYER{42, 90, 140, 190};
+    static constexpr LayerRect FIGURE_LAYER{44, 74, 144, 206};
     // The suit layer of a suit card: the whole face (corner pips, medallion, large suit).
     static constexpr LayerRect SUIT_CARD_LAYER{14, 20, WIDTH - 28, HEIGHT - 40};
 
@@ -120,6 +120,8 @@ public:
     Engine::Image SuitFaceBase(bool red) const;
     // A suit symbol `pixelHeight` tall in the given colour (default: the suit's glyph colour).
     Engine::Image SuitGlyph(int suit, int pixelHeight, Engine::Color color = {0, 0, 0, 0}) const;
+    // The rope tied across a card that takes two hits: a twisted band, length × thickness pixels.
+    Engine::Image RopeSprite(int length = 320, int thickness = 40) const;
     // The shift arrow in white, for tinting; size × size pixels.
     Engine::Image ShiftArrowSprite(bool up, int size = ARROW_SIZE + 8) const;
 

@@ -169,37 +169,31 @@ void CardIcons::Crown(Painter& painter, Vector2 base, float width, float height,
 
 void CardIcons::Tiara(Painter& painter, Vector2 base, float width, float height, Color jewel) {
     const float w = width, h = height;
-    // A curved band with five slender spires, the tallest in the middle, each tipped with a pearl.
+    // A diadem: a gold crescent beaded with pearls along its rim, a large oval jewel at its peak and a
+    // pearl above it; no points, so it never reads as the king's crown.
+    const Vector2 left{base.x - w / 2, base.y}, right{base.x + w / 2, base.y};
     Path band;
-    band.MoveTo({base.x - w / 2, base.y - 0.1f * h}).QuadTo({base.x, base.y - 0.42f * h}, {base.x + w / 2, base.y - 0.1f * h})
-        .LineTo({base.x + w / 2, base.y + 0.06f * h}).QuadTo({base.x, base.y - 0.22f * h}, {base.x - w / 2, base.y + 0.06f * h}).Close();
-    const float heights[5] = {0.42f, 0.68f, 1.0f, 0.68f, 0.42f};
-    Path spires;
-    for (int i = 0; i < 5; ++i) {
-        const float t = (i - 2) / 2.0f, x = base.x + t * 0.38f * w;
-        const float foot = base.y - 0.1f * h - (1 - t * t) * 0.24f * h;
-        const float tip = base.y - heights[i] * h + 0.08f * h;
-        const float half = (i == 2 ? 0.11f : 0.085f) * w;
-        spires.MoveTo({x - half, foot + 0.04f * h}).QuadTo({x - half * 0.2f, foot - 0.2f * h}, {x, tip})
-            .QuadTo({x + half * 0.2f, foot - 0.2f * h}, {x + half, foot + 0.04f * h}).Close();
+    band.MoveTo(left).QuadTo({base.x, base.y - 0.95f * h}, right).QuadTo({base.x, base.y - 0.42f * h}, left).Close();
+    painter.DropShadow(band, Color{0, 0, 0, 0.22f}, 0.05f * h, {0, 0.04f * h});
+    painter.Fill(band, GoldPaint(base.y - 0.6f * h, base.y));
+    painter.Stroke(band, std::max(1.5f, 0.03f * h), GOLD_LINE);
+    // Pearls along the outer rim (on the quadratic from left to right through its control point).
+    for (int i = 1; i <= 7; ++i) {
+        const float t = i / 8.0f;
+        const float u = 1 - t;
+        const Vector2 q{u * u * left.x + 2 * u * t * base.x + t * t * right.x, u * u * left.y + 2 * u * t * (base.y - 0.95f * h) + t * t * right.y};
+        if (i == 4) continue;
+        painter.FillCircle(q, 0.07f * h, Palette::ACCENT_CREAM);
+        painter.StrokeCircle(q, 0.07f * h, std::max(1.0f, 0.02f * h), GOLD_LINE);
     }
-    Path all = Path(band).Append(spires).Normalized();
-    painter.DropShadow(all, Color{0, 0, 0, 0.22f}, 0.05f * h, {0, 0.04f * h});
-    painter.Fill(all, GoldPaint(base.y - h, base.y));
-    painter.Stroke(all, std::max(1.5f, 0.03f * h), GOLD_LINE);
-    for (int i = 0; i < 5; ++i) {
-        const float t = (i - 2) / 2.0f, x = base.x + t * 0.38f * w;
-        const Vector2 tip{x, base.y - heights[i] * h + 0.06f * h};
-        const float r = (i == 2 ? 0.085f : 0.065f) * h;
-        painter.FillCircle(tip, r, Palette::ACCENT_CREAM);
-        painter.StrokeCircle(tip, r, std::max(1.0f, 0.02f * h), GOLD_LINE);
-    }
-    // A drop-shaped jewel at the centre of the band.
-    const Vector2 j{base.x, base.y - 0.3f * h};
-    Path drop;
-    drop.MoveTo({j.x, j.y - 0.16f * h}).QuadTo({j.x + 0.11f * h, j.y}, {j.x, j.y + 0.08f * h}).QuadTo({j.x - 0.11f * h, j.y}, {j.x, j.y - 0.16f * h}).Close();
-    painter.Fill(drop, jewel);
-    painter.Stroke(drop, std::max(1.0f, 0.02f * h), GOLD_LINE);
+    const Vector2 gem{base.x, base.y - 0.56f * h};
+    painter.FillEllipse(gem, 0.2f * h, 0.26f * h, Palette::ACCENT_GOLD);
+    painter.Stroke(Path().AddEllipse(gem, 0.2f * h, 0.26f * h), std::max(1.2f, 0.025f * h), GOLD_LINE);
+    painter.FillEllipse(gem, 0.13f * h, 0.18f * h, jewel);
+    painter.FillCircle({gem.x - 0.04f * h, gem.y - 0.07f * h}, 0.04f * h, Color{1, 1, 1, 0.75f});
+    const Vector2 top{base.x, base.y - 0.95f * h};
+    painter.FillCircle(top, 0.09f * h, Palette::ACCENT_CREAM);
+    painter.StrokeCircle(top, 0.09f * h, std::max(1.0f, 0.02f * h), GOLD_LINE);
 }
 
 void CardIcons::PlumedCap(Painter& painter, Vector2 base, float width, float height, Color cloth) {

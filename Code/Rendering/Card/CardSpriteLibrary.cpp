@@ -75,6 +75,7 @@ CardSpriteLibrary::CardSpriteLibrary() {
     m_KeyBase = ToSprite(art.KeyFaceBase(), "card.key.base");
     m_Key = ToSprite(art.KeySprite(), "card.key.key");
     m_ExtraBase = ToSprite(art.ExtraFaceBase(), "card.extra.base");
+    m_Rope = ToSprite(art.RopeSprite(), "card.rope");
 }
 
 SpritePtr CardSpriteLibrary::RankGlyph(CardRank rank, bool red) const {

@@ -49,6 +49,8 @@ public:
     SpritePtr KeyFaceBase() const { return m_KeyBase; }
     SpritePtr Key() const { return m_Key; }
     SpritePtr ExtraFaceBase() const { return m_ExtraBase; }
+    // The rope of a card that takes two hits (1.6 × 0.2 units).
+    SpritePtr Rope() const { return m_Rope; }
     // "+N" in the extra card's label style, drawn once per text.
     SpritePtr CountLabel(const std::string& text);
 
@@ -67,7 +69,7 @@ private:
     SpritePtr m_Suit[4], m_SuitHalf[4], m_SuitCard[4];
     SpritePtr m_MegaFace, m_SuitFaceRed, m_SuitFaceBlack;
     SpritePtr m_ArrowUp, m_ArrowDown, m_ColorRed, m_ColorBlack, m_Wild, m_Tornado, m_Windmill;
-    SpritePtr m_LockBase, m_Padlock, m_KeyBase, m_Key, m_ExtraBase;
+    SpritePtr m_LockBase, m_Padlock, m_KeyBase, m_Key, m_ExtraBase, m_Rope;
     std::map<std::string, SpritePtr> m_Labels;
 };
 
