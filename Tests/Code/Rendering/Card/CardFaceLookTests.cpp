@@ -174,7 +174,7 @@ TEST_F(CardFaceLookTest, CourtCardsCarryTheirFigureAndNumberCardsNone) {
         if (court) EXPECT_EQ(figure->RankRenderer()->GetSprite(), sprites.CourtFigure(static_cast<CardRank>(r), false));
         // Gold of the headdress above the medallion, only on court cards.
         bool gold = false;
-        for (int y = Art::FIGURE_LAYER.y; y < Art::FIGURE_LAYER.y + 66 && !gold; ++y)
+        for (int y = Art::FIGURE_LAYER.y; y < Art::FIGURE_LAYER.y + 76 && !gold; ++y)
             for (int x = static_cast<int>(Art::CENTRE_SUIT_X) - 24; x <= Art::CENTRE_SUIT_X + 24 && !gold; ++x) {
                 const Px p = m_target.ReadPixel(x, y);
                 gold = p[0] > 200 && p[1] > 140 && p[1] < 210 && p[2] < 120;
