@@ -335,7 +335,8 @@ Image CardArt::MegaFace(int suitA, int rankA, int suitB, int rankB) const {
 
 Image CardArt::SuitFaceBase(bool red) const {
     const Color color = red ? Palette::GLYPH_RED : Palette::GLYPH_BLACK;
-    Image face = Stock(VerticalGradient(Palette::CARD_CREAM, Palette::CARD_CREAM_SHADE), Palette::CARD_BORDER, {0, 0, 0, 0});
+    // The classic stock, its printed inner line covered by the frame.
+    Image face = BlankFace();
     Painter p(face);
     StrokeInset(p, 6, 4, Tint(color, 0.35f), 4);
     StrokeInset(p, 13, 1.5f, Tint(color, 0.6f), 10);
