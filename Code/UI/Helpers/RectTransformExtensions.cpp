@@ -11,6 +11,11 @@ Engine::Vector2 RectTransformExtensions::ScreenSpacePosition(RectTransform& tran
     return transform.LocalToScreen({0, 0});
 }
 
+Engine::Vector3 RectTransformExtensions::WorldPosition(RectTransform& transform) {
+    transform.SyncWithTransform();
+    return transform.GetTransform().Position();
+}
+
 Engine::Rect RectTransformExtensions::GetWorldRect(RectTransform& transform) {
     auto corners = transform.GetWorldCorners();
     const Engine::Vector3 scale = transform.GetTransform().LossyScale();
