@@ -16,8 +16,13 @@ using Engine::UI::UiSprite;
 
 namespace {
 
-// A coloured disc with a cream emblem on it: the look of every particle that is not a coin, star or heart.
-std::shared_ptr<UiSprite> Token(Color disc, IconKind emblem) {
+std::shared_ptr<UiSprite> Token(Color disc, IconKind emblem) { return UIParticleIcons::Emblem(disc, emblem); }
+
+std::shared_ptr<UiSprite> Make(const std::string& name);
+
+} // namespace
+
+std::shared_ptr<UiSprite> UIParticleIcons::Emblem(Color disc, IconKind emblem) {
     return UiSprite::Painted(UIParticleIcons::SIZE, UIParticleIcons::SIZE, [disc, emblem] {
         const int size = UIParticleIcons::SIZE;
         std::vector<std::uint8_t> base = UiShapes::Icon(IconKind::Circle, size, disc)->Pixels();
@@ -35,6 +40,8 @@ std::shared_ptr<UiSprite> Token(Color disc, IconKind emblem) {
         return base;
     });
 }
+
+namespace {
 
 std::shared_ptr<UiSprite> Make(const std::string& name) {
     const int size = UIParticleIcons::SIZE;
