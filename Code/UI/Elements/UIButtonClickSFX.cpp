@@ -1,0 +1,23 @@
+#include "Code/UI/Elements/UIButtonClickSFX.h"
+
+#include "Code/Audio/SFXCue.h"
+#include "Engine/Core/SceneObject.h"
+#include "Engine/Log/Log.h"
+#include "Engine/UI/Button.h"
+
+namespace Velmora::UI::Elements {
+
+void UIButtonClickSFX::OnStart() {
+    auto* button = Owner().GetComponent<Engine::UI::Button>();
+    if (!button) {
+        Engine::Log::Warning(Owner().Name() +
+                             " was expected to have a Button component attached, but none was found. Please resolve");
+        return;
+    }
+    Engine::Handle<UIButtonClickSFX> self(this);
+    m_Click = Engine::Connect(button->onClick, [self] {
+        if (UIButtonClickSFX* sfx = self.Get(); sfx && sfx->m_ButtonClickCue) sfx->m_ButtonClickCue->Invoke();
+    });
+}
+
+} // namespace Velmora::UI::Elements
