@@ -15,9 +15,14 @@ void UIButtonClickSFX::OnStart() {
         return;
     }
     Engine::Handle<UIButtonClickSFX> self(this);
-    m_Click = Engine::Connect(button->onClick, [self] {
+    m_Button = button;
+    m_Click = button->onClick.Add([self] {
         if (UIButtonClickSFX* sfx = self.Get(); sfx && sfx->m_ButtonClickCue) sfx->m_ButtonClickCue->Invoke();
     });
+}
+
+void UIButtonClickSFX::OnDestroy() {
+    if (Engine::UI::Button* button = m_Button.Get()) button->onClick.Remove(m_Click);
 }
 
 } // namespace Velmora::UI::Elements

@@ -1,6 +1,8 @@
 #pragma once
 #include "Engine/Core/Component.h"
 #include "Engine/Core/Event.h"
+#include "Engine/Core/Object.h"
+#include "Engine/UI/Button.h"
 
 namespace Velmora::Audio {
 class SFXCue;
@@ -15,9 +17,12 @@ public:
 
 protected:
     void OnStart() override;
+    void OnDestroy() override;
 
 private:
-    Engine::ScopedConnection m_Click;
+    // The button on the same object may go first: its event is left alone once it is gone.
+    Engine::Handle<Engine::UI::Button> m_Button;
+    Engine::Event<>::Id m_Click = 0;
 };
 
 } // namespace Velmora::UI::Elements
