@@ -1,5 +1,5 @@
 #!/bin/sh
-# Builds the fuzz targets with clang's libFuzzer (address and undefined-behaviour sanitizers) and runs each
+# Builds the fuzz targets (save-file reader, configuration parsers, level database reader) with clang's libFuzzer (address and undefined-behaviour sanitizers) and runs each
 # for a short time. Usage: tools/fuzz/run.sh [seconds per target, default 20]
 # Fails when a target does not build or a run finds a crash, leak or sanitizer report; the failing input is
 # left in build-fuzz/ as crash-* / leak-*.
@@ -19,7 +19,9 @@ fi
 FLAGS="-std=c++20 -g -O1 -fno-omit-frame-pointer -fsanitize=fuzzer-no-link,address,undefined -I$ROOT"
 SOURCES="Engine/Log/Log.cpp Engine/Time/DateTime.cpp Engine/Time/TimeSpan.cpp \
 Engine/Text/TextFormat.cpp Engine/Text/Guid.cpp Engine/Text/TimeFormatter.cpp \
-$(cd "$ROOT" && ls Code/Serialization/*.cpp Code/Config/*.cpp)"
+$(cd "$ROOT" && ls Code/Serialization/*.cpp Code/Config/*.cpp) \
+Code/Data/Level/LevelDatabaseSerializer.cpp Code/Data/Level/LevelDataObject.cpp Code/Data/Level/LevelDatabase.cpp \
+$(cd "$ROOT" && ls Code/Game/Card/Model/*.cpp)"
 
 # The library code is compiled once and linked into every target.
 OBJECTS=""
@@ -32,7 +34,7 @@ for source in $SOURCES; do
 done
 
 status=0
-for target in SaveFileReaderFuzz:save ProductsFuzz:products ShopFuzz:shop PromosFuzz:promos; do
+for target in SaveFileReaderFuzz:save ProductsFuzz:products ShopFuzz:shop PromosFuzz:promos LevelDatabaseFuzz:levels; do
     name="${target%%:*}"
     seeds="$ROOT/tools/fuzz/corpus/${target##*:}"
     $CXX $FLAGS -fsanitize=fuzzer "$ROOT/tools/fuzz/$name.cpp" $OBJECTS -o "$OUT/$name"
