@@ -37,8 +37,8 @@ void RegisterSessionServices() {
     // The hub's play button and its level transition open the level set-up.
     UI::HubPlaySeam::Play = [](int) { UI::Temporary::TemporarySessionViews::OpenLevelSetup(); };
     UI::HubPlaySeam::OpenLevelSetupView = [](int) { return UI::Temporary::TemporarySessionViews::OpenLevelSetup(); };
-    // Without the hub's own set-up, the hub stand-in opens at start-up (also on a first launch while there is
-    // no onboarding, which keeps the first launch pending).
+    // Without the hub's own set-up, the hub stand-in opens at start-up (also on a first launch, from the
+    // onboarding's stand-in).
     if (!StartupSeams::OpenHub)
         StartupSeams::OpenHub = [](Seams::PromotionManagerType* promotions, float) {
             if (auto* views = Game::ISessionViews::Current()) views->OpenHub(nullptr, promotions);
@@ -47,7 +47,6 @@ void RegisterSessionServices() {
     if (!StartupSeams::BeginOnboarding)
         StartupSeams::BeginOnboarding = [] {
             if (auto* views = Game::ISessionViews::Current()) views->OpenHub(nullptr, nullptr);
-            return false;
         };
 }
 
