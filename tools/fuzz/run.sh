@@ -1,6 +1,7 @@
 #!/bin/sh
-# Builds the fuzz targets (save-file reader, configuration parsers, level database reader) with clang's libFuzzer (address and undefined-behaviour sanitizers) and runs each
-# for a short time. Usage: tools/fuzz/run.sh [seconds per target, default 20]
+# Builds the fuzz targets (save-file reader, configuration parsers, level database reader) with clang's
+# libFuzzer (address and undefined-behaviour sanitizers) and runs each for a short time.
+# Usage: tools/fuzz/run.sh [seconds per target, default 20]
 # Fails when a target does not build or a run finds a crash, leak or sanitizer report; the failing input is
 # left in build-fuzz/ as crash-* / leak-*.
 set -eu
@@ -19,6 +20,7 @@ fi
 FLAGS="-std=c++20 -g -O1 -fno-omit-frame-pointer -fsanitize=fuzzer-no-link,address,undefined -I$ROOT"
 SOURCES="Engine/Log/Log.cpp Engine/Time/DateTime.cpp Engine/Time/TimeSpan.cpp \
 Engine/Text/TextFormat.cpp Engine/Text/Guid.cpp Engine/Text/TimeFormatter.cpp \
+Engine/Assets/BoundedJson.cpp Engine/Assets/AssetRoot.cpp Engine/Platform/Files.cpp Engine/Platform/Paths.cpp \
 $(cd "$ROOT" && ls Code/Serialization/*.cpp Code/Config/*.cpp) \
 Code/Data/Level/LevelDatabaseSerializer.cpp Code/Data/Level/LevelDataObject.cpp Code/Data/Level/LevelDatabase.cpp \
 $(cd "$ROOT" && ls Code/Game/Card/Model/*.cpp)"
