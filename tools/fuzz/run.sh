@@ -25,15 +25,20 @@ $(cd "$ROOT" && ls Code/Serialization/*.cpp Code/Config/*.cpp) \
 Code/Data/Level/LevelDatabaseSerializer.cpp Code/Data/Level/LevelDataObject.cpp Code/Data/Level/LevelDatabase.cpp \
 $(cd "$ROOT" && ls Code/Game/Card/Model/*.cpp)"
 
-# The library code is compiled once and linked into every target.
+# The library code is compiled once and linked into every target, FUZZ_JOBS (default: every core) at a time.
 OBJECTS=""
+STALE=""
 for source in $SOURCES; do
     object="$OUT/obj/$(echo "$source" | tr '/' '_' | sed 's/\.cpp$/.o/')"
     if [ ! -f "$object" ] || [ "$ROOT/$source" -nt "$object" ]; then
-        $CXX $FLAGS -c "$ROOT/$source" -o "$object"
+        STALE="$STALE $source $object"
     fi
     OBJECTS="$OBJECTS $object"
 done
+export CXX FLAGS ROOT
+if [ -n "$STALE" ]; then
+    printf '%s\n' $STALE | xargs -P "${FUZZ_JOBS:-$(nproc)}" -n 2 sh -c '$CXX $FLAGS -c "$ROOT/$0" -o "$1"'
+fi
 
 status=0
 for target in SaveFileReaderFuzz:save ProductsFuzz:products ShopFuzz:shop PromosFuzz:promos LevelDatabaseFuzz:levels; do
