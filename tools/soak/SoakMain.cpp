@@ -100,7 +100,10 @@ int WriteScript(std::uint64_t seed, int frames) {
             TapPoint(x, y);
             Point(frame, "tap", x, y);
             // A quick second tap on the same spot now and then (double presses).
-            if (Engine::Random::Value() < 0.15f) Point(frame + Engine::Random::Range(2, 9), "tap", x, y);
+            if (Engine::Random::Value() < 0.15f) {
+                frame += Engine::Random::Range(2, 9);
+                Point(frame, "tap", x, y);
+            }
         } else if (kind < 0.74f) {
             TapPoint(x, y);
             Point(frame, "down", x, y);

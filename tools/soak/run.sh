@@ -44,7 +44,11 @@ while [ "$run" -le "$RUNS" ]; do
     set -e
     if [ "$rc" -ne 0 ] || grep -q -E "ERROR: (Address|Leak)Sanitizer|runtime error:|SUMMARY: .*Sanitizer" "$OUT/run$run.out"; then
         echo "soak: seed $SEED $MODE run $run FAILED (exit $rc); replay: $script" >&2
-        grep -E -A30 "ERROR: |runtime error:" "$OUT/run$run.out" | head -n 60 >&2 || tail -n 30 "$OUT/run$run.out" >&2
+        if grep -q -E "ERROR: |runtime error:" "$OUT/run$run.out"; then
+            grep -E -A30 "ERROR: |runtime error:" "$OUT/run$run.out" | head -n 60 >&2
+        else
+            tail -n 30 "$OUT/run$run.out" >&2
+        fi
         status=1
         break
     fi
