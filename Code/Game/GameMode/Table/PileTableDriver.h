@@ -32,8 +32,9 @@ public:
     static constexpr float RACK_X = -0.55f;
     static constexpr float PILE_X = 1.25f;
     static constexpr float PILE_Y = -2.55f;
-    // Where continue cards appear before they fly into the rack (right of the view, level with the rack).
-    static constexpr float CONTINUE_SPAWN_X = 4.0f;
+    // Where a continue card appears before it flies into its rack slot: this far off the slot.
+    static constexpr float CONTINUE_SPAWN_OFFSET_X = 0.15f;
+    static constexpr float CONTINUE_SPAWN_OFFSET_Y = -2.0f;
 
     // ITableDriver
     void PrepareLayout(const Data::LevelDataObject& level) override;
@@ -45,6 +46,7 @@ public:
     bool BoardClearable() const override;
     bool TopIsWildCard() const override;
     void WithdrawFirstRackCard(bool breakStreak, bool silent) override;
+    Engine::Coroutine RackFlight(CardEntity& card) override;
     bool Drawing() const override;
     Engine::Coroutine DepositContinueCards(int count) override;
     void RaiseRackAdvantage(float atLeast) override;
@@ -71,7 +73,7 @@ protected:
 private:
     void Unsubscribe();
     void OnRackWithdrawn(CardEntity& card, bool breakStreak);
-    Engine::Coroutine RackFlight(Engine::Handle<CardEntity> card);
+    Engine::Coroutine CountedDraw(Engine::Handle<CardEntity> card);
 
     Engine::Handle<BoardCardCollection> m_Board;
     Engine::Handle<RackedCardCollection> m_Rack;
