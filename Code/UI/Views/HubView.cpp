@@ -314,6 +314,7 @@ Engine::Coroutine HubView::AwaitRoutine(Engine::Handle<Routine> handle, std::str
 }
 
 void HubView::OnSettled() {
+    Log::Info("[HubView] settlement ended; the hub takes input");
     m_Available = true;
     m_Settled = true;
     m_OnBecameAvailable.Raise(this);
