@@ -161,8 +161,8 @@ Engine::Coroutine VLApplication::StartupSequence() {
     if (!StartupSeams::IsFirstLaunchDone()) {
         StartupSeams::LogInstallEvent();
         // The tag is set right after the onboarding begins, so a run stopped during it opens the hub next time.
-        if (StartupSeams::BeginOnboarding()) StartupSeams::SetFirstLaunchDone();
-        else Engine::Log::Info("[VLApplication] the first launch stays pending until an onboarding runs");
+        StartupSeams::BeginOnboarding();
+        StartupSeams::SetFirstLaunchDone();
     } else {
         StartupSeams::OpenHub(m_PromotionManager.get(), HUB_FADE_IN_DURATION);
     }

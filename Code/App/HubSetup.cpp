@@ -23,13 +23,10 @@ void RegisterHub() {
         if (auto* animator = hub->Owner().GetComponent<UI::HubViewAnimator>()) animator->FadeIn(fadeIn);
         return Seams::StartupSeams::ViewHandle(&hub->Owner());
     };
-    // Until an onboarding exists, a first launch goes to the hub as every later start does. The stand-in
-    // answers that no onboarding began, so the first launch stays pending and the real onboarding still
-    // runs once it is there.
+    // Until an onboarding exists, its stand-in takes a first launch to the hub as every later start does.
     if (!Seams::StartupSeams::BeginOnboarding)
         Seams::StartupSeams::BeginOnboarding = [] {
             Seams::StartupSeams::OpenHub(nullptr, UI::UIViewAnimator::DefaultFadeDuration);
-            return false;
         };
     Seams::HubSeams::ScheduleSettlementRoutine = [](Routine* routine) { UI::HubView::ScheduleSettlementRoutine(routine); };
     Seams::HubSeams::DisableLevelTransition = [] { UI::HubView::DisableSettlementRoutine<UI::HubViewLevelTransitionRoutine>(); };

@@ -4,10 +4,13 @@
 
 #include "Code/Build/BuildSettings.h"
 #include "Code/Config/ProductResolver.h"
+#include "Code/Data/BalanceData.h"
+#include "Code/Data/ProgressionData.h"
 #include "Code/Seams/StartupSeams.h"
 #include "Code/Service/Ads/AdsService.h"
 #include "Code/Service/Analytics/AnalyticsEvents/ApplicationInstallEvent.h"
 #include "Code/Service/Analytics/AnalyticsManager.h"
+#include "Code/Service/Analytics/ExtendedLevelEventModel.h"
 #include "Code/Service/Attribution/AppTrackingTransparencyComplianceService.h"
 #include "Code/Service/Attribution/AttributionService.h"
 #include "Code/Service/Modules/Hovrand/HovrandManager.h"
@@ -31,6 +34,16 @@ Services::ServiceSettings LoadSettings() {
     return settings;
 }
 
+// The build of this run. Without the packaged build settings the start-up stops with its own error; until
+// then (and in a program without them) events count as a production build's.
+bool DevelopmentBuild() {
+    try {
+        return Build::BuildSettings::DevelopmentBuild();
+    } catch (const std::exception&) {
+        return false;
+    }
+}
+
 template <class T>
 T* AddService(Engine::SceneObject* parent, const char* name) {
     return Engine::SceneObject::Create(name, parent)->AddComponent<T>();
@@ -40,6 +53,11 @@ T* AddService(Engine::SceneObject* parent, const char* name) {
 
 void RegisterServices() {
     static EngineHttpTransport transport;
+    // What every analytics event reads of the player, also in a run that started offline.
+    Services::ServiceHooks::SetDevelopmentBuildProvider(&DevelopmentBuild);
+    Services::AnalyticsManager::SetUserLevelProvider([] { return Data::ProgressionData::MainLevelNumber(); });
+    Services::ExtendedLevelEventModel::SetRestorationTokenBalanceProvider(
+        [] { return Data::BalanceData::GetBalance(Data::BalanceType::RestorationToken); });
     Services::ServiceHooks::SetInternetProbe([] { return NetworkUtility::CheckInternetConnection(); });
     Services::PurchaseService::SetCatalogueProvider([] {
         std::vector<std::string> ids;
@@ -48,8 +66,6 @@ void RegisterServices() {
     });
     Services::HovrandManager::SetTransport(&transport);
     Seams::StartupSeams::InitialiseServices = [](const Data::ConfigSource& config) -> Engine::Coroutine {
-        // The build settings are asked here, when the services start, like every other reader does.
-        Services::ServiceHooks::SetDevelopmentBuild(Build::BuildSettings::DevelopmentBuild());
         if (auto* handler = Services::ServicesHandler::Instance()) return handler->Initialize(&config);
         return {};
     };

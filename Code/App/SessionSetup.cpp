@@ -39,8 +39,8 @@ void RegisterSessionServices() {
     UI::HubPlaySeam::Play = [](int) { UI::Temporary::TemporarySessionViews::OpenLevelSetup(); };
     UI::HubPlaySeam::OpenLevelSetupView = [](int) { return UI::Temporary::TemporarySessionViews::OpenLevelSetup(); };
     UI::HubPlaySeam::LevelSetupOpen = [] { return UI::Temporary::TemporaryPopupView::Find("LevelSetup") != nullptr; };
-    // Without the hub's own set-up, the hub stand-in opens at start-up (also on a first launch while there is
-    // no onboarding, which keeps the first launch pending).
+    // Without the hub's own set-up, the hub stand-in opens at start-up (also on a first launch, from the
+    // onboarding's stand-in).
     if (!StartupSeams::OpenHub)
         StartupSeams::OpenHub = [](Seams::PromotionManagerType* promotions, float) {
             if (auto* views = Game::ISessionViews::Current()) views->OpenHub(nullptr, promotions);
@@ -49,7 +49,6 @@ void RegisterSessionServices() {
     if (!StartupSeams::BeginOnboarding)
         StartupSeams::BeginOnboarding = [] {
             if (auto* views = Game::ISessionViews::Current()) views->OpenHub(nullptr, nullptr);
-            return false;
         };
 }
 

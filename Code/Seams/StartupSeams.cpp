@@ -78,10 +78,7 @@ void Apply(bool onlyEmpty) {
          }), onlyEmpty);
     Fill(S::LogInstallEvent, std::function<void()>([] { Missing("no analytics yet: install event not logged"); }),
          onlyEmpty);
-    Fill(S::BeginOnboarding, std::function<bool()>([] {
-             Missing("no onboarding routine yet");
-             return false;
-         }), onlyEmpty);
+    Fill(S::BeginOnboarding, std::function<void()>([] { Missing("no onboarding routine yet"); }), onlyEmpty);
 }
 
 } // namespace

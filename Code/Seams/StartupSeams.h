@@ -77,8 +77,8 @@ struct StartupSeams {
 
     // AnalyticsManager.LogEvent<ApplicationInstallEvent>().
     static inline std::function<void()> LogInstallEvent;
-    // Routine.Create<UserOboardingRoutine>()->Begin(), not awaited. True when an onboarding began.
-    static inline std::function<bool()> BeginOnboarding;
+    // Routine.Create<UserOboardingRoutine>()->Begin(), not awaited.
+    static inline std::function<void()> BeginOnboarding;
 
     // Puts every hook back to its stand-in (done once before first use, and by tests).
     static void ResetToDefaults();

@@ -4,7 +4,7 @@
 
 namespace Velmora::Services {
 namespace {
-bool g_development = false;
+std::function<bool()> g_development;
 ServiceHooks::ErrorViewHook g_errorView;
 std::function<bool()> g_probe;
 std::function<std::int64_t()> g_clock;
@@ -17,8 +17,11 @@ std::int64_t SystemLocalWallClock() {
 }
 } // namespace
 
-void ServiceHooks::SetDevelopmentBuild(bool development) { g_development = development; }
-bool ServiceHooks::DevelopmentBuild() { return g_development; }
+void ServiceHooks::SetDevelopmentBuildProvider(std::function<bool()> provider) { g_development = std::move(provider); }
+void ServiceHooks::SetDevelopmentBuild(bool development) {
+    g_development = [development] { return development; };
+}
+bool ServiceHooks::DevelopmentBuild() { return g_development && g_development(); }
 
 void ServiceHooks::SetErrorView(ErrorViewHook hook) { g_errorView = std::move(hook); }
 std::function<bool()> ServiceHooks::OpenErrorView(const std::string& title, const std::string& detail) {
@@ -33,7 +36,7 @@ void ServiceHooks::SetServiceClock(std::function<std::int64_t()> clock) { g_cloc
 std::int64_t ServiceHooks::ServiceClock() { return g_clock ? g_clock() : SystemLocalWallClock(); }
 
 void ServiceHooks::ResetForTests() {
-    g_development = false;
+    g_development = nullptr;
     g_errorView = nullptr;
     g_probe = nullptr;
     g_clock = nullptr;

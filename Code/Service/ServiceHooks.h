@@ -13,7 +13,10 @@ public:
     // Opens an error view with a title and a detail; returns a test that is true while the view is open.
     using ErrorViewHook = std::function<std::function<bool()>(const std::string& title, const std::string& detail)>;
 
+    // Asked on every question, so it answers for the build of this run however early it is asked.
     // Unset: a production build.
+    static void SetDevelopmentBuildProvider(std::function<bool()> provider);
+    // A fixed answer (tests).
     static void SetDevelopmentBuild(bool development);
     static bool DevelopmentBuild();
 

@@ -1,5 +1,6 @@
 #include "Code/Service/ServiceSettings.h"
 
+#include <initializer_list>
 #include <map>
 #include <nlohmann/json.hpp>
 
@@ -68,6 +69,23 @@ struct Reader {
             out = j[key].get<int>();
         else Reject(key, "is not a whole number of frames from 1 to 600");
     }
+    // A member no reader knows (a misspelt switch would silently keep its default) is logged; members whose
+    // name begins with '_' are comments.
+    void OnlyKnown(const nlohmann::json& j, const std::string& where, std::initializer_list<const char*> known) {
+        for (auto& [key, value] : j.items()) {
+            if (!key.empty() && key[0] == '_') continue;
+            bool found = false;
+            for (const char* k : known) found = found || key == k;
+            if (!found) Reject(where + key, "is not a setting");
+        }
+    }
+    // The section's object, or null when it is absent (or logged when it is not an object).
+    const nlohmann::json* Section(const nlohmann::json& j, const char* key) {
+        if (!j.contains(key)) return nullptr;
+        if (j[key].is_object()) return &j[key];
+        Reject(key, "is not an object of settings");
+        return nullptr;
+    }
     template <class E>
     void Name(const nlohmann::json& j, const char* key, const std::map<std::string, E>& names, E& out) {
         if (!j.contains(key)) return;
@@ -91,30 +109,34 @@ bool ServiceSettings::FromJson(const std::string& text, ServiceSettings& out) {
     }
     Reader r;
     ServiceSettings s = out;
-    if (j.contains("ads") && j["ads"].is_object()) {
-        const auto& a = j["ads"];
-        r.Text(a, "gameIdAndroid", s.adsGameIdAndroid);
-        r.Text(a, "gameIdIOS", s.adsGameIdIOS);
-        r.Text(a, "placementAndroid", s.rewardedPlacementAndroid);
-        r.Text(a, "placementIOS", s.rewardedPlacementIOS);
-        r.Name(a, "simulatedStart", AD_STARTS, s.ads.start);
-        r.Name(a, "simulatedLoad", AD_LOADS, s.ads.load);
-        r.Name(a, "simulatedShow", AD_SHOWS, s.ads.show);
-        r.Frames(a, "answerFrames", s.ads.answerFrames);
+    r.OnlyKnown(j, "", {"ads", "attribution", "hovrand", "store"});
+    if (const auto* a = r.Section(j, "ads")) {
+        r.OnlyKnown(*a, "ads.", {"gameIdAndroid", "gameIdIOS", "placementAndroid", "placementIOS", "simulatedStart",
+                                 "simulatedLoad", "simulatedShow", "answerFrames"});
+        r.Text(*a, "gameIdAndroid", s.adsGameIdAndroid);
+        r.Text(*a, "gameIdIOS", s.adsGameIdIOS);
+        r.Text(*a, "placementAndroid", s.rewardedPlacementAndroid);
+        r.Text(*a, "placementIOS", s.rewardedPlacementIOS);
+        r.Name(*a, "simulatedStart", AD_STARTS, s.ads.start);
+        r.Name(*a, "simulatedLoad", AD_LOADS, s.ads.load);
+        r.Name(*a, "simulatedShow", AD_SHOWS, s.ads.show);
+        r.Frames(*a, "answerFrames", s.ads.answerFrames);
     }
-    if (j.contains("attribution") && j["attribution"].is_object()) {
-        const auto& a = j["attribution"];
-        r.Bool(a, "isDebug", s.attributionIsDebug);
-        r.Bool(a, "getConversionData", s.attributionGetConversionData);
-        r.Text(a, "devKey", s.attributionDevKey);
-        r.Text(a, "appId", s.attributionAppId);
+    if (const auto* a = r.Section(j, "attribution")) {
+        r.OnlyKnown(*a, "attribution.", {"isDebug", "getConversionData", "devKey", "appId"});
+        r.Bool(*a, "isDebug", s.attributionIsDebug);
+        r.Bool(*a, "getConversionData", s.attributionGetConversionData);
+        r.Text(*a, "devKey", s.attributionDevKey);
+        r.Text(*a, "appId", s.attributionAppId);
     }
-    if (j.contains("hovrand") && j["hovrand"].is_object()) {
-        r.Bool(j["hovrand"], "enabled", s.hovrandEnabled);
-        r.Text(j["hovrand"], "baseUrl", s.hovrandBaseUrl);
+    if (const auto* h = r.Section(j, "hovrand")) {
+        r.OnlyKnown(*h, "hovrand.", {"enabled", "baseUrl"});
+        r.Bool(*h, "enabled", s.hovrandEnabled);
+        r.Text(*h, "baseUrl", s.hovrandBaseUrl);
     }
-    if (j.contains("store") && j["store"].is_object()) {
-        const auto& st = j["store"];
+    if (const auto* stp = r.Section(j, "store")) {
+        const auto& st = *stp;
+        r.OnlyKnown(st, "store.", {"simulatedStart", "simulatedPurchase", "answerFrames", "prices"});
         r.Name(st, "simulatedStart", STORE_STARTS, s.store.start);
         r.Name(st, "simulatedPurchase", PURCHASES, s.store.purchase);
         r.Frames(st, "answerFrames", s.store.answerFrames);
@@ -127,6 +149,7 @@ bool ServiceSettings::FromJson(const std::string& text, ServiceSettings& out) {
                         r.Reject("prices." + id, "needs a price text and a currency code");
                         continue;
                     }
+                    r.OnlyKnown(p, "prices." + id + ".", {"price", "currency", "priceText", "description"});
                     StoreStandIn::Price price;
                     price.price = p["price"].get<std::string>();
                     price.currency = p["currency"].get<std::string>();

@@ -29,8 +29,8 @@ struct ServiceSettings {
     Engine::AdsStandIn::Settings ads;
 
     // Reads the settings from JSON text. Missing members keep their defaults; a member of the wrong kind or
-    // an unknown outcome name is logged and keeps its default; text that does not parse is logged and
-    // leaves every default. Returns false when anything was rejected.
+    // an unknown outcome name is logged and keeps its default; a member that is no setting is logged; text
+    // that does not parse is logged and leaves every default. Returns false when anything was rejected.
     static bool FromJson(const std::string& text, ServiceSettings& out);
 
     // Hands the stand-in parts to the stand-ins.

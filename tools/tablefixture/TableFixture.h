@@ -1,29 +1,27 @@
 #pragma once
-// Test scaffolding, not a game mode: lays out a level's table (board with its deal, rack, cleared
-// pile, face provider, card factory, camera with backdrop, card shadows) and plays the part of the game
-// mode that the table needs: the settlement with its gates, the silent first draw and the rack draw's
-// flight onto the cleared pile. Shared by the table tests, the table benchmark and the tablefixture
-// program (headless or in the window, undo on "Z" or "U").
+// Test scaffolding, not a game mode: the game's own table (`Game::PileTableDriver` over `Game::CardTable`,
+// built exactly as the game builds it) with the part of the game mode that a table needs: the level's
+// event bus, the settlement with its gates, the deal and the silent first draw. Shared by the table tests,
+// the content tests, the table benchmark and the tablefixture program (headless or in the window, undo
+// on "Z" or "U"). How to drive it move by move: see Code/Game/GameMode/Table/CardTable.h.
 
 #include <memory>
 #include <vector>
 
 #include "Code/Audio/AudioCue.h"
 #include "Code/Data/Level/LevelDataObject.h"
-#include "Code/Game/Card/Animation/CardClearFromRackAnimation.h"
-#include "Code/Game/Card/Animation/CardEntityAnimator.h"
 #include "Code/Game/Card/CardEntity.h"
 #include "Code/Game/Card/CardEntityInput.h"
 #include "Code/Game/Card/Collections/BoardCardCollection.h"
 #include "Code/Game/Card/Collections/CardCollectionLayoutHandler.h"
 #include "Code/Game/Card/Collections/ClearedCardCollection.h"
+#include "Code/Game/Card/Collections/DiscardCardCollection.h"
 #include "Code/Game/Card/Collections/RackedCardCollection.h"
 #include "Code/Game/Card/FaceProvider/CardFaceProvider.h"
-#include "Code/Game/Card/Factory/CardEntityFactory.h"
 #include "Code/Game/Events/GameEventHandler.h"
 #include "Code/Game/Events/Undo/UndoHandler.h"
-#include "Code/Rendering/Camera/CardEntityShadow.h"
-#include "Code/Rendering/Camera/FullScreenSpriteBackground.h"
+#include "Code/Game/GameMode/Table/CardTable.h"
+#include "Code/Game/GameMode/Table/PileTableDriver.h"
 #include "Code/Rendering/Camera/GameCamera.h"
 #include "Engine/Backend/Input.h"
 #include "Engine/Core/SceneObject.h"
@@ -32,9 +30,10 @@
 
 namespace Velmora::Tools {
 
-// The game mode's part of a level, for the fixture.
+// The game mode's part of a level, for the fixture: the settlement, counting clears and draws.
 class TableFixtureDriver : public Engine::Component {
 public:
+    Engine::Handle<Game::PileTableDriver> Table;
     Engine::Handle<Game::BoardCardCollection> Board;
     Engine::Handle<Game::RackedCardCollection> Rack;
     Engine::Handle<Game::ClearedCardCollection> Cleared;
@@ -47,36 +46,32 @@ public:
     void BeginSettlement() { StartCoroutine(Settlement()); }
 
     // Taps the card as the pointer would.
-    static void Tap(Game::CardEntity& card) {
-        if (auto* input = card.FetchInput()) input->Select();
-    }
+    static void Tap(Game::CardEntity& card) { Game::CardTable::Tap(card); }
 
 protected:
     void OnUpdate() override {
-        if (UndoKeys && (Engine::Input::KeyDown("Z") || Engine::Input::KeyDown("U")) && Game::Undo::UndoHandler::Available())
-            Game::Undo::UndoHandler::PerformUndo();
+        if (UndoKeys && (Engine::Input::KeyDown("Z") || Engine::Input::KeyDown("U"))) Game::CardTable::Undo();
     }
 
 private:
+    // As the game mode's settlement: deal with taps and undo held off, then the first rack card onto the
+    // pile, unrecorded (so no undo step can empty the pile).
     Engine::Coroutine Settlement() {
         Game::Undo::UndoHandler::UndoUnavailabilityScope noUndo;
         Game::Undo::UndoHandler::RecordDisabledScope noRecord;
         Game::BoardCardCollection::WithdawDisabledScope boardGate("game settlement");
         Game::RackedCardCollection::WithdawDisabledScope rackGate("game settlement");
         Board->OnCardCleared.AddKeyed(this, [this](Game::CardEntity&, Game::CardClearOptions&) { ++Clears; });
-        Rack->OnWithdraw.AddKeyed(this, [this](Game::CardEntity& card, Game::RackedCardCollection::WithdrawOptions) {
-            ++Draws;
-            StartCoroutine(RackWithdrawRoutine(Engine::Handle<Game::CardEntity>(&card)));
-        });
-        Layout->Begin();
-        auto dealt = Layout->AwaitCompletion();
-        co_await dealt;
-        if (Rack->CardCount() > 0 && Cleared->CardCount() == 0) {
-            Game::CardEntityCollection::SilentWithdrawScope silent(*Rack);
-            Rack->Withdraw(*Rack->First(), Game::RackedCardCollection::WithdrawOptions{false});
-            silent.Dispose();
-            auto drawn = Rack->AwaitWithdrawCompletion();
-            co_await drawn;
+        Table->OnRackWithdraw.AddKeyed(this, [this](bool) { ++Draws; });
+        {
+            Engine::Coroutine deal = Table->Deal();
+            co_await std::move(deal);
+        }
+        if (Table && Table->RackCount() > 0 && Table->ClearedCount() == 0) {
+            Table->WithdrawFirstRackCard(false, true);
+            Engine::Handle<Game::PileTableDriver> table = Table;
+            Engine::WaitWhile drawing{[table] { return table && table->Drawing(); }};
+            co_await drawing;
         }
         boardGate.Dispose();
         rackGate.Dispose();
@@ -84,70 +79,47 @@ private:
         noUndo.Dispose();
         Settled = true;
     }
-
-    Engine::Coroutine RackWithdrawRoutine(Engine::Handle<Game::CardEntity> handle) {
-        Game::Undo::UndoHandler::UndoUnavailabilityScope noUndo;
-        Game::CardEntity* card = handle.Get();
-        if (!card) co_return;
-        auto animation = std::make_shared<Game::CardClearFromRackAnimation>(*card, Cleared.Get());
-        if (dynamic_cast<Game::CardEntity::IClearableCard*>(card)) Cleared->Deposit(*card, animation);
-        else Game::CardEntityAnimator::Of(*card).Play(animation);
-        auto landed = animation->AwaitCompletion();
-        co_await landed;
-    }
 };
 
 // Builds the table of one level. Keep it alive for the level: it owns the level's event bus.
 struct TableFixture {
     std::unique_ptr<Game::Events::GameEventHandler> Bus;
     Engine::Handle<TableFixtureDriver> Driver;
+    Engine::Handle<Game::PileTableDriver> Table;
+    Engine::Handle<Game::CardTable> Cards;
     Engine::Handle<Game::BoardCardCollection> Board;
     Engine::Handle<Game::RackedCardCollection> Rack;
     Engine::Handle<Game::ClearedCardCollection> Cleared;
+    Engine::Handle<Game::DiscardCardCollection> Discard;
     Engine::Handle<Game::CardCollectionLayoutHandler> Layout;
     Engine::Handle<Game::CardFaceProvider> Provider;
     Engine::Handle<Engine::Camera> Camera;
     Engine::Handle<Game::GameCamera> TableCamera;
 
-    static constexpr float RACK_X = -0.55f, PILE_X = 1.25f, PILE_Y = -2.55f;
+    static constexpr float RACK_X = Game::CardTable::RACK_X, PILE_X = Game::CardTable::PILE_X, PILE_Y = Game::CardTable::PILE_Y;
 
     // `aspect` fixes the camera's aspect (headless surfaces); 0 follows the screen.
     void Build(const Data::LevelDataObject& level, float aspect = 1080.0f / 1920.0f, bool shadows = true) {
         Bus = std::make_unique<Game::Events::GameEventHandler>();
-        Game::Card::CardEntityFactory::EnsureInstance();
-
-        Engine::SceneObject* cameraObject = Engine::SceneObject::Create("Main Camera");
-        cameraObject->GetTransform().SetPosition({0, 0, -10});
-        Camera.Reset(cameraObject->AddComponent<Engine::Camera>());
-        Camera->SetOrthographicSize(Game::GameCamera::ORIGNAL_SIZE);
-        if (aspect > 0) Camera->SetAspect(aspect);
-        TableCamera.Reset(cameraObject->AddComponent<Game::GameCamera>());
-        Game::FullScreenSpriteBackground::CreateTableBackdrop();
-
         Engine::SceneObject* mode = Engine::SceneObject::Create("GameMode");
-        Engine::SceneObject* boardObject = Engine::SceneObject::Create("Board", mode);
-        Board.Reset(boardObject->AddComponent<Game::BoardCardCollection>());
-        Layout.Reset(boardObject->AddComponent<Game::CardCollectionLayoutHandler>());
-        Engine::SceneObject* rackObject = Engine::SceneObject::Create("Rack", mode);
-        rackObject->GetTransform().SetPosition({RACK_X, PILE_Y, 0});
-        Rack.Reset(rackObject->AddComponent<Game::RackedCardCollection>());
-        Engine::SceneObject* pileObject = Engine::SceneObject::Create("Cleared", mode);
-        pileObject->GetTransform().SetPosition({PILE_X, PILE_Y, 0});
-        Cleared.Reset(pileObject->AddComponent<Game::ClearedCardCollection>());
-        Board->SetClearedCardCollection(Cleared.Get());
-        Layout->SetCollections(Board.Get(), Rack.Get());
-        Provider.Reset(mode->AddComponent<Game::CardFaceProvider>());
-        Board->SetAdvantageWeight(level.BoardAdvantage());
-        Rack->SetAdvantageWeight(level.RackAdvantage());
-
-        Layout->OnPrepareLayout(level);
-        if (shadows) {
-            for (auto& h : Layout->BoardCards())
-                if (auto* c = h.Get()) Game::CardEntityShadow::AddTo(*c);
-            for (auto& h : Layout->RackedCards())
-                if (auto* c = h.Get()) Game::CardEntityShadow::AddTo(*c);
-        }
+        Table.Reset(Engine::SceneObject::Create("Table", mode)->AddComponent<Game::PileTableDriver>());
+        Game::CardTableOptions options;
+        options.Aspect = aspect;
+        options.Shadows = shadows;
+        Table->SetTableOptions(options);
+        Table->SetAdvantages(level.RackAdvantage(), level.BoardAdvantage());
+        Table->PrepareLayout(level);
+        Cards.Reset(Table->Table());
+        Board.Reset(Cards->Board());
+        Rack.Reset(Cards->Rack());
+        Cleared.Reset(Cards->Cleared());
+        Discard.Reset(Cards->Discard());
+        Layout.Reset(Cards->Layout());
+        Provider.Reset(Cards->Provider());
+        Camera.Reset(Cards->Camera());
+        TableCamera.Reset(Cards->TableCamera());
         Driver.Reset(mode->AddComponent<TableFixtureDriver>());
+        Driver->Table = Table;
         Driver->Board = Board;
         Driver->Rack = Rack;
         Driver->Cleared = Cleared;
@@ -163,6 +135,8 @@ struct TableFixture {
 
     void Begin() { Driver->BeginSettlement(); }
     bool Settled() const { return Driver && Driver->Settled; }
+    // The table takes a move now (see CardTable::Ready).
+    bool Ready() const { return Settled() && Cards && Cards->Ready(); }
 };
 
 } // namespace Velmora::Tools

@@ -16,6 +16,7 @@
 #include "Code/Audio/SFXCue.h"
 #include "Code/Data/Level/LevelDatabase.h"
 #include "Code/Data/Level/LevelDatabaseSerializer.h"
+#include "Code/Game/Card/Special/ExtraCardRevealBehaviour.h"
 #include "Engine/Backend/Application.h"
 #include "Engine/Core/Scene.h"
 #include "Engine/Log/Log.h"
@@ -74,11 +75,12 @@ protected:
         ++m_frame;
         if (m_frame == 30) Shoot("tablefixture-deal.png");
         if (!g_table.Settled()) return;
+        // The first extra card's deal, a few cards in.
+        if (auto* reveal = g_table.Cards->ExtraReveal(); reveal && !reveal->Available() && ++m_revealFrames == 20)
+            Shoot("tablefixture-extra.png");
         auto* board = g_table.Board.Get();
         auto* rack = g_table.Rack.Get();
-        if (!Game::BoardCardCollection::WithdrawEnabled() || !Game::RackedCardCollection::WithdrawEnabled() || rack->Drawing() ||
-            Game::Undo::UndoHandler::UndoUnavailable())
-            return;
+        if (!g_table.Ready()) return;
         if (m_done) {
             if (++m_after == 20) {
                 Shoot("tablefixture-finished.png");
@@ -89,20 +91,31 @@ protected:
             if (m_after == 24) Engine::Application::RequestQuit();
             return;
         }
-        Game::CardEntity* clearable = nullptr;
-        if (board->TryFetchClearableCardFor(Game::ClearedCardCollection::ClearableTarget(), clearable) && clearable->HasInput()) {
-            Tools::TableFixtureDriver::Tap(*clearable);
-            return;
-        }
+        for (Game::CardEntity* card : g_table.Cards->TappableBoardCards())
+            if (Game::CardTable::Clearable(*card)) {
+                Engine::Log::Info("[TableFixture] frame " + std::to_string(m_frame) + ": tap board card " + std::to_string(BoardIndex(*card)) +
+                                  " " + card->ToString());
+                Game::CardTable::Tap(*card);
+                return;
+            }
         if (board->CardCount() == 0 || rack->CardCount() == 0) {
             m_done = true;
             return;
         }
-        if (auto* first = rack->First()) Tools::TableFixtureDriver::Tap(*first);
+        Engine::Log::Info("[TableFixture] frame " + std::to_string(m_frame) + ": draw");
+        g_table.Cards->DrawFromRack();
     }
 
 private:
+    // The card's place among the level's board records.
+    static int BoardIndex(const Game::CardEntity& card) {
+        const auto& cards = g_table.Layout->BoardCards();
+        for (size_t i = 0; i < cards.size(); ++i)
+            if (cards[i].Get() == &card) return static_cast<int>(i);
+        return -1;
+    }
     long long m_frame = 0;
+    int m_revealFrames = 0;
     bool m_done = false;
     int m_after = 0;
 };

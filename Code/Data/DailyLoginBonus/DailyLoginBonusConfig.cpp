@@ -1,13 +1,8 @@
 #include "Code/Data/DailyLoginBonus/DailyLoginBonusConfig.h"
 
-#include "Code/Data/Rewards/ClearFaceUpsBoosterReward.h"
-#include "Code/Data/Rewards/CoinReward.h"
-#include "Code/Data/Rewards/ContinuesConsumableReward.h"
-#include "Code/Data/Rewards/LivesUnlimitedReward.h"
-#include "Code/Data/Rewards/ThreeWildCardsBoosterReward.h"
-#include "Code/Data/Rewards/UndoConsumableReward.h"
-#include "Code/Data/Rewards/WildCardConsumableReward.h"
-#include "Code/Data/Rewards/WindmillBoosterReward.h"
+#include "Code/Config/ConfigAsset.h"
+#include "Code/Config/ConfigJson.h"
+#include "Code/Data/Rewards/RewardableItemReader.h"
 
 namespace Velmora::Data::Configuration {
 
@@ -37,33 +32,29 @@ const std::vector<DailyLoginBonusConfig::FixedPayout>& DailyLoginBonusConfig::Fi
     return m_FixedPayouts;
 }
 
-std::shared_ptr<DailyLoginBonusConfig> DailyLoginBonusConfig::BuiltIn() {
-    auto chest = [](std::vector<RewardableItemCollection::Item> items) { return RewardableItemCollection::Create(items); };
+std::shared_ptr<DailyLoginBonusConfig> DailyLoginBonusConfig::FromJson(const nlohmann::json& object,
+                                                                       std::string_view file) {
     auto c = std::make_shared<DailyLoginBonusConfig>();
-    c->m_DailyChest1 = chest({RewardableItem::Create<CoinReward>(100)});
-    c->m_DailyChest2 = chest({RewardableItem::Create<CoinReward>(150)});
-    c->m_DailyChest3 = chest({RewardableItem::Create<CoinReward>(150), RewardableItem::Create<UndoConsumableReward>(1)});
-    c->m_DailyChest4 = chest({RewardableItem::Create<CoinReward>(200), RewardableItem::Create<WildCardConsumableReward>(1)});
-    c->m_DailyChest5 = chest({RewardableItem::Create<CoinReward>(250), RewardableItem::Create<ContinuesConsumableReward>(1)});
-    c->m_DailyChest6 = chest({RewardableItem::Create<CoinReward>(300), RewardableItem::Create<WindmillBoosterReward>(1)});
-    c->m_DailyChest7 = chest({RewardableItem::Create<CoinReward>(500), RewardableItem::Create<ClearFaceUpsBoosterReward>(1),
-                              RewardableItem::Create<LivesUnlimitedReward>(30)});
-    c->m_FixedChestPayouts = {15, 30};
-    c->m_FixedChests = {
-        RewardableItemCollection::Create({RewardableItem::Create<CoinReward>(1000)}, "Halfway There!",
-                                         "Fifteen days of play: here is a little extra."),
-        RewardableItemCollection::Create({RewardableItem::Create<CoinReward>(2000),
-                                          RewardableItem::Create<ThreeWildCardsBoosterReward>(1),
-                                          RewardableItem::Create<WindmillBoosterReward>(1),
-                                          RewardableItem::Create<ClearFaceUpsBoosterReward>(1)},
-                                         "Thirty Days!", "A whole month of play: thank you!"),
-    };
+    Chest* daily[] = {&c->m_DailyChest1, &c->m_DailyChest2, &c->m_DailyChest3, &c->m_DailyChest4,
+                      &c->m_DailyChest5, &c->m_DailyChest6, &c->m_DailyChest7};
+    for (int day = 1; day <= 7; ++day) {
+        const std::string key = "m_DailyChest" + std::to_string(day);
+        const auto* chest = ConfigJson::Find(object, key);
+        *daily[day - 1] = chest && !chest->is_null() ? RewardableItemReader::ReadCollection(*chest, file, key)
+                                                     : RewardableItemCollection::Create({});
+    }
+    c->m_FixedChestPayouts = ConfigAsset::Int32List(object, "m_FixedChestPayouts", file, "");
+    if (const auto* chests = ConfigAsset::Array(object, "m_FixedChests", file, ""))
+        for (size_t i = 0; i < chests->size(); ++i)
+            c->m_FixedChests.push_back(
+                RewardableItemReader::ReadCollection((*chests)[i], file, ConfigJson::Path("", "m_FixedChests", i)));
     return c;
 }
 
 std::shared_ptr<DailyLoginBonusConfig> DailyLoginBonusConfig::LoadAsset() {
     auto& loader = LoaderSlot();
-    return loader ? loader() : BuiltIn();
+    if (loader) return loader();
+    return ConfigAsset::LoadOrNone<DailyLoginBonusConfig>(ASSET_PATH, TYPE, "[Login Bonus] ", &FromJson);
 }
 
 void DailyLoginBonusConfig::SetLoaderForTests(Loader loader) { LoaderSlot() = std::move(loader); }

@@ -1,6 +1,8 @@
 #pragma once
 #include <functional>
 #include <memory>
+#include <nlohmann/json.hpp>
+#include <string_view>
 #include <vector>
 
 #include "Code/Data/Rewards/RewardableItemCollection.h"
@@ -29,11 +31,15 @@ public:
     std::vector<int> m_FixedChestPayouts;
     std::vector<Chest> m_FixedChests;
 
-    // The packaged configuration asset; none when it is missing. The shipped asset is built in; tests may
-    // replace the loader (a loader giving none stands for a missing asset).
+    // The packaged configuration asset {"type": "DailyLoginBonusConfig", "m_DailyChest1".."m_DailyChest7":
+    // chest, "m_FixedChestPayouts": [day, ...], "m_FixedChests": [chest, ...]} with the chests as the reward
+    // reader reads them (an absent daily chest is an empty one). None when the asset is missing or cannot be
+    // read (logged). Tests may replace the loader (none stands for a missing asset).
+    static constexpr const char* TYPE = "DailyLoginBonusConfig";
     using Loader = std::function<std::shared_ptr<DailyLoginBonusConfig>()>;
     static std::shared_ptr<DailyLoginBonusConfig> LoadAsset();
-    static std::shared_ptr<DailyLoginBonusConfig> BuiltIn();
+    // ConfigException for a value of the wrong kind.
+    static std::shared_ptr<DailyLoginBonusConfig> FromJson(const nlohmann::json& object, std::string_view file);
     static void SetLoaderForTests(Loader loader);
 
 private:

@@ -13,6 +13,7 @@ template <class K, class V>
 class AssetDictionary {
 public:
     using Pair = std::pair<K, V>;
+    using KeyType = K;
 
     AssetDictionary() = default;
     AssetDictionary(std::vector<K> keys, std::vector<V> values) : m_Keys(std::move(keys)), m_Values(std::move(values)) {}

@@ -1,5 +1,6 @@
 #include "Code/Data/Dictionaries/ProductBadgeAssetDictionary.h"
 
+#include "Code/Data/Dictionaries/AssetDictionaryReader.h"
 #include "Engine/Log/Log.h"
 
 namespace Velmora::Data {
@@ -29,17 +30,22 @@ const char* ProductBadgeTypeName(ProductBadgeType type) {
 
 std::string ProductBadgeAssetDictionary::KeyText(const ProductBadgeType& key) const { return ProductBadgeTypeName(key); }
 
-std::shared_ptr<ProductBadgeAssetDictionary> ProductBadgeAssetDictionary::BuiltIn() {
-    return std::make_shared<ProductBadgeAssetDictionary>(
-        std::vector<ProductBadgeType>{ProductBadgeType::MostPopular, ProductBadgeType::BestValue,
-                                      ProductBadgeType::Percentage, ProductBadgeType::PercentageSmall},
-        std::vector<std::string>{"ProductBadge.MostPopular", "ProductBadge.BestValue", "ProductBadge.Percentage",
-                                 "ProductBadge.PercentageSmall"});
+std::shared_ptr<ProductBadgeAssetDictionary> ProductBadgeAssetDictionary::LoadPackaged() {
+    return ConfigAsset::LoadOrNone<ProductBadgeAssetDictionary>(
+        ASSET_PATH, TYPE, "[ProductBadgeAssetDictionary] ", [](const nlohmann::json& object, std::string_view file) {
+            return AssetDictionaryReader::Read<ProductBadgeAssetDictionary>(
+                object, file, "ProductBadgeType", [](const std::string& text) -> std::optional<ProductBadgeType> {
+                    for (int i = 0; i <= static_cast<int>(ProductBadgeType::PercentageSmall); ++i)
+                        if (text == ProductBadgeTypeName(static_cast<ProductBadgeType>(i)))
+                            return static_cast<ProductBadgeType>(i);
+                    return std::nullopt;
+                });
+        });
 }
 
 bool ProductBadgeAssetDictionary::ResolveDictionaryAssetReference(std::shared_ptr<ProductBadgeAssetDictionary>& dictionary) {
     auto& s = S();
-    if (!s.instance) s.instance = s.loader ? s.loader() : BuiltIn();
+    if (!s.instance) s.instance = s.loader ? s.loader() : LoadPackaged();
     dictionary = s.instance;
     return dictionary != nullptr;
 }

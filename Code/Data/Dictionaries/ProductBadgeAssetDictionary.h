@@ -18,7 +18,9 @@ public:
     // False without a log for None; false with an error log when the dictionary or the entry is missing.
     static bool ResolveBadgeForType(Product::ProductBadgeType type, std::string& badgeTemplate);
 
-    static std::shared_ptr<ProductBadgeAssetDictionary> BuiltIn();
+    static constexpr const char* TYPE = "ProductBadgeAssetDictionary";
+    // The packaged asset; none when it is missing or cannot be read (logged). Keys are badge type names.
+    static std::shared_ptr<ProductBadgeAssetDictionary> LoadPackaged();
     using Loader = std::function<std::shared_ptr<ProductBadgeAssetDictionary>()>;
     static void SetLoaderForTests(Loader loader);
 

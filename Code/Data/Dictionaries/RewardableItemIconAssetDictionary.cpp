@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 
+#include "Code/Data/Dictionaries/AssetDictionaryReader.h"
 #include "Code/Data/Rewards/RewardableItem.h"
 #include "Code/Extensions/TypeExtensions.h"
 
@@ -17,19 +18,20 @@ State& S() {
 }
 } // namespace
 
-std::shared_ptr<RewardableItemIconAssetDictionary> RewardableItemIconAssetDictionary::BuiltIn() {
-    return std::make_shared<RewardableItemIconAssetDictionary>(
-        std::vector<std::string>{"CoinReward", "LivesReward", "LivesUnlimitedReward", "UndoConsumableReward",
-                                 "WildCardConsumableReward", "ContinuesConsumableReward", "ThreeWildCardsBoosterReward",
-                                 "ClearFaceUpsBoosterReward", "WindmillBoosterReward", "RandomReward"},
-        std::vector<std::string>{"icon.coin", "icon.heart", "icon.heart_unlimited", "icon.undo", "icon.wildcard",
-                                 "icon.continue", "icon.booster_three_wildcards", "icon.booster_clear_faceups",
-                                 "icon.booster_windmill", "icon.random"});
+std::shared_ptr<RewardableItemIconAssetDictionary> RewardableItemIconAssetDictionary::LoadPackaged() {
+    return ConfigAsset::LoadOrNone<RewardableItemIconAssetDictionary>(
+        ASSET_PATH, TYPE, "[RewardableItemIconAssetDictionary] ", [](const nlohmann::json& object, std::string_view file) {
+            return AssetDictionaryReader::Read<RewardableItemIconAssetDictionary>(
+                object, file, "reward kind", [](const std::string& text) -> std::optional<std::string> {
+                    if (!Rewards::RewardableItem::FromAsset(text, 0)) return std::nullopt;
+                    return text;
+                });
+        });
 }
 
 std::shared_ptr<RewardableItemIconAssetDictionary> RewardableItemIconAssetDictionary::LoadInstance() {
     auto& s = S();
-    if (!s.instance) s.instance = s.loader ? s.loader() : BuiltIn();
+    if (!s.instance) s.instance = s.loader ? s.loader() : LoadPackaged();
     return s.instance;
 }
 

@@ -26,10 +26,11 @@ public:
     static std::string FetchIconForRewardItemType(const std::type_info& type);
     static bool TryFetchIconForRewardItem(const Rewards::RewardableItem* item, std::string& icon);
 
-    // The packaged table (every reward kind present).
-    static std::shared_ptr<RewardableItemIconAssetDictionary> BuiltIn();
+    static constexpr const char* TYPE = "RewardableItemIconAssetDictionary";
+    // The packaged asset; none when it is missing or cannot be read (logged). Keys are reward kind names.
+    static std::shared_ptr<RewardableItemIconAssetDictionary> LoadPackaged();
     using Loader = std::function<std::shared_ptr<RewardableItemIconAssetDictionary>()>;
-    // Tests: replace how the asset is loaded (empty: the packaged table) and drop the cache.
+    // Tests: replace how the asset is loaded (empty: the packaged asset) and drop the cache.
     static void SetLoaderForTests(Loader loader);
 };
 

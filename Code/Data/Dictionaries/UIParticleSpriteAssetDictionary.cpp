@@ -2,6 +2,8 @@
 
 #include <stdexcept>
 
+#include "Code/Data/Dictionaries/AssetDictionaryReader.h"
+
 namespace Velmora::Data {
 namespace {
 struct State {
@@ -30,19 +32,21 @@ const char* UIParticleTypeName(UIParticleType type) {
     return "Unknown";
 }
 
-std::shared_ptr<UIParticleSpriteAssetDictionary> UIParticleSpriteAssetDictionary::BuiltIn() {
-    std::vector<UIParticleType> keys;
-    std::vector<std::string> values;
-    for (int i = 0; i <= 9; ++i) {
-        keys.push_back(static_cast<UIParticleType>(i));
-        values.push_back(std::string("particle.") + UIParticleTypeName(keys.back()));
-    }
-    return std::make_shared<UIParticleSpriteAssetDictionary>(std::move(keys), std::move(values));
+std::shared_ptr<UIParticleSpriteAssetDictionary> UIParticleSpriteAssetDictionary::LoadPackaged() {
+    return ConfigAsset::LoadOrNone<UIParticleSpriteAssetDictionary>(
+        ASSET_PATH, TYPE, "[UIParticleSpriteAssetDictionary] ", [](const nlohmann::json& object, std::string_view file) {
+            return AssetDictionaryReader::Read<UIParticleSpriteAssetDictionary>(
+                object, file, "ParticleType", [](const std::string& text) -> std::optional<UIParticleType> {
+                    for (int i = 0; i <= static_cast<int>(UIParticleType::Continue); ++i)
+                        if (text == UIParticleTypeName(static_cast<UIParticleType>(i))) return static_cast<UIParticleType>(i);
+                    return std::nullopt;
+                });
+        });
 }
 
 void UIParticleSpriteAssetDictionary::ResolveIconDictionary() {
     auto& s = S();
-    s.instance = s.loader ? s.loader() : BuiltIn();
+    s.instance = s.loader ? s.loader() : LoadPackaged();
     if (!s.instance) throw std::runtime_error("failed to resolve 'm_IconDictionary' reference.");
 }
 

@@ -18,7 +18,9 @@ public:
     static void ResolveIconDictionary();
     static std::string ForParticleType(UIParticleType type);
 
-    static std::shared_ptr<UIParticleSpriteAssetDictionary> BuiltIn();
+    static constexpr const char* TYPE = "UIParticleSpriteAssetDictionary";
+    // The packaged asset; none when it is missing or cannot be read (logged). Keys are particle type names.
+    static std::shared_ptr<UIParticleSpriteAssetDictionary> LoadPackaged();
     using Loader = std::function<std::shared_ptr<UIParticleSpriteAssetDictionary>()>;
     static void SetLoaderForTests(Loader loader);
 

@@ -1,5 +1,7 @@
 #include "Code/Data/HourlyReward/HourlyRewardConfig.h"
 
+#include "Code/Config/ConfigAsset.h"
+#include "Code/Config/ConfigJson.h"
 #include "Code/Data/ProgressionData.h"
 
 namespace Velmora::Data::Configuration {
@@ -19,13 +21,26 @@ int HourlyRewardConfig::CoinPayoutForLevel(int mainLevelNumber) const {
 
 int HourlyRewardConfig::CoinPayout() const { return CoinPayoutForLevel(ProgressionData::MainLevelNumber()); }
 
+std::shared_ptr<HourlyRewardConfig> HourlyRewardConfig::FromJson(const nlohmann::json& object, std::string_view file) {
+    auto config = std::make_shared<HourlyRewardConfig>();
+    if (const auto* ranges = ConfigAsset::Array(object, "m_PayoutRanges", file, "")) {
+        config->m_PayoutRanges.clear();
+        for (size_t i = 0; i < ranges->size(); ++i) {
+            const std::string at = ConfigJson::Path("", "m_PayoutRanges", i);
+            const auto& range = (*ranges)[i];
+            ConfigJson::RequireObject(range, file, at);
+            config->m_PayoutRanges.push_back({ConfigJson::Int32(range, "Payout", file, at),
+                                              ConfigJson::Int32(range, "LevelRangeStart", file, at),
+                                              ConfigJson::Int32(range, "LevelRangeEnd", file, at)});
+        }
+    }
+    return config;
+}
+
 std::shared_ptr<HourlyRewardConfig> HourlyRewardConfig::LoadAsset() {
     auto& loader = LoaderSlot();
     if (loader) return loader();
-    // The shipped asset: the two default ranges, then a ladder for the later levels.
-    auto config = std::make_shared<HourlyRewardConfig>();
-    config->m_PayoutRanges = {{2500, 1, 10}, {3500, 11, 20}, {4000, 21, 50}, {5000, 51, 100000}};
-    return config;
+    return ConfigAsset::LoadOrNone<HourlyRewardConfig>(ASSET_PATH, TYPE, "[HourlyReward] ", &FromJson);
 }
 
 void HourlyRewardConfig::SetLoaderForTests(Loader loader) { LoaderSlot() = std::move(loader); }

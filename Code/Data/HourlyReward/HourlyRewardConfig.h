@@ -1,6 +1,8 @@
 #pragma once
 #include <functional>
 #include <memory>
+#include <nlohmann/json.hpp>
+#include <string_view>
 #include <vector>
 
 namespace Velmora::Data::Configuration {
@@ -27,10 +29,15 @@ public:
     // For the player's current main level number.
     int CoinPayout() const;
 
-    // The packaged configuration asset; none when it is missing. The shipped asset is built in; tests may
-    // replace the loader (a loader giving none stands for a missing asset).
+    // The packaged configuration asset {"type": "HourlyRewardConfig", "m_PayoutRanges": [{"Payout",
+    // "LevelRangeStart", "LevelRangeEnd"}, ...]}; an absent list keeps the two default ranges. None when the
+    // asset is missing or cannot be read (logged). Tests may replace the loader (none stands for a missing
+    // asset).
+    static constexpr const char* TYPE = "HourlyRewardConfig";
     using Loader = std::function<std::shared_ptr<HourlyRewardConfig>()>;
     static std::shared_ptr<HourlyRewardConfig> LoadAsset();
+    // ConfigException for a value of the wrong kind.
+    static std::shared_ptr<HourlyRewardConfig> FromJson(const nlohmann::json& object, std::string_view file);
     static void SetLoaderForTests(Loader loader);
 };
 

@@ -60,17 +60,9 @@ nlohmann::ordered_json WriteRewards(const StreakCyclerInputModel::RewardList& re
     return out;
 }
 
-bool ThresholdsValid(const std::vector<int>& thresholds) {
-    if (thresholds.size() > 3) return false;
-    bool allZero = true;
-    for (int t : thresholds) allZero = allZero && t == 0;
-    if (allZero) return true; // the default: not authored yet
-    for (std::size_t i = 0; i < thresholds.size(); ++i) {
-        if (thresholds[i] <= 0) return false;
-        if (i > 0 && thresholds[i] <= thresholds[i - 1]) return false;
-    }
-    return true;
-}
+// A level holds up to three thresholds, used as authored, in any order: the star count is the index of the
+// last one reached, and the score counter decides what it can play with.
+bool ThresholdsValid(const std::vector<int>& thresholds) { return thresholds.size() <= 3; }
 
 std::string ThresholdText(const nlohmann::json& value) { return value.dump(); }
 
@@ -173,7 +165,7 @@ std::shared_ptr<LevelDatabase> LevelDatabaseSerializer::Read(const nlohmann::jso
                     level->starThresholds = thresholds;
                 } else {
                     reader.Warn(reader.Database() + ": level '" + levelName + "' star thresholds " + ThresholdText(*t) +
-                                " are not up to three ascending positive scores; using 0, 0, 0");
+                                " are not up to three whole-number scores; using 0, 0, 0");
                     level->starThresholds = {0, 0, 0};
                 }
             }

@@ -1,5 +1,7 @@
 #include "Code/Data/ReviewRequest/RatePopupData.h"
 
+#include "Code/Config/ConfigAsset.h"
+#include "Code/Config/ConfigJson.h"
 #include "Engine/Log/Log.h"
 
 namespace Velmora::Data {
@@ -11,10 +13,19 @@ RatePopupData::Loader& LoaderSlot() {
 }
 } // namespace
 
+std::shared_ptr<RatePopupData> RatePopupData::FromJson(const nlohmann::json& object, std::string_view file) {
+    auto data = std::make_shared<RatePopupData>();
+    if (ConfigJson::Find(object, "FirstRequestLevel"))
+        data->FirstRequestLevel = ConfigJson::Int32(object, "FirstRequestLevel", file, "");
+    if (ConfigJson::Find(object, "ReRequestInterval"))
+        data->ReRequestInterval = ConfigJson::Int32(object, "ReRequestInterval", file, "");
+    return data;
+}
+
 std::shared_ptr<RatePopupData> RatePopupData::LoadAsset() {
     auto& loader = LoaderSlot();
-    if (!loader) return std::make_shared<RatePopupData>();
-    if (auto data = loader()) return data;
+    auto data = loader ? loader() : ConfigAsset::LoadOrNone<RatePopupData>(ASSET_PATH, TYPE, "[ReviewRequest] ", &FromJson);
+    if (data) return data;
     Engine::Log::Error(std::string("[ReviewRequest] failed to resolve the rating configuration at '") + ASSET_PATH +
                        "'; using the default request levels");
     return std::make_shared<RatePopupData>();

@@ -1,6 +1,8 @@
 #pragma once
 #include <functional>
 #include <memory>
+#include <nlohmann/json.hpp>
+#include <string_view>
 
 namespace Velmora::Data {
 
@@ -13,10 +15,14 @@ public:
     int FirstRequestLevel = 25;
     int ReRequestInterval = 15;
 
-    // The packaged asset. The shipped asset is built in (the two defaults); a test loader may give none for
-    // a missing asset, in which case the defaults serve after an error log.
+    // The packaged asset {"type": "RatePopupData", "FirstRequestLevel": n, "ReRequestInterval": n}; an
+    // absent member keeps its default. When the asset is missing or cannot be read, the defaults serve
+    // after an error log. A test loader may replace the asset (none stands for a missing one).
+    static constexpr const char* TYPE = "RatePopupData";
     using Loader = std::function<std::shared_ptr<RatePopupData>()>;
     static std::shared_ptr<RatePopupData> LoadAsset();
+    // ConfigException for a value of the wrong kind.
+    static std::shared_ptr<RatePopupData> FromJson(const nlohmann::json& object, std::string_view file);
     static void SetLoaderForTests(Loader loader);
 };
 

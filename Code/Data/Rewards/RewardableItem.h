@@ -1,6 +1,7 @@
 #pragma once
 #include <memory>
 #include <string>
+#include <string_view>
 
 namespace Velmora::Data::Rewards {
 
@@ -32,6 +33,10 @@ public:
     // The item of a catalogue item type ("Coins", "Hearts", ...; exact, case-sensitive). Any other text
     // throws "Unsupported RewardeableItem type: " + type.
     static std::shared_ptr<RewardableItem> FromSerialized(const std::string& type, int quantity);
+
+    // A new item of the kind that a configuration asset names by its class name ("CoinReward", ...,
+    // "RandomReward"), with the authored quantity; null for a name that is no kind.
+    static std::shared_ptr<RewardableItem> FromAsset(std::string_view kind, int quantity);
 
     template <class T>
     bool OfRewardType() const {

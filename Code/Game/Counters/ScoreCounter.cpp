@@ -9,9 +9,9 @@
 namespace Velmora::Game {
 
 void ScoreCounter::SetThresholds(const std::vector<int>& starThresholds) {
-    bool valid = starThresholds.size() == 3 && starThresholds[0] > 0;
-    for (std::size_t i = 1; valid && i < starThresholds.size(); ++i) valid = starThresholds[i] > starThresholds[i - 1];
-    if (valid) {
+    // The score bar reads the third threshold and divides by it: only where that reading fails does the
+    // level play with the fallback. Any other list is used as given, unordered ones included.
+    if (starThresholds.size() >= 3 && starThresholds[2] > 0) {
         m_StarThresholds = starThresholds;
         return;
     }
@@ -19,7 +19,7 @@ void ScoreCounter::SetThresholds(const std::vector<int>& starThresholds) {
         std::string given;
         for (int t : starThresholds) given += (given.empty() ? "" : ", ") + std::to_string(t);
         Engine::Log::Warning("[ScoreCounter] star thresholds {" + given +
-                             "} are not three positive ascending values; using 500, 2000, 5000");
+                             "} have no third score above 0; using 500, 2000, 5000");
     }
     m_StarThresholds = FALLBACK_THRESHOLDS;
 }
@@ -59,10 +59,9 @@ void ScoreCounter::PerformBoardClearUndo() {
     if (m_UndoSnapshots.empty()) return;
     const GameViewUndoSnapshot snapshot = m_UndoSnapshots.back();
     m_UndoSnapshots.pop_back();
-    const int starsBefore = Stars();
+    // Giving points back earns nothing: only the progress is told.
     m_Score = snapshot.Score;
     OnStarProgress.Raise(Progress());
-    if (starsBefore != snapshot.Stars) OnStarEarned.Raise(snapshot.Stars);
 }
 
 } // namespace Velmora::Game

@@ -25,8 +25,8 @@ public:
     StarCountEvent<float> OnStarProgress;
 
     int Score() const { return m_Score; }
-    // Three positive ascending thresholds are used as given; anything else (absent, empty, short, zero or
-    // falling values) would read past the list or divide by zero, so it plays with 500/2000/5000.
+    // The thresholds are used as given, in any order, unless they cannot be read: fewer than three values
+    // (absent or empty included) or a third value of 0 or less play with 500/2000/5000.
     void SetThresholds(const std::vector<int>& starThresholds);
     const std::vector<int>& StarThresholds() const { return m_StarThresholds; }
 

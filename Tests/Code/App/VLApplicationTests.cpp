@@ -286,10 +286,7 @@ TEST_F(VLApplicationTest, PrivacyGateAndFirstLaunchAreOneWaySwitchesKeptInThePre
         return gate = MakeView("PrivacyGateView");
     };
     StartupSeams::LogInstallEvent = [&] { ++installs; };
-    StartupSeams::BeginOnboarding = [&] {
-        ++onboardings;
-        return true;
-    };
+    StartupSeams::BeginOnboarding = [&] { ++onboardings; };
     StartupSeams::OpenHub = [&](Seams::PromotionManagerType*, float fadeIn) {
         EXPECT_FLOAT_EQ(fadeIn, 0.25f);
         ++hubs;
@@ -320,11 +317,19 @@ TEST_F(VLApplicationTest, PrivacyGateAndFirstLaunchAreOneWaySwitchesKeptInThePre
     EXPECT_EQ(hubs, 1);
 }
 
-TEST_F(VLApplicationTest, FirstLaunchIsNotRecordedWithoutAGateOrAnOnboarding) {
+// The first launch is recorded after the onboarding's stand-in began, so the install event goes out once;
+// the privacy policy counts as accepted only once a gate was shown.
+TEST_F(VLApplicationTest, FirstLaunchIsRecordedByTheOnboardingStandInButThePolicyOnlyByAGate) {
+    int installs = 0;
+    StartupSeams::LogInstallEvent = [&] { ++installs; };
     LoadGame();
     ASSERT_TRUE(RunToEnd());
+    EXPECT_TRUE(Log::Contains("[VLApplication] no onboarding routine yet"));
     EXPECT_FALSE(Prefs::HasKey("PTAG_PrivacyPolicyAccepted"));
-    EXPECT_FALSE(Prefs::HasKey("PTAG_FirstLaunch"));
+    EXPECT_EQ(Prefs::GetString("PTAG_FirstLaunch"), "Reached");
+    LoadGame();
+    ASSERT_TRUE(StepUntil([] { return App() && App()->Initialised(); }, 600));
+    EXPECT_EQ(installs, 1);
 }
 
 // Regression: loading the game scene a second time must not double anything that runs per process.

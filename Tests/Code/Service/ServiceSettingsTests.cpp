@@ -49,4 +49,11 @@ TEST_F(ServiceSettingsTest, BadValuesAreLoggedAndKeepTheirDefaults) {
     EXPECT_FALSE(ServiceSettings::FromJson("{ truncated", t));
     EXPECT_EQ(t.adsGameIdAndroid, "velmora-local-android");
     EXPECT_FALSE(t.hovrandEnabled) << "the web client stays off by default";
+
+    // Regression: a misspelt switch was silently ignored and kept its default.
+    ServiceSettings u;
+    EXPECT_FALSE(ServiceSettings::FromJson(R"({"_comment": "x", "hovrandEnabled": true, "store": {"price": {}}})", u));
+    EXPECT_TRUE(Log::Contains("'hovrandEnabled' is not a setting"));
+    EXPECT_TRUE(Log::Contains("'store.price' is not a setting"));
+    EXPECT_FALSE(Log::Contains("_comment"));
 }

@@ -1,6 +1,9 @@
 #include "Code/Game/Card/Behaviour/DefaultClearBehaviour.h"
 
+#include <stdexcept>
+
 #include "Code/Game/Card/Animation/CardClearFromBoardAnimation.h"
+#include "Code/Game/Card/Animation/CardEntityAnimator.h"
 #include "Code/Game/Card/Behaviour/InstantClearBehaviour.h"
 #include "Code/Game/Card/Collections/BoardCardCollection.h"
 #include "Code/Game/Card/Collections/ClearedCardCollection.h"
@@ -9,6 +12,7 @@
 #include "Code/Game/Events/BoardWithdrawn.h"
 #include "Code/Game/Events/GameEventHandler.h"
 #include "Code/Game/Events/Undo/UndoHandler.h"
+#include "Engine/Log/Log.h"
 
 namespace Velmora::Game {
 
@@ -18,7 +22,8 @@ ClearedCardCollection* DefaultClearBehaviour::CardCollectionCleared() {
 }
 
 bool DefaultClearBehaviour::Clearable(BoardCardCollection& /*board*/, CardEntity& target) {
-    return Clearable(target, ClearedCardCollection::ClearableTarget());
+    // A tap also asks whether the card can lie on the pile at all (a wild top accepts every kind by its rule).
+    return ClearedCardCollection::Accepts(target) && Clearable(target, ClearedCardCollection::ClearableTarget());
 }
 
 bool DefaultClearBehaviour::Clearable(CardEntity& card, CardEntity::IClearableCard* target) {
@@ -33,17 +38,49 @@ void DefaultClearBehaviour::Clear(BoardCardCollection& board, CardEntity& target
 Engine::Coroutine DefaultClearBehaviour::ClearRoutine(Engine::Handle<BoardCardCollection> board, Engine::Handle<CardEntity> target,
                                                       CardClearOptions options) {
     CardEntity* card = target.Get();
-    if (!card || !board) co_return;
-    card->SetObstructable(false);
+    // However this routine ends (also by an exception or a stop), the clear is over for whoever waits on it.
+    struct CompleteOnExit {
+        bool& complete;
+        ~CompleteOnExit() { complete = true; }
+    };
+    if (!card || !board) {
+        m_Complete = true;
+        co_return;
+    }
+    // All or nothing: a card the cleared pile cannot hold stays where it is, and nothing is raised or recorded.
+    ClearedCardCollection* pile = CardCollectionCleared();
+    if (!pile || !ClearedCardCollection::Accepts(*card)) {
+        Engine::Log::Error("[Board] " + card->Owner().Name() + (pile ? " can't lie on the cleared pile" : " has no cleared pile to go to") +
+                           "; it stays on the board");
+        m_Complete = true;
+        co_return;
+    }
     m_Complete = false;
+    CompleteOnExit completeOnExit{m_Complete};
+    card->SetObstructable(false);
     std::string name = card->Owner().Name();
     // Both scopes are frame locals: they close on the way out, also when the routine is stopped.
     Undo::UndoHandler::RecordUndoScope record(name + " clear behaviour");
     RackedCardCollection::WithdawDisabledScope rackGate(name + " clear behaviour");
     Events::GameEventHandler::RaiseEvent(std::make_shared<Events::BoardWithdrawn>(card));
     Events::GameEventHandler::RaiseEvent(std::make_shared<Events::BoardClear>(card, options));
-    auto animation = std::make_shared<CardClearFromBoardAnimation>(*card, CardCollectionCleared());
-    if (auto* pile = CardCollectionCleared()) pile->Deposit(*card, animation);
+    auto animation = std::make_shared<CardClearFromBoardAnimation>(*card, pile);
+    try {
+        pile->Deposit(*card, animation);
+    } catch (const std::exception& error) {
+        // Nothing of the move stays: the card is taken off the pile again and keeps its place on the board.
+        Engine::Log::Error("[Board] " + name + " could not be cleared (" + error.what() + "); it stays on the board");
+        CardEntityAnimator::Of(*card).StopAllAnimations();
+        if (pile->Contains(*card)) {
+            try {
+                pile->Remove(*card);
+            } catch (const std::exception&) {
+            }
+        }
+        card->SetObstructable(true);
+        record.Abandon();
+        co_return;
+    }
     board->Withdraw(*card);
     board->ResolveUnobstructedCards(false);
     auto landed = animation->AwaitCompletion();
@@ -56,7 +93,6 @@ Engine::Coroutine DefaultClearBehaviour::ClearRoutine(Engine::Handle<BoardCardCo
         co_await resolved;
     }
     record.Dispose();
-    m_Complete = true;
 }
 
 void InstantClearBehaviour::Clear(BoardCardCollection& board, CardEntity& target, const CardClearOptions& options) {

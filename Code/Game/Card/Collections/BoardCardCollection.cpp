@@ -18,7 +18,7 @@
 #include "Code/Game/Card/Collections/CardLayoutCache.h"
 #include "Code/Game/Card/Collections/ClearedCardCollection.h"
 #include "Code/Game/Card/FaceProvider/CardFaceProvider.h"
-#include "Code/Game/Card/Special/ExtraCardRevealBehaviour.h"
+#include "Code/Game/Card/Special/CardRevealBehaviour.h"
 #include "Code/Game/Card/Kinds/RankCard.h"
 #include "Code/Game/Events/BoardWithdrawn.h"
 #include "Code/Game/Events/GameEventHandler.h"
@@ -214,7 +214,8 @@ Engine::Coroutine BoardCardCollection::ClearRoutine(Engine::Handle<CardEntity> h
     std::shared_ptr<CardClearBehaviour> behaviour = copy.Behaviour;
     Engine::Log::Info("[Board] ClearCard<" + BehaviourName(behaviour.get()) + ">");
     behaviour->Clear(*this, *card, copy);
-    if (CardEntity* c = handle.Get()) OnCardCleared.Raise(*c, copy);
+    // A clear that ended at once with the card still on the board was refused: nothing to tell.
+    if (CardEntity* c = handle.Get(); c && !(behaviour->Complete() && Contains(*c))) OnCardCleared.Raise(*c, copy);
     auto done = std::make_shared<CardClearBehaviour::CompletionWait>(*behaviour);
     co_await done;
 }
@@ -311,9 +312,7 @@ void BoardCardCollection::SetRevealBehaviour(std::type_index type, CardRevealBeh
 }
 
 CardRevealBehaviour* BoardCardCollection::FindRevealBehaviour(const CardEntity& card) {
-    // The extra card's entry is the scene's reveal behaviour unless one was given.
-    if (!m_CardRevealBehaviourLookup.count(std::type_index(typeid(ExtraCard))))
-        if (auto* extra = Engine::SceneManager::FindComponent<ExtraCardRevealBehaviour>()) SetRevealBehaviour(typeid(ExtraCard), extra);
+    // The table's builder gives the extra card's entry; a board without one leaves extra cards lying.
     auto it = m_CardRevealBehaviourLookup.find(std::type_index(typeid(card)));
     return it == m_CardRevealBehaviourLookup.end() ? nullptr : it->second.Get();
 }

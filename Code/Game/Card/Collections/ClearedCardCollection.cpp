@@ -13,6 +13,7 @@
 #include "Code/Game/Events/Undo/UndoHandler.h"
 #include "Code/Game/Events/WildCardPurchase.h"
 #include "Engine/Core/Scene.h"
+#include "Engine/Core/SceneObject.h"
 #include "Engine/Core/TypeName.h"
 #include "Engine/Log/Log.h"
 
@@ -146,7 +147,12 @@ void ClearedCardCollection::PerformUndo(const Events::WildCardPurchase& evnt) {
     CardMotion::MoveTo(*this, card->Owner(), card->GetTransform().Position() + Engine::Vector3{0, -5, 0}, 0.35f, [h] {
         if (auto* c = h.Get()) c->Owner().SetActive(false);
     });
-    // The refund of the price belongs with the wild card's refund record.
+    // The price comes back once: the refund record goes with the refund.
+    if (auto* refundable = card->Owner().GetComponent<WildCard::Refundable>()) {
+        refundable->Refund();
+        refundable->RefundAmount = 0;
+        Engine::SceneObject::Destroy(refundable);
+    }
     if (Contains(*card)) Remove(*card);
 }
 

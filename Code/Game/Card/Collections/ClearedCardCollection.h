@@ -38,6 +38,8 @@ public:
     static ClearedCardCollection* Instance() { return s_Instance.Get(); }
     // The enabled pile, or the first in the scene.
     static ClearedCardCollection* Find();
+    // Whether the card may lie on this pile (only clearable kinds can be a top).
+    static bool Accepts(const CardEntity& card) { return dynamic_cast<const CardEntity::IClearableCard*>(&card) != nullptr; }
 
     // The card arrives with the animation: it plays, the card becomes the top at once, and when this
     // (the newest) animation completes the cards below the top are hidden.

@@ -99,13 +99,16 @@ CardEntity* BuildCardEntity(CardEntity* card, const Data::Card::CardModel& recor
     SpecialCards::Prepare(*card);
     if (form == CardBuildForm::Plain) return card;
 
+    // The behaviours come from the card's own copy of the record: kinds whose copy carries none (wild, key,
+    // lock, tornado, windmill) start without them whatever the saved list holds.
+    const Data::Card::CardModel& own = card->Model() ? *card->Model() : record;
     card->AddBehaviour<RevealableBehaviour>();
     SpecialCards::AddKindBehaviours(*card);
-    for (CardBehaviourType type : record.Behaviours()) card->AddBehaviour(type);
+    for (CardBehaviourType type : own.Behaviours()) card->AddBehaviour(type);
     if (auto* renderer = card->CardRenderer()) renderer->SetSide(CardSide::Back);
     if (form == CardBuildForm::Full)
         if (auto* random = card->Behaviours().OfType<RandomBehaviour>()) random->Randomise();
-    if (record.HasBehaviour(CardBehaviourType::FaceUp)) {
+    if (own.HasBehaviour(CardBehaviourType::FaceUp)) {
         if (auto* renderer = card->CardRenderer()) renderer->SetSide(CardSide::Front);
         RevealableBehaviour* revealable = nullptr;
         if (card->Revealable(revealable)) {

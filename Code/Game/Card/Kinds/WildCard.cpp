@@ -3,6 +3,7 @@
 #include <string>
 
 #include "Code/Game/Card/Behaviour/CardBehaviour.h"
+#include "Code/Game/Card/Behaviour/DefaultClearBehaviour.h"
 #include "Code/Game/Card/Kinds/ClearPotential.h"
 #include "Code/Game/Card/Model/CardFace.h"
 #include "Code/Game/Card/Model/CardSuitExtensions.h"
@@ -12,6 +13,8 @@
 #include "Code/Data/Consumables/ConsumableHandler.h"
 
 namespace Velmora::Game {
+
+WildCard::WildCard() : m_Options(false, false, false, std::make_shared<DefaultClearBehaviour>()) {}
 
 WildCardRenderer* WildCard::Renderer() const {
     if (!m_Renderer) m_Renderer.Reset(Owner().GetComponentInChildren<WildCardRenderer>(true));

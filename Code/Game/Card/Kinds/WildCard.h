@@ -18,6 +18,9 @@ class WildCard : public CardEntityOf<Data::Card::WildCardModel>,
 public:
     using WildCardModel = Data::Card::WildCardModel;
 
+    // Its options bring their behaviour: the normal clear onto the cleared pile.
+    WildCard();
+
     CardEntityRenderer* CardRenderer() const override;
     WildCardRenderer* Renderer() const;
     void InstallBehaviour(Card::CardBehaviour& behaviour) override;
@@ -46,7 +49,7 @@ protected:
     void OnCardModelProvided(const WildCardModel& model) override;
 
 private:
-    CardClearOptions m_Options{false, false, false};
+    CardClearOptions m_Options;
     mutable Engine::Handle<WildCardRenderer> m_Renderer;
 };
 

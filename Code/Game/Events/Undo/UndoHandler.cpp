@@ -99,6 +99,11 @@ void UndoHandler::RecordUndoScope::Dispose() {
     handler->InsertStep(std::move(step));
 }
 
+void UndoHandler::RecordUndoScope::Abandon() {
+    m_Events.clear();
+    Dispose();
+}
+
 // --- UndoUnavailabilityScope / RecordDisabledScope ---------------------------------------------
 
 UndoHandler::UndoUnavailabilityScope::UndoUnavailabilityScope() { s_PerformUnavailabilityScopes.push_back(this); }

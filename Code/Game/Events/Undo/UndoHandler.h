@@ -56,6 +56,8 @@ public:
         void Register(std::shared_ptr<const Events::GameEvent> evnt) { m_Events.push_back(std::move(evnt)); }
         // Closes early (idempotent); the destructor closes otherwise.
         void Dispose();
+        // Closes, dropping what it collected: the action failed and left nothing to take back.
+        void Abandon();
 
     private:
         std::string m_Indentifier;

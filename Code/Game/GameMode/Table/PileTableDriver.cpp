@@ -9,9 +9,7 @@
 #include "Code/Game/Card/Collections/BoardCardCollection.h"
 #include "Code/Game/Card/Collections/CardCollectionLayoutHandler.h"
 #include "Code/Game/Card/Collections/ClearedCardCollection.h"
-#include "Code/Game/Card/Collections/DiscardCardCollection.h"
 #include "Code/Game/Card/Collections/RackedCardCollection.h"
-#include "Code/Game/Card/FaceProvider/CardFaceProvider.h"
 #include "Code/Game/Card/Factory/CardEntityFactory.h"
 #include "Code/Game/Card/Kinds/ColorCard.h"
 #include "Code/Game/Card/Kinds/MegaCard.h"
@@ -21,13 +19,11 @@
 #include "Code/Game/Card/Model/RankCardModel.h"
 #include "Code/Game/Card/Model/CardBehaviourType.h"
 #include "Code/Game/Events/Undo/UndoHandler.h"
+#include "Code/Game/GameMode/Table/CardTable.h"
 #include "Code/Rendering/Camera/CardEntityShadow.h"
-#include "Code/Rendering/Camera/FullScreenSpriteBackground.h"
-#include "Code/Rendering/Camera/GameCamera.h"
 #include "Engine/Core/SceneObject.h"
 #include "Engine/Core/Transform.h"
 #include "Engine/Log/Log.h"
-#include "Engine/Render/Camera.h"
 
 namespace Velmora::Game {
 
@@ -44,51 +40,18 @@ Streak::StreakStepCard PileTableDriver::StepOf(const CardEntity& card) {
 }
 
 void PileTableDriver::PrepareLayout(const Data::LevelDataObject& level) {
-    if (m_Layout) {
+    if (m_Table) {
         Engine::Log::Error("[PileTable] a level's table was already prepared; the second one is ignored");
         return;
     }
-    Card::CardEntityFactory::EnsureInstance();
-    Engine::SceneObject& root = Owner();
-
-    // The table camera (with the backdrop it fits to the screen) lives with the table.
-    Engine::SceneObject* cameraObject = Engine::SceneObject::Create("Table Camera", &root);
-    cameraObject->GetTransform().SetPosition({0, 0, -10});
-    m_Camera.Reset(cameraObject->AddComponent<Engine::Camera>());
-    m_Camera->SetOrthographicSize(GameCamera::ORIGNAL_SIZE);
-    m_TableCamera.Reset(cameraObject->AddComponent<GameCamera>());
-    if (FullScreenSpriteBackground* backdrop = FullScreenSpriteBackground::CreateTableBackdrop()) {
-        backdrop->Owner().SetParent(&root, true);
-        m_Backdrop.Reset(&backdrop->Owner());
-    }
-
-    Engine::SceneObject* boardObject = Engine::SceneObject::Create("Board", &root);
-    m_Board.Reset(boardObject->AddComponent<BoardCardCollection>());
-    m_Layout.Reset(boardObject->AddComponent<CardCollectionLayoutHandler>());
-    Engine::SceneObject* rackObject = Engine::SceneObject::Create("Rack", &root);
-    rackObject->GetTransform().SetPosition({RACK_X, PILE_Y, 0});
-    m_Rack.Reset(rackObject->AddComponent<RackedCardCollection>());
-    Engine::SceneObject* pileObject = Engine::SceneObject::Create("Cleared", &root);
-    pileObject->GetTransform().SetPosition({PILE_X, PILE_Y, 0});
-    m_Cleared.Reset(pileObject->AddComponent<ClearedCardCollection>());
-    Engine::SceneObject* discardObject = Engine::SceneObject::Create("Discarded", &root);
-    discardObject->GetTransform().SetPosition({PILE_X, PILE_Y, 0});
-    m_Discard.Reset(discardObject->AddComponent<DiscardCardCollection>());
-    m_Board->SetClearedCardCollection(m_Cleared.Get());
-    m_Layout->SetCollections(m_Board.Get(), m_Rack.Get());
-    m_Provider.Reset(root.AddComponent<CardFaceProvider>());
+    m_Table.Reset(CardTable::Build(Owner(), level, m_Options));
+    if (!m_Table) return;
+    m_Board.Reset(m_Table->Board());
+    m_Rack.Reset(m_Table->Rack());
+    m_Cleared.Reset(m_Table->Cleared());
+    m_Layout.Reset(m_Table->Layout());
     m_Board->SetAdvantageWeight(m_BoardAdvantage);
     m_Rack->SetAdvantageWeight(m_RackAdvantage);
-
-    m_Layout->OnPrepareLayout(level);
-    for (auto& h : m_Layout->BoardCards())
-        if (CardEntity* c = h.Get()) CardEntityShadow::AddTo(*c);
-    for (auto& h : m_Layout->RackedCards())
-        if (CardEntity* c = h.Get()) {
-            // Rack cards are built at the scene's root; they belong to this level's table.
-            c->Owner().SetParent(&root, true);
-            CardEntityShadow::AddTo(*c);
-        }
 
     // Board: a clear (scored by the game mode), then the win once nothing is left. The board raises its
     // emptied event inside the clear, before the clear's own event, so the win is told after the clear.

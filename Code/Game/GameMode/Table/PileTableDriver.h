@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "Code/Game/GameMode/ITableDriver.h"
+#include "Code/Game/GameMode/Table/CardTable.h"
 #include "Engine/Core/Component.h"
 #include "Engine/Core/Object.h"
 
@@ -16,22 +17,19 @@ namespace Velmora::Game {
 class BoardCardCollection;
 class CardCollectionLayoutHandler;
 class CardEntity;
-class CardFaceProvider;
 class ClearedCardCollection;
-class DiscardCardCollection;
-class GameCamera;
 class RackedCardCollection;
 
-// The game mode's table over the card table's own piles: board, rack, cleared and discard piles, the
-// deal's layout handler, the face provider, the table camera with its backdrop and the card shadows, all
-// built under this component's object when a level is prepared (so they go with the game mode). The
-// cards draw themselves and take the player's taps through their colliders; this driver only turns the
-// piles' events into the game mode's and flies drawn rack cards onto the cleared pile.
+// The game mode's table over the card table's own piles. Preparing a level builds the table under this
+// component's object (`CardTable::Build`: piles, deal, extra card reveal, face provider, camera, shadows),
+// so it goes with the game mode. The cards draw themselves and take the player's taps through their
+// colliders; this driver only turns the piles' events into the game mode's and flies drawn rack cards
+// onto the cleared pile.
 class PileTableDriver : public Engine::Component, public ITableDriver {
 public:
-    static constexpr float RACK_X = -0.55f;
-    static constexpr float PILE_X = 1.25f;
-    static constexpr float PILE_Y = -2.55f;
+    static constexpr float RACK_X = CardTable::RACK_X;
+    static constexpr float PILE_X = CardTable::PILE_X;
+    static constexpr float PILE_Y = CardTable::PILE_Y;
     // Where a continue card appears before it flies into its rack slot: this far off the slot.
     static constexpr float CONTINUE_SPAWN_OFFSET_X = 0.15f;
     static constexpr float CONTINUE_SPAWN_OFFSET_Y = -2.0f;
@@ -57,11 +55,14 @@ public:
     bool RackWithdrawEnabled() const override;
     void DeactivateBoardCards() override;
 
+    // How the next prepared table is built (tools and tests fix the camera's aspect or leave the shadows off).
+    void SetTableOptions(const CardTableOptions& options) { m_Options = options; }
+    CardTable* Table() const { return m_Table.Get(); }
     BoardCardCollection* Board() const { return m_Board.Get(); }
     RackedCardCollection* Rack() const { return m_Rack.Get(); }
     ClearedCardCollection* Cleared() const { return m_Cleared.Get(); }
     CardCollectionLayoutHandler* Layout() const { return m_Layout.Get(); }
-    Engine::Camera* Camera() const { return m_Camera.Get(); }
+    Engine::Camera* Camera() const { return m_Table ? m_Table->Camera() : nullptr; }
     bool Dealt() const { return m_Dealt; }
 
     // The streak facts of a cleared card (its colour, or a mega card's two face colours).
@@ -75,15 +76,12 @@ private:
     void OnRackWithdrawn(CardEntity& card, bool breakStreak);
     Engine::Coroutine CountedDraw(Engine::Handle<CardEntity> card);
 
+    CardTableOptions m_Options;
+    Engine::Handle<CardTable> m_Table;
     Engine::Handle<BoardCardCollection> m_Board;
     Engine::Handle<RackedCardCollection> m_Rack;
     Engine::Handle<ClearedCardCollection> m_Cleared;
-    Engine::Handle<DiscardCardCollection> m_Discard;
     Engine::Handle<CardCollectionLayoutHandler> m_Layout;
-    Engine::Handle<CardFaceProvider> m_Provider;
-    Engine::Handle<Engine::Camera> m_Camera;
-    Engine::Handle<GameCamera> m_TableCamera;
-    Engine::Handle<Engine::SceneObject> m_Backdrop;
     float m_RackAdvantage = 0;
     float m_BoardAdvantage = 0;
     int m_Flights = 0;

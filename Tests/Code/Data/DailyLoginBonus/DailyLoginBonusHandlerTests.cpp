@@ -133,8 +133,11 @@ TEST_F(DailyLoginBonusTest, InitialiseRefusesAMissingAssetAndAFixedPayoutPastDay
         EXPECT_STREQ(e.what(), "failed to resolve expected DailyLoginBonusConfig asset reference at: "
                                "'Resources/Configuration/[config] DailyLoginBonus'");
     }
-    Configuration::DailyLoginBonusConfig::SetLoaderForTests([] {
-        auto c = Configuration::DailyLoginBonusConfig::BuiltIn();
+    Configuration::DailyLoginBonusConfig::SetLoaderForTests(nullptr);
+    const auto packaged = Configuration::DailyLoginBonusConfig::LoadAsset();
+    ASSERT_NE(packaged, nullptr);
+    Configuration::DailyLoginBonusConfig::SetLoaderForTests([packaged] {
+        auto c = std::make_shared<Configuration::DailyLoginBonusConfig>(*packaged);
         c->m_FixedChestPayouts = {10, 31};
         c->m_FixedChests = {nullptr, nullptr};
         return c;
@@ -158,7 +161,8 @@ TEST_F(DailyLoginBonusTest, RepeatedInitialisationKeepsOneDailyCheck) {
 }
 
 TEST_F(DailyLoginBonusTest, ShippedConfigHasSevenChestsAndFixedDaysInsideTheCycle) {
-    auto config = Configuration::DailyLoginBonusConfig::BuiltIn();
+    auto config = Configuration::DailyLoginBonusConfig::LoadAsset();
+    ASSERT_NE(config, nullptr);
     ASSERT_EQ(config->DailyPayouts().size(), 7u);
     for (const auto& chest : config->DailyPayouts()) EXPECT_TRUE(chest && chest->RewardCount() > 0);
     for (const auto& payout : config->FixedPayouts()) {

@@ -68,14 +68,22 @@ TEST_F(BadLevelFile, EmptyBoardRecordsAreDroppedAndRackGapsKept) {
     EXPECT_EQ(good.StarThresholds(), (std::vector<int>{100, 200, 300}));
 }
 
-TEST_F(BadLevelFile, ThresholdsOutsideTheRuleFallBackWithAWarning) {
-    for (const char* name : {"DescendingThresholds", "FourThresholds", "NegativeThreshold", "TextThresholds"}) {
+TEST_F(BadLevelFile, ThresholdsAreKeptAsAuthoredUnlessTheyAreNoListOfUpToThreeScores) {
+    for (const char* name : {"FourThresholds", "TextThresholds"}) {
         SCOPED_TRACE(name);
         EXPECT_EQ(Level(name).StarThresholds(), (std::vector<int>{0, 0, 0}));
         EXPECT_TRUE(Log::Contains(std::string("level '") + name + "' star thresholds", LogLevel::Warning));
     }
-    EXPECT_TRUE(Log::Contains("star thresholds [3000,1000,5000] are not up to three ascending positive scores; using 0, 0, 0"));
+    EXPECT_TRUE(Log::Contains("star thresholds [1,2,3,4] are not up to three whole-number scores; using 0, 0, 0"));
+    // Regression: unordered values were turned into 0, 0, 0, so the level's own example never reached play.
+    EXPECT_EQ(Level("DescendingThresholds").StarThresholds(), (std::vector<int>{3000, 1000, 5000}));
+    EXPECT_EQ(Level("DescendingThresholds").FetchStarCountForScore(2000), 2);
+    EXPECT_EQ(Level("NegativeThreshold").StarThresholds(), (std::vector<int>{-5, 10, 20}));
     EXPECT_EQ(Level("TwoThresholds").StarThresholds(), (std::vector<int>{400, 900}));
+    EXPECT_FALSE(Log::Contains("level 'DescendingThresholds' star thresholds"));
+    // A level without thresholds keeps the level's default, which counts every score as three stars.
+    EXPECT_EQ(Level("Last").StarThresholds(), (std::vector<int>{0, 0, 0}));
+    EXPECT_EQ(Level("Last").FetchStarCountForScore(0), 3);
     const auto& last = Level("Last");
     EXPECT_EQ(last.Difficulty(), LevelDifficulty::SuperHard);
     EXPECT_EQ(last.LevelType(), LevelType::SideScrolling);

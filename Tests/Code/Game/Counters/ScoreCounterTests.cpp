@@ -34,19 +34,33 @@ TEST_F(ScoreCounterTest, StarsByThresholds) {
     EXPECT_EQ(score->FetchStarCountForScore(250), 2);
 }
 
-TEST_F(ScoreCounterTest, ThresholdsThatAreNotThreePositiveAscendingFallBackWithAWarning) {
-    const std::vector<std::vector<int>> bad = {{0, 0, 0}, {500, 5000, 2000}, {500, 2000}, {-1, 2, 3}, {500, 500, 600}};
-    for (const auto& thresholds : bad) {
+TEST_F(ScoreCounterTest, OnlyThresholdsWithoutAThirdScoreAboveZeroFallBackWithAWarning) {
+    const std::vector<std::vector<int>> unreadable = {{0, 0, 0}, {500, 2000}, {500, 2000, 0}, {1, 2, -3}};
+    for (const auto& thresholds : unreadable) {
         Engine::Log::ClearCaptured();
         score->SetThresholds(thresholds);
         EXPECT_EQ(score->StarThresholds(), (std::vector<int>{500, 2000, 5000}));
-        EXPECT_TRUE(Engine::Log::Contains("not three positive ascending values"));
+        EXPECT_TRUE(Engine::Log::Contains("have no third score above 0; using 500, 2000, 5000"));
     }
     Engine::Log::ClearCaptured();
     score->SetThresholds({});
     EXPECT_EQ(score->StarThresholds(), (std::vector<int>{500, 2000, 5000}));
     EXPECT_FALSE(Engine::Log::Contains("[ScoreCounter]")); // an absent list is the documented default
     EXPECT_EQ(score->Progress(), 0.0f);
+
+    // Everything else plays as authored: the last threshold reached in list order decides.
+    struct Case {
+        std::vector<int> thresholds;
+        int points, stars;
+    };
+    for (const Case& c : {Case{{500, 5000, 2000}, 3000, 3}, Case{{3000, 1000, 5000}, 2000, 2}, Case{{-1, 2, 3}, 0, 1},
+                          Case{{500, 500, 600}, 500, 2}}) {
+        Engine::Log::ClearCaptured();
+        score->SetThresholds(c.thresholds);
+        EXPECT_EQ(score->StarThresholds(), c.thresholds);
+        EXPECT_EQ(score->FetchStarCountForScore(c.points), c.stars) << c.points;
+        EXPECT_FALSE(Engine::Log::Contains("[ScoreCounter]"));
+    }
 }
 
 TEST_F(ScoreCounterTest, AJumpOverTwoThresholdsEarnsOnceThenReportsProgress) {
@@ -72,7 +86,7 @@ TEST_F(ScoreCounterTest, UndoOfAClearGivesItsPointsBack) {
     score->PerformBoardClearUndo();
     EXPECT_EQ(score->Score(), 110);
     EXPECT_FLOAT_EQ(lastProgress, 110.0f / 300.0f);
-    EXPECT_EQ(earned, 1); // the star count fell from 2 to 1
+    EXPECT_EQ(earned, -1) << "giving points back earns no star";
     score->PerformBoardClearUndo();
     EXPECT_EQ(score->Score(), 0);
     EXPECT_THROW((void)score->Count(), std::logic_error);

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "Code/Data/BalanceData.h"
+#include "Code/Data/Level/LevelDatabaseSerializer.h"
 #include "Code/Data/ProgressionData.h"
 #include "Code/Game/Events/Undo/UndoHandler.h"
 #include "Code/Game/GameMode/Transitions/InterimLevelRoutines.h"
@@ -227,6 +228,9 @@ TEST_F(SessionFixture, UndoOfAClearPutsTheCardScoreAndStreakBack) {
     ASSERT_TRUE(ClearOne());
     ASSERT_TRUE(ClearOne());
     ASSERT_EQ(Game()->GetScoreCounter()->Score(), 230);
+    ASSERT_EQ(Game()->GetScoreCounter()->Stars(), 1);
+    int earned = 0;
+    Game()->GetScoreCounter()->OnStarEarned.Add([&](int) { ++earned; });
     ASSERT_TRUE(StepUntilIdle());
     ASSERT_TRUE(Undo::UndoHandler::Available());
     const int coins = Data::BalanceData::GetBalance(Data::BalanceType::Coins);
@@ -234,6 +238,7 @@ TEST_F(SessionFixture, UndoOfAClearPutsTheCardScoreAndStreakBack) {
     EXPECT_EQ(Data::BalanceData::GetBalance(Data::BalanceType::Coins), coins - 100);
     EXPECT_EQ(Game()->UndoCostProvider()->Cost(), 150);
     EXPECT_EQ(Game()->GetScoreCounter()->Score(), 110);
+    EXPECT_EQ(earned, 0) << "an undo that takes the star away earns none";
     EXPECT_EQ(Game()->GetStreakCounter()->StreakTotal(), 1);
     ASSERT_TRUE(StepUntilIdle());
     EXPECT_EQ(table->BoardCount(), 2);
@@ -259,6 +264,28 @@ TEST_F(ContinueRoadTest, UndoingTheLastDrawClosesTheOfferAndRestoresTheStreak) {
     ASSERT_TRUE(StepUntilIdle());
     EXPECT_EQ(table->RackCount(), 1);
     EXPECT_EQ(Game()->GetStreakCounter()->StreakTotal(), 1);
+}
+
+// The levels as the level reader reads them from their file, with unordered thresholds authored.
+class AuthoredThresholdsTest : public SessionFixture {
+protected:
+    std::shared_ptr<Velmora::LevelDatabase> MakeSessionLevels() override {
+        auto document = Data::LevelDatabaseSerializer::Write(*SessionFixture::MakeSessionLevels());
+        for (auto& level : document["Levels"]) level["starThresholds"] = {500, 300, 1000};
+        return Data::LevelDatabaseSerializer::Read(nlohmann::json::parse(document.dump()), "SessionLevels", nullptr);
+    }
+};
+
+// Regression: the reader turned unordered thresholds into 0, 0, 0, so the level played with the fallback.
+TEST_F(AuthoredThresholdsTest, UnorderedThresholdsReachPlayAsAuthored) {
+    StartLevelFromHub();
+    EXPECT_EQ(Game()->GetScoreCounter()->StarThresholds(), (std::vector<int>{500, 300, 1000}));
+    for (int i = 0; i < 3; ++i) ASSERT_TRUE(ClearOne()) << i;
+    ASSERT_TRUE(StepUntilPopup("LevelComplete", 120));
+    auto results = Game()->FetchResults();
+    ASSERT_TRUE(results);
+    EXPECT_EQ(results->GameScore + results->RackScore, 860);
+    EXPECT_EQ(results->Stars, 2); // the last threshold reached in list order is the second (300)
 }
 
 } // namespace

@@ -33,7 +33,6 @@ protected:
         auto extra = std::make_shared<Data::Card::ExtraCardModel>();
         extra->SetPosition({2, 0});
         extra->SetCardCount(count);
-        Engine::SceneObject::Create("ExtraCardReveal")->AddComponent<Game::ExtraCardRevealBehaviour>();
         BuildSpecial({extra, Rank(CardSuit::Clubs, CardRank::Six, 2, 0.3f), Rank(CardSuit::Diamonds, CardRank::Ace, -2, 0)},
                      {Rank(CardSuit::Hearts, CardRank::Five), Rank(CardSuit::Hearts, CardRank::Two)});
     }

@@ -12,7 +12,7 @@
 
 namespace Velmora::Tests {
 
-// The card table with a discard pile beside the cleared pile, counting board clears.
+// The card table, counting board clears.
 class SpecialScenario : public TableScenario {
 protected:
     void SetUp() override {
@@ -27,9 +27,7 @@ protected:
     }
     void BuildSpecial(Records board, Records rack) {
         Build(std::move(board), std::move(rack));
-        Engine::SceneObject* discard = Engine::SceneObject::Create("Discard", Table.Board->Owner().Parent());
-        discard->GetTransform().SetPosition({-3, -2.55f, 0});
-        Discard.Reset(discard->AddComponent<Game::DiscardCardCollection>());
+        Discard = Table.Discard;
         Table.Begin();
         ASSERT_TRUE(StepUntil([&] { return Table.Settled(); }, 2000, DT));
         Idle();

@@ -44,7 +44,6 @@ TEST_F(SpecialScreenshotTest, EachSpecialCardInAction) {
     auto extra = std::make_shared<Data::Card::ExtraCardModel>();
     extra->SetPosition({2, 2.5f});
     extra->SetCardCount(3);
-    Engine::SceneObject::Create("ExtraCardReveal")->AddComponent<Game::ExtraCardRevealBehaviour>();
     BuildSpecial({Plain<Data::Card::KeyCardModel>(-2, 0, 15), Plain<Data::Card::LockCardModel>(2, 0, -10),
                   Rank(CardSuit::Clubs, CardRank::Six, -2, 2.5f, 0, {Game::CardBehaviourType::TwoHitpoints}), shift, extra,
                   Rank(CardSuit::Clubs, CardRank::Four, 2, 2.8f), Plain<Data::Card::SuitCardModel>(-2, -2),

@@ -4,10 +4,18 @@
 #include "Code/Game/Card/Animation/CardEntityAnimator.h"
 #include "Code/Game/Card/Animation/CardWiggleAnimation.h"
 #include "Code/Game/Card/Behaviour/DefaultClearBehaviour.h"
+#include "Code/Game/Card/Factory/CardEntityFactory.h"
 #include "Code/Game/Card/Behaviour/RevealableBehaviour.h"
 #include "Code/Game/Card/Collections/CardLayoutCache.h"
+#include "Code/Game/Card/Kinds/KeyCard.h"
+#include "Code/Game/Card/Kinds/LockCard.h"
 #include "Code/Game/Card/Kinds/RankCard.h"
+#include "Code/Game/Card/Kinds/TornadoCard.h"
 #include "Code/Game/Card/Kinds/WildCard.h"
+#include "Code/Game/Card/Model/KeyCardModel.h"
+#include "Code/Game/Card/Model/LockCardModel.h"
+#include "Code/Game/Card/Model/TornadoCardCardModel.h"
+#include "Code/Game/Card/Model/WildCardModel.h"
 #include "Code/Game/Events/BoardClear.h"
 #include "Code/Rendering/Card/CardEntityRenderer.h"
 #include "Tests/Code/Game/Card/Table2/TableScenarioSupport.h"
@@ -168,6 +176,63 @@ TEST_F(BoardPlayTest, AWildCardOnThePileRefusesRackDrawsAndWigglesUpright) {
     }
     EXPECT_LT(maxAngle, 10.5f); // swings about upright, never back to its board angle
     EXPECT_NEAR(wild->GetTransform().Rotation().EulerZDegrees(), 0.0f, 1e-3f);
+}
+
+TEST_F(BoardPlayTest, KindsWithTheirOwnClearOptionsBringTheirBehaviourSoAWildClearLogsNoWarning) {
+    BuildAndSettle({Wild(0, 0), Rank(CardSuit::Clubs, CardRank::Nine, 3, 0)},
+                   {Rank(CardSuit::Hearts, CardRank::Five), Rank(CardSuit::Hearts, CardRank::Queen)});
+    Data::Card::WildCardModel wild;
+    Data::Card::KeyCardModel key;
+    Data::Card::LockCardModel lock;
+    for (const Data::Card::CardModel* record : std::initializer_list<const Data::Card::CardModel*>{&wild, &key, &lock}) {
+        auto* card = dynamic_cast<Game::IClearOptionOverride*>(Game::Card::CardEntityFactory::Create(*record));
+        ASSERT_NE(card, nullptr);
+        EXPECT_NE(card->Options().Behaviour, nullptr) << Game::CardKindName(record->Kind());
+    }
+    for (int i = 0; i < 2; ++i) {
+        Tools::TableFixtureDriver::Tap(*BoardCard(0));
+        Idle();
+        ASSERT_EQ(Game::ClearedCardCollection::ClearableTargetCard(), BoardCard(0)) << i;
+        EXPECT_FALSE(Engine::Log::Contains("overrides card clearing options")) << i;
+        ASSERT_TRUE(Game::CardTable::Undo()) << i;
+        Idle();
+    }
+}
+
+TEST_F(BoardPlayTest, AClearOfACardThePileCannotHoldLeavesItOnTheBoardUnrecordedAndUndoUsable) {
+    // A tornado card is no card the pile can hold; the wild top accepts it by its rule all the same.
+    auto tornado = std::make_shared<Data::Card::TornadoCardCardModel>();
+    tornado->SetPosition({-2.5f, 0});
+    BuildAndSettle({tornado, Wild(2.5f, 0), Rank(CardSuit::Clubs, CardRank::Nine, 0, 0)},
+                   {Rank(CardSuit::Hearts, CardRank::Five), Rank(CardSuit::Hearts, CardRank::Queen)});
+    Tools::TableFixtureDriver::Tap(*BoardCard(1));
+    Idle();
+    Game::CardEntity* card = BoardCard(0);
+    ASSERT_NE(dynamic_cast<Game::TornadoCard*>(card), nullptr);
+    ASSERT_TRUE(card->HasInput());
+    const int steps = static_cast<int>(Game::Undo::UndoHandler::Instance()->UndoEventStack().size());
+    const int clears = Table.Driver->Clears;
+    const Engine::Vector3 at = card->GetTransform().Position();
+
+    // A tap is refused like any wrong card.
+    Tools::TableFixtureDriver::Tap(*card);
+    EXPECT_TRUE(Wiggling(*card));
+    Idle();
+    // The clear itself, asked for directly, is refused whole.
+    Table.Board->ClearCard(*card);
+    Idle();
+    EXPECT_TRUE(Engine::Log::Contains("can't lie on the cleared pile; it stays on the board", Engine::LogLevel::Error));
+    EXPECT_TRUE(Table.Board->Contains(*card));
+    EXPECT_FALSE(Table.Cleared->Contains(*card));
+    EXPECT_EQ(Game::ClearedCardCollection::ClearableTargetCard(), BoardCard(1));
+    EXPECT_NEAR(card->GetTransform().Position().x, at.x, 1e-4f);
+    EXPECT_EQ(Table.Driver->Clears, clears);
+    EXPECT_EQ(static_cast<int>(Game::Undo::UndoHandler::Instance()->UndoEventStack().size()), steps);
+    EXPECT_TRUE(Table.Ready());
+    // Undo still takes back the wild card's clear.
+    ASSERT_TRUE(Game::CardTable::Undo());
+    Idle();
+    EXPECT_TRUE(Table.Board->Contains(*BoardCard(1)));
 }
 
 TEST_F(BoardPlayTest, OverlappingClearsEachWaitForTheirOwnFlight) {

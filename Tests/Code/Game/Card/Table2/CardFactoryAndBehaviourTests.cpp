@@ -1,5 +1,6 @@
 #include <cmath>
 
+#include "Code/Game/Card/Factory/CardEntityFactory.h"
 #include "Code/Game/Card/Animation/CardDiscardAnimations.h"
 #include "Code/Game/Card/Animation/CardEntityAnimator.h"
 #include "Code/Game/Card/Animation/CardWiggleAnimation.h"
@@ -17,6 +18,10 @@
 #include "Code/Game/Card/Model/LockCardModel.h"
 #include "Code/Game/Card/Model/MegaCardModel.h"
 #include "Code/Game/Card/Model/SuitCardModel.h"
+#include "Code/Game/Card/Model/TornadoCardCardModel.h"
+#include "Code/Game/Card/Model/WildCardModel.h"
+#include "Code/Game/Card/Model/WindmillCardModel.h"
+#include "Code/Game/Card/Special/TwoHitpointBehaviour.h"
 #include "Code/Game/Events/RackDeposited.h"
 #include "Code/Game/Events/RackWithdrawn.h"
 #include "Code/Rendering/Card/CardEntityRenderer.h"
@@ -63,6 +68,30 @@ TEST_F(CardFactoryTest, BuildersGiveEachKindItsSideAndBehaviours) {
     EXPECT_EQ(keyCard->CardRenderer()->Side(), Game::CardSide::Back);
     EXPECT_FALSE(lockCard->Revealable());
     EXPECT_EQ(lockCard->Behaviours().Count(), 0u);
+}
+
+TEST_F(CardFactoryTest, SavedRecordsOfKindsThatCopyNoBehavioursBuildWithoutThem) {
+    // A key record saved with a rope, face up and random: the key is built as a plain key.
+    Data::Card::KeyCardModel key;
+    Data::Card::LockCardModel lock;
+    Data::Card::WildCardModel wild;
+    Data::Card::TornadoCardCardModel tornado;
+    Data::Card::WindmillCardModel windmill;
+    for (Data::Card::CardModel* record : std::initializer_list<Data::Card::CardModel*>{&key, &lock, &wild, &tornado, &windmill}) {
+        record->SetBehaviours({B::TwoHitpoints, B::FaceUp, B::Random});
+        Game::CardEntity* card = Game::Card::CardEntityFactory::Create(*record);
+        const std::string kind = Game::CardKindName(record->Kind());
+        ASSERT_NE(card, nullptr) << kind;
+        EXPECT_TRUE(card->Model()->Behaviours().empty()) << kind;
+        EXPECT_FALSE(card->Behaviours().Contains<Game::Card::TwoHitpointBehaviour>()) << kind;
+        EXPECT_FALSE(card->Behaviours().Contains<Game::Card::FaceUpBehaviour>()) << kind;
+        EXPECT_FALSE(card->Behaviours().Contains<Game::Card::RandomBehaviour>()) << kind;
+        EXPECT_EQ(record->Behaviours().size(), 3u) << kind; // the saved record is left as it was
+    }
+    Game::CardEntity* keyCard = Game::Card::CardEntityFactory::Create(key);
+    EXPECT_TRUE(keyCard->Revealable());
+    EXPECT_EQ(keyCard->CardRenderer()->Side(), Game::CardSide::Back);
+    EXPECT_TRUE(keyCard->Owner().GetComponentsInChildren<Game::Card::TwoHitpointBehaviour>(true).empty());
 }
 
 TEST_F(CardFactoryTest, RandomValuesOfMegaAndSuitCards) {

@@ -2,6 +2,7 @@
 
 #include "Code/Game/Card/Behaviour/RandomBehaviour.h"
 #include "Code/Game/Card/Behaviour/RevealableBehaviour.h"
+#include "Code/Game/Card/Animation/CardClearFromRackAnimation.h"
 #include "Code/Game/Card/Collections/CardLayoutCache.h"
 #include "Code/Game/Card/Kinds/RankCard.h"
 #include "Tests/Code/Game/Card/Table2/TableScenarioSupport.h"
@@ -106,6 +107,13 @@ TEST_F(DealLayoutTest, TheFirstRevealTurnsUncoveredCardsLeftToRightEveryThreeHun
     ASSERT_TRUE(BoardCard(2)->Revealable(covered));
     EXPECT_FALSE(BoardCard(2)->HasInput());
     EXPECT_TRUE(BoardCard(3)->HasInput());
+    // Taps wait for the last reveal's pause, the resolution's settle, the deal's completion delay and the
+    // first rack card's flight onto the pile (and the rack's tidy-up after it, a few frames).
+    ASSERT_GT(firstTappable, 0);
+    const float wait = Game::BoardCardCollection::REVEAL_DELAY + Game::BoardCardCollection::RESOLVE_SETTLE_DELAY +
+                       Table.Layout->m_CompletionEventDelay + Game::CardClearFromRackAnimation::DURATION;
+    EXPECT_GE(firstTappable - revealed[0], wait - DT);
+    EXPECT_LT(firstTappable - revealed[0], wait + 0.1f);
 }
 
 TEST_F(DealLayoutTest, RackSlotsStepLeftFromOneSpacingRightAndShareTheLastPlace) {

@@ -20,20 +20,13 @@ namespace {
 
 using namespace Velmora::Game;
 
-// The level road on the card table's own piles, registered here as the program registers it.
+// The level road on the card table's own piles, with the game mode as the program registers it.
 class PileTableSession : public SessionFixture {
 protected:
     void SetUp() override {
         SessionFixture::SetUp();
         Engine::Random::Seed(1234);
         CardFaceProvider::SetLevelNumberSource([] { return 1; });
-        Engine::Templates::Register<MainGameMode>([](Engine::SceneObject& root) {
-            auto* game = root.AddComponent<MainGameMode>();
-            Engine::SceneObject::Create("ScoreCounter", &root)->AddComponent<ScoreCounter>();
-            Engine::SceneObject::Create("StreakCounter", &root)->AddComponent<Streak::StreakCounter>();
-            Engine::SceneObject::Create("Table", &root)->AddComponent<PileTableDriver>();
-            return game;
-        });
     }
     void TearDown() override {
         CardFaceProvider::SetLevelNumberSource({});
