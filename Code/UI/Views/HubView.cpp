@@ -24,9 +24,7 @@
 #include "Code/UI/Views/HubView_Components/Routines/HubViewLevelTransitionRoutine.h"
 #include "Code/UI/Views/HubView_Components/Routines/HubViewReviewRequestRoutine.h"
 #include "Code/UI/Views/HubView_Components/Routines/HubViewStarDepositRoutine.h"
-#include "Engine/Core/Scene.h"
 #include "Engine/Log/Log.h"
-#include "Engine/Time/Time.h"
 
 namespace Velmora::UI {
 
