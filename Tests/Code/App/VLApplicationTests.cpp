@@ -11,6 +11,7 @@
 #include "Code/Utility/NetworkUtility.h"
 #include "Code/VLApplication.h"
 #include "Engine/Assets/AssetRoot.h"
+#include "Engine/Platform/AppInfo.h"
 #include "Engine/Platform/Prefs.h"
 #include "Tests/Support/EngineFixture.h"
 #include "Tests/Support/LoopbackHttpServer.h"
@@ -236,9 +237,14 @@ TEST_F(VLApplicationTest, MissingPackagedFileStopsAtItsStep) {
     Step(50);
     AssetRoot::Reset();
     EXPECT_TRUE(Log::Contains("failed to read the packaged file 'config/products.json'", LogLevel::Error));
+    EXPECT_TRUE(Log::Contains("[VLApplication] start-up stopped at step 2 (product catalogue): failed to read the "
+                              "packaged file 'config/products.json': missing",
+                              LogLevel::Error));
     EXPECT_EQ(LoggedSteps(), StepsUpTo(2));
     EXPECT_EQ(VLApplication::ConfigSource(), nullptr);
     EXPECT_FALSE(App()->Initialised());
+    // In a window the launch screen stays as the failed step left it: nothing asks the program to end.
+    EXPECT_FALSE(Engine::AppInfo::QuitRequested());
 }
 
 TEST_F(VLApplicationTest, ThrowingViewStepStopsAtStepOne) {
