@@ -132,6 +132,7 @@ Engine::Coroutine GameMode::Settlement() {
     co_await settled;
     WireTableEvents();
     if (m_Table->RackCount() == 0) {
+        inputScope.Dispose();
         if (OnSessionCannotBegin) OnSessionCannotBegin(*this);
         throw std::runtime_error("failed to begin game session as no racked cards was provided .. ");
     }
