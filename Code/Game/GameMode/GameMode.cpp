@@ -126,12 +126,13 @@ Engine::Coroutine GameMode::Settlement() {
         if (routine) settlement->AddRoutine(routine.Get());
     auto settled = settlement->AwaitCompletion();
     settlement->Begin();
-    {
-        SessionInputScope inputScope;
-        co_await settled;
-    }
+    // Input stays off until the first rack card has landed: a tap while it flies would clear a board card
+    // inside the record-disabled scope, leaving a clear that can never be undone.
+    SessionInputScope inputScope;
+    co_await settled;
     WireTableEvents();
     if (m_Table->RackCount() == 0) {
+        inputScope.Dispose();
         if (OnSessionCannotBegin) OnSessionCannotBegin(*this);
         throw std::runtime_error("failed to begin game session as no racked cards was provided .. ");
     }
@@ -141,6 +142,7 @@ Engine::Coroutine GameMode::Settlement() {
         Engine::WaitWhile drawing{[table] { return table->Drawing(); }};
         co_await drawing;
     }
+    inputScope.Dispose();
     recordScope.Dispose();
     undoScope.Dispose();
     OnSessionReady();
