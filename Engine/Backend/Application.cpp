@@ -382,9 +382,10 @@ int Application::Run(const LaunchOptions& options, const std::string& firstScene
     UrlOpener::SetHeadless(options.headless);
     if (!options.dataDir.empty()) Paths::SetDataFolderOverride(options.dataDir);
     RunResources run;
-    if (!Paths::EnsureDataFolder()) Prefs::OpenInMemory();
-    else Prefs::OpenDefault();
+    Prefs::OpenDefault();
     FrameLoop::AddSystem(FramePhase::AfterInput, -1000, [] { Http::Poll(); });
+    // Changes the store could not take are written again every few seconds until they go through.
+    FrameLoop::AddSystem(FramePhase::AfterInput, -999, [] { Prefs::RetryPendingWrites(); });
     RenderSystem::Install();
     AnimationSystem::Install();
     Physics::InstallPointerInput();

@@ -63,7 +63,11 @@ void EventSystem::Tick() {
     // With external raycasters, presses on world objects are delivered here; the physics pointer input must
     // not deliver them a second time, not even while the module ignores input.
     if (!g_raycasters.empty()) Physics::ClaimPointerThisFrame();
-    if (!Input::HasFocus()) return;
+    if (!Input::HasFocus()) {
+        // The module still hears of the lost focus (to end a drag in progress); nothing is processed.
+        if (InputModule* module = CurrentInputModule()) module->UpdateModule();
+        return;
+    }
     // Changes made since the last frame's layout (by Update, coroutines, tweens) are laid out first.
     Canvas::ForceUpdateCanvases();
     InputModule* module = CurrentInputModule();

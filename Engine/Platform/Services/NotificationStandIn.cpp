@@ -35,7 +35,9 @@ void NotificationStandIn::SetFolder(const std::string& folder) {
 }
 
 void NotificationStandIn::Load() {
-    if (m_path.empty() || !std::filesystem::exists(m_path)) return;
+    // A folder that cannot be entered reads as no schedule (the error-code form never throws).
+    std::error_code missing;
+    if (m_path.empty() || !std::filesystem::exists(m_path, missing)) return;
     const auto text = Files::ReadAll(m_path, BoundedJson::MAX_BYTES);
     std::string error = "unreadable or too large";
     auto parsed = text ? BoundedJson::Parse(*text, error) : std::nullopt;

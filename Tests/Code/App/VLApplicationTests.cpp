@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <stdexcept>
 
 #include "Code/App/GameScenes.h"
@@ -8,6 +9,7 @@
 #include "Code/Config/ProductResolver.h"
 #include "Code/Data/DataSource.h"
 #include "Code/Seams/StartupSeams.h"
+#include "Code/UI/Helpers/SavingFailedNotice.h"
 #include "Code/Utility/NetworkUtility.h"
 #include "Code/VLApplication.h"
 #include "Engine/Assets/AssetRoot.h"
@@ -353,3 +355,21 @@ TEST_F(VLApplicationTest, SecondLoadOfTheGameSceneRunsOneStartUpAndOneDataTick) 
 }
 
 } // namespace
+
+// The game scene carries the notice that progress cannot be saved: shown while the store cannot save (here
+// a store whose folder is missing), gone once a retry got through.
+TEST_F(VLApplicationTest, TheGameSceneShowsANoticeWhileProgressCannotBeSaved) {
+    Testing::TempFolder folder;
+    const std::string missing = folder.File("missing");
+    EXPECT_FALSE(Prefs::Open(missing + "/" + Prefs::FILE_NAME));
+    LoadGame();
+    Step(2);
+    auto* notice = SceneManager::FindComponent<UI::SavingFailedNotice>(true);
+    ASSERT_NE(notice, nullptr);
+    EXPECT_TRUE(notice->Shown());
+    std::filesystem::create_directories(missing);
+    Prefs::RetryNow();
+    Step();
+    EXPECT_FALSE(notice->Shown());
+    Prefs::OpenInMemory();
+}

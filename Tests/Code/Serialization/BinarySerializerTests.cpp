@@ -133,6 +133,13 @@ TEST_F(BinarySerializerFiles, UnreadableFileIsKeptAsideBeforeTheNextSave) {
     BinarySerializer::Serialize(m_Path, OLD_RECORD);
     EXPECT_EQ(ReadRaw(m_Path.string() + ".bad"), "not a save file");
     EXPECT_EQ(BinarySerializer::Deserialize(m_Path), OLD_RECORD);
+
+    // A second unreadable file is kept under the next number, never over the first.
+    WriteRaw("damaged again");
+    BinarySerializer::Serialize(m_Path, NEW_RECORD);
+    EXPECT_EQ(ReadRaw(m_Path.string() + ".bad"), "not a save file");
+    EXPECT_EQ(ReadRaw(m_Path.string() + ".bad.2"), "damaged again");
+    EXPECT_TRUE(Log::Contains("kept the unreadable save file aside as Restoration.dat.bad.2"));
 }
 
 TEST_F(BinarySerializerFiles, UnwritableValueGivesTheSerializeFailureAndKeepsTheFile) {

@@ -57,6 +57,7 @@ void MainGameMode::OnGameLose() {
     LevelAnalytics::LogFailed(*GameContents, m_Results.get(), static_cast<int>(Level().BoardCards().size()),
                               m_Table->BoardCount(), m_Table->RackCount());
     if (Data::LivesData::LivesEmpty()) LevelAnalytics::LogOutOfLives();
+    PlayCue(m_SFXCueLevelFailed);
     if (ISessionViews* views = ISessionViews::Current()) views->FadeOutGameView(0.25f);
 }
 
@@ -73,6 +74,7 @@ void MainGameMode::OnWantsUndoPayoutViaPurchase(int cost) {
 
 void MainGameMode::PerformUndo() {
     Undo::UndoHandler::PerformUndo();
+    PlayCue(m_SFXCueUndoPerformed);
     m_GameStats->IncrementStatistic<GameStatistics::Undos>();
 }
 

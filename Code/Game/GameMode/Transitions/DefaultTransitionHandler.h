@@ -18,6 +18,9 @@ namespace Velmora::Game {
 // (win), the fail animation and the retry offer (loss), or the fail animation and the hub (quit).
 class DefaultTransitionHandler : public GameTransitionHandler {
 public:
+    // The source of the win's coin deposit.
+    static constexpr const char* COIN_SOURCE = "level_complete";
+
     template <class T>
     void TransitionToGame(std::shared_ptr<GameModeContents> contents);
     void TransitionToGame(std::shared_ptr<GameModeContents> contents) override;

@@ -28,6 +28,7 @@ TemporaryPopupView* TemporaryPopupView::Create(Model model) {
         const float height = 360.0f + 80.0f * static_cast<float>(model.Lines.size()) + 150.0f * static_cast<float>(model.Actions.size());
         panel = Popup(canvas, {860, height});
     }
+    view->m_Panel = &panel->Owner();
     const float top = model.FullScreen ? -360.0f : -70.0f;
     const Color ink = model.FullScreen ? P::ACCENT_CREAM : INK;
     Text(Box("Title", panel, {0, 1}, {1, 1}, {0.5f, 1}, {0, top}, {-80, 100}), model.Title, 72, ink,
