@@ -18,6 +18,7 @@
 #include "Code/Service/Analytics/AnalyticsEvents/LevelContinuedEvent.h"
 #include "Code/Service/Analytics/AnalyticsManager.h"
 #include "Engine/Core/SceneObject.h"
+#include "Engine/Core/WeakReference.h"
 #include "Engine/Log/Log.h"
 
 namespace Velmora::Game {
@@ -219,10 +220,11 @@ void GameMode::OnRackCollectionEmptied() {
     ISessionViews& views = Views();
     if (views.OutOfCardsOpen()) return;
     OutOfCardsCallbacks callbacks;
-    callbacks.OnPayoutMoreCards = [this](int payout, int type) { OnPayoutMoreCards(payout, type); };
-    callbacks.OnWantsQuit = [this] {
+    // The view outlives nothing it is handed: its buttons reach this mode only while it lives.
+    callbacks.OnPayoutMoreCards = Engine::WhileAlive(this, [this](int payout, int type) { OnPayoutMoreCards(payout, type); });
+    callbacks.OnWantsQuit = Engine::WhileAlive(this, [this] {
         StartCoroutine(QuitRoutine(ExitTransitionContext::Loss, {}, [this] { OnRackCollectionEmptied(); }));
-    };
+    });
     views.OpenOutOfCards(*this, std::move(callbacks));
 }
 
