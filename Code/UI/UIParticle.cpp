@@ -7,6 +7,7 @@
 #include "Code/Data/Dictionaries/UIParticleSpriteAssetDictionary.h"
 #include "Code/Graphics/UIParticleIcons.h"
 #include "Engine/Core/SceneObject.h"
+#include "Engine/Core/WeakReference.h"
 #include "Engine/Log/Log.h"
 #include "Engine/UI/Image.h"
 #include "Engine/UI/RectTransform.h"
@@ -14,7 +15,8 @@
 namespace Velmora::UI {
 
 namespace {
-using Lookup = std::map<UIParticle::ParticleType, std::vector<IUIParticleTarget*>>;
+// Targets are held weakly: one destroyed without being disabled first is passed over and dropped.
+using Lookup = std::map<UIParticle::ParticleType, std::vector<Engine::WeakReference<IUIParticleTarget>>>;
 Lookup& TargetLookup() {
     static Lookup lookup = [] {
         Lookup l;
@@ -26,30 +28,26 @@ Lookup& TargetLookup() {
 }
 } // namespace
 
-void UIParticle::RegisterTarget(IUIParticleTarget& target) { TargetLookup()[target.ParticleType()].push_back(&target); }
+void UIParticle::RegisterTarget(IUIParticleTarget& target) {
+    TargetLookup()[target.ParticleType()].emplace_back(&target);
+}
 
 void UIParticle::RemoveTarget(IUIParticleTarget& target) {
     auto& list = TargetLookup()[target.ParticleType()];
-    auto it = std::find(list.begin(), list.end(), &target);
+    auto it = std::find_if(list.begin(), list.end(), [&](const auto& ref) { return ref.Refers(&target); });
     if (it != list.end()) list.erase(it);
 }
 
 bool UIParticle::TryFindTarget(ParticleType type, IUIParticleTarget*& target) {
     auto& list = TargetLookup()[type];
+    std::erase_if(list, [](const auto& ref) { return !ref.Alive(); });
     if (list.empty()) {
         target = nullptr;
         Engine::Log::Info("[UIParticle] <color=yellow>no particle target found for: " + TypeName(type) + "</color>");
         return false;
     }
-    target = list.back();
+    target = list.back().Get();
     return true;
-}
-
-bool UIParticle::IsRegistered(const IUIParticleTarget* target) {
-    if (!target) return false;
-    for (auto& [type, list] : TargetLookup())
-        if (std::find(list.begin(), list.end(), target) != list.end()) return true;
-    return false;
 }
 
 UIParticle* UIParticle::Create(ParticleType type, int value) {

@@ -20,8 +20,6 @@ public:
     static void RemoveTarget(IUIParticleTarget& target);
     // The target registered last for `type`; false (and an information line) when there is none.
     static bool TryFindTarget(ParticleType type, IUIParticleTarget*& target);
-    // Whether `target` is still registered (a burst checks before it calls a target that may be gone).
-    static bool IsRegistered(const IUIParticleTarget* target);
 
     // A new icon object "UIParticle<Type>" showing the type's sprite from the particle icon dictionary.
     static UIParticle* Create(ParticleType type, int value = 0);

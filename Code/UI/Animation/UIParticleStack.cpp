@@ -28,7 +28,7 @@ UIParticleStack* UIParticleStack::Create(ParticleType type, Engine::SceneObject&
     }
     auto* rt = RectTransform::Create("UIParticleStack");
     auto* stack = rt->Owner().AddComponent<UIParticleStack>();
-    stack->m_ParticleTarget = target;
+    stack->m_ParticleTarget = Engine::WeakReference<IUIParticleTarget>(target);
     stack->m_ParticleType = type;
     stack->m_PositionOrigin = origin;
     stack->m_PositionTarget = target->ParticleDestination();
@@ -118,12 +118,12 @@ Vector3 UIParticleStack::LiveTarget() const { return m_PositionTargetProvider ? 
 
 UIParticleStack* UIParticleStack::Begin() {
     if (m_Particles.empty()) throw std::runtime_error(MISSING_PARTICLES_ERROR);
-    if (m_ParticleTarget && UIParticle::IsRegistered(m_ParticleTarget)) {
+    if (IUIParticleTarget* target = m_ParticleTarget.Get()) {
         std::vector<UIParticle*> icons;
         icons.reserve(m_Particles.size());
         for (auto& p : m_Particles)
             if (UIParticle* r = p->Renderer.Get()) icons.push_back(r);
-        m_ParticleTarget->OnPrepare(icons);
+        target->OnPrepare(icons);
     }
     for (size_t i = 0; i < m_Particles.size(); ++i) StartCoroutine(Flight(i));
     ApplySettings();
@@ -172,9 +172,9 @@ Engine::Coroutine UIParticleStack::Flight(size_t index) {
 
 void UIParticleStack::OnArrival(size_t index) {
     ParticleInternal& particle = *m_Particles[index];
-    // A target disabled during the flight is no longer registered and is not called.
-    if (UIParticle* icon = particle.Renderer.Get(); icon && UIParticle::IsRegistered(m_ParticleTarget))
-        m_ParticleTarget->OnParticleRecieved(*icon);
+    // A target destroyed during the flight is not called.
+    IUIParticleTarget* target = m_ParticleTarget.Get();
+    if (UIParticle* icon = particle.Renderer.Get(); icon && target) target->OnParticleRecieved(*icon);
     OnParticleReachedTarget.Raise(*this, particle);
     if (Engine::UI::UITrail* trail = particle.Trail.Get()) trail->SetEmitting(false);
     if (UIParticle* icon = particle.Renderer.Get()) icon->Owner().SetActive(false);

@@ -10,6 +10,7 @@
 #include "Engine/Core/Component.h"
 #include "Engine/Core/Event.h"
 #include "Engine/Core/Object.h"
+#include "Engine/Core/WeakReference.h"
 #include "Engine/Math/Vector.h"
 #include "Engine/Routines/Coroutine.h"
 #include "Engine/UI/Canvas.h"
@@ -125,7 +126,7 @@ private:
     float m_Duration = 1;
     int m_ParticleCount = 10;
     ParticleType m_ParticleType = ParticleType::Coin;
-    IUIParticleTarget* m_ParticleTarget = nullptr;
+    Engine::WeakReference<IUIParticleTarget> m_ParticleTarget;
     Engine::Vector2 m_ParticleSize{20, 20};
     Engine::Vector3 m_PositionOrigin{};
     Engine::Vector3 m_PositionTarget{};

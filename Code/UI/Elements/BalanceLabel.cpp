@@ -28,17 +28,14 @@ void BalanceLabel::OnCreate() {
 }
 
 void BalanceLabel::OnEnable() {
-    Engine::Handle<BalanceLabel> self(this);
-    m_BalanceChanged = Engine::Connect(Data::BalanceData::OnBalanceChanged, [self](Data::BalanceType type) {
-        if (BalanceLabel* label = self.Get()) label->OnBalanceDataChanged(type);
-    });
+    Data::BalanceData::OnBalanceChanged.AddKeyed(this, [this](Data::BalanceType type) { OnBalanceDataChanged(type); });
     UIParticle::RegisterTarget(*this);
     OnBalanceDataChanged(BalanceType());
 }
 
 void BalanceLabel::OnDisable() {
     UIParticle::RemoveTarget(*this);
-    m_BalanceChanged.Disconnect();
+    Data::BalanceData::OnBalanceChanged.RemoveAll(this);
 }
 
 void BalanceLabel::OnBalanceDataChanged(Data::BalanceType type) {

@@ -69,7 +69,6 @@ private:
     int m_RenderedBalance = 0;
     Engine::CoroutineHandle m_BalanceDepositRoutine;
     bool m_AnyPulseStarted = false;
-    Engine::ScopedConnection m_BalanceChanged;
 };
 
 } // namespace Velmora::UI::Elements

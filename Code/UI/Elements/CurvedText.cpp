@@ -13,15 +13,8 @@ using Engine::Vector3;
 void CurvedText::OnCreate() {
     m_TextComponent = Owner().GetComponent<Engine::UI::Label>();
     if (Engine::UI::Label* label = m_TextComponent.Get()) {
-        Engine::Handle<CurvedText> self(this);
-        m_LaidOut = label->TextLaidOut.Add([self] {
-            if (CurvedText* c = self.Get()) c->Bend();
-        });
+        label->TextLaidOut.AddKeyed(this, [this] { Bend(); });
     }
-}
-
-void CurvedText::OnDestroy() {
-    if (Engine::UI::Label* label = m_TextComponent.Get()) label->TextLaidOut.Remove(m_LaidOut);
 }
 
 void CurvedText::Apply() {

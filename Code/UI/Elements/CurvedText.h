@@ -22,14 +22,11 @@ public:
 
 protected:
     void OnCreate() override;
-    void OnDestroy() override;
 
 private:
     void Bend();
     Engine::Handle<Engine::UI::Label> m_TextComponent;
     float m_CurveAmount = 1;
-    // An event of a component on the same object, which may go first: removed by id while it lives.
-    Engine::Event<>::Id m_LaidOut = 0;
 };
 
 } // namespace Velmora::UI::Elements

@@ -12,15 +12,8 @@ using Engine::Vector3;
 void RevealableLabel::OnCreate() {
     m_TextComponent = Owner().GetComponent<Engine::UI::Label>();
     if (Engine::UI::Label* label = m_TextComponent.Get()) {
-        Engine::Handle<RevealableLabel> self(this);
-        m_LaidOut = label->TextLaidOut.Add([self] {
-            if (RevealableLabel* r = self.Get()) r->OnTextLaidOut();
-        });
+        label->TextLaidOut.AddKeyed(this, [this] { OnTextLaidOut(); });
     }
-}
-
-void RevealableLabel::OnDestroy() {
-    if (Engine::UI::Label* label = m_TextComponent.Get()) label->TextLaidOut.Remove(m_LaidOut);
 }
 
 std::string RevealableLabel::Title() const {

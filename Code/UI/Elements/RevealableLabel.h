@@ -39,7 +39,6 @@ public:
 
 protected:
     void OnCreate() override;
-    void OnDestroy() override;
 
 private:
     void BuildSourceVertexCache();
@@ -53,8 +52,6 @@ private:
     std::vector<float> m_Scales;
     bool m_NewTitle = false;
     bool m_Revealed = false;
-    // An event of a component on the same object, which may go first: removed by id while it lives.
-    Engine::Event<>::Id m_LaidOut = 0;
 };
 
 } // namespace Velmora::UI::Elements

@@ -14,15 +14,9 @@ void UIButtonClickSFX::OnStart() {
                              " was expected to have a Button component attached, but none was found. Please resolve");
         return;
     }
-    Engine::Handle<UIButtonClickSFX> self(this);
-    m_Button = button;
-    m_Click = button->onClick.Add([self] {
-        if (UIButtonClickSFX* sfx = self.Get(); sfx && sfx->m_ButtonClickCue) sfx->m_ButtonClickCue->Invoke();
+    button->onClick.AddKeyed(this, [this] {
+        if (m_ButtonClickCue) m_ButtonClickCue->Invoke();
     });
-}
-
-void UIButtonClickSFX::OnDestroy() {
-    if (Engine::UI::Button* button = m_Button.Get()) button->onClick.Remove(m_Click);
 }
 
 } // namespace Velmora::UI::Elements

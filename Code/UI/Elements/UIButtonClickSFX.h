@@ -17,12 +17,6 @@ public:
 
 protected:
     void OnStart() override;
-    void OnDestroy() override;
-
-private:
-    // The button on the same object may go first: its event is left alone once it is gone.
-    Engine::Handle<Engine::UI::Button> m_Button;
-    Engine::Event<>::Id m_Click = 0;
 };
 
 } // namespace Velmora::UI::Elements
