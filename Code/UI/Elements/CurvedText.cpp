@@ -25,11 +25,25 @@ void CurvedText::Apply() {
 void CurvedText::Bend() {
     Engine::UI::Label* label = m_TextComponent.Get();
     if (!label) return;
+    if (m_Bending) return; // a layout asked for while bending is bent by this pass
+    m_Bending = true;
+    struct Reset {
+        bool& flag;
+        ~Reset() { flag = false; }
+    } reset{m_Bending};
     Engine::UI::TextInfo& info = label->GetTextInfo();
     if (info.characterInfo.empty()) return;
-    const Engine::Rect bounds = label->TextBounds();
-    const float minX = bounds.xMin(), width = bounds.width;
-    if (width <= 0) return;
+    // The text bounds, from the laid-out characters (asking the label would lay it out again).
+    float minX = 0, maxX = 0;
+    bool any = false;
+    for (const auto& c : info.characterInfo) {
+        if (!c.isVisible) continue;
+        minX = any ? std::min(minX, c.bottomLeft.x) : c.bottomLeft.x;
+        maxX = any ? std::max(maxX, c.topRight.x) : c.topRight.x;
+        any = true;
+    }
+    const float width = maxX - minX;
+    if (!any || width <= 0) return;
     const float curve = m_CurveAmount * CURVE_MULTIPLIER;
     constexpr float pi = std::numbers::pi_v<float>;
     for (const auto& c : info.characterInfo) {

@@ -27,6 +27,7 @@ private:
     void Bend();
     Engine::Handle<Engine::UI::Label> m_TextComponent;
     float m_CurveAmount = 1;
+    bool m_Bending = false;
 };
 
 } // namespace Velmora::UI::Elements

@@ -36,7 +36,12 @@ void RevealableLabel::SetTitle(const std::string& title) {
 
 void RevealableLabel::OnTextLaidOut() {
     Engine::UI::Label* label = m_TextComponent.Get();
-    if (!label) return;
+    if (!label || m_Applying) return; // a layout asked for while applying is handled by this pass
+    m_Applying = true;
+    struct Reset {
+        bool& flag;
+        ~Reset() { flag = false; }
+    } reset{m_Applying};
     BuildSourceVertexCache();
     const size_t count = label->GetTextInfo().characterInfo.size();
     if (m_NewTitle) m_Scales.assign(count, 0.0f);
@@ -97,10 +102,11 @@ Engine::Coroutine RevealableLabel::RevealRoutine(float delay, float duration) {
     while (first < visible.size()) {
         co_await Engine::NextFrame{};
         elapsed = std::min(elapsed + Engine::Time::DeltaTime(), total);
+        const bool over = elapsed >= total;
         for (size_t j = first; j < visible.size(); ++j) {
             const float start = charDuration * static_cast<float>(j);
-            if (elapsed < start) break;
-            const float t = charDuration > 0 ? std::min((elapsed - start) / charDuration, 1.0f) : 1.0f;
+            if (elapsed < start && !over) break;
+            const float t = over || charDuration <= 0 ? 1.0f : std::min((elapsed - start) / charDuration, 1.0f);
             ScaleCharMesh(visible[j], m_CharacterScalingInterpolation.Evaluate(t), false);
             if (t >= 1.0f && j == first) ++first;
         }

@@ -51,6 +51,7 @@ private:
     std::map<int, std::vector<Engine::Vector3>> m_VertexSourceCache;
     std::vector<float> m_Scales;
     bool m_NewTitle = false;
+    bool m_Applying = false;
     bool m_Revealed = false;
 };
 
