@@ -172,13 +172,15 @@ Engine::Coroutine UIParticleStack::Flight(size_t index) {
 
 void UIParticleStack::OnArrival(size_t index) {
     ParticleInternal& particle = *m_Particles[index];
-    // A target destroyed during the flight is not called.
-    IUIParticleTarget* target = m_ParticleTarget.Get();
-    if (UIParticle* icon = particle.Renderer.Get(); icon && target) target->OnParticleRecieved(*icon);
-    OnParticleReachedTarget.Raise(*this, particle);
-    if (Engine::UI::UITrail* trail = particle.Trail.Get()) trail->SetEmitting(false);
-    if (UIParticle* icon = particle.Renderer.Get()) icon->Owner().SetActive(false);
+    // The arrival is counted before anyone is told, so a handler that fails (which ends this particle's
+    // routine with an error line) still lets the burst complete and its waits end.
     ++m_ParticleResolvedCount;
+    UIParticle* icon = particle.Renderer.Get();
+    if (Engine::UI::UITrail* trail = particle.Trail.Get()) trail->SetEmitting(false);
+    // A target destroyed during the flight is not called.
+    if (IUIParticleTarget* target = m_ParticleTarget.Get(); icon && target) target->OnParticleRecieved(*icon);
+    OnParticleReachedTarget.Raise(*this, particle);
+    if (icon) icon->Owner().SetActive(false);
     if (m_ParticleResolvedCount == m_ParticleCount) OnParticleStackComplete.Raise(*this);
 }
 

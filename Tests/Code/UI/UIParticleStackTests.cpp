@@ -199,5 +199,25 @@ TEST_F(UIParticleStackTest, ARoutineWaitsForTheBurstToComplete) {
     EXPECT_TRUE(stack->Completed());
 }
 
+// A handler that throws ends only that particle's routine, with an error line; the others land and the
+// burst completes, so a routine waiting on it goes on.
+TEST_F(UIParticleStackTest, AFailingArrivalHandlerEndsOnlyItsOwnParticle) {
+    auto* target = MakeTarget("Target", {0, 600});
+    auto* stack = UIParticleStack::Create(Type::Coin, m_Canvas->Owner(), {540, 300, 0}, 4)->Begin();
+    int reached = 0;
+    stack->OnParticleReachedTarget.Add([&](UIParticleStack&, UIParticleStack::Particle&) {
+        if (++reached == 2) throw std::runtime_error("handler failure");
+    });
+    bool waited = false;
+    target->StartCoroutine([](UIParticleStack* s, bool& flag) -> Engine::Coroutine {
+        co_await s->WaitForCompletion();
+        flag = true;
+    }(stack, waited));
+    ASSERT_TRUE(StepUntil([&] { return waited; }, 200));
+    EXPECT_EQ(reached, 4);
+    EXPECT_EQ(target->received, 4);
+    EXPECT_TRUE(Engine::Log::Contains("handler failure", Engine::LogLevel::Error));
+}
+
 } // namespace
 } // namespace Velmora::Tests
