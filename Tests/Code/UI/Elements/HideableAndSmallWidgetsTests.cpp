@@ -2,6 +2,8 @@
 #include "Code/UI/Elements/ChestIcon.h"
 #include "Code/UI/Elements/RoundedProgressFill.h"
 #include "Code/UI/Elements/UIButtonClickSFX.h"
+#include "Code/UI/Elements/UICoinElement.h"
+#include "Engine/Animation/Animator.h"
 #include "Code/UI/Elements/UIHideableElement.h"
 #include "Code/UI/Elements/UIScrollingBackground.h"
 #include "Engine/Core/Transform.h"
@@ -155,6 +157,24 @@ TEST_F(SmallWidgetsTest, ChestIconAndClickSoundNeedTheirComponents) {
     EXPECT_EQ(image->Sprite(), chest->UnlockedSprite());
     chest->SetUnlocked(false);
     EXPECT_EQ(image->Sprite(), chest->LockedSprite());
+}
+
+TEST_F(SmallWidgetsTest, ACoinElementMovesToItsPointAfterTheDelayAndReports) {
+    Engine::AnimationSystem::Install();
+    auto* canvas = MakeCanvas("Canvas");
+    auto* rt = RectTransform::Create("Coin", &canvas->Owner());
+    auto* coin = rt->Owner().AddComponent<UICoinElement>();
+    Step();
+    const Vector3 start = coin->GetTransform().Position();
+    int done = 0;
+    coin->MoveTo({100, 200, 0}, 0.5f, 0.25f, [&] { ++done; });
+    Step(10, 0.02f);
+    EXPECT_EQ(coin->GetTransform().Position(), start); // still waiting out the delay
+    Step(40, 0.02f);
+    EXPECT_NEAR(coin->GetTransform().Position().x, 100, 1e-3f);
+    EXPECT_NEAR(coin->GetTransform().Position().y, 200, 1e-3f);
+    EXPECT_EQ(done, 1);
+    EXPECT_EQ(coin->RectTransform(), rt);
 }
 
 } // namespace
