@@ -266,6 +266,7 @@ TEST_F(UIViewControllerTest, TheFirstTemplateThatIsATServesItAndAModelSetAgainIs
         [](Engine::SceneObject& r) { return r.AddComponent<BadgeWidget>(); }));
     Engine::Templates::Register<ShinyBadgeWidget>(std::function<ShinyBadgeWidget*(Engine::SceneObject&)>(
         [](Engine::SceneObject& r) { return r.AddComponent<ShinyBadgeWidget>(); }));
+    Engine::Templates::Register<BadgeHost>(std::function<BadgeHost*(Engine::SceneObject&)>(&BuildPlain<BadgeHost>));
     auto* controller = MakeController({VT::Of<PlainView>(), VT::Of<BadgeHost>()});
     controller->SetWidgetTemplates({UIViewController::WidgetTemplate::Of<ShinyBadgeWidget>(),
                                     UIViewController::WidgetTemplate::Of<BadgeWidget>()});
