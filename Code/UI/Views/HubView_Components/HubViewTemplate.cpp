@@ -55,11 +55,9 @@ HubViewPlayButtonPrefixedState* StateLook(const char* name, RectTransform* paren
     return state;
 }
 
-constexpr Vector2 CHIP_SIZE{244, 112};
-
-// One rounded chip of the top bar: an icon and a bold figure.
-Label* Chip(const char* name, RectTransform* bar, float x, std::shared_ptr<UiSprite> icon) {
-    auto* chip = ViewKit::Box(name, bar, {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {x, 0}, CHIP_SIZE);
+// One rounded chip of the top bar, `width` wide: an icon and a bold figure.
+Label* Chip(const char* name, RectTransform* bar, float x, float width, std::shared_ptr<UiSprite> icon) {
+    auto* chip = ViewKit::Box(name, bar, {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {x, 0}, {width, 112});
     ViewKit::Panel(chip, Color{0.02f, 0.14f, 0.16f, 0.62f}, 56, false)->SetRaycastTarget(false);
     auto* iconRt = ViewKit::Box("Icon", chip, {0, 0.5f}, {0, 0.5f}, {0.5f, 0.5f}, {50, 0}, {84, 84});
     auto* image = iconRt->Owner().AddComponent<Engine::UI::Image>();
@@ -76,8 +74,8 @@ Label* Chip(const char* name, RectTransform* bar, float x, std::shared_ptr<UiSpr
 
 // A balance chip: the label counts the balance and is the landing point of its particles (the icon).
 template <class T>
-T* BalanceChip(const char* name, RectTransform* bar, float x, std::shared_ptr<UiSprite> icon) {
-    Label* value = Chip(name, bar, x, std::move(icon));
+T* BalanceChip(const char* name, RectTransform* bar, float x, float width, std::shared_ptr<UiSprite> icon) {
+    Label* value = Chip(name, bar, x, width, std::move(icon));
     SceneObject& chip = *value->Owner().Parent();
     auto* label = chip.AddComponent<T>();
     label->m_LabelBalance = value;
@@ -120,8 +118,9 @@ HubView* HubView::BuildTemplate(SceneObject& root) {
     // (they count up as reward particles land); a tap on the coins opens the shop.
     auto* bar = ViewKit::Box("TopBar", rt, {0, 1}, {1, 1}, {0.5f, 1}, {0, -48}, {0, 130});
     auto* balances = bar->Owner().AddComponent<HubViewBalances>();
-    balances->m_LivesLabel = Chip("Lives", bar, -393, UiShapes::Icon(IconKind::Heart, 84, Palette::GLYPH_RED));
-    auto* coins = BalanceChip<Elements::CoinBalanceLabel>("Coins", bar, -131,
+    // The coins get the widest chip: their figure is the longest.
+    balances->m_LivesLabel = Chip("Lives", bar, -417, 200, UiShapes::Icon(IconKind::Heart, 84, Palette::GLYPH_RED));
+    auto* coins = BalanceChip<Elements::CoinBalanceLabel>("Coins", bar, -137, 300,
                                                           Graphics::UIParticleIcons::Sprite("particle.Coin"));
     auto* coinsRt = coins->Owner().GetComponent<RectTransform>();
     auto* coinsButton = coins->Owner().AddComponent<Button>();
@@ -133,9 +132,9 @@ HubView* HubView::BuildTemplate(SceneObject& root) {
     plus->SetSprite(Graphics::UIParticleIcons::Emblem(Palette::BUTTON_GREEN, IconKind::Plus));
     plus->SetRaycastTarget(false);
     coins->m_ImagePlus = &plusRt->Owner();
-    BalanceChip<Elements::RestorationTokenBalanceLabel>("Tokens", bar, 131,
+    BalanceChip<Elements::RestorationTokenBalanceLabel>("Tokens", bar, 143, 200,
                                                         Graphics::UIParticleIcons::Sprite("particle.RestorationToken"));
-    balances->m_StarsLabel = Chip("Stars", bar, 393, UiShapes::Icon(IconKind::Star, 84, Palette::ACCENT_GOLD));
+    balances->m_StarsLabel = Chip("Stars", bar, 395, 244, UiShapes::Icon(IconKind::Star, 84, Palette::ACCENT_GOLD));
 
     // The table: a fan of cards above the play button.
     ViewKit::CardFan(rt, {0, 180}, 0.95f);
