@@ -55,6 +55,22 @@ TEST_F(LayoutHelpersTest, SafeAreaFollowsAStubbedNotchUnlessTheTopIsIgnored) {
     }
 }
 
+// Unchanged offsets write nothing (a hand-set offset stays); a size change re-applies at the end of the frame.
+TEST_F(LayoutHelpersTest, SafeAreaReappliesOnlyWhenItsOffsetsChange) {
+    Engine::Screen::SetSize(1080, 2400);
+    Engine::Screen::SetSafeInsets(80, 0, 0, 0);
+    auto* constraint = MakeSafePanel(false);
+    constraint->Owner().SetActive(true);
+    auto* rt = constraint->Owner().GetComponent<RectTransform>();
+    rt->SetOffsetMax({0, -5});
+    constraint->Apply();
+    EXPECT_NEAR(rt->OffsetMax().y, -5, 1e-3f);
+    Engine::Screen::SetSafeInsets(120, 0, 0, 0);
+    rt->ParentRect()->Stretch({0, 0}, {0, -40}); // the parent shrinks, so the panel's size changes
+    Step();
+    EXPECT_NEAR(rt->OffsetMax().y, -120.0f / m_Canvas->ScaleFactor() + 40, 1e-2f);
+}
+
 TEST_F(LayoutHelpersTest, SafeAreaOfTheWholeScreenGivesZeroOffsets) {
     auto* constraint = MakeSafePanel(false);
     auto* rt = constraint->Owner().GetComponent<RectTransform>();
