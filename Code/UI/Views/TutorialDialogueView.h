@@ -52,8 +52,8 @@ public:
     static bool TryParsePosition(const std::string& name, DialoguePosition& position);
 
     // The authored size of the box (the entry's target) and its inner margin.
-    static constexpr float BOX_WIDTH = 620;
-    static constexpr float BOX_HEIGHT = 250;
+    static constexpr float BOX_WIDTH = 820;
+    static constexpr float BOX_HEIGHT = 270;
     static constexpr float BOX_MARGIN = 28;
     static constexpr int SORTING_ORDER = 210;
 
