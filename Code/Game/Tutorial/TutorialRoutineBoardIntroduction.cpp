@@ -16,9 +16,11 @@ TutorialRoutineBoardIntroduction::TutorialRoutineBoardIntroduction() {
     m_PointerOffset = {0.1f, -0.1f, 0};
 }
 
-bool TutorialRoutineBoardIntroduction::ResolveComponentDependancies(GameMode& game) {
-    m_Board = game.Owner().GetComponentInChildren<BoardCardCollection>(false);
-    m_Cleared = game.Owner().GetComponentInChildren<ClearedCardCollection>(false);
+bool TutorialRoutineBoardIntroduction::ResolveComponentDependancies(GameMode& game) { return ResolveFrom(game.Owner()); }
+
+bool TutorialRoutineBoardIntroduction::ResolveFrom(Engine::SceneObject& root) {
+    m_Board = root.GetComponentInChildren<BoardCardCollection>(false);
+    m_Cleared = root.GetComponentInChildren<ClearedCardCollection>(false);
     return TableAlive();
 }
 

@@ -20,10 +20,12 @@ void TutorialRoutineRackIntroduction::ReadAuthoredFields(const nlohmann::json& e
     m_PointerOffsetRack = ReadVector(entry, "m_PointerOffsetRack", m_PointerOffsetRack, file, where);
 }
 
-bool TutorialRoutineRackIntroduction::ResolveComponentDependancies(GameMode& game) {
-    m_Board = game.Owner().GetComponentInChildren<BoardCardCollection>(false);
-    m_Cleared = game.Owner().GetComponentInChildren<ClearedCardCollection>(false);
-    m_Rack = game.Owner().GetComponentInChildren<RackedCardCollection>(false);
+bool TutorialRoutineRackIntroduction::ResolveComponentDependancies(GameMode& game) { return ResolveFrom(game.Owner()); }
+
+bool TutorialRoutineRackIntroduction::ResolveFrom(Engine::SceneObject& root) {
+    m_Board = root.GetComponentInChildren<BoardCardCollection>(false);
+    m_Cleared = root.GetComponentInChildren<ClearedCardCollection>(false);
+    m_Rack = root.GetComponentInChildren<RackedCardCollection>(false);
     return TableAlive();
 }
 

@@ -31,6 +31,8 @@ public:
     }
     std::string Identifier() const override { return "Rack Withdraw Introduction"; }
     bool ResolveComponentDependancies(GameMode& game) override;
+    // The same lookup among the active children of any table root (the game mode's object in play).
+    bool ResolveFrom(Engine::SceneObject& root);
     Engine::Coroutine Routine() override;
     void OnComplete() override;
     void OnCancelled() override;

@@ -17,9 +17,11 @@ TutorialRoutineSidescrollingGameModeIntroduction::TutorialRoutineSidescrollingGa
     m_PointerOffset = {0.35f, -0.35f, 0};
 }
 
-bool TutorialRoutineSidescrollingGameModeIntroduction::ResolveComponentDependancies(GameMode& game) {
-    m_Board = game.Owner().GetComponentInChildren<BoardCardCollection>(false);
-    m_Cleared = game.Owner().GetComponentInChildren<ClearedCardCollection>(false);
+bool TutorialRoutineSidescrollingGameModeIntroduction::ResolveComponentDependancies(GameMode& game) { return ResolveFrom(game.Owner()); }
+
+bool TutorialRoutineSidescrollingGameModeIntroduction::ResolveFrom(Engine::SceneObject& root) {
+    m_Board = root.GetComponentInChildren<BoardCardCollection>(false);
+    m_Cleared = root.GetComponentInChildren<ClearedCardCollection>(false);
     return m_Board && m_Cleared;
 }
 
