@@ -18,6 +18,7 @@
 #include "Code/Service/Analytics/AnalyticsEvents/LevelContinuedEvent.h"
 #include "Code/Service/Analytics/AnalyticsManager.h"
 #include "Engine/Core/SceneObject.h"
+#include "Engine/Core/WeakReference.h"
 #include "Engine/Log/Log.h"
 
 namespace Velmora::Game {
@@ -126,12 +127,13 @@ Engine::Coroutine GameMode::Settlement() {
         if (routine) settlement->AddRoutine(routine.Get());
     auto settled = settlement->AwaitCompletion();
     settlement->Begin();
-    {
-        SessionInputScope inputScope;
-        co_await settled;
-    }
+    // Input stays off until the first rack card has landed: a tap while it flies would clear a board card
+    // inside the record-disabled scope, leaving a clear that can never be undone.
+    SessionInputScope inputScope;
+    co_await settled;
     WireTableEvents();
     if (m_Table->RackCount() == 0) {
+        inputScope.Dispose();
         if (OnSessionCannotBegin) OnSessionCannotBegin(*this);
         throw std::runtime_error("failed to begin game session as no racked cards was provided .. ");
     }
@@ -141,6 +143,7 @@ Engine::Coroutine GameMode::Settlement() {
         Engine::WaitWhile drawing{[table] { return table->Drawing(); }};
         co_await drawing;
     }
+    inputScope.Dispose();
     recordScope.Dispose();
     undoScope.Dispose();
     OnSessionReady();
@@ -217,10 +220,11 @@ void GameMode::OnRackCollectionEmptied() {
     ISessionViews& views = Views();
     if (views.OutOfCardsOpen()) return;
     OutOfCardsCallbacks callbacks;
-    callbacks.OnPayoutMoreCards = [this](int payout, int type) { OnPayoutMoreCards(payout, type); };
-    callbacks.OnWantsQuit = [this] {
+    // The view outlives nothing it is handed: its buttons reach this mode only while it lives.
+    callbacks.OnPayoutMoreCards = Engine::WhileAlive(this, [this](int payout, int type) { OnPayoutMoreCards(payout, type); });
+    callbacks.OnWantsQuit = Engine::WhileAlive(this, [this] {
         StartCoroutine(QuitRoutine(ExitTransitionContext::Loss, {}, [this] { OnRackCollectionEmptied(); }));
-    };
+    });
     views.OpenOutOfCards(*this, std::move(callbacks));
 }
 

@@ -10,6 +10,7 @@
 #include "Code/Game/GameMode/Costs/LevelCompletePayoutTotalProvider.h"
 #include "Code/Game/GameMode/ISessionViews.h"
 #include "Code/Game/GameMode/LevelAnalytics.h"
+#include "Engine/Core/WeakReference.h"
 #include "Engine/Log/Log.h"
 
 namespace Velmora::Game {
@@ -82,13 +83,14 @@ void MainGameMode::OnGameViewWantsPause() {
     ISessionViews* views = ISessionViews::Current();
     if (!views) return;
     PauseCallbacks callbacks;
-    callbacks.OnWantsWin = [this] {
+    // The pause view's buttons reach this mode only while it lives (the mode may be unloaded under them).
+    callbacks.OnWantsWin = Engine::WhileAlive(this, [this] {
         m_Table->DeactivateBoardCards();
         OnGameWin();
-    };
+    });
     // The debug lose leaves through the whole loss path: results built, failure logged, exit raised.
-    callbacks.OnWantsLose = [this] { ExitGame(ExitTransitionContext::Loss); };
-    callbacks.OnWantsQuit = [this] { QuitGame(ExitTransitionContext::Quit); };
+    callbacks.OnWantsLose = Engine::WhileAlive(this, [this] { ExitGame(ExitTransitionContext::Loss); });
+    callbacks.OnWantsQuit = Engine::WhileAlive(this, [this] { QuitGame(ExitTransitionContext::Quit); });
     views->OpenPause(*this, std::move(callbacks));
 }
 

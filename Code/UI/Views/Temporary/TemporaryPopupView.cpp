@@ -2,12 +2,20 @@
 
 #include "Code/UI/Views/Temporary/TemporaryViewKit.h"
 #include "Engine/Core/Scene.h"
+#include "Engine/Log/Log.h"
+#include "Engine/UI/EventSystem.h"
 
 namespace Velmora::UI::Temporary {
 
 using namespace Kit;
 
 TemporaryPopupView* TemporaryPopupView::Create(Model model) {
+    // One popup of a kind at a time: a second open (a repeated tap or key on what opened it) shows the one
+    // that is open.
+    if (TemporaryPopupView* open = Find(model.Kind)) {
+        Engine::Log::Info("[TemporaryPopupView] " + model.Kind + " is open already");
+        return open;
+    }
     Canvas* canvas = RootCanvas(("Temporary" + model.Kind + "View").c_str(), model.SortingOrder);
     auto* view = canvas->Owner().AddComponent<TemporaryPopupView>();
     view->m_Model = model;
@@ -42,6 +50,8 @@ TemporaryPopupView* TemporaryPopupView::Create(Model model) {
         button->SetInteractable(action.Enabled);
         y -= 150;
     }
+    // Modal: the selection leaves what the popup covers, so no key submits to a control behind it.
+    if (auto* events = Engine::UI::EventSystem::Current()) events->TakeSelection(&canvas->Owner());
     return view;
 }
 
