@@ -7,6 +7,7 @@
 #include "Code/UI/UIViewController.h"
 #include "Engine/Animation/Animator.h"
 #include "Engine/Animation/AnimatorController.h"
+#include "Engine/Core/WeakReference.h"
 #include "Engine/Math/Quaternion.h"
 #include "Engine/Render/Camera.h"
 #include "Engine/UI/Canvas.h"
@@ -116,10 +117,8 @@ void TutorialPointerView::EnablePointer() {
         Engine::Handle<Image> target(image);
         m_Fade = Engine::Tweens::ColorTo(
             *image, [target] { return target ? target->GetColor() : Engine::Color::White(); },
-            [target](Engine::Color c) {
-                if (target) target->SetColor(c);
-            },
-            Engine::Color::White(), FADE_IN_DURATION);
+            Engine::WhileAlive(image, [image](Engine::Color c) { image->SetColor(c); }), Engine::Color::White(),
+            FADE_IN_DURATION);
     }
     m_PointerTransform->Owner().SetActive(true);
 }
@@ -176,10 +175,8 @@ Engine::Coroutine TutorialPointerView::DismissRoutine(Engine::Handle<TutorialPoi
     if (!self->PointerEnabled()) co_return;
     Image* image = self->PointerImage();
     if (image) {
-        Engine::Handle<Image> target(image);
-        self->m_Fade = Engine::Tweens::FloatFromTo(*image, image->GetColor().a, 0, duration, [target](float a) {
-            if (target) target->SetAlpha(a);
-        });
+        self->m_Fade = Engine::Tweens::FloatFromTo(*image, image->GetColor().a, 0, duration,
+                                                   Engine::WhileAlive(image, [image](float a) { image->SetAlpha(a); }));
         co_await self->m_Fade.Get().WaitForCompletion();
     }
     if (TutorialPointerView* after = view.Get()) after->DisablePointer();
