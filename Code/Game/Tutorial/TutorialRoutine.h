@@ -2,6 +2,8 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 #include <nlohmann/json.hpp>
 
@@ -48,9 +50,22 @@ public:
     virtual Engine::Coroutine Routine() = 0;
     virtual void OnComplete() {}
     virtual void OnCancelled() = 0;
-    // Closes every gate the routine holds open (pile gates, input limits); called when it is cancelled, when
-    // its host goes away and when it ends.
-    virtual void ReleaseGates() {}
+
+    // Opens a gate (a pile's withdraw-disabled scope, an input limit: any scope that closes when destroyed)
+    // that the routine holds until ReleaseGates; the host releases them when the routine ends, is cancelled
+    // or goes away with its level, so no gate outlives the step that needed it.
+    template <class Gate, class... Args>
+    Gate& OpenGate(Args&&... args) {
+        auto gate = std::make_shared<Gate>(std::forward<Args>(args)...);
+        Gate& opened = *gate;
+        m_Gates.push_back(std::move(gate));
+        return opened;
+    }
+    void ReleaseGates() {
+        auto gates = std::move(m_Gates);
+        m_Gates.clear();
+    }
+    bool HoldsGates() const { return !m_Gates.empty(); }
 
     bool Enabled() const { return m_RoutineEnabled; }
     void SetEnabled(bool enabled) { m_RoutineEnabled = enabled; }
@@ -81,6 +96,7 @@ protected:
 
 private:
     bool m_RoutineEnabled = true;
+    std::vector<std::shared_ptr<void>> m_Gates;
 };
 
 } // namespace Velmora::Game::Tutorial

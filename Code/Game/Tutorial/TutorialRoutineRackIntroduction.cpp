@@ -45,7 +45,7 @@ Engine::Coroutine TutorialRoutineRackIntroduction::Routine() {
         }
         CardEntity* card = nullptr;
         if (m_Board->TryFetchClearableCardFor(ClearedCardCollection::ClearableTarget(), card) && card) {
-            m_RackGate = std::make_unique<RackedCardCollection::WithdawDisabledScope>(RACK_GATE_REASON);
+            OpenGate<RackedCardCollection::WithdawDisabledScope>(RACK_GATE_REASON);
             const Engine::Vector3 at = card->GetTransform().Position();
             m_PointerView->DelayedPositioning({at.x + m_PointerOffsetCard.x, at.y + m_PointerOffsetCard.y});
             co_await WaitForCardCollectionDeposit(*m_Cleared);

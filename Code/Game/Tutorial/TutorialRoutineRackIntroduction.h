@@ -36,12 +36,10 @@ public:
     Engine::Coroutine Routine() override;
     void OnComplete() override;
     void OnCancelled() override;
-    void ReleaseGates() override { m_RackGate.reset(); }
     void ReadAuthoredFields(const nlohmann::json& entry, std::string_view file, std::string_view where) override;
 
     UI::TutorialPointerView* PointerView() const { return m_PointerView.Get(); }
     UI::TutorialDialogueView* DialogueView() const { return m_DialogueView.Get(); }
-    bool HoldsRackGate() const { return m_RackGate != nullptr; }
 
     Engine::Vector3 m_PointerOffsetCard{0.35f, -0.35f, 0};
     Engine::Vector3 m_PointerOffsetRack{0.35f, 0.35f, 0};
@@ -56,7 +54,6 @@ private:
     Engine::Handle<BoardCardCollection> m_Board;
     Engine::Handle<ClearedCardCollection> m_Cleared;
     Engine::Handle<RackedCardCollection> m_Rack;
-    std::unique_ptr<RackedCardCollection::WithdawDisabledScope> m_RackGate;
 };
 
 } // namespace Velmora::Game::Tutorial

@@ -172,10 +172,10 @@ TEST_F(IntroductionSessionTest, TheSecondLevelBlocksTheRackWhileACardFitsAndPoin
     // Cancelled while it holds the gate (the player quits, say): the gate is released at once.
     auto* routine = dynamic_cast<Game::Tutorial::TutorialRoutineRackIntroduction*>(Host()->Routine());
     ASSERT_NE(routine, nullptr);
-    EXPECT_TRUE(routine->HoldsRackGate());
+    EXPECT_TRUE(routine->HoldsGates());
     Host()->CancelTutorial();
     EXPECT_TRUE(Game::RackedCardCollection::WithdrawEnabled());
-    EXPECT_FALSE(routine->HoldsRackGate());
+    EXPECT_FALSE(routine->HoldsGates());
     EXPECT_EQ(Pointer(), nullptr);
     EXPECT_FALSE(Engine::Prefs::HasKey("Rack Withdraw Introduction.Completed"));
     ASSERT_TRUE(Draw());

@@ -12,6 +12,7 @@
 #include "Code/Game/Tutorial/TutorialRoutineBehaviour.h"
 #include "Code/Game/Tutorial/TutorialRoutineChooser.h"
 #include "Code/Game/Tutorial/TutorialRoutineCollection.h"
+#include "Code/UI/Input/ExtendedInputModule.h"
 #include "Engine/Platform/Prefs.h"
 #include "Tests/Support/EngineFixture.h"
 
@@ -35,14 +36,16 @@ public:
     bool resolves = true;
     int steps = 0, cancels = 0, completes = 0;
     bool gateOnBegin = false;
-    std::unique_ptr<Game::RackedCardCollection::WithdawDisabledScope> gate;
 
     TutorialRoutineTrigger& Trigger() override { return trigger; }
     bool ConflictsWith(const TutorialRoutine& routine) const override { return DeclaresConflict<Self>(routine); }
     std::string Identifier() const override { return m_Id; }
     bool ResolveComponentDependancies(Game::GameMode&) override { return resolves; }
     Engine::Coroutine Routine() override {
-        if (gateOnBegin) gate = std::make_unique<Game::RackedCardCollection::WithdawDisabledScope>("fake tutorial");
+        if (gateOnBegin) {
+            OpenGate<Game::RackedCardCollection::WithdawDisabledScope>("fake tutorial");
+            OpenGate<UI::Input::ExtendedInputModule::PointerDownLimitScope>(&Owner(), true);
+        }
         while (true) {
             ++steps;
             co_await Engine::NextFrame{};
@@ -50,7 +53,11 @@ public:
     }
     void OnComplete() override { ++completes; }
     void OnCancelled() override { ++cancels; }
-    void ReleaseGates() override { gate.reset(); }
+    Engine::SceneObject& Owner() {
+        if (!m_Target) m_Target = Engine::SceneObject::Create("Forced tap target");
+        return *m_Target;
+    }
+    Engine::SceneObject* m_Target = nullptr;
 
 private:
     std::string m_Id;
@@ -214,9 +221,11 @@ TEST_F(TutorialFrameworkTest, TheHostBeginsCancelsAndClosesTheGatesOfItsRoutine)
     EXPECT_FALSE(Game::RackedCardCollection::WithdrawEnabled());
     Step(2);
     EXPECT_EQ(running->steps, 3);
+    EXPECT_TRUE(UI::Input::ExtendedInputModule::HasPointerDownLimit());
     host->CancelTutorial();
     EXPECT_EQ(running->cancels, 1);
     EXPECT_TRUE(Game::RackedCardCollection::WithdrawEnabled());
+    EXPECT_FALSE(UI::Input::ExtendedInputModule::HasPointerDownLimit());
     Step(2);
     EXPECT_EQ(running->steps, 3);
     EXPECT_FALSE(host);
@@ -230,6 +239,7 @@ TEST_F(TutorialFrameworkTest, TheHostBeginsCancelsAndClosesTheGatesOfItsRoutine)
     Engine::SceneObject::Destroy(&m_Game->Owner());
     Step();
     EXPECT_TRUE(Game::RackedCardCollection::WithdrawEnabled());
+    EXPECT_FALSE(UI::Input::ExtendedInputModule::HasPointerDownLimit());
     EXPECT_FALSE(orphan->Completed());
 }
 
