@@ -47,6 +47,7 @@ Engine::Coroutine TutorialRoutineBoardIntroduction::Routine() {
         const Engine::Vector3 at = card->GetTransform().Position();
         m_PointerView->DelayedPositioning({at.x + m_PointerOffset.x, at.y + m_PointerOffset.y});
         co_await WaitForCardCollectionDeposit(*m_Cleared);
+        if (!TableAlive()) continue;
         if (UI::TutorialPointerView* pointer = m_PointerView.Get()) co_await pointer->Dismiss(0.2f);
         co_await Engine::EndOfFrame{};
     }

@@ -49,6 +49,7 @@ Engine::Coroutine TutorialRoutineRackIntroduction::Routine() {
             const Engine::Vector3 at = card->GetTransform().Position();
             m_PointerView->DelayedPositioning({at.x + m_PointerOffsetCard.x, at.y + m_PointerOffsetCard.y});
             co_await WaitForCardCollectionDeposit(*m_Cleared);
+            if (!TableAlive()) continue;
             if (UI::TutorialPointerView* pointer = m_PointerView.Get()) co_await pointer->Dismiss(0.2f);
             ReleaseGates();
         } else {

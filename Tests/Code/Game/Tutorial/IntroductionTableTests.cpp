@@ -1,9 +1,11 @@
-// The side-scrolling introduction on a dealt table (the side-scrolling level itself plays it in its mode).
+// Introductions on a dealt table: the side-scrolling one (its level plays it in the side-scrolling mode), and
+// what any introduction does when the table goes from under it.
 #include <gtest/gtest.h>
 
 #include "Code/App/ViewsSetup.h"
 #include "Code/Game/GameMode/GameModeContents.h"
 #include "Code/Game/Tutorial/TutorialRoutineBehaviour.h"
+#include "Code/Game/Tutorial/TutorialRoutineBoardIntroduction.h"
 #include "Code/Game/Tutorial/TutorialRoutineSidescrollingGameModeIntroduction.h"
 #include "Code/UI/UIViewController.h"
 #include "Engine/Animation/Animator.h"
@@ -18,7 +20,7 @@ using Game::CardRank;
 using Game::CardSuit;
 using Game::Tutorial::TutorialRoutineSidescrollingGameModeIntroduction;
 
-class SidescrollingIntroductionTest : public TableScenario {
+class IntroductionTableTest : public TableScenario {
 protected:
     void SetUp() override {
         TableScenario::SetUp();
@@ -45,7 +47,7 @@ protected:
     static int Frames(float seconds) { return static_cast<int>(seconds / DT + 0.5f); }
 };
 
-TEST_F(SidescrollingIntroductionTest, ItIsChosenForSideScrollingLevelsOnly) {
+TEST_F(IntroductionTableTest, ItIsChosenForSideScrollingLevelsOnly) {
     auto level = Data::LevelDataObject::Create({}, {});
     Game::GameModeContents contents(level);
     TutorialRoutineSidescrollingGameModeIntroduction routine;
@@ -54,7 +56,7 @@ TEST_F(SidescrollingIntroductionTest, ItIsChosenForSideScrollingLevelsOnly) {
     EXPECT_TRUE(routine.Trigger().TutorialAvailableForInvokation(contents));
 }
 
-TEST_F(SidescrollingIntroductionTest, ItPointsAtTheLeftmostCardAndCompletesOnTheFirstTapAfterItsDelay) {
+TEST_F(IntroductionTableTest, ItPointsAtTheLeftmostCardAndCompletesOnTheFirstTapAfterItsDelay) {
     // Two cards share the smallest x; the earlier in board order is pointed at.
     BuildAndSettle({Rank(CardSuit::Hearts, CardRank::Nine, 1, 0), Rank(CardSuit::Clubs, CardRank::Six, -3, 0.4f),
                     Rank(CardSuit::Spades, CardRank::Two, -3, -0.4f), Rank(CardSuit::Hearts, CardRank::King, 3, 0)},
@@ -89,7 +91,7 @@ TEST_F(SidescrollingIntroductionTest, ItPointsAtTheLeftmostCardAndCompletesOnThe
     EXPECT_EQ(routine->DialogueView(), nullptr);
 }
 
-TEST_F(SidescrollingIntroductionTest, OnAnEmptyBoardItEndsAtOnceWithoutCompletingOrOpeningAnything) {
+TEST_F(IntroductionTableTest, OnAnEmptyBoardItEndsAtOnceWithoutCompletingOrOpeningAnything) {
     BuildAndSettle({}, {Rank(CardSuit::Hearts, CardRank::Five), Rank(CardSuit::Diamonds, CardRank::Eight)});
     auto routine = std::make_shared<TutorialRoutineSidescrollingGameModeIntroduction>();
     ASSERT_TRUE(routine->ResolveFrom(Table.Driver->Owner()));
@@ -99,6 +101,27 @@ TEST_F(SidescrollingIntroductionTest, OnAnEmptyBoardItEndsAtOnceWithoutCompletin
     EXPECT_FALSE(routine->Completed());
     EXPECT_EQ(routine->PointerView(), nullptr);
     EXPECT_EQ(Engine::SceneManager::FindComponent<UI::TutorialDialogueView>(true), nullptr);
+}
+
+// The pile it waits on destroyed (the level torn down without a cancel): the routine ends, puts its views
+// away and records nothing.
+TEST_F(IntroductionTableTest, ADestroyedPileEndsTheBoardIntroductionWithoutCompletingIt) {
+    BuildAndSettle({Rank(CardSuit::Hearts, CardRank::Six, -1, 0), Rank(CardSuit::Clubs, CardRank::King, 1, 0)},
+                   {Rank(CardSuit::Hearts, CardRank::Five), Rank(CardSuit::Diamonds, CardRank::Eight)});
+    auto routine = std::make_shared<Game::Tutorial::TutorialRoutineBoardIntroduction>();
+    ASSERT_TRUE(routine->ResolveFrom(Table.Driver->Owner()));
+    auto* host = Engine::SceneObject::Create("Host")->AddComponent<Game::Tutorial::TutorialRoutineBehaviour>();
+    auto running = host->StartCoroutine(routine->Routine());
+    Step(Frames(3), DT);
+    ASSERT_NE(routine->PointerView(), nullptr);
+    EXPECT_TRUE(routine->PointerView()->PointerEnabled());
+    Engine::SceneObject::Destroy(&Table.Cleared->Owner());
+    Step(3, DT);
+    EXPECT_FALSE(running.Running());
+    EXPECT_FALSE(routine->Completed());
+    EXPECT_FALSE(Engine::Prefs::HasKey("Board Withdraw Introduction.Completed"));
+    EXPECT_EQ(routine->PointerView(), nullptr);
+    EXPECT_EQ(routine->DialogueView(), nullptr);
 }
 
 } // namespace
