@@ -99,7 +99,7 @@ TEST_F(IntroductionSessionTest, TheFirstLevelKeepsAHandOverAClearableCardAndIsNo
     Step(SECOND * 3 / 2);
     EXPECT_FALSE(HandShown());
     ASSERT_TRUE(StepUntil([] { return HandShown(); }, SECOND));
-    EXPECT_EQ(Pointer()->PositionTarget(), Over(*five, {0.1f, -0.1f, 0}));
+    EXPECT_EQ(Pointer()->PositionTarget(), Over(*five, {0.2f, -0.4f, 0}));
     EXPECT_EQ(Pointer()->PointerType(), UI::TutorialPointerView::PointType::Tappable);
 
     // After a clear the hand fades out over 0.2 s and comes back over the next card 2 s later.
@@ -114,7 +114,7 @@ TEST_F(IntroductionSessionTest, TheFirstLevelKeepsAHandOverAClearableCardAndIsNo
     }
     EXPECT_GE(hidden, 2 * SECOND - 2);
     EXPECT_LE(hidden, 2 * SECOND + 2);
-    EXPECT_EQ(Pointer()->PositionTarget(), Over(*six, {0.1f, -0.1f, 0}));
+    EXPECT_EQ(Pointer()->PositionTarget(), Over(*six, {0.2f, -0.4f, 0}));
 
     ASSERT_TRUE(Clear());
     ASSERT_TRUE(Clear());
