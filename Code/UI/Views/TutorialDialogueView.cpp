@@ -29,17 +29,6 @@ TutorialDialogueView::Placement TutorialDialogueView::PlacementOf(DialoguePositi
     return {{0, 0}, {0, 0}};
 }
 
-bool TutorialDialogueView::TryParsePosition(const std::string& name, DialoguePosition& position) {
-    static const char* const NAMES[] = {"TopLeft", "TopMiddle", "TopRight", "MidLeft", "MidMiddle",
-                                        "MidRight", "BotLeft", "BotMiddle", "BotRight"};
-    for (int i = 0; i < 9; ++i)
-        if (name == NAMES[i]) {
-            position = static_cast<DialoguePosition>(i);
-            return true;
-        }
-    return false;
-}
-
 TutorialDialogueView* TutorialDialogueView::BuildTemplate(Engine::SceneObject& root) {
     RectTransform* rt = ViewKit::FullScreenRoot(root);
     // Its own sorting: above the game screen and the lightbox, below the pointer and the curtain.

@@ -48,8 +48,6 @@ public:
         Engine::Vector2 Pivot;
     };
     static Placement PlacementOf(DialoguePosition position);
-    // The position named in an authored asset ("MidRight"); none for an unknown name.
-    static bool TryParsePosition(const std::string& name, DialoguePosition& position);
 
     // The authored size of the box (the entry's target) and its inner margin.
     static constexpr float BOX_WIDTH = 820;
