@@ -12,6 +12,7 @@
 #include "Engine/Backend/FrameLoop.h"
 #include "Engine/Backend/Input.h"
 #include "Engine/Backend/SdlRenderContext.h"
+#include "Engine/Backend/X11WindowWatch.h"
 #include "Engine/Core/Scene.h"
 #include "Engine/Core/World.h"
 #include "Engine/Log/Log.h"
@@ -34,6 +35,14 @@ LaunchOptions g_options;
 std::vector<std::string> g_screenshots;
 
 constexpr int HEADLESS_WIDTH = 540, HEADLESS_HEIGHT = 960;
+// Below this every screen of the design still has room for its buttons and counters.
+constexpr int MIN_WINDOW_WIDTH = 360, MIN_WINDOW_HEIGHT = 640;
+
+struct WindowIcon {
+    int width = 0, height = 0;
+    std::vector<std::uint8_t> rgba;
+};
+WindowIcon g_icon;
 
 bool ParseNumber(const std::string& s, long long& out) {
     try {
@@ -105,10 +114,22 @@ bool PumpWindowEvents() {
     int h = Screen::Height();
     while (SDL_PollEvent(&ev)) {
         switch (ev.type) {
-        case SDL_QUIT: return false;
+        case SDL_QUIT: // the last window closed, or SIGINT / SIGTERM (SDL turns them into this event)
+            Log::Info("[Application] quit requested");
+            return false;
+        case SDL_SYSWMEVENT:
+            if (X11WindowWatch::IsDestroyEvent(ev)) {
+                Log::Info("[Application] the window was destroyed from outside");
+                return false;
+            }
+            break;
         case SDL_WINDOWEVENT:
             if (ev.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) Input::QueueFocus(true);
             else if (ev.window.event == SDL_WINDOWEVENT_FOCUS_LOST) Input::QueueFocus(false);
+            else if (ev.window.event == SDL_WINDOWEVENT_CLOSE) {
+                Log::Info("[Application] the window was closed");
+                return false;
+            }
             break;
         case SDL_MOUSEBUTTONDOWN:
         case SDL_MOUSEBUTTONUP: {
@@ -141,9 +162,56 @@ bool PumpWindowEvents() {
         default: break;
         }
     }
-    return true;
+    return !X11WindowWatch::Lost();
+}
+// The largest 9 : 16 size inside `width` × `height`, never below the minimum window size.
+SDL_Point LargestPortrait(int width, int height) {
+    int h = std::min(height, width * Screen::REFERENCE_HEIGHT / Screen::REFERENCE_WIDTH);
+    int w = h * Screen::REFERENCE_WIDTH / Screen::REFERENCE_HEIGHT;
+    return {std::max(MIN_WINDOW_WIDTH, w), std::max(MIN_WINDOW_HEIGHT, h)};
+}
+
+// Opens the window at the largest portrait size that fits the display's usable area with its frame.
+SDL_Window* OpenWindow() {
+    SDL_Rect usable{0, 0, Screen::REFERENCE_WIDTH, Screen::REFERENCE_HEIGHT};
+    if (SDL_GetDisplayUsableBounds(0, &usable) != 0) SDL_GetDisplayBounds(0, &usable);
+    SDL_Point size = LargestPortrait(usable.w, usable.h);
+    SDL_Window* window = SDL_CreateWindow("Velmora", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x, size.y,
+                                          SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_HIDDEN);
+    if (!window) return nullptr;
+    SDL_SetWindowMinimumSize(window, MIN_WINDOW_WIDTH, MIN_WINDOW_HEIGHT);
+    int top = 0, left = 0, bottom = 0, right = 0;
+    if (SDL_GetWindowBordersSize(window, &top, &left, &bottom, &right) == 0 && top + bottom + left + right > 0) {
+        size = LargestPortrait(usable.w - left - right, usable.h - top - bottom);
+        SDL_SetWindowSize(window, size.x, size.y);
+        SDL_SetWindowPosition(window, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED);
+    }
+    return window;
+}
+
+// Shows the window once its renderer exists (a GL renderer may recreate the window it is given, so the
+// icon and the X11 watch go on the window that stays).
+void ShowWindow(SDL_Window* window) {
+    if (!g_icon.rgba.empty()) {
+        SDL_Surface* icon = SDL_CreateRGBSurfaceWithFormatFrom(g_icon.rgba.data(), g_icon.width, g_icon.height, 32,
+                                                               g_icon.width * 4, SDL_PIXELFORMAT_ABGR8888);
+        if (icon) {
+            SDL_SetWindowIcon(window, icon);
+            SDL_FreeSurface(icon);
+        }
+    }
+    X11WindowWatch::Watch(window);
+    SDL_ShowWindow(window);
 }
 } // namespace
+
+void Application::SetWindowIcon(int width, int height, std::vector<std::uint8_t> rgba) {
+    if (width <= 0 || height <= 0 || rgba.size() != static_cast<size_t>(width) * static_cast<size_t>(height) * 4) {
+        Log::Warning("[Application] window icon ignored: its pixels do not match its size");
+        return;
+    }
+    g_icon = {width, height, std::move(rgba)};
+}
 
 std::string Application::HelpText() {
     return "Usage: velmora [options]\n"
@@ -309,15 +377,11 @@ int Application::Run(const LaunchOptions& options, const std::string& firstScene
                        " (use --headless on a machine without a display)");
             return 1;
         }
-        SDL_Rect usable{0, 0, 1080, 1920};
-        SDL_GetDisplayUsableBounds(0, &usable);
-        int height = std::max(480, static_cast<int>(usable.h * 0.9f));
-        int width = height * Screen::REFERENCE_WIDTH / Screen::REFERENCE_HEIGHT;
-        window = SDL_CreateWindow("Velmora", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
-                                  SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+        window = OpenWindow();
         if (window) {
             renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
             if (!renderer) renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
+            if (renderer) ShowWindow(window);
         }
     }
     if (!renderer) {
@@ -379,6 +443,7 @@ int Application::Run(const LaunchOptions& options, const std::string& firstScene
     SDL_DestroyRenderer(renderer);
     if (window) SDL_DestroyWindow(window);
     if (surface) SDL_FreeSurface(surface);
+    X11WindowWatch::Release();
     TTF_Quit();
     SDL_Quit();
     return 0;

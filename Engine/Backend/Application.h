@@ -47,6 +47,8 @@ public:
     static bool IsHeadless();
     static void RequestQuit();
     static bool QuitRequested();
+    // The window's icon, straight-alpha RGBA rows top to bottom (drawn by the game); set before Run.
+    static void SetWindowIcon(int width, int height, std::vector<std::uint8_t> rgba);
     // Saves a PNG of this frame's drawing (headless draws this frame only because of it).
     static void RequestScreenshot(const std::string& path);
 };

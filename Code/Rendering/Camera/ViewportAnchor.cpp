@@ -2,7 +2,9 @@
 
 #include <stdexcept>
 
+#include "Engine/Backend/Input.h"
 #include "Engine/Core/Transform.h"
+#include "Engine/Log/Log.h"
 #include "Engine/Render/Camera.h"
 
 namespace Velmora::Game {
@@ -17,5 +19,20 @@ void ViewportAnchor::UpdatePositioning() {
     if (mode & 2) p.y = w.y;
     GetTransform().SetPosition(p);
 }
+
+void ViewportAnchor::OnStart() {
+    Engine::Screen::Resized().AddKeyed(this, [this] {
+        if (!IsActiveAndEnabled()) return;
+        // Raised from the backend, outside any hook's boundary: a missing camera is logged, not thrown on.
+        try {
+            UpdatePositioning();
+        } catch (const std::exception& e) {
+            Engine::Log::Error(std::string("[ViewportAnchor] ") + e.what());
+        }
+    });
+    UpdatePositioning();
+}
+
+void ViewportAnchor::OnDestroy() { Engine::Screen::Resized().RemoveAll(this); }
 
 } // namespace Velmora::Game
