@@ -4,10 +4,16 @@
 #include <SDL_image.h>
 #include <SDL_ttf.h>
 
+#include <algorithm>
+#include <charconv>
 #include <chrono>
-#include <fstream>
+#include <functional>
+#include <cmath>
+#include <cstdlib>
+#include <filesystem>
 #include <memory>
 #include <sstream>
+#include <string_view>
 
 #include "Engine/Backend/FrameLoop.h"
 #include "Engine/Backend/Input.h"
@@ -22,6 +28,7 @@
 #include "Engine/Physics/Physics.h"
 #include "Engine/Render/RenderSystem.h"
 #include "Engine/Platform/AppInfo.h"
+#include "Engine/Platform/Files.h"
 #include "Engine/Platform/Http.h"
 #include "Engine/Platform/Paths.h"
 #include "Engine/Platform/Prefs.h"
@@ -35,8 +42,8 @@ LaunchOptions g_options;
 std::vector<std::string> g_screenshots;
 
 constexpr int HEADLESS_WIDTH = 540, HEADLESS_HEIGHT = 960;
-// Below this every screen of the design still has room for its buttons and counters.
-constexpr int MIN_WINDOW_WIDTH = 360, MIN_WINDOW_HEIGHT = 640;
+constexpr int MIN_WINDOW_WIDTH = Application::MIN_WINDOW_WIDTH, MIN_WINDOW_HEIGHT = Application::MIN_WINDOW_HEIGHT;
+constexpr int MAX_WINDOW_SIDE = Application::MAX_WINDOW_SIDE;
 
 struct WindowIcon {
     int width = 0, height = 0;
@@ -44,14 +51,41 @@ struct WindowIcon {
 };
 WindowIcon g_icon;
 
-bool ParseNumber(const std::string& s, long long& out) {
-    try {
-        size_t used = 0;
-        out = std::stoll(s, &used);
-        return used == s.size();
-    } catch (...) {
-        return false;
+// A whole number written with digits only (no sign, no spaces), within the type's range.
+template <class T>
+bool ParseWhole(std::string_view s, T& out) {
+    if (s.empty() || s.front() < '0' || s.front() > '9') return false;
+    const auto [end, ec] = std::from_chars(s.data(), s.data() + s.size(), out);
+    return ec == std::errc() && end == s.data() + s.size();
+}
+
+// A finite decimal number ("540", "12.5", "-3"), read the same whatever the locale.
+// A window side: a whole number from `least` to MAX_WINDOW_SIDE.
+bool ParseWindowSide(std::string_view s, int least, int& out) {
+    long long n = 0;
+    if (!ParseWhole(s, n) || n < least || n > MAX_WINDOW_SIDE) return false;
+    out = static_cast<int>(n);
+    return true;
+}
+
+bool ParseCoordinate(std::string_view s, float& out) {
+    float v = 0;
+    const auto [end, ec] = std::from_chars(s.data(), s.data() + s.size(), v);
+    if (s.empty() || ec != std::errc() || end != s.data() + s.size() || !std::isfinite(v)) return false;
+    out = v;
+    return true;
+}
+
+std::vector<std::string_view> Tokens(std::string_view line) {
+    std::vector<std::string_view> out;
+    std::size_t i = 0;
+    while (i < line.size()) {
+        while (i < line.size() && (line[i] == ' ' || line[i] == '\t' || line[i] == '\r')) ++i;
+        std::size_t start = i;
+        while (i < line.size() && line[i] != ' ' && line[i] != '\t' && line[i] != '\r') ++i;
+        if (i > start) out.push_back(line.substr(start, i - start));
     }
+    return out;
 }
 
 std::string KeyName(SDL_Keycode key) {
@@ -74,18 +108,12 @@ std::string KeyName(SDL_Keycode key) {
     return n ? std::string(n) : std::string();
 }
 
-// `target` is the surface a software renderer draws into (headless), saved as it stands; a window's
-// renderer is read back into a copy.
-bool SaveRendererPng(SDL_Renderer* r, SDL_Surface* target, const std::string& path) {
+// Reads the frame back from the renderer's current target (the window, or the headless target texture).
+bool SaveRendererPng(SDL_Renderer* r, int w, int h, const std::string& path) {
     bool ok = false;
-    if (target) {
-        SDL_RenderFlush(r);
-        ok = IMG_SavePNG(target, path.c_str()) == 0;
-    } else {
-        int w = 0, h = 0;
-        SDL_GetRendererOutputSize(r, &w, &h);
-        SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ABGR8888);
-        if (!s) return false;
+    SDL_RenderFlush(r);
+    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ABGR8888);
+    if (s) {
         ok = SDL_RenderReadPixels(r, nullptr, SDL_PIXELFORMAT_ABGR8888, s->pixels, s->pitch) == 0 &&
              IMG_SavePNG(s, path.c_str()) == 0;
         SDL_FreeSurface(s);
@@ -94,6 +122,9 @@ bool SaveRendererPng(SDL_Renderer* r, SDL_Surface* target, const std::string& pa
     else Log::Info("[Application] screenshot written to " + path);
     return ok;
 }
+
+// Set by Run for the backend in use: a scripted resize of the window or of the headless surface.
+std::function<void(int, int)> g_resize;
 
 void ApplyScriptEvent(const ScriptEvent& e) {
     Vector2 p = Screen::FromReferenceTopLeft({e.x, e.y});
@@ -106,6 +137,7 @@ void ApplyScriptEvent(const ScriptEvent& e) {
     else if (e.verb == "screenshot") Application::RequestScreenshot(e.text);
     else if (e.verb == "focus") Input::QueueFocus(e.text != "0");
     else if (e.verb == "quit") Application::RequestQuit();
+    else if (e.verb == "resize" && g_resize) g_resize(static_cast<int>(e.x), static_cast<int>(e.y));
 }
 
 // Pumps SDL events into the input queue; returns false when the window was closed.
@@ -171,22 +203,39 @@ SDL_Point LargestPortrait(int width, int height) {
     return {std::max(MIN_WINDOW_WIDTH, w), std::max(MIN_WINDOW_HEIGHT, h)};
 }
 
-// Opens the window at the largest portrait size that fits the display's usable area with its frame.
-SDL_Window* OpenWindow() {
+// Opens the window at the size asked for, or else at the largest portrait size that fits the display's
+// usable area with its frame.
+SDL_Window* OpenWindow(int width, int height) {
     SDL_Rect usable{0, 0, Screen::REFERENCE_WIDTH, Screen::REFERENCE_HEIGHT};
     if (SDL_GetDisplayUsableBounds(0, &usable) != 0) SDL_GetDisplayBounds(0, &usable);
-    SDL_Point size = LargestPortrait(usable.w, usable.h);
+    bool asked = width > 0 && height > 0;
+    SDL_Point size = asked ? SDL_Point{width, height} : LargestPortrait(usable.w, usable.h);
     SDL_Window* window = SDL_CreateWindow("Velmora", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x, size.y,
                                           SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_HIDDEN);
     if (!window) return nullptr;
     SDL_SetWindowMinimumSize(window, MIN_WINDOW_WIDTH, MIN_WINDOW_HEIGHT);
     int top = 0, left = 0, bottom = 0, right = 0;
-    if (SDL_GetWindowBordersSize(window, &top, &left, &bottom, &right) == 0 && top + bottom + left + right > 0) {
+    if (!asked && SDL_GetWindowBordersSize(window, &top, &left, &bottom, &right) == 0 && top + bottom + left + right > 0) {
         size = LargestPortrait(usable.w - left - right, usable.h - top - bottom);
         SDL_SetWindowSize(window, size.x, size.y);
         SDL_SetWindowPosition(window, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED);
     }
     return window;
+}
+
+// (Re)creates the headless target texture at `width` × `height` and draws into it from now on.
+bool ResizeHeadlessTarget(SDL_Renderer* renderer, SDL_Texture*& target, int width, int height) {
+    SDL_Texture* next = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ABGR8888, SDL_TEXTUREACCESS_TARGET, width, height);
+    if (!next || SDL_SetRenderTarget(renderer, next) != 0) {
+        Log::Error(std::string("[Application] cannot make a headless surface of ") + std::to_string(width) + " x " +
+                   std::to_string(height) + ": " + SDL_GetError());
+        if (next) SDL_DestroyTexture(next);
+        if (target) SDL_SetRenderTarget(renderer, target);
+        return false;
+    }
+    if (target) SDL_DestroyTexture(target);
+    target = next;
+    return true;
 }
 
 // Shows the window once its renderer exists (a GL renderer may recreate the window it is given, so the
@@ -225,6 +274,7 @@ std::string Application::HelpText() {
            "  --seed N              seed the random generator (tests)\n"
            "  --script FILE         timed input: taps, keys and screenshots by frame\n"
            "  --log FILE            append the log to FILE\n"
+           "  --window-size WxH     size of the window (or of the headless surface), at least 360x640\n"
            "  --help                show this text\n";
 }
 
@@ -233,6 +283,10 @@ std::optional<LaunchOptions> Application::ParseCommandLine(int argc, const char*
     auto value = [&](int& i, std::string& out) {
         if (i + 1 >= argc) {
             error = std::string("option ") + argv[i] + " needs a value";
+            return false;
+        }
+        if (argv[i + 1][0] == '\0') {
+            error = std::string("option ") + argv[i] + " needs a value, not an empty text";
             return false;
         }
         out = argv[++i];
@@ -244,21 +298,21 @@ std::optional<LaunchOptions> Application::ParseCommandLine(int argc, const char*
         else if (a == "--offline") o.offline = true;
         else if (a == "--help" || a == "-h") o.help = true;
         else if (a == "--frames") {
-            long long n;
+            long long n = 0;
             if (!value(i, v)) return std::nullopt;
-            if (!ParseNumber(v, n) || n < 1) {
-                error = "--frames needs a whole number of at least 1, not '" + v + "'";
+            if (!ParseWhole(v, n) || n < 1 || n > MAX_FRAME) {
+                error = "--frames needs a whole number from 1 to " + std::to_string(MAX_FRAME) + ", not '" + v + "'";
                 return std::nullopt;
             }
             o.frames = n;
         } else if (a == "--seed") {
-            long long n;
+            std::uint64_t n = 0;
             if (!value(i, v)) return std::nullopt;
-            if (!ParseNumber(v, n) || n < 0) {
-                error = "--seed needs a whole number of at least 0, not '" + v + "'";
+            if (!ParseWhole(v, n)) {
+                error = "--seed needs a whole number from 0 to " + std::to_string(UINT64_MAX) + ", not '" + v + "'";
                 return std::nullopt;
             }
-            o.seed = static_cast<std::uint64_t>(n);
+            o.seed = n;
         } else if (a == "--build") {
             if (!value(i, v)) return std::nullopt;
             if (v != "production" && v != "development" && v != "internal") {
@@ -276,6 +330,19 @@ std::optional<LaunchOptions> Application::ParseCommandLine(int argc, const char*
             if (!value(i, o.script)) return std::nullopt;
         } else if (a == "--log") {
             if (!value(i, o.log)) return std::nullopt;
+        } else if (a == "--window-size") {
+            if (!value(i, v)) return std::nullopt;
+            std::size_t x = v.find('x');
+            int w = 0, h = 0;
+            if (x == std::string::npos || !ParseWindowSide(std::string_view(v).substr(0, x), MIN_WINDOW_WIDTH, w) ||
+                !ParseWindowSide(std::string_view(v).substr(x + 1), MIN_WINDOW_HEIGHT, h)) {
+                error = "--window-size needs WIDTHxHEIGHT, at least " + std::to_string(MIN_WINDOW_WIDTH) + "x" +
+                        std::to_string(MIN_WINDOW_HEIGHT) + " and at most " + std::to_string(MAX_WINDOW_SIDE) +
+                        " a side, not '" + v + "'";
+                return std::nullopt;
+            }
+            o.windowWidth = w;
+            o.windowHeight = h;
         } else {
             error = "unknown option '" + a + "' (see --help)";
             return std::nullopt;
@@ -289,36 +356,84 @@ std::optional<std::vector<ScriptEvent>> Application::ParseScript(const std::stri
     std::istringstream in(text);
     std::string line;
     int lineNo = 0;
+    long long lastFrame = 0;
+    int lastFrameLine = 0;
+    auto fail = [&](const std::string& why) {
+        error = "line " + std::to_string(lineNo) + ": " + why;
+        return std::nullopt;
+    };
     while (std::getline(in, line)) {
         ++lineNo;
         if (auto hash = line.find('#'); hash != std::string::npos) line.resize(hash);
-        std::istringstream ls(line);
+        const std::vector<std::string_view> tokens = Tokens(line);
+        if (tokens.empty()) continue;
         ScriptEvent e;
-        if (!(ls >> e.frame)) {
-            if (line.find_first_not_of(" \t\r") == std::string::npos) continue;
-            error = "script line " + std::to_string(lineNo) + ": expected a frame number";
-            return std::nullopt;
-        }
-        ls >> e.verb;
+        if (!ParseWhole(tokens[0], e.frame) || e.frame > MAX_FRAME)
+            return fail("expected a frame number from 0 to " + std::to_string(MAX_FRAME) + ", not '" +
+                        std::string(tokens[0]) + "'");
+        if (tokens.size() < 2) return fail("expected an action after the frame number");
+        e.verb = std::string(tokens[1]);
+        std::size_t arguments = 0;
         if (e.verb == "tap" || e.verb == "down" || e.verb == "up" || e.verb == "move") {
-            if (!(ls >> e.x >> e.y)) {
-                error = "script line " + std::to_string(lineNo) + ": " + e.verb + " needs x and y";
-                return std::nullopt;
-            }
-        } else if (e.verb == "key" || e.verb == "keyup" || e.verb == "screenshot" || e.verb == "focus") {
-            if (!(ls >> e.text)) {
-                error = "script line " + std::to_string(lineNo) + ": " + e.verb + " needs a value";
-                return std::nullopt;
-            }
+            if (tokens.size() < 4 || !ParseCoordinate(tokens[2], e.x) || !ParseCoordinate(tokens[3], e.y))
+                return fail(e.verb + " needs x and y (finite numbers)");
+            arguments = 2;
+        } else if (e.verb == "key" || e.verb == "keyup" || e.verb == "screenshot") {
+            if (tokens.size() < 3) return fail(e.verb + " needs a value");
+            e.text = std::string(tokens[2]);
+            arguments = 1;
+        } else if (e.verb == "focus") {
+            if (tokens.size() < 3 || (tokens[2] != "0" && tokens[2] != "1")) return fail("focus needs 0 or 1");
+            e.text = std::string(tokens[2]);
+            arguments = 1;
+        } else if (e.verb == "resize") {
+            int w = 0, h = 0;
+            if (tokens.size() < 4 || !ParseWindowSide(tokens[2], MIN_WINDOW_WIDTH, w) ||
+                !ParseWindowSide(tokens[3], MIN_WINDOW_HEIGHT, h))
+                return fail("resize needs a width from " + std::to_string(MIN_WINDOW_WIDTH) + " and a height from " +
+                            std::to_string(MIN_WINDOW_HEIGHT) + ", each to " + std::to_string(MAX_WINDOW_SIDE));
+            e.x = static_cast<float>(w);
+            e.y = static_cast<float>(h);
+            arguments = 2;
         } else if (e.verb != "quit") {
-            error = "script line " + std::to_string(lineNo) + ": unknown action '" + e.verb + "'";
-            return std::nullopt;
+            return fail("unknown action '" + e.verb + "'");
         }
+        if (tokens.size() > 2 + arguments)
+            return fail("unexpected '" + std::string(tokens[2 + arguments]) + "' after the " + e.verb + " action");
+        // The frame loop plays the lines in order: a line out of order would hold back every line after it.
+        if (e.frame < lastFrame)
+            return fail("frame " + std::to_string(e.frame) + " comes before frame " + std::to_string(lastFrame) +
+                        " of line " + std::to_string(lastFrameLine) + "; lines must be in frame order");
+        lastFrame = e.frame;
+        lastFrameLine = lineNo;
         out.push_back(e);
         if (e.verb == "tap") out.push_back({e.frame + 1, "up", e.x, e.y, {}});
         if (e.verb == "key") out.push_back({e.frame + 1, "keyup", 0, 0, e.text});
     }
+    // A tap's release (or a key's) falls in the next frame, after the lines written for that frame.
+    std::stable_sort(out.begin(), out.end(), [](const ScriptEvent& l, const ScriptEvent& r) { return l.frame < r.frame; });
     return out;
+}
+
+std::optional<std::vector<ScriptEvent>> Application::LoadScript(const std::string& path, std::string& error) {
+    std::error_code ec;
+    if (!std::filesystem::exists(path, ec)) {
+        error = "the script '" + path + "' does not exist";
+        return std::nullopt;
+    }
+    if (!std::filesystem::is_regular_file(path, ec)) {
+        error = "the script '" + path + "' is not a file";
+        return std::nullopt;
+    }
+    const auto text = Files::ReadAll(path, MAX_SCRIPT_BYTES);
+    if (!text) {
+        error = "the script '" + path + "' cannot be read (or is larger than " + std::to_string(MAX_SCRIPT_BYTES) +
+                " bytes)";
+        return std::nullopt;
+    }
+    auto events = ParseScript(*text, error);
+    if (!events) error = "the script '" + path + "', " + error;
+    return events;
 }
 
 const LaunchOptions& Application::Options() { return g_options; }
@@ -327,73 +442,118 @@ void Application::RequestQuit() { AppInfo::RequestQuit(); }
 bool Application::QuitRequested() { return AppInfo::QuitRequested(); }
 void Application::RequestScreenshot(const std::string& path) { g_screenshots.push_back(path); }
 
+namespace {
+// What a run opened, closed in reverse order on every way out of Run, the early ones included, so that an
+// error exit still closes the preferences store cleanly (no journal files left behind).
+struct RunResources {
+    bool engineStarted = false;
+    bool ttf = false;
+    SDL_Window* window = nullptr;
+    SDL_Renderer* renderer = nullptr;
+    SDL_Surface* surface = nullptr;
+    SDL_Texture* target = nullptr; // headless: what the frame is drawn into
+    std::unique_ptr<SdlRenderContext> context;
+
+    RunResources() = default;
+    RunResources(const RunResources&) = delete;
+    RunResources& operator=(const RunResources&) = delete;
+    ~RunResources() {
+        if (engineStarted) {
+            SceneManager::ResetForTests();
+            FrameLoop::ClearSystems();
+            Http::Shutdown();
+            AudioSystem::Main().StopAll();
+            AudioSystem::SetMain(nullptr);
+        }
+        Prefs::Close();
+        context.reset();
+        if (target) SDL_DestroyTexture(target);
+        if (renderer) SDL_DestroyRenderer(renderer);
+        if (window) SDL_DestroyWindow(window);
+        if (surface) SDL_FreeSurface(surface);
+        X11WindowWatch::Release();
+        if (ttf) TTF_Quit();
+        SDL_Quit();
+    }
+};
+} // namespace
+
 int Application::Run(const LaunchOptions& options, const std::string& firstScene) {
     g_options = options;
     AppInfo::ResetQuit();
     if (!options.log.empty()) Log::SetFile(options.log);
+
+    // Bad input ends the run before anything is opened.
+    std::vector<ScriptEvent> script;
+    if (!options.script.empty()) {
+        std::string err;
+        auto parsed = LoadScript(options.script, err);
+        if (!parsed) {
+            Log::Error("[Application] " + err);
+            return EXIT_BAD_INPUT;
+        }
+        script = std::move(*parsed);
+    }
+    if (!options.assets.empty() && !AssetRoot::SetRoot(options.assets)) return EXIT_BAD_INPUT;
+
     if (!options.build.empty()) AppInfo::SetBuildConfiguration(options.build);
     UrlOpener::SetHeadless(options.headless);
     if (!options.dataDir.empty()) Paths::SetDataFolderOverride(options.dataDir);
-    if (!options.assets.empty() && !AssetRoot::SetRoot(options.assets)) return 2;
-    if (!Paths::EnsureDataFolder()) Prefs::OpenInMemory();
-    else Prefs::OpenDefault();
+    RunResources run;
+    Prefs::OpenDefault();
     FrameLoop::AddSystem(FramePhase::AfterInput, -1000, [] { Http::Poll(); });
+    // Changes the store could not take are written again every few seconds until they go through.
+    FrameLoop::AddSystem(FramePhase::AfterInput, -999, [] { Prefs::RetryPendingWrites(); });
     RenderSystem::Install();
     AnimationSystem::Install();
     Physics::InstallPointerInput();
     AudioSystem::SetMain(std::make_unique<AudioSystem>(AudioSystem::CreateBackend(options.headless)));
+    run.engineStarted = true;
     FrameLoop::AddSystem(FramePhase::Late, 300, [] { AudioSystem::Main().Update(Time::UnscaledDeltaTime()); });
     if (options.seed) Random::Seed(*options.seed);
     else Random::Seed(static_cast<std::uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count()));
 
-    std::vector<ScriptEvent> script;
-    if (!options.script.empty()) {
-        std::ifstream f(options.script);
-        if (!f) {
-            Log::Error("[Application] cannot read script " + options.script);
-            return 2;
-        }
-        std::stringstream ss;
-        ss << f.rdbuf();
-        std::string err;
-        auto parsed = ParseScript(ss.str(), err);
-        if (!parsed) {
-            Log::Error("[Application] " + err);
-            return 2;
-        }
-        script = std::move(*parsed);
-    }
-
-    if (TTF_Init() != 0) Log::Warning(std::string("[Application] fonts unavailable: ") + TTF_GetError());
-    SDL_Window* window = nullptr;
-    SDL_Renderer* renderer = nullptr;
-    SDL_Surface* surface = nullptr;
+    run.ttf = TTF_Init() == 0;
+    if (!run.ttf) Log::Warning(std::string("[Application] fonts unavailable: ") + TTF_GetError());
     if (options.headless) {
-        surface = SDL_CreateRGBSurfaceWithFormat(0, HEADLESS_WIDTH, HEADLESS_HEIGHT, 32, SDL_PIXELFORMAT_ABGR8888);
-        renderer = surface ? SDL_CreateSoftwareRenderer(surface) : nullptr;
+        // The software renderer draws into a target texture of the run's size: a scripted resize swaps the
+        // target and keeps every texture made so far (they belong to the renderer).
+        run.surface = SDL_CreateRGBSurfaceWithFormat(0, 1, 1, 32, SDL_PIXELFORMAT_ABGR8888);
+        run.renderer = run.surface ? SDL_CreateSoftwareRenderer(run.surface) : nullptr;
+        if (run.renderer && !ResizeHeadlessTarget(run.renderer, run.target, options.windowWidth > 0 ? options.windowWidth : HEADLESS_WIDTH,
+                                                  options.windowHeight > 0 ? options.windowHeight : HEADLESS_HEIGHT)) {
+            SDL_DestroyRenderer(run.renderer);
+            run.renderer = nullptr;
+        }
     } else {
         if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
             Log::Error(std::string("[Application] cannot open a window: ") + SDL_GetError() +
                        " (use --headless on a machine without a display)");
-            return 1;
+            return EXIT_FAILED;
         }
-        window = OpenWindow();
-        if (window) {
-            renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
-            if (!renderer) renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
-            if (renderer) ShowWindow(window);
+        run.window = OpenWindow(options.windowWidth, options.windowHeight);
+        if (run.window) {
+            run.renderer = SDL_CreateRenderer(run.window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+            if (!run.renderer) run.renderer = SDL_CreateRenderer(run.window, -1, SDL_RENDERER_SOFTWARE);
+            if (run.renderer) ShowWindow(run.window);
         }
     }
-    if (!renderer) {
+    if (!run.renderer) {
         Log::Error(std::string("[Application] cannot create a renderer: ") + SDL_GetError());
-        if (window) SDL_DestroyWindow(window);
-        if (surface) SDL_FreeSurface(surface);
-        return 1;
+        return EXIT_FAILED;
     }
-    auto context = std::make_unique<SdlRenderContext>(renderer);
+    SDL_Window* window = run.window;
+    SDL_Renderer* renderer = run.renderer;
+    run.context = std::make_unique<SdlRenderContext>(renderer);
+    SdlRenderContext* context = run.context.get();
     Screen::SetSize(context->Width(), context->Height());
+    g_resize = [&run](int w, int h) {
+        if (run.window) SDL_SetWindowSize(run.window, w, h); // the window reports its new size as it takes it
+        else ResizeHeadlessTarget(run.renderer, run.target, w, h);
+        Log::Info("[Application] resized to " + std::to_string(w) + " x " + std::to_string(h));
+    };
 
-    if (!SceneManager::Load(firstScene)) return 1;
+    if (!SceneManager::Load(firstScene)) return EXIT_FAILED;
 
     long long frame = 0;
     size_t nextScript = 0;
@@ -418,10 +578,12 @@ int Application::Run(const LaunchOptions& options, const std::string& firstScene
         } else step = 1.0f / 60.0f;
 
         bool draw = window || !g_screenshots.empty();
-        FrameLoop::RunFrame(step, draw ? context.get() : nullptr);
+        // Whatever no camera or canvas covers (a wide window beside a screen without a table) reads as black.
+        if (draw) context->Clear(Color::Black());
+        FrameLoop::RunFrame(step, draw ? context : nullptr);
         // A screenshot asked for during a frame that did not draw: draw the finished frame now.
         if (!draw && !g_screenshots.empty()) FrameLoop::Draw(*context);
-        for (auto& path : g_screenshots) SaveRendererPng(renderer, surface, path);
+        for (auto& path : g_screenshots) SaveRendererPng(renderer, context->Width(), context->Height(), path);
         g_screenshots.clear();
         if (window) {
             SDL_RenderPresent(renderer);
@@ -432,21 +594,8 @@ int Application::Run(const LaunchOptions& options, const std::string& firstScene
         }
         if (last_frame) break;
     }
-
-    SceneManager::ResetForTests();
-    FrameLoop::ClearSystems();
-    Http::Shutdown();
-    AudioSystem::Main().StopAll();
-    AudioSystem::SetMain(nullptr);
-    Prefs::Close();
-    context.reset();
-    SDL_DestroyRenderer(renderer);
-    if (window) SDL_DestroyWindow(window);
-    if (surface) SDL_FreeSurface(surface);
-    X11WindowWatch::Release();
-    TTF_Quit();
-    SDL_Quit();
-    return 0;
+    g_resize = nullptr;
+    return AppInfo::ExitStatus();
 }
 
 } // namespace Velmora::Engine

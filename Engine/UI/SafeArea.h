@@ -31,10 +31,14 @@ private:
     }
 };
 
-// Stretches its rect from the canvas's area out to the screen's edges: for shades and curtains that must
-// cover a wide window's sides too, beyond the portrait area the layout keeps to.
+// Stretches its rect from the canvas's area out to the screen's edges: for backdrops, shades and curtains
+// that must cover a wide window's sides too, beyond the portrait area the layout keeps to. With a cover
+// aspect (width / height, a picture's) the rect keeps that shape and covers the screen, overflowing it in
+// one direction, centred. Put it on a child of a root canvas (or of a child that fills the canvas).
 class ScreenFill : public Component, public ILayoutSelfController {
 public:
+    float coverAspect = 0; // 0: the rect is the screen, whatever its shape
+
     void SetLayoutHorizontal() override { Apply(); }
     void SetLayoutVertical() override {}
 
@@ -51,9 +55,14 @@ private:
         float s = root->ScaleFactor();
         if (s <= 0) return;
         float w = static_cast<float>(Screen::Width()), h = static_cast<float>(Screen::Height());
+        Rect target{0, 0, w, h};
+        if (coverAspect > 0 && h > 0) {
+            if (w / h > coverAspect) target = {0, (h - w / coverAspect) / 2, w, w / coverAspect};
+            else target = {(w - h * coverAspect) / 2, 0, h * coverAspect, h};
+        }
         rt->SetAnchors({0, 0}, {1, 1});
-        rt->SetOffsetMin({-area.x / s, -area.y / s});
-        rt->SetOffsetMax({(w - area.xMax()) / s, (h - area.yMax()) / s});
+        rt->SetOffsetMin({(target.x - area.x) / s, (target.y - area.y) / s});
+        rt->SetOffsetMax({(target.xMax() - area.xMax()) / s, (target.yMax() - area.yMax()) / s});
     }
 };
 
