@@ -4,7 +4,6 @@
 
 #include "Engine/Backend/Input.h"
 #include "Engine/Core/Transform.h"
-#include "Engine/Log/Log.h"
 #include "Engine/Render/Camera.h"
 
 namespace Velmora::Game {
@@ -22,14 +21,14 @@ void ViewportAnchor::UpdatePositioning() {
 
 void ViewportAnchor::OnStart() {
     Engine::Screen::Resized().AddKeyed(this, [this] {
-        if (!IsActiveAndEnabled()) return;
-        // Raised from the backend, outside any hook's boundary: a missing camera is logged, not thrown on.
-        try {
-            UpdatePositioning();
-        } catch (const std::exception& e) {
-            Engine::Log::Error(std::string("[ViewportAnchor] ") + e.what());
-        }
+        if (IsActiveAndEnabled()) StartCoroutine(PlaceAfterResize());
     });
+    UpdatePositioning();
+}
+
+Engine::Coroutine ViewportAnchor::PlaceAfterResize() {
+    // At the end of the frame, once the camera has refitted to the new size.
+    co_await Engine::EndOfFrame{};
     UpdatePositioning();
 }
 

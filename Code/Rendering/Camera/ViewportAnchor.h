@@ -3,8 +3,9 @@
 
 namespace Velmora::Game {
 
-// Places its object at a fixed point of the view when it is created, and again after every resize of the
-// screen (a window can change size where a phone's screen does not); other camera changes do not move it.
+// Places its object at a fixed point of the view when it is created, and again at the end of the frame of
+// every resize of the screen (a window can change size where a phone's screen does not), after the camera
+// has refitted; other camera changes do not move it.
 class ViewportAnchor : public Engine::Component {
 public:
     enum class AssignmentMode { X = 1, Y = 2, Both = 15 };
@@ -16,6 +17,9 @@ public:
 protected:
     void OnStart() override;
     void OnDestroy() override;
+
+private:
+    Engine::Coroutine PlaceAfterResize();
 };
 
 } // namespace Velmora::Game
