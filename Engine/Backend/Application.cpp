@@ -158,7 +158,13 @@ bool PumpWindowEvents() {
         case SDL_WINDOWEVENT:
             if (ev.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) Input::QueueFocus(true);
             else if (ev.window.event == SDL_WINDOWEVENT_FOCUS_LOST) Input::QueueFocus(false);
-            else if (ev.window.event == SDL_WINDOWEVENT_CLOSE) {
+            else if (ev.window.event == SDL_WINDOWEVENT_SIZE_CHANGED &&
+                     (ev.window.data1 < MIN_WINDOW_WIDTH || ev.window.data2 < MIN_WINDOW_HEIGHT)) {
+                // Without a window manager nothing keeps another client from sizing the window below the
+                // minimum hint: take the minimum back.
+                if (SDL_Window* w = SDL_GetWindowFromID(ev.window.windowID))
+                    SDL_SetWindowSize(w, std::max(ev.window.data1, MIN_WINDOW_WIDTH), std::max(ev.window.data2, MIN_WINDOW_HEIGHT));
+            } else if (ev.window.event == SDL_WINDOWEVENT_CLOSE) {
                 Log::Info("[Application] the window was closed");
                 return false;
             }
@@ -212,15 +218,27 @@ SDL_Window* OpenWindow(int width, int height) {
     SDL_Point size = asked ? SDL_Point{width, height} : LargestPortrait(usable.w, usable.h);
     SDL_Window* window = SDL_CreateWindow("Velmora", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x, size.y,
                                           SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_HIDDEN);
-    if (!window) return nullptr;
-    SDL_SetWindowMinimumSize(window, MIN_WINDOW_WIDTH, MIN_WINDOW_HEIGHT);
-    int top = 0, left = 0, bottom = 0, right = 0;
-    if (!asked && SDL_GetWindowBordersSize(window, &top, &left, &bottom, &right) == 0 && top + bottom + left + right > 0) {
-        size = LargestPortrait(usable.w - left - right, usable.h - top - bottom);
-        SDL_SetWindowSize(window, size.x, size.y);
-        SDL_SetWindowPosition(window, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED);
-    }
     return window;
+}
+
+// The window's frame is known once the window manager has framed the shown window: a first size that does
+// not fit with it shrinks to the largest portrait size that does.
+void FitFrameIntoDisplay(SDL_Window* window) {
+    SDL_Rect usable{0, 0, 0, 0};
+    if (SDL_GetDisplayUsableBounds(SDL_GetWindowDisplayIndex(window), &usable) != 0) return;
+    int top = 0, left = 0, bottom = 0, right = 0;
+    for (int i = 0; i < 10; ++i) {
+        SDL_PumpEvents(); // events stay queued for the frame loop
+        if (SDL_GetWindowBordersSize(window, &top, &left, &bottom, &right) == 0 && top + bottom + left + right > 0) break;
+        SDL_Delay(20);
+    }
+    if (top + bottom + left + right <= 0) return;
+    int w = 0, h = 0;
+    SDL_GetWindowSize(window, &w, &h);
+    if (w + left + right <= usable.w && h + top + bottom <= usable.h) return;
+    SDL_Point size = LargestPortrait(usable.w - left - right, usable.h - top - bottom);
+    SDL_SetWindowSize(window, size.x, size.y);
+    SDL_SetWindowPosition(window, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED);
 }
 
 // (Re)creates the headless target texture at `width` × `height` and draws into it from now on.
@@ -239,8 +257,8 @@ bool ResizeHeadlessTarget(SDL_Renderer* renderer, SDL_Texture*& target, int widt
 }
 
 // Shows the window once its renderer exists (a GL renderer may recreate the window it is given, so the
-// icon and the X11 watch go on the window that stays).
-void ShowWindow(SDL_Window* window) {
+// icon, the minimum size and the X11 watch go on the window that stays); `asked`: its size was given.
+void ShowWindow(SDL_Window* window, bool asked) {
     if (!g_icon.rgba.empty()) {
         SDL_Surface* icon = SDL_CreateRGBSurfaceWithFormatFrom(g_icon.rgba.data(), g_icon.width, g_icon.height, 32,
                                                                g_icon.width * 4, SDL_PIXELFORMAT_ABGR8888);
@@ -249,8 +267,10 @@ void ShowWindow(SDL_Window* window) {
             SDL_FreeSurface(icon);
         }
     }
+    SDL_SetWindowMinimumSize(window, MIN_WINDOW_WIDTH, MIN_WINDOW_HEIGHT);
     X11WindowWatch::Watch(window);
     SDL_ShowWindow(window);
+    if (!asked) FitFrameIntoDisplay(window);
 }
 } // namespace
 
@@ -535,7 +555,7 @@ int Application::Run(const LaunchOptions& options, const std::string& firstScene
         if (run.window) {
             run.renderer = SDL_CreateRenderer(run.window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
             if (!run.renderer) run.renderer = SDL_CreateRenderer(run.window, -1, SDL_RENDERER_SOFTWARE);
-            if (run.renderer) ShowWindow(run.window);
+            if (run.renderer) ShowWindow(run.window, options.windowWidth > 0);
         }
     }
     if (!run.renderer) {

@@ -5,14 +5,15 @@
 # For each way of closing the window (the window manager's close, `xdotool windowclose`, SIGINT) in the
 # middle of level 1: the program exits with status 0 within 2 s, the store passes SQLite's integrity
 # check and still holds the life taken at the level's start. Then: the window carries its icon, and with
-# no browser on PATH the privacy link is logged and its notice shown (privacy_notice.png).
+# no browser on PATH the privacy link is logged and its notice shown (privacy_notice.png), and the window
+# keeps its minimum size when another client sizes it below.
 set -uo pipefail
 HERE="$(cd "$(dirname "$0")" && pwd)"
 ROOT="$(cd "$HERE/../.." && pwd)"
 BIN="${1:-$ROOT/build/velmora}"
 OUT="${OUT:-/tmp/velmora-window-check}"
 SCREEN="${SCREEN:-720x1280x24}"
-for tool in Xvfb xdotool xprop wmctrl openbox sqlite3; do
+for tool in Xvfb xdotool xprop xwininfo wmctrl openbox sqlite3; do
   command -v "$tool" >/dev/null || { echo "missing $tool: run WITH_XVFB=1 tools/deps.sh" >&2; exit 1; }
 done
 rm -rf "$OUT" && mkdir -p "$OUT"
@@ -104,6 +105,11 @@ if [ -n "$WIN" ]; then
   else
     fail "the privacy link script did not reach its screenshot"
   fi
+  xdotool windowsize "$WIN" 200 150
+  sleep 1
+  size=$(xwininfo -id "$WIN" | awk '/Width:/ {w=$2} /Height:/ {h=$2} END {print w "x" h}')
+  [ "$size" = "360x640" ] && pass "the window keeps its minimum size (asked for 200x150, has $size)" ||
+    fail "the window was sized to $size, below 360x640"
   xdotool windowclose "$WIN"
   expect_clean_exit links none
 else
