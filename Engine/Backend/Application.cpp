@@ -585,7 +585,8 @@ int Application::Run(const LaunchOptions& options, const std::string& firstScene
             running = PumpWindowEvents();
             if (!running) break;
         }
-        Screen::SetSize(context->Width(), context->Height());
+        // A change of size raises Screen::Resized: its handlers refit under the engine's boundary.
+        World::Guard("resize", [&] { Screen::SetSize(context->Width(), context->Height()); });
         while (nextScript < script.size() && script[nextScript].frame <= frame) ApplyScriptEvent(script[nextScript++]);
         bool last_frame = options.frames > 0 && frame >= options.frames;
         if (last_frame && !options.screenshot.empty()) g_screenshots.push_back(options.screenshot);

@@ -5,6 +5,7 @@
 #include "Engine/Backend/Input.h"
 #include "Engine/Core/Scene.h"
 #include "Engine/Core/SceneObject.h"
+#include "Engine/Log/Log.h"
 
 namespace Velmora::Game {
 
@@ -63,9 +64,14 @@ void GameCamera::Refit() {
 
 void GameCamera::OnScreenResized() {
     if (!IsActiveAndEnabled()) return;
-    // Before the first fit has run, the routine fits at whatever size the screen has by then.
-    if (m_Fitted && !ZoomHeld()) Refit();
-    if (auto* backdrop = Engine::SceneManager::FindComponent<FullScreenSpriteBackground>()) backdrop->ApplyScaling();
+    // Raised by the backend outside any hook's boundary: a set-up error is logged here, not thrown on.
+    try {
+        // Before the first fit has run, the routine fits at whatever size the screen has by then.
+        if (m_Fitted && !ZoomHeld()) Refit();
+        if (auto* backdrop = Engine::SceneManager::FindComponent<FullScreenSpriteBackground>()) backdrop->ApplyScaling();
+    } catch (const std::exception& e) {
+        Engine::Log::Error(std::string("[GameCamera] refit after a resize: ") + e.what());
+    }
 }
 
 GameCamera::ZoomHold::ZoomHold(GameCamera& camera) : m_Camera(&camera) { ++camera.m_ZoomHolds; }
