@@ -7,6 +7,8 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include "Engine/Render/Paint/Image.h"
+
 // Runs the real program headless, as CI and tools do.
 TEST(HeadlessRun, WritesAScreenshotOfTheLastFrame) {
     auto dir = std::filesystem::temp_directory_path() / "velmora-headless-test";
@@ -126,5 +128,33 @@ TEST(HeadlessRun, WindowSizeAndScriptedResizesSetTheSurface) {
     ASSERT_EQ(std::system(cmd.c_str()), 0) << Slurp(dir / "out.txt");
     EXPECT_EQ(PngSize(dir / "wide.png"), std::make_pair(1920, 1080));
     EXPECT_EQ(PngSize(dir / "tall.png"), std::make_pair(720, 1600));
+    std::filesystem::remove_all(dir);
+}
+
+// SDL's software renderer (the headless backend's, and the window's fallback) mapped the texture of a quad
+// as large as a 1080 x 1920 screen wrongly in one of its two triangles: the felt of the start-up screens
+// showed noise in one half. Large textured triangles now reach it in pieces.
+TEST(HeadlessRun, AFullScreenFeltIsFeltInBothHalvesOfALargeSurface) {
+    const auto dir = std::filesystem::temp_directory_path() / ("velmora-felt-" + std::to_string(::getpid()));
+    std::filesystem::remove_all(dir);
+    std::filesystem::create_directories(dir);
+    const auto png = dir / "launch.png";
+    const std::string cmd = "timeout 60 " + std::string(VELMORA_BINARY) + " --headless --offline --frames 3 --window-size 1080x1920" +
+                            " --data-dir " + (dir / "data").string() + " --screenshot " + png.string() + " > " +
+                            (dir / "out.txt").string() + " 2>&1";
+    ASSERT_EQ(std::system(cmd.c_str()), 0) << Slurp(dir / "out.txt");
+    const Velmora::Engine::Image shot = Velmora::Engine::Image::LoadPng(png.string());
+    ASSERT_EQ(shot.Width(), 1080);
+    ASSERT_EQ(shot.Height(), 1920);
+    // Felt is smooth and dark red-poor; noise is neither. Points in each triangle of the quad.
+    for (auto [x, y] : {std::pair{1000, 150}, std::pair{80, 1780}, std::pair{1000, 1000}, std::pair{60, 600}}) {
+        const auto p = shot.At(x, y);
+        EXPECT_LT(p.r, 90) << x << "," << y;
+        EXPECT_GT(p.g, p.r) << x << "," << y;
+        for (auto [dx, dy] : {std::pair{4, 0}, std::pair{0, 4}, std::pair{-4, -4}}) {
+            const auto q = shot.At(x + dx, y + dy);
+            EXPECT_LT(std::abs(p.r - q.r) + std::abs(p.g - q.g) + std::abs(p.b - q.b), 24) << x << "," << y;
+        }
+    }
     std::filesystem::remove_all(dir);
 }
