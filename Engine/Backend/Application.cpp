@@ -7,10 +7,10 @@
 #include <algorithm>
 #include <charconv>
 #include <chrono>
-#include <functional>
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <sstream>
 #include <string_view>
@@ -59,7 +59,6 @@ bool ParseWhole(std::string_view s, T& out) {
     return ec == std::errc() && end == s.data() + s.size();
 }
 
-// A finite decimal number ("540", "12.5", "-3"), read the same whatever the locale.
 // A window side: a whole number from `least` to MAX_WINDOW_SIDE.
 bool ParseWindowSide(std::string_view s, int least, int& out) {
     long long n = 0;
@@ -68,6 +67,7 @@ bool ParseWindowSide(std::string_view s, int least, int& out) {
     return true;
 }
 
+// A finite decimal number ("540", "12.5", "-3"), read the same whatever the locale.
 bool ParseCoordinate(std::string_view s, float& out) {
     float v = 0;
     const auto [end, ec] = std::from_chars(s.data(), s.data() + s.size(), v);
@@ -202,6 +202,7 @@ bool PumpWindowEvents() {
     }
     return !X11WindowWatch::Lost();
 }
+
 // The largest 9 : 16 size inside `width` × `height`, never below the minimum window size.
 SDL_Point LargestPortrait(int width, int height) {
     int h = std::min(height, width * Screen::REFERENCE_HEIGHT / Screen::REFERENCE_WIDTH);
@@ -478,6 +479,7 @@ struct RunResources {
     RunResources(const RunResources&) = delete;
     RunResources& operator=(const RunResources&) = delete;
     ~RunResources() {
+        g_resize = nullptr; // it holds on to this run
         if (engineStarted) {
             SceneManager::ResetForTests();
             FrameLoop::ClearSystems();
@@ -603,7 +605,10 @@ int Application::Run(const LaunchOptions& options, const std::string& firstScene
         if (draw) context->Clear(Color::Black());
         FrameLoop::RunFrame(step, draw ? context : nullptr);
         // A screenshot asked for during a frame that did not draw: draw the finished frame now.
-        if (!draw && !g_screenshots.empty()) FrameLoop::Draw(*context);
+        if (!draw && !g_screenshots.empty()) {
+            context->Clear(Color::Black());
+            FrameLoop::Draw(*context);
+        }
         for (auto& path : g_screenshots) SaveRendererPng(renderer, context->Width(), context->Height(), path);
         g_screenshots.clear();
         if (window) {
@@ -615,7 +620,6 @@ int Application::Run(const LaunchOptions& options, const std::string& firstScene
         }
         if (last_frame) break;
     }
-    g_resize = nullptr;
     return AppInfo::ExitStatus();
 }
 
