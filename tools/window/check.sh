@@ -10,7 +10,7 @@
 set -uo pipefail
 HERE="$(cd "$(dirname "$0")" && pwd)"
 ROOT="$(cd "$HERE/../.." && pwd)"
-BIN="${1:-$ROOT/build/velmora}"
+BIN="$(realpath "${1:-$ROOT/build/velmora}")"
 OUT="${OUT:-/tmp/velmora-window-check}"
 SCREEN="${SCREEN:-720x1280x24}"
 for tool in Xvfb xdotool xprop xwininfo wmctrl openbox sqlite3; do
