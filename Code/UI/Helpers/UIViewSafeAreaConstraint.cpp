@@ -37,10 +37,9 @@ void UIViewSafeAreaConstraint::Apply() {
     if (!rt || !Owner().ActiveInHierarchy() || !rt->GetCanvas()) return;
     RectTransform* parent = rt->ParentRect();
     if (!parent) return;
-    const float w = static_cast<float>(Engine::Screen::Width()), h = static_cast<float>(Engine::Screen::Height());
-    const float xMin = Engine::Screen::SafeLeft(), yMin = Engine::Screen::SafeBottom();
-    const float safeW = w - Engine::Screen::SafeLeft() - Engine::Screen::SafeRight();
-    const float safeH = h - Engine::Screen::SafeBottom() - Engine::Screen::SafeTop();
+    // The screen's safe area: the portrait area the design is laid out in, less the insets.
+    const Engine::Rect safe = Engine::Screen::SafeArea();
+    const float xMin = safe.x, yMin = safe.y, safeW = safe.width, safeH = safe.height;
     const Engine::Rect r = parent->GetRect();
     const Vector2 minLocal = parent->ScreenToLocal({xMin, yMin});
     const Vector2 maxLocal = parent->ScreenToLocal({xMin + safeW, yMin + safeH});

@@ -7,8 +7,8 @@
 
 namespace Velmora::UI {
 
-// Fits a panel stretched over its parent to the screen's safe area (the part clear of notches and rounded
-// corners; the desktop has none unless a setting or a test gives insets through Screen::SetSafeInsets).
+// Fits a panel stretched over its parent to the screen's safe area (Screen::SafeArea: the portrait area
+// clear of notches and rounded corners; the desktop has none unless a setting or a test gives insets).
 // Applies itself when created, when enabled, and at the end of a frame in which its rect changed size.
 class UIViewSafeAreaConstraint : public Engine::Component, public Engine::UI::IRectDimensionsListener {
 public:

@@ -65,10 +65,10 @@ TEST_F(LayoutHelpersTest, SafeAreaReappliesOnlyWhenItsOffsetsChange) {
     rt->SetOffsetMax({0, -5});
     constraint->Apply();
     EXPECT_NEAR(rt->OffsetMax().y, -5, 1e-3f);
-    Engine::Screen::SetSafeInsets(120, 0, 0, 0);
+    Engine::Screen::SetSafeInsets(150, 0, 0, 0);
     rt->ParentRect()->Stretch({0, 0}, {0, -40}); // the parent shrinks, so the panel's size changes
     Step();
-    EXPECT_NEAR(rt->OffsetMax().y, -120.0f / m_Canvas->ScaleFactor() + 40, 1e-2f);
+    EXPECT_NEAR(rt->OffsetMax().y, -150.0f / m_Canvas->ScaleFactor() + 40, 1e-2f);
 }
 
 TEST_F(LayoutHelpersTest, SafeAreaOfTheWholeScreenGivesZeroOffsets) {
