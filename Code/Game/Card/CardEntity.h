@@ -6,9 +6,9 @@
 
 #include "Code/Game/Card/Behaviour/CardBehaviour.h"
 #include "Code/Game/Card/CardClearOptions.h"
-#include "Code/Game/Card/Model/CardBehaviourType.h"
-#include "Code/Game/Card/Model/CardModel.h"
-#include "Code/Game/Card/Model/ClearSubject.h"
+#include "Code/Data/Card/CardBehaviourType.h"
+#include "Code/Data/Card/CardModel.h"
+#include "Code/Data/Card/ClearSubject.h"
 #include "Code/Game/Events/Undo/IUndoPerformer.h"
 #include "Engine/Core/Component.h"
 #include "Engine/Core/Event.h"

@@ -7,7 +7,7 @@
 #include "Code/Game/Card/Behaviour/RevealableBehaviour.h"
 #include "Code/Game/Card/CardTemplates.h"
 #include "Code/Game/Card/Factory/CardEntityBuilders.h"
-#include "Code/Game/Card/Model/CardKind.h"
+#include "Code/Data/Card/CardKind.h"
 #include "Code/Rendering/Card/CardEntityRenderer.h"
 #include "Code/Rendering/Card/ICardModelRenderer.h"
 #include "Engine/Core/Scene.h"

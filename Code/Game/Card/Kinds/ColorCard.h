@@ -4,7 +4,7 @@
 #include "Code/Game/Card/Kinds/IColorCard.h"
 #include "Code/Game/Card/Kinds/ITornadoClearTarget.h"
 #include "Code/Game/Card/Kinds/IWindmillClearTarget.h"
-#include "Code/Game/Card/Model/ColorCardModel.h"
+#include "Code/Data/Card/ColorCardModel.h"
 #include "Engine/Core/Object.h"
 
 namespace Velmora::Game {

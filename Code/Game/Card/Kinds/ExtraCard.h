@@ -1,6 +1,6 @@
 #pragma once
 #include "Code/Game/Card/CardEntity.h"
-#include "Code/Game/Card/Model/ExtraCardModel.h"
+#include "Code/Data/Card/ExtraCardModel.h"
 #include "Engine/Core/Object.h"
 
 namespace Velmora::Game {

@@ -3,7 +3,7 @@
 #include "Code/Game/Card/Kinds/IClearOptionOverride.h"
 #include "Code/Game/Card/Kinds/IKeyCard.h"
 #include "Code/Game/Card/Kinds/IResettable.h"
-#include "Code/Game/Card/Model/KeyCardModel.h"
+#include "Code/Data/Card/KeyCardModel.h"
 #include "Engine/Core/Object.h"
 
 namespace Velmora::Game {

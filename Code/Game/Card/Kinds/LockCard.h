@@ -3,7 +3,7 @@
 #include "Code/Game/Card/Kinds/IClearOptionOverride.h"
 #include "Code/Game/Card/Kinds/ILockCard.h"
 #include "Code/Game/Card/Kinds/IResettable.h"
-#include "Code/Game/Card/Model/LockCardModel.h"
+#include "Code/Data/Card/LockCardModel.h"
 #include "Engine/Core/Object.h"
 
 namespace Velmora::Game {

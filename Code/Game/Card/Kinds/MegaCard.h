@@ -3,7 +3,7 @@
 #include "Code/Game/Card/Kinds/ClearableCandidate.h"
 #include "Code/Game/Card/Kinds/ITornadoClearTarget.h"
 #include "Code/Game/Card/Kinds/IWindmillClearTarget.h"
-#include "Code/Game/Card/Model/MegaCardModel.h"
+#include "Code/Data/Card/MegaCardModel.h"
 #include "Engine/Core/Object.h"
 
 namespace Velmora::Game {

@@ -6,7 +6,7 @@
 #include "Code/Game/Card/Kinds/IRankCard.h"
 #include "Code/Game/Card/Kinds/ITornadoClearTarget.h"
 #include "Code/Game/Card/Kinds/IWindmillClearTarget.h"
-#include "Code/Game/Card/Model/RankCardModel.h"
+#include "Code/Data/Card/RankCardModel.h"
 #include "Engine/Core/Object.h"
 
 namespace Velmora::Game {

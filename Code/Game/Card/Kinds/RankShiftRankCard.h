@@ -4,7 +4,7 @@
 #include "Code/Game/Card/Kinds/ICardAdvantageSource.h"
 #include "Code/Game/Card/Kinds/IColorCard.h"
 #include "Code/Game/Card/Kinds/IRankCard.h"
-#include "Code/Game/Card/Model/RankShiftRankCardModel.h"
+#include "Code/Data/Card/RankShiftRankCardModel.h"
 #include "Engine/Core/Object.h"
 
 namespace Velmora::Game {

@@ -5,7 +5,7 @@
 #include "Code/Game/Card/Kinds/ISuitCard.h"
 #include "Code/Game/Card/Kinds/ITornadoClearTarget.h"
 #include "Code/Game/Card/Kinds/IWindmillClearTarget.h"
-#include "Code/Game/Card/Model/SuitCardModel.h"
+#include "Code/Data/Card/SuitCardModel.h"
 #include "Engine/Core/Object.h"
 
 namespace Velmora::Game {

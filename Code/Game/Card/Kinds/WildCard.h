@@ -2,7 +2,7 @@
 #include "Code/Game/Card/CardEntity.h"
 #include "Code/Game/Card/Kinds/ClearableCandidate.h"
 #include "Code/Game/Card/Kinds/IClearOptionOverride.h"
-#include "Code/Game/Card/Model/WildCardModel.h"
+#include "Code/Data/Card/WildCardModel.h"
 #include "Engine/Core/Component.h"
 #include "Engine/Core/Object.h"
 

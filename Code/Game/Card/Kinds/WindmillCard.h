@@ -1,6 +1,6 @@
 #pragma once
 #include "Code/Game/Card/CardEntity.h"
-#include "Code/Game/Card/Model/WindmillCardModel.h"
+#include "Code/Data/Card/WindmillCardModel.h"
 #include "Engine/Core/Object.h"
 
 namespace Velmora::Game {
