@@ -15,7 +15,7 @@
 #include "Code/Data/ProgressionData.h"
 #include "Code/Data/ReviewRequest/ReviewRequestAvailability.h"
 #include "Code/Data/StarsData.h"
-#include "Code/Promotions/HubSeams.h"
+#include "Code/Seams/HubSeams.h"
 #include "Code/UI/Views/HubView_Components/HubPlaySeam.h"
 #include "Code/UI/Views/HubView_Components/HubViewAnimator.h"
 #include "Code/UI/Views/HubView_Components/HubViewPlayButton.h"

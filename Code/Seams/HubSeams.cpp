@@ -1,4 +1,4 @@
-#include "Code/Promotions/HubSeams.h"
+#include "Code/Seams/HubSeams.h"
 
 #include "Code/Routine/Routine.h"
 #include "Engine/Log/Log.h"
