@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "Code/Game/Card/Kinds/CardKindOf.inl"
 #include "Code/Game/Card/Behaviour/CardBehaviour.h"
 #include "Code/Game/Card/Kinds/ClearPotential.h"
 #include "Code/Data/Card/CardFace.h"
@@ -11,16 +12,7 @@
 
 namespace Velmora::Game {
 
-KeyCardRenderer* KeyCard::Renderer() const {
-    if (!m_Renderer) m_Renderer.Reset(Owner().GetComponentInChildren<KeyCardRenderer>(true));
-    return m_Renderer.Get();
-}
-
-CardEntityRenderer* KeyCard::CardRenderer() const { return Renderer(); }
-
-void KeyCard::InstallBehaviour(Card::CardBehaviour& behaviour) { behaviour.Install<KeyCard>(*this); }
-void KeyCard::UninstallBehaviour(Card::CardBehaviour& behaviour) { behaviour.Uninstall<KeyCard>(*this); }
-void KeyCard::ReinstallBehaviour(Card::CardBehaviour& behaviour) { behaviour.Reinstall<KeyCard>(*this); }
+template class CardKindOf<KeyCard, Data::Card::KeyCardModel, KeyCardRenderer>;
 
 ClearSubject KeyCard::ToClearSubject() const { return ClearSubject::Plain(CardKind::KeyCard); }
 

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "Code/Game/Card/Kinds/CardKindOf.inl"
 #include "Code/Game/Card/Behaviour/CardBehaviour.h"
 #include "Code/Game/Card/Kinds/ClearPotential.h"
 #include "Code/Data/Card/CardFace.h"
@@ -11,16 +12,7 @@
 
 namespace Velmora::Game {
 
-RankCardRenderer* RankCard::Renderer() const {
-    if (!m_Renderer) m_Renderer.Reset(Owner().GetComponentInChildren<RankCardRenderer>(true));
-    return m_Renderer.Get();
-}
-
-CardEntityRenderer* RankCard::CardRenderer() const { return Renderer(); }
-
-void RankCard::InstallBehaviour(Card::CardBehaviour& behaviour) { behaviour.Install<RankCard>(*this); }
-void RankCard::UninstallBehaviour(Card::CardBehaviour& behaviour) { behaviour.Uninstall<RankCard>(*this); }
-void RankCard::ReinstallBehaviour(Card::CardBehaviour& behaviour) { behaviour.Reinstall<RankCard>(*this); }
+template class CardKindOf<RankCard, Data::Card::RankCardModel, RankCardRenderer>;
 
 ClearSubject RankCard::ToClearSubject() const { return ClearSubject::Rank(m_CardModel); }
 

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "Code/Game/Card/Kinds/CardKindOf.inl"
 #include "Code/Game/Card/Behaviour/CardBehaviour.h"
 #include "Code/Game/Card/Kinds/ClearPotential.h"
 #include "Code/Data/Card/CardFace.h"
@@ -11,16 +12,7 @@
 
 namespace Velmora::Game {
 
-SuitCardRenderer* SuitCard::Renderer() const {
-    if (!m_Renderer) m_Renderer.Reset(Owner().GetComponentInChildren<SuitCardRenderer>(true));
-    return m_Renderer.Get();
-}
-
-CardEntityRenderer* SuitCard::CardRenderer() const { return Renderer(); }
-
-void SuitCard::InstallBehaviour(Card::CardBehaviour& behaviour) { behaviour.Install<SuitCard>(*this); }
-void SuitCard::UninstallBehaviour(Card::CardBehaviour& behaviour) { behaviour.Uninstall<SuitCard>(*this); }
-void SuitCard::ReinstallBehaviour(Card::CardBehaviour& behaviour) { behaviour.Reinstall<SuitCard>(*this); }
+template class CardKindOf<SuitCard, Data::Card::SuitCardModel, SuitCardRenderer>;
 
 ClearSubject SuitCard::ToClearSubject() const { return ClearSubject::OfSuit(m_Suit); }
 

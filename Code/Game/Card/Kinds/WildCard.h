@@ -1,5 +1,6 @@
 #pragma once
 #include "Code/Game/Card/CardEntity.h"
+#include "Code/Game/Card/Kinds/CardKindOf.h"
 #include "Code/Game/Card/Kinds/ClearableCandidate.h"
 #include "Code/Game/Card/Kinds/IClearOptionOverride.h"
 #include "Code/Data/Card/WildCardModel.h"
@@ -11,7 +12,7 @@ namespace Velmora::Game {
 class WildCardRenderer;
 
 // Goes onto any top and takes any card; its clear neither scores nor counts for the streak.
-class WildCard : public CardEntityOf<Data::Card::WildCardModel>,
+class WildCard : public CardKindOf<WildCard, Data::Card::WildCardModel, WildCardRenderer>,
                  public ClearableCandidate,
                  public virtual CardEntity::IClearableCard,
                  public IClearOptionOverride {
@@ -21,11 +22,6 @@ public:
     // Its options bring their behaviour: the normal clear onto the cleared pile.
     WildCard();
 
-    CardEntityRenderer* CardRenderer() const override;
-    WildCardRenderer* Renderer() const;
-    void InstallBehaviour(Card::CardBehaviour& behaviour) override;
-    void UninstallBehaviour(Card::CardBehaviour& behaviour) override;
-    void ReinstallBehaviour(Card::CardBehaviour& behaviour) override;
     ClearSubject ToClearSubject() const override;
     std::string ToString() const override;
     // Every card goes onto a wild top.
@@ -50,7 +46,8 @@ protected:
 
 private:
     CardClearOptions m_Options;
-    mutable Engine::Handle<WildCardRenderer> m_Renderer;
 };
+
+extern template class CardKindOf<WildCard, Data::Card::WildCardModel, WildCardRenderer>;
 
 } // namespace Velmora::Game
