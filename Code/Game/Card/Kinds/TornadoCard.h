@@ -15,6 +15,8 @@ public:
 
     ClearSubject ToClearSubject() const override;
     std::string ToString() const override;
+    // Drawn from the rack, it keeps the streak.
+    bool BreaksStreak() const override { return false; }
 
 protected:
     void OnCardModelProvided(const TornadoCardCardModel& model) override;

@@ -24,6 +24,9 @@ public:
 
     ClearSubject ToClearSubject() const override;
     std::string ToString() const override;
+    // Drawn from the rack, it keeps the streak; on top it must be played onto before the rack deals.
+    bool BreaksStreak() const override { return false; }
+    bool RefusesRackDrawOnTop() const override { return true; }
     // Every card goes onto a wild top.
     bool ValidateClearPotential(CardEntity& other) override;
     CardClearOptions& Options() override { return m_Options; }
