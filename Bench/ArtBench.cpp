@@ -1,7 +1,7 @@
 #include <benchmark/benchmark.h>
 
 #include "Code/Graphics/CardArt.h"
-#include "Code/Graphics/SoundDesign.h"
+#include "Code/Audio/SoundDesign.h"
 #include "Code/Rendering/Card/CardSpriteLibrary.h"
 
 using namespace Velmora;

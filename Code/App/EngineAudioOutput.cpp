@@ -1,6 +1,6 @@
 #include "Code/App/EngineAudioOutput.h"
 
-#include "Code/Graphics/SoundDesign.h"
+#include "Code/Audio/SoundDesign.h"
 #include "Engine/Audio/AudioSystem.h"
 
 namespace Velmora {

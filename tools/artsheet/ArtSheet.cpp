@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "Code/Graphics/CardArt.h"
-#include "Code/Graphics/SoundDesign.h"
+#include "Code/Audio/SoundDesign.h"
 #include "Code/Graphics/Palette.h"
 #include "Engine/Log/Log.h"
 #include "Engine/Render/Paint/Painter.h"

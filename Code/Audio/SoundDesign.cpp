@@ -1,4 +1,4 @@
-#include "Code/Graphics/SoundDesign.h"
+#include "Code/Audio/SoundDesign.h"
 
 #include <cmath>
 

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "Code/Graphics/SoundDesign.h"
+#include "Code/Audio/SoundDesign.h"
 
 using namespace Velmora;
 
