@@ -4,7 +4,7 @@
 
 #include "Engine/Audio/AudioSynth.h"
 
-namespace Velmora::Graphics {
+namespace Velmora::Audio {
 
 using Engine::AudioClip;
 using Engine::AudioSynth;
@@ -296,4 +296,4 @@ const std::vector<SoundDesign::CatalogueEntry>& SoundDesign::Catalogue() {
     return entries;
 }
 
-} // namespace Velmora::Graphics
+} // namespace Velmora::Audio

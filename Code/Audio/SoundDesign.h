@@ -4,7 +4,7 @@
 
 #include "Engine/Audio/AudioClip.h"
 
-namespace Velmora::Graphics {
+namespace Velmora::Audio {
 
 // The game's sounds, synthesised. One function per cue the game plays; each returns a new clip
 // (a few milliseconds of work; music loops take longer), so a sound bank makes them once at start-up.
@@ -62,4 +62,4 @@ public:
     static const std::vector<CatalogueEntry>& Catalogue();
 };
 
-} // namespace Velmora::Graphics
+} // namespace Velmora::Audio

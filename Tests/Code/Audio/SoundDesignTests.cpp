@@ -5,7 +5,7 @@
 using namespace Velmora;
 
 TEST(SoundDesign, EveryCueIsAnAudibleClipOfSensibleLength) {
-    for (const auto& entry : Graphics::SoundDesign::Catalogue()) {
+    for (const auto& entry : Audio::SoundDesign::Catalogue()) {
         const Engine::AudioClip clip = entry.make();
         EXPECT_FALSE(clip.Empty()) << entry.name;
         EXPECT_GT(clip.Peak(), 0.1f) << entry.name;
@@ -13,7 +13,7 @@ TEST(SoundDesign, EveryCueIsAnAudibleClipOfSensibleLength) {
         if (entry.music) EXPECT_GE(clip.Length(), 4.0f) << entry.name;
         else EXPECT_LT(clip.Length(), 3.0f) << entry.name;
     }
-    EXPECT_NEAR(Graphics::SoundDesign::MusicHub().Length(), 8.0f, 1e-3);
-    EXPECT_GT(Graphics::SoundDesign::BoardLayout().Length(), Graphics::SoundDesign::RackLayout().Length());
-    EXPECT_EQ(Graphics::SoundDesign::StreakSteps().size(), 2u);
+    EXPECT_NEAR(Audio::SoundDesign::MusicHub().Length(), 8.0f, 1e-3);
+    EXPECT_GT(Audio::SoundDesign::BoardLayout().Length(), Audio::SoundDesign::RackLayout().Length());
+    EXPECT_EQ(Audio::SoundDesign::StreakSteps().size(), 2u);
 }
