@@ -7,7 +7,8 @@ The units' include graph has no cycle, except the card entity <-> renderer pair 
 (Game <-> Rendering). Engine/ includes nothing of Code/, and Code/ reaches SDL, SQLite and libcurl only
 through Engine/.
 
-Usage: tools/checks/include_layers.py [ROOT]   (ROOT: the repository, by default the one holding this file)
+Usage: tools/checks/include_layers.py [--layers] [ROOT]   (ROOT: the repository, by default the one holding
+this file; --layers also prints the units bottom up, each with the units it includes)
 Exit status 1, with one line per offending include, when a rule is broken.
 """
 import os
@@ -81,7 +82,9 @@ def strongly_connected(nodes, edges):
 
 
 def main():
-    root = sys.argv[1] if len(sys.argv) > 1 else os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..")
+    arguments = [a for a in sys.argv[1:] if a != "--layers"]
+    show_layers = len(arguments) != len(sys.argv) - 1
+    root = arguments[0] if arguments else os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..")
     root = os.path.abspath(root)
     problems = []
 
@@ -130,6 +133,17 @@ def main():
             print(problem, file=sys.stderr)
         return 1
     print(f"include layers: {len(units)} units of Code/, no cycle")
+    if show_layers:
+        height = {}
+
+        def layer(unit):
+            if unit not in height:
+                height[unit] = 0
+                height[unit] = 1 + max((layer(d) for d in graph.get(unit, ())), default=-1)
+            return height[unit]
+
+        for unit in sorted(units, key=lambda u: (layer(u), u)):
+            print(f"  {layer(unit)} {unit}: {', '.join(sorted(arrows.get(unit, {}))) or '-'}")
     return 0
 
 
