@@ -2,7 +2,8 @@
 """Checks that the includes between the parts of Code/ run one way.
 
 A unit is a top-level folder of Code/ (Code/Data, Code/Game, ...), or a file directly in Code/ on its
-own; Code/UI/Input counts as a unit of its own, below the game, and includes nothing else of Code/UI.
+own. Two folders count as units of their own: Code/UI/Input (the input gates, below the game; it includes
+nothing else of Code/UI) and Code/Game/Tutorial (the tutorials, above the game and the views they drive).
 The units' include graph has no cycle, except the card entity <-> renderer pair of the component design
 (Game <-> Rendering). Engine/ includes nothing of Code/, and Code/ reaches SDL, SQLite and libcurl only
 through Engine/.
@@ -19,6 +20,8 @@ INCLUDE = re.compile(r'\s*#\s*include\s*([<"])([^">]+)[">]')
 SOURCE_SUFFIXES = (".h", ".hpp", ".cpp", ".inl")
 # Unit pairs that may include each other (the card entity holds its renderer, the renderer reads its card).
 ALLOWED_PAIRS = {frozenset(("Game", "Rendering"))}
+# Folders that are units of their own, apart from the top-level folder that holds them.
+OWN_UNITS = ("UI/Input", "Game/Tutorial")
 PLATFORM_HEADERS = re.compile(r"(SDL2?/|SDL[_.]|sqlite3|curl/)")
 
 
@@ -27,8 +30,8 @@ def unit_of(path):
     parts = path.split("/")
     if len(parts) == 2:
         return os.path.splitext(parts[1])[0]
-    if parts[1] == "UI" and len(parts) > 3 and parts[2] == "Input":
-        return "UI/Input"
+    if len(parts) > 3 and parts[1] + "/" + parts[2] in OWN_UNITS:
+        return parts[1] + "/" + parts[2]
     return parts[1]
 
 
