@@ -1,7 +1,7 @@
 #include "Code/App/HubSetup.h"
 
 #include "Code/App/ViewsSetup.h"
-#include "Code/Promotions/HubSeams.h"
+#include "Code/Seams/HubSeams.h"
 #include "Code/Promotions/IActivePromotionsHandler.h"
 #include "Code/Seams/StartupSeams.h"
 #include "Code/UI/UIViewController.h"

@@ -7,7 +7,7 @@
 #include "Code/Data/DataClock.h"
 #include "Code/Data/ProgressionData.h"
 #include "Code/Data/SavedValues.h"
-#include "Code/Promotions/HubSeams.h"
+#include "Code/Seams/HubSeams.h"
 #include "Engine/Log/Log.h"
 #include "Engine/Platform/Prefs.h"
 #include "Engine/Text/TextFormat.h"

@@ -1,6 +1,6 @@
 #include "Code/Data/DailyLoginBonus/DailyLoginBonusProgressionRoutine.h"
 
-#include "Code/Promotions/HubSeams.h"
+#include "Code/Seams/HubSeams.h"
 
 namespace Velmora::Data {
 

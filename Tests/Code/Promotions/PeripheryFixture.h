@@ -1,6 +1,6 @@
 #pragma once
 #include "Code/Data/ProgressionData.h"
-#include "Code/Promotions/HubSeams.h"
+#include "Code/Seams/HubSeams.h"
 #include "Engine/Platform/Clock.h"
 #include "Engine/Time/DateTime.h"
 #include "Tests/Code/Data/DataTestFixture.h"

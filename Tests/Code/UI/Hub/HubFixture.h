@@ -11,7 +11,7 @@
 #include "Code/Data/ProgressionData.h"
 #include "Code/Data/StarsData.h"
 #include "Code/UI/Views/HubView_Components/HubViewPlayButtonPrefixedState.h"
-#include "Code/Promotions/HubSeams.h"
+#include "Code/Seams/HubSeams.h"
 #include "Code/UI/Views/HubView.h"
 #include "Code/UI/Views/HubView_Components/HubPlaySeam.h"
 #include "Code/UI/Views/HubView_Components/HubViewPlayButton.h"

@@ -1,11 +1,11 @@
 #include <cstdio>
 #include <string>
 
-#include "Code/Game/Card/Model/ExtraCardModel.h"
-#include "Code/Game/Card/Model/MegaCardModel.h"
-#include "Code/Game/Card/Model/RankShiftRankCardModel.h"
-#include "Code/Game/Card/Model/SuitCardModel.h"
-#include "Code/Game/Card/Model/TornadoCardCardModel.h"
+#include "Code/Data/Card/ExtraCardModel.h"
+#include "Code/Data/Card/MegaCardModel.h"
+#include "Code/Data/Card/RankShiftRankCardModel.h"
+#include "Code/Data/Card/SuitCardModel.h"
+#include "Code/Data/Card/TornadoCardCardModel.h"
 #include "Code/Game/Card/Kinds/TornadoCard.h"
 #include "Code/Game/Card/Special/ExtraCardRevealBehaviour.h"
 #include "Engine/Render/RenderSystem.h"
