@@ -1,9 +1,9 @@
 #include "Code/App/ViewsSetup.h"
 
+#include "Code/App/GameStartupScreens.h"
 #include <algorithm>
 
 #include "Code/Graphics/CardArt.h"
-#include "Code/Seams/StartupSeams.h"
 #include "Code/Service/ServiceHooks.h"
 #include "Code/UI/Data/TransitionViewBackgroundCatalogue.h"
 #include "Code/UI/Helpers/ViewKit.h"
@@ -27,11 +27,7 @@
 namespace Velmora {
 namespace {
 
-using Seams::StartupSeams;
-using ViewHandle = StartupSeams::ViewHandle;
 using UI::UIViewController;
-
-ViewHandle HandleOf(UI::UIView* view) { return view ? ViewHandle(&view->Owner()) : ViewHandle(); }
 
 // The felt under a warm or a cool light: three curtains that unlock as the player advances. The plain one
 // is the backdrop every screen already shows; the tinted ones are painted the first time they are drawn.
@@ -80,21 +76,7 @@ void RegisterViews() {
     RegisterViewTemplate<UI::SimplePopupView>(&UI::SimplePopupView::BuildTemplate);
     Data::Rendering::TransitionViewBackgroundCatalogue::SetLoader(&BuiltInCatalogue);
 
-    StartupSeams::OpenLaunchView = [] { return HandleOf(UIViewController::CreateView<UI::LaunchView>()); };
-    StartupSeams::CloseView = [](ViewHandle handle) {
-        Engine::SceneObject* o = handle.Get();
-        if (!o) return;
-        if (auto* view = o->GetComponent<UI::UIView>()) view->Close();
-        else Engine::SceneObject::Destroy(o);
-    };
-    StartupSeams::PreloadViews = [] { return UIViewController::PreloadViews(); };
-    StartupSeams::FadeInOut = [](std::function<void()> onObscured, float duration) {
-        UI::FadeView::FadeInOut(std::move(onObscured), duration);
-    };
-    StartupSeams::OpenPrivacyGate = [](const Seams::PrivacyGateViewModel& model) {
-        return HandleOf(UIViewController::CreateView<UI::PrivacyGateView, UI::PrivacyGateViewModel>(model));
-    };
-    StartupSeams::OpenLandingScreen = [] { return HandleOf(UIViewController::CreateView<UI::LandingScreenView>()); };
+    IStartupScreens::SetCurrent(std::make_unique<GameStartupScreens>());
 
     Services::ServiceHooks::SetErrorView([](const std::string& title, const std::string& detail) -> std::function<bool()> {
         Engine::Handle<Engine::SceneObject> view(&UI::ErrorView::Create(title, detail)->Owner());

@@ -3,7 +3,6 @@
 #include "Code/App/HubSetup.h"
 #include "Engine/Animation/Animator.h"
 #include "Code/UI/Views/HubView.h"
-#include "Code/UI/Views/HubView_Components/HubPlaySeam.h"
 #include "Tests/Code/Game/Session/SessionFixture.h"
 
 namespace Velmora::Tests {
@@ -60,7 +59,7 @@ TEST_F(HubRoadTest, AWinReturnsToTheHubViewWhichOffersTheNextLevel) {
     Game::ISessionViews::Current()->OpenHub(nullptr, nullptr);
     ASSERT_TRUE(StepUntil([] { return Hub() != nullptr; }, 120));
     Step(60); // the hub settles before it takes input
-    UI::HubPlaySeam::Press(Data::ProgressionData::LevelNumber());
+    Hub()->UIEvent_OnPlayButtonPress();
     ASSERT_TRUE(StepUntilPopup("LevelSetup", 10));
     Find("LevelSetup")->Press("Play");
     ASSERT_TRUE(StepUntil([] { return Game() && Game()->SessionReady(); }, 600));

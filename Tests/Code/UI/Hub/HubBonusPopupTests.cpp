@@ -43,7 +43,7 @@ TEST_F(HubBonusPopupTest, TheNoticeIsScheduledOnlyOnTheFirstHubInBonusMode) {
         SCOPED_TRACE(c.level);
         Engine::Log::ClearCaptured();
         int transitions = 0;
-        UI::HubPlaySeam::OpenLevelSetupView = [&](int) {
+        FakeLevelSetupScreen::Install().open = [&](int) {
             ++transitions;
             return Engine::Handle<Engine::SceneObject>();
         };

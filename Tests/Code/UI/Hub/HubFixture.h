@@ -7,14 +7,14 @@
 #include "Tests/Code/UI/ViewTapping.h"
 #include "Code/App/HubSetup.h"
 #include "Code/Data/DataSource.h"
+#include "Code/Data/IHubSettlementQueue.h"
 #include "Code/Data/Level/LevelProvider.h"
 #include "Code/Data/ProgressionData.h"
 #include "Code/Data/StarsData.h"
 #include "Code/UI/Views/HubView_Components/HubViewPlayButtonPrefixedState.h"
-#include "Code/Promotions/HubSeams.h"
 #include "Code/UI/Views/HubView.h"
-#include "Code/UI/Views/HubView_Components/HubPlaySeam.h"
 #include "Code/UI/Views/HubView_Components/HubViewPlayButton.h"
+#include "Code/UI/Views/HubView_Components/ILevelSetupScreen.h"
 #include "Engine/Platform/Clock.h"
 #include "Engine/Platform/Prefs.h"
 #include "Tests/Code/UI/RealViewFixture.h"
@@ -61,12 +61,10 @@ protected:
         Data::DataSourceHandler::SetRegistryFactory(nullptr);
         Data::LevelProvider::SetDatabasesForTests(Database("M", MAIN_LEVELS), Database("B", 5));
         UI::HubView::ResetQueueForTests();
-        UI::HubPlaySeam::Play = nullptr;
-        UI::HubPlaySeam::OpenLevelSetupView = nullptr;
-        UI::HubPlaySeam::LevelSetupOpen = nullptr;
-        Seams::HubSeams::OnHubViewCreated.Clear();
+        Data::IHubSettlementQueue::OnHubViewCreated.Clear();
         RegisterViews();
         RegisterHub();
+        UI::ILevelSetupScreen::SetCurrent(nullptr); // the hub alone: no level setup screen
         Templates templates = GameViewTemplates();
         for (auto& t : TestTemplates()) templates.push_back(t);
         MakeController(templates);
@@ -76,13 +74,11 @@ protected:
     }
     void TearDown() override {
         UI::HubView::ResetQueueForTests();
-        UI::HubPlaySeam::Play = nullptr;
-        UI::HubPlaySeam::OpenLevelSetupView = nullptr;
-        UI::HubPlaySeam::LevelSetupOpen = nullptr;
-        Seams::HubSeams::ResetToDefaults();
-        Seams::HubSeams::OnHubViewCreated.Clear();
+        UI::ILevelSetupScreen::SetCurrent(nullptr);
+        Data::IHubSettlementQueue::SetCurrent(nullptr);
+        Data::IHubSettlementQueue::OnHubViewCreated.Clear();
         ViewFixture::TearDown();
-        Seams::StartupSeams::ResetToDefaults();
+        ResetStartupPorts();
         Services::ServiceHooks::ResetForTests();
         Data::DataSourceHandler::ResetForTests();
         Data::LevelProvider::ResetForTests();
@@ -118,6 +114,19 @@ protected:
     static bool Interactable(UI::HubView* hub) { return hub->Owner().GetComponent<Engine::UI::CanvasGroup>()->interactable; }
     static void TapOn(Engine::SceneObject& control) { TapControl(control, [] { StepDt(); }); }
     static Engine::SceneObject* Find(Engine::SceneObject& root, const std::string& name) { return FindByName(root, name); }
+};
+
+// The hub's level setup screen as a test answers it: opens only what the test's function returns.
+struct FakeLevelSetupScreen : UI::ILevelSetupScreen {
+    std::function<ViewHandle(int levelNumber)> open;
+    ViewHandle Open(int levelNumber) override { return open ? open(levelNumber) : ViewHandle(); }
+    bool IsOpen() const override { return false; }
+    static FakeLevelSetupScreen& Install() {
+        auto fake = std::make_unique<FakeLevelSetupScreen>();
+        FakeLevelSetupScreen& ref = *fake;
+        UI::ILevelSetupScreen::SetCurrent(std::move(fake));
+        return ref;
+    }
 };
 
 } // namespace Velmora::Tests

@@ -71,7 +71,10 @@ TEST_F(HubSettlementTest, PrioritiesFollowTheTypeNotItsPrintedName) {
 
 TEST_F(HubSettlementTest, InputOpensOnlyThreeHundredFiftyMillisecondsAfterTheLastRoutine) {
     int presses = 0;
-    UI::HubPlaySeam::Play = [&](int) { ++presses; };
+    FakeLevelSetupScreen::Install().open = [&](int) {
+        ++presses;
+        return Engine::Handle<Engine::SceneObject>();
+    };
     int available = 0;
     HubView::ScheduleSettlementRoutine(Spy("one", 4), 0);
     HubView* hub = OpenHub();
@@ -189,11 +192,11 @@ TEST_F(HubSettlementTest, ARoutineCreatedWithoutAHubIsProvidedWithTheNextOne) {
 TEST_F(HubSettlementTest, EveryHubAnnouncesItsCreationOnceToTheSettlingSubsystems) {
     int announced = 0;
     Engine::Handle<Engine::SceneObject> seen;
-    Seams::HubSeams::OnHubViewCreated.Add([&](Engine::Handle<Engine::SceneObject> view) {
+    Data::IHubSettlementQueue::OnHubViewCreated.Add([&](Engine::Handle<Engine::SceneObject> view) {
         ++announced;
         seen = view;
-        // A subscriber schedules through the hub seam, as the daily login bonus does.
-        Seams::HubSeams::Schedule(Spy("from-subscriber"));
+        // A subscriber schedules through the hub's settlement queue, as the daily login bonus does.
+        Data::IHubSettlementQueue::Current().Schedule(Spy("from-subscriber"));
     });
     HubView* hub = OpenHub();
     EXPECT_EQ(announced, 1);

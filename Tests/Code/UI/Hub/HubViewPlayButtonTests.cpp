@@ -99,17 +99,20 @@ TEST_F(HubViewPlayButtonTest, TheLevelChangeShowsThePreviousLevelUntilItsEvent) 
     EXPECT_NE(std::find(seen.begin(), seen.end(), "Level 5"), seen.end());
 }
 
-TEST_F(HubViewPlayButtonTest, APressStartsTheCurrentLevelThroughTheSeam) {
+TEST_F(HubViewPlayButtonTest, APressOpensTheLevelSetupOfTheCurrentLevel) {
     SetLevelNumber(4);
     std::vector<int> started;
-    UI::HubPlaySeam::Play = [&](int level) { started.push_back(level); };
+    FakeLevelSetupScreen::Install().open = [&](int level) {
+        started.push_back(level);
+        return Engine::Handle<Engine::SceneObject>();
+    };
     UI::HubView* hub = OpenHub();
     StepDt(8);
     TapOn(*Find(hub->Owner(), "StateDefault"));
     EXPECT_EQ(started, std::vector<int>{4});
-    UI::HubPlaySeam::Play = nullptr;
+    UI::ILevelSetupScreen::SetCurrent(nullptr);
     TapOn(*Find(hub->Owner(), "StateDefault"));
-    EXPECT_TRUE(Engine::Log::Contains("[HubView] play pressed for level 4; no game session to start it yet"));
+    EXPECT_TRUE(Engine::Log::Contains("[HubView] no level setup screen yet for level 4; nothing opens"));
 }
 
 } // namespace
