@@ -4,8 +4,8 @@
 namespace Velmora {
 
 // What a first launch begins after the install event: the onboarding, not awaited. The tutorials implement
-// it and register it; until they do, the stand-in registered by the game's set-up takes a first launch to
-// the hub as every later start does, and with nothing registered at all the start-up only logs.
+// it and register it; the game's set-up registers a stand-in that takes a first launch to the hub as every
+// later start does, and with nothing registered at all the start-up only logs.
 class IOnboarding {
 public:
     virtual ~IOnboarding() = default;

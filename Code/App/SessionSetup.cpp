@@ -39,7 +39,7 @@ void BuildGameSession() {
     auto* handler = root->AddComponent<Game::GameSessionHandler>();
     handler->AddGameModeTemplate<Game::MainGameMode, Game::GameMode>();
     Engine::SceneObject::Create("DefaultTransitionHandler", root)->AddComponent<Game::DefaultTransitionHandler>();
-    // Taps reach the temporary views through the toolkit's event system until the extended input module lands.
+    // Without the view root's event system, taps reach the temporary views through the toolkit's own.
     if (!Engine::SceneManager::FindComponent<Engine::UI::EventSystem>(true)) {
         auto* events = Engine::SceneObject::Create("EventSystem");
         events->AddComponent<Engine::UI::EventSystem>();

@@ -38,8 +38,8 @@ struct PauseCallbacks {
     std::function<void()> OnWantsQuit;
 };
 
-// The screens the level's road opens, as the session code calls them. The view framework's controller and
-// the level views implement it once they exist; until then the temporary views do. One current instance.
+// The screens the level's road opens, as the session code calls them. Implemented by the temporary views
+// (see docs/design-debt.md). One current instance.
 class ISessionViews {
 public:
     virtual ~ISessionViews() = default;
