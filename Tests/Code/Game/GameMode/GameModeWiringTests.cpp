@@ -15,7 +15,7 @@
 #include "Code/Rendering/Camera/CardEntityShadow.h"
 #include "Code/Rendering/Card/CardEntityRenderer.h"
 #include "Engine/Core/Templates.h"
-#include "Tests/Code/Game/Session/SessionFixture.h"
+#include "Tests/Code/Game/GameMode/SessionFixture.h"
 
 namespace Velmora::Tests {
 namespace {

@@ -4,7 +4,7 @@
 #include "Code/UI/Views/HubView_Components/Routines/HubViewBonusPopupRoutine.h"
 #include "Code/UI/Views/HubView_Components/Routines/HubViewLevelTransitionRoutine.h"
 #include "Engine/Core/Scene.h"
-#include "Tests/Code/UI/Hub/HubFixture.h"
+#include "Tests/Code/UI/Views/HubFixture.h"
 
 namespace Velmora::Tests {
 namespace {

@@ -5,7 +5,7 @@
 #include "Code/Game/Card/Special/ExtraCardRevealBehaviour.h"
 #include "Code/Game/GameMode/Table/CardTable.h"
 #include "Engine/Log/Log.h"
-#include "Tests/Code/Game/Card/Table2/TableScenarioSupport.h"
+#include "Tests/Code/Game/Card/TableScenarioSupport.h"
 
 namespace Velmora::Tests {
 namespace {

@@ -4,7 +4,7 @@
 #include "Code/Data/StarsData.h"
 #include "Engine/Platform/Prefs.h"
 #include "Engine/Platform/PrefsFaultInjection.h"
-#include "Tests/Code/Game/Session/SessionFixture.h"
+#include "Tests/Code/Game/GameMode/SessionFixture.h"
 #include "Tests/Support/TempFolder.h"
 
 namespace Velmora::Tests {

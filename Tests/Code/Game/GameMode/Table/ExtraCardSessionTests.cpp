@@ -9,7 +9,7 @@
 #include "Code/Game/Counters/ScoreCounter.h"
 #include "Code/Game/GameMode/Table/CardTable.h"
 #include "Engine/Log/Log.h"
-#include "Tests/Code/Game/Session/SessionFixture.h"
+#include "Tests/Code/Game/GameMode/SessionFixture.h"
 
 namespace Velmora::Tests {
 namespace {

@@ -5,7 +5,7 @@
 #include "Code/Game/Card/Animation/CardClearFromRackAnimation.h"
 #include "Code/Game/Card/Collections/CardLayoutCache.h"
 #include "Code/Game/Card/Kinds/RankCard.h"
-#include "Tests/Code/Game/Card/Table2/TableScenarioSupport.h"
+#include "Tests/Code/Game/Card/TableScenarioSupport.h"
 
 namespace Velmora::Tests {
 namespace {

@@ -2,7 +2,7 @@
 
 #include "Engine/Render/RenderSystem.h"
 #include "Engine/Render/SoftwareRenderTarget.h"
-#include "Tests/Code/Game/Card/Table2/TableScenarioSupport.h"
+#include "Tests/Code/Game/Card/TableScenarioSupport.h"
 
 namespace Velmora::Tests {
 namespace {

@@ -7,7 +7,7 @@
 #include "Code/UI/Views/HubView_Components/HubViewPlayButtonStreakTournamentIncrementWidget.h"
 #include "Engine/Backend/FrameLoop.h"
 #include "Engine/UI/OffscreenTarget.h"
-#include "Tests/Code/UI/Hub/HubFixture.h"
+#include "Tests/Code/UI/Views/HubFixture.h"
 
 namespace Velmora::Tests {
 namespace {

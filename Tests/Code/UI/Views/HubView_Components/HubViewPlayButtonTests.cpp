@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "Code/UI/Views/HubView_Components/HubViewPlayButtonBonusState.h"
-#include "Tests/Code/UI/Hub/HubFixture.h"
+#include "Tests/Code/UI/Views/HubFixture.h"
 
 namespace Velmora::Tests {
 namespace {

@@ -3,7 +3,7 @@
 #include "Code/UI/Views/Temporary/TemporaryGameView.h"
 #include "Engine/Backend/Input.h"
 #include "Engine/UI/EventSystem.h"
-#include "Tests/Code/Game/Session/SessionFixture.h"
+#include "Tests/Code/Game/GameMode/SessionFixture.h"
 #include "Tests/Code/UI/ViewTapping.h"
 
 namespace Velmora::Tests {

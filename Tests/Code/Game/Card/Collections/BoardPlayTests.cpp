@@ -18,7 +18,7 @@
 #include "Code/Game/Card/Model/WildCardModel.h"
 #include "Code/Game/Events/BoardClear.h"
 #include "Code/Rendering/Card/CardEntityRenderer.h"
-#include "Tests/Code/Game/Card/Table2/TableScenarioSupport.h"
+#include "Tests/Code/Game/Card/TableScenarioSupport.h"
 
 namespace Velmora::Tests {
 namespace {

@@ -3,7 +3,7 @@
 #include "Code/App/HubSetup.h"
 #include "Engine/Animation/Animator.h"
 #include "Code/UI/Views/HubView.h"
-#include "Tests/Code/Game/Session/SessionFixture.h"
+#include "Tests/Code/Game/GameMode/SessionFixture.h"
 
 namespace Velmora::Tests {
 namespace {

@@ -2,7 +2,7 @@
 
 #include "Code/Game/Card/Behaviour/RandomBehaviour.h"
 #include "Code/Game/Card/Kinds/RankCard.h"
-#include "Tests/Code/Game/Card/Table2/TableScenarioSupport.h"
+#include "Tests/Code/Game/Card/TableScenarioSupport.h"
 
 namespace Velmora::Tests {
 namespace {

@@ -26,7 +26,7 @@
 #include "Code/Game/Events/RackWithdrawn.h"
 #include "Code/Rendering/Card/CardEntityRenderer.h"
 #include "Engine/Physics/Physics.h"
-#include "Tests/Code/Game/Card/Table2/TableScenarioSupport.h"
+#include "Tests/Code/Game/Card/TableScenarioSupport.h"
 
 namespace Velmora::Tests {
 namespace {

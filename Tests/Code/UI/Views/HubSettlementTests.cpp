@@ -4,7 +4,7 @@
 #include "Code/UI/Views/HubView_Components/Routines/HubViewLevelTransitionRoutine.h"
 #include "Code/UI/Views/HubView_Components/Routines/HubViewReviewRequestRoutine.h"
 #include "Code/UI/Views/HubView_Components/Routines/HubViewStarDepositRoutine.h"
-#include "Tests/Code/UI/Hub/HubFixture.h"
+#include "Tests/Code/UI/Views/HubFixture.h"
 
 namespace Velmora::Tests {
 namespace {

@@ -14,7 +14,7 @@
 #include "Engine/Core/Templates.h"
 #include "Engine/Render/Camera.h"
 #include "Engine/Random/Random.h"
-#include "Tests/Code/Game/Session/SessionFixture.h"
+#include "Tests/Code/Game/GameMode/SessionFixture.h"
 #include "tools/tablefixture/TableFixture.h"
 
 namespace Velmora::Tests {

@@ -6,7 +6,7 @@
 #include "Code/Game/Events/Undo/UndoHandler.h"
 #include "Code/Game/GameMode/Transitions/InterimLevelRoutines.h"
 #include "Engine/Platform/Prefs.h"
-#include "Tests/Code/Game/Session/SessionFixture.h"
+#include "Tests/Code/Game/GameMode/SessionFixture.h"
 
 namespace Velmora::Tests {
 namespace {

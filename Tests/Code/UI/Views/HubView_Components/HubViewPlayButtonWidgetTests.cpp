@@ -8,7 +8,7 @@
 
 #include "Code/UI/Views/HubView_Components/HubViewPlayButtonStreakTournamentIncrementWidget.h"
 #include "Engine/Core/Scene.h"
-#include "Tests/Code/UI/Hub/HubFixture.h"
+#include "Tests/Code/UI/Views/HubFixture.h"
 
 namespace Velmora::Tests {
 namespace {
