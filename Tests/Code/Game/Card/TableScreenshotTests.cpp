@@ -46,8 +46,9 @@ TEST_F(TableScreenshotTest, TheDealMidFlightAndAFinishedBoard) {
     Table.Begin();
     Step(30, DT); // 0.3 s in: the first flights are landing, the later ones in the air
     std::string deal = Shoot(target, "table2-deal.png");
-    auto felt = target.ReadPixel(10, H / 2);
-    EXPECT_GT(felt[1], felt[0]); // teal-green felt at the edge
+    constexpr int FELT_AT_LEFT_EDGE_X = 10, FELT_AT_LEFT_EDGE_Y = H / 2;
+    auto felt = target.ReadPixel(FELT_AT_LEFT_EDGE_X, FELT_AT_LEFT_EDGE_Y);
+    EXPECT_GT(felt[1], felt[0]); // teal-green
     ASSERT_TRUE(StepUntil([&] { return Table.Settled(); }, 2000, DT));
     Idle();
     // Clear everything the rules allow, drawing when stuck, as a player would.

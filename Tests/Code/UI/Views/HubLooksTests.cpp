@@ -16,11 +16,19 @@ namespace {
 // VELMORA_HUB_SHOTS set to a folder, the pictures are written there for a look.
 class HubLooksTest : public HubFixture {
 protected:
-    Engine::Color Shoot(const char* name, Engine::UI::OffscreenTarget& target, int x, int y) {
+    // Where the probes look, at half the reference size.
+    struct ProbePoint {
+        int x, y;
+    };
+    static constexpr ProbePoint PLAY_PILL_BESIDE_CAPTION{140, 690};
+    static constexpr ProbePoint BONUS_PANEL_BESIDE_STARS{110, 380};
+    static constexpr ProbePoint WIDGET_PILL_LEFT_OF_COUNT{374, 628};
+
+    Engine::Color Shoot(const char* name, Engine::UI::OffscreenTarget& target, ProbePoint at) {
         target.Context().Clear(Engine::Color::Black());
         Engine::FrameLoop::Draw(target.Context());
         if (const char* folder = std::getenv("VELMORA_HUB_SHOTS")) target.SavePng(std::string(folder) + "/" + name + ".png");
-        return target.ReadPixel(x, y);
+        return target.ReadPixel(at.x, at.y);
     }
 };
 
@@ -31,17 +39,17 @@ TEST_F(HubLooksTest, EachDifficultyDrawsItsOwnColourAtTheCentreOfTheTable) {
     UI::HubView* hub = OpenHub();
     StepDt(8);
     // Beside the caption, on the pill: coral for a hard level.
-    Engine::Color hard = Shoot("hub_hard", target, 140, 690);
+    Engine::Color hard = Shoot("hub_hard", target, PLAY_PILL_BESIDE_CAPTION);
     EXPECT_GT(hard.r, 0.8f);
     EXPECT_LT(hard.g, 0.6f);
     hub->PlayButton()->SetLevel(10);
     StepDt();
-    Engine::Color superHard = Shoot("hub_super_hard", target, 140, 690);
+    Engine::Color superHard = Shoot("hub_super_hard", target, PLAY_PILL_BESIDE_CAPTION);
     EXPECT_GT(superHard.b, 0.6f);
     SetLevelNumber(MAIN_LEVELS + 1);
     hub->PlayButton()->SetLevel(Data::ProgressionData::LevelNumber());
     StepDt(4);
-    Shoot("hub_bonus", target, 140, 690);
+    Shoot("hub_bonus", target, PLAY_PILL_BESIDE_CAPTION);
 }
 
 TEST_F(HubLooksTest, TheBonusNoticeAndAnIncrementWidgetDrawInTheGamesColours) {
@@ -53,7 +61,7 @@ TEST_F(HubLooksTest, TheBonusNoticeAndAnIncrementWidgetDrawInTheGamesColours) {
     UI::BonusIntroPopup* popup = nullptr;
     ASSERT_TRUE(UI::UIViewController::HasViewInStack<UI::BonusIntroPopup>(popup));
     // The cream panel beside the stars, over the dimmed hub.
-    Engine::Color panel = Shoot("hub_bonus_popup", target, 110, 380);
+    Engine::Color panel = Shoot("hub_bonus_popup", target, BONUS_PANEL_BESIDE_STARS);
     EXPECT_GT(panel.r, 0.9f);
     EXPECT_GT(panel.g, 0.9f);
     popup->CloseImmediate();
@@ -64,7 +72,7 @@ TEST_F(HubLooksTest, TheBonusNoticeAndAnIncrementWidgetDrawInTheGamesColours) {
     widget->SetIncrementAmount(3);
     StepDt();
     // The widget's gold pill on the button's upper right edge, left of its "+3".
-    Engine::Color gold = Shoot("hub_widget", target, 374, 628);
+    Engine::Color gold = Shoot("hub_widget", target, WIDGET_PILL_LEFT_OF_COUNT);
     EXPECT_GT(gold.r, 0.85f);
     EXPECT_GT(gold.g, 0.55f);
     EXPECT_LT(gold.b, 0.45f);
