@@ -4,7 +4,7 @@
 
 namespace Velmora::UI {
 
-// The links the gate offers (the start-up's model, shared with its seam).
+// The links the gate offers (the start-up's model).
 using PrivacyGateViewModel = Velmora::PrivacyGateViewModel;
 
 // Shown after the services until the privacy policy has been accepted once: two links, opened in the
