@@ -1,7 +1,7 @@
 #include <benchmark/benchmark.h>
 
 #include "Code/Graphics/CardArt.h"
-#include "Code/Graphics/SoundDesign.h"
+#include "Code/Audio/SoundDesign.h"
 #include "Code/Rendering/Card/CardSpriteLibrary.h"
 
 using namespace Velmora;
@@ -42,6 +42,6 @@ BENCHMARK(BM_Backdrop)->Unit(benchmark::kMillisecond);
 
 static void BM_SoundBank(benchmark::State& state) {
     for (auto _ : state)
-        for (const auto& entry : Graphics::SoundDesign::Catalogue()) benchmark::DoNotOptimize(entry.make());
+        for (const auto& entry : Audio::SoundDesign::Catalogue()) benchmark::DoNotOptimize(entry.make());
 }
 BENCHMARK(BM_SoundBank)->Unit(benchmark::kMillisecond);

@@ -5,7 +5,7 @@
 #include <memory>
 
 #include "Code/Audio/SFXCue.h"
-#include "Code/Game/Card/Model/RankCardModel.h"
+#include "Code/Data/Card/RankCardModel.h"
 #include "Code/Game/Card/Kinds/RankCard.h"
 #include "Engine/Backend/FrameLoop.h"
 #include "Engine/Core/Scene.h"

@@ -1,6 +1,6 @@
 #include "Code/App/EngineAudioOutput.h"
 
-#include "Code/Graphics/SoundDesign.h"
+#include "Code/Audio/SoundDesign.h"
 #include "Engine/Audio/AudioSystem.h"
 
 namespace Velmora {
@@ -42,7 +42,7 @@ std::shared_ptr<const Engine::AudioClip> EngineAudioOutput::Clip(const Audio::Au
     std::string sound = id;
     if (auto s = SoundFor().find(id); s != SoundFor().end()) sound = s->second;
     std::shared_ptr<const Engine::AudioClip> made;
-    for (auto& entry : Graphics::SoundDesign::Catalogue())
+    for (auto& entry : Audio::SoundDesign::Catalogue())
         if (entry.name == sound) made = std::make_shared<const Engine::AudioClip>(entry.make());
     m_Clips[id] = made;
     return made;

@@ -6,6 +6,7 @@
 
 #include "Code/Data/SavedValues.h"
 
+#include "Code/Data/Level/LevelNumber.h"
 #include "Code/Data/Level/LevelProvider.h"
 #include "Engine/Log/Log.h"
 #include "Engine/Platform/Prefs.h"
@@ -84,8 +85,8 @@ void ProgressionData::SetLevelIndex(int value) {
     DataSourceHandler::Save<ProgressionData>();
 }
 
-int ProgressionData::LevelNumber() { return SavedValues::ClampedSum(DataSource::OfType<ProgressionData>().LevelIndex(), 1); }
-int ProgressionData::MainLevelNumber() { return SavedValues::ClampedSum(DataSource::OfType<ProgressionData>().m_LevelIndex, 1); }
+int ProgressionData::LevelNumber() { return Data::LevelNumber::OfIndex(DataSource::OfType<ProgressionData>().LevelIndex()).Number(); }
+int ProgressionData::MainLevelNumber() { return Data::LevelNumber::OfIndex(DataSource::OfType<ProgressionData>().m_LevelIndex).Number(); }
 
 void ProgressionData::SetWasBonusPopupShowed(bool value) {
     if (m_wasBonusPopupShowed == value) return;

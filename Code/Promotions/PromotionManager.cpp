@@ -4,6 +4,7 @@
 
 #include "Code/Config/ConfigSource.h"
 #include "Code/Config/PromoComponentConfig.h"
+#include "Code/Data/Shop/PromoTilePromotion.h"
 #include "Code/Data/DataClock.h"
 #include "Code/Service/Analytics/AnalyticsEvents/PromoShownEvent.h"
 #include "Code/Service/Analytics/AnalyticsManager.h"
@@ -20,12 +21,14 @@ PromotionManager::PromotionManager(PromotionsConfig config, PromotionsData& data
     : m_PromotionsConfig(std::move(config)), m_PromotionsData(data) {
     s_Registered = this;
     Shop::PromoComponentConfig::SetPromotionAvailability(this);
+    Shop::PromoTilePromotion::SetPromotionLookup(this);
 }
 
 PromotionManager::~PromotionManager() {
     if (s_Registered == this) {
         s_Registered = nullptr;
         Shop::PromoComponentConfig::SetPromotionAvailability(nullptr);
+        Shop::PromoTilePromotion::SetPromotionLookup(nullptr);
     }
 }
 

@@ -5,6 +5,7 @@
 
 #include "Code/Config/IPromotionAvailability.h"
 #include "Code/Config/PromotionsConfig.h"
+#include "Code/Data/Promotion/IActivePromotionLookup.h"
 #include "Code/Data/Promotion/PromotionsData.h"
 #include "Code/Promotions/IActivePromotionsHandler.h"
 #include <memory>
@@ -19,6 +20,7 @@ namespace Velmora::Data::Promotions {
 // shop. Created once by the start-up after the data sources are loaded; while it lives it answers the
 // shop's promotion tiles. Refreshes on every request and purchase notification; there is no timer.
 class PromotionManager : public IActivePromotionsHandler,
+                         public IActivePromotionLookup,
                          public Shop::IPromotionAvailability {
 public:
     PromotionManager(PromotionsConfig config, PromotionsData& data);
@@ -38,7 +40,7 @@ public:
     void NotifyPromotionProductPurchased(const std::string& id, const Data::Product::Product& product) override;
     bool TryFetchPromo(const std::string& id, std::optional<PromotionConfig>& config) const;
     // A view of the saved promotion of that id in any state, without refreshing.
-    bool TryFetchActivePromo(const std::string& id, std::optional<ActivePromotion>& promotion) const;
+    bool TryFetchActivePromo(const std::string& id, std::optional<ActivePromotion>& promotion) const override;
     void RefreshActivePromotions();
 
     bool TryFetchPromotionAvailability(const std::string& promoId, bool& available) const override;

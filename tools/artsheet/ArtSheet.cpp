@@ -11,7 +11,7 @@
 
 #include "Code/Graphics/AppIcon.h"
 #include "Code/Graphics/CardArt.h"
-#include "Code/Graphics/SoundDesign.h"
+#include "Code/Audio/SoundDesign.h"
 #include "Code/Graphics/Palette.h"
 #include "Engine/Log/Log.h"
 #include "Engine/Render/Paint/Painter.h"
@@ -127,11 +127,11 @@ int main(int argc, char** argv) {
         ok &= Save(table, out / "table.png");
 
         std::filesystem::create_directories(out / "sounds");
-        for (const auto& entry : Graphics::SoundDesign::Catalogue()) {
+        for (const auto& entry : Audio::SoundDesign::Catalogue()) {
             const Engine::AudioClip clip = entry.make();
             ok &= SaveWav(clip, out / "sounds" / (entry.name + ".wav"));
         }
-        std::printf("wrote %zu sounds to %s\n", Graphics::SoundDesign::Catalogue().size(), (out / "sounds").c_str());
+        std::printf("wrote %zu sounds to %s\n", Audio::SoundDesign::Catalogue().size(), (out / "sounds").c_str());
         return ok ? 0 : 1;
     } catch (const std::exception& e) {
         std::fprintf(stderr, "artsheet: %s\n", e.what());

@@ -1,7 +1,7 @@
 #include "Code/Data/Level/CardListReader.h"
 
-#include "Code/Game/Card/Model/CardModelFormatError.h"
-#include "Code/Game/Card/Model/CardModelSerializer.h"
+#include "Code/Data/Card/CardModelFormatError.h"
+#include "Code/Data/Card/CardModelSerializer.h"
 
 namespace Velmora::Data {
 

@@ -7,7 +7,7 @@
 #include "Code/Data/Level/LevelDifficulty.h"
 #include "Code/Data/Level/LevelType.h"
 #include "Code/Data/Level/StreakCyclerInputModel.h"
-#include "Code/Game/Card/Model/CardModel.h"
+#include "Code/Data/Card/CardModel.h"
 #include "Engine/Math/Rect.h"
 
 namespace Velmora::Data {

@@ -6,7 +6,7 @@
 
 #include "Code/Data/Level/LevelReadLog.h"
 #include "Code/Data/Level/LevelReader.h"
-#include "Code/Game/Card/Model/CardModelSerializer.h"
+#include "Code/Data/Card/CardModelSerializer.h"
 #include "Engine/Assets/AssetRoot.h"
 #include "Engine/Assets/BoundedJson.h"
 #include "Engine/Log/Log.h"

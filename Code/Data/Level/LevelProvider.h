@@ -2,6 +2,7 @@
 #include <memory>
 
 #include "Code/Data/Level/LevelDatabase.h"
+#include "Code/Data/Level/LevelNumber.h"
 
 namespace Velmora::Data {
 
@@ -21,7 +22,7 @@ public:
 
     static std::shared_ptr<const LevelDataObject> FetchLevelByIndex(int index);
     static std::shared_ptr<const LevelDataObject> FetchMainLevelByIndex(int index);
-    static std::shared_ptr<const LevelDataObject> FetchLevelByNumber(int number) { return FetchLevelByIndex(number - 1); }
+    static std::shared_ptr<const LevelDataObject> FetchLevelByNumber(int number) { return FetchLevelByIndex(LevelNumber(number).Index()); }
 
     // Tests: forget the databases, or use these in place of the packaged ones (the bonus one is shuffled
     // on first need as usual).

@@ -6,8 +6,8 @@
 #include "Code/Data/Level/StarThresholdReader.h"
 #include "Code/Data/Level/TornadoCardStreakReward.h"
 #include "Code/Data/Level/WildCardStreakReward.h"
-#include "Code/Game/Card/Model/CardModelFields.h"
-#include "Code/Game/Card/Model/CardModelFormatError.h"
+#include "Code/Data/Card/CardModelFields.h"
+#include "Code/Data/Card/CardModelFormatError.h"
 
 namespace Velmora::Data {
 namespace {

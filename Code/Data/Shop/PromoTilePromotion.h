@@ -3,11 +3,12 @@
 
 #include "Code/Config/PromoComponentConfig.h"
 #include "Code/Data/Promotion/ActivePromotion.h"
+#include "Code/Data/Promotion/IActivePromotionLookup.h"
 
 namespace Velmora::Data::Shop {
 
 // The live promotion behind a promotion tile of the shop: looked up again through the process's
-// promotion manager on every read and cached. A tile made for an available promotion starts with it.
+// promotion manager (the registered lookup) on every read and cached. A tile made for an available promotion starts with it.
 class PromoTilePromotion {
 public:
     explicit PromoTilePromotion(const PromoComponentConfig& tile) : m_Tile(&tile) {}
@@ -19,6 +20,9 @@ public:
     const std::optional<Promotions::ActivePromotion>& Promotion();
     // Saved and its view available (refreshing the cache); false when not saved or without a manager.
     bool Available();
+
+    // The promotion manager registers itself here while it lives (none: the tiles keep their cache).
+    static void SetPromotionLookup(const Promotions::IActivePromotionLookup* lookup);
 
 private:
     const PromoComponentConfig* m_Tile;

@@ -6,9 +6,9 @@
 
 #include "Code/Game/Card/Behaviour/CardBehaviour.h"
 #include "Code/Game/Card/CardClearOptions.h"
-#include "Code/Game/Card/Model/CardBehaviourType.h"
-#include "Code/Game/Card/Model/CardModel.h"
-#include "Code/Game/Card/Model/ClearSubject.h"
+#include "Code/Data/Card/CardBehaviourType.h"
+#include "Code/Data/Card/CardModel.h"
+#include "Code/Data/Card/ClearSubject.h"
 #include "Code/Game/Events/Undo/IUndoPerformer.h"
 #include "Engine/Core/Component.h"
 #include "Engine/Core/Event.h"
@@ -168,6 +168,10 @@ public:
     virtual ClearSubject ToClearSubject() const = 0;
     // The kind's text form ("RankCard(rank: Ace, suit: Hearts)", "ExtraCard +3", ...).
     virtual std::string ToString() const = 0;
+    // Whether drawing this card from the rack breaks the streak (every kind but the ones that say no).
+    virtual bool BreaksStreak() const { return true; }
+    // Whether this card, as the cleared pile's top, refuses a draw from the rack (the top wiggles instead).
+    virtual bool RefusesRackDrawOnTop() const { return false; }
 
     // Undo of behaviour changes about this card; events about other cards are ignored.
     void PerformUndo(const Events::CardBehaviourAdded& evnt) override;

@@ -1,4 +1,5 @@
 #include "Code/Game/Card/CardTemplates.h"
+#include "Code/Game/Card/CardKinds.h"
 
 #include "Code/Game/Card/Kinds/ColorCard.h"
 #include "Code/Game/Card/Kinds/ExtraCard.h"
@@ -214,19 +215,7 @@ CardEntity* Make(Engine::SceneObject* parent) {
 CardEntity* CardTemplates::CreateFromRecord(const Data::Card::CardModel& record, Engine::SceneObject* parent) {
     RegisterAll();
     CardEntity* card = nullptr;
-    switch (record.Kind()) {
-    case CardKind::RankCard: card = Make<RankCard>(parent); break;
-    case CardKind::RankShiftRankCard: card = Make<RankShiftRankCard>(parent); break;
-    case CardKind::MegaCard: card = Make<MegaCard>(parent); break;
-    case CardKind::SuitCard: card = Make<SuitCard>(parent); break;
-    case CardKind::ColorCard: card = Make<ColorCard>(parent); break;
-    case CardKind::WildCard: card = Make<WildCard>(parent); break;
-    case CardKind::ExtraCard: card = Make<ExtraCard>(parent); break;
-    case CardKind::KeyCard: card = Make<KeyCard>(parent); break;
-    case CardKind::LockCard: card = Make<LockCard>(parent); break;
-    case CardKind::TornadoCard: card = Make<TornadoCard>(parent); break;
-    case CardKind::WindmillCard: card = Make<WindmillCard>(parent); break;
-    }
+    CardKinds::Dispatch(record.Kind(), [&](auto entry) { card = Make<typename decltype(entry)::Type>(parent); });
     if (!card) return nullptr;
     Engine::SceneObject& object = card->Owner();
     object.SetName(CardKindName(record.Kind()));

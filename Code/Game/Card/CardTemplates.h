@@ -1,5 +1,5 @@
 #pragma once
-#include "Code/Game/Card/Model/CardModel.h"
+#include "Code/Data/Card/CardModel.h"
 
 namespace Velmora::Engine {
 class SceneObject;

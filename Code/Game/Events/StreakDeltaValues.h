@@ -1,7 +1,7 @@
 #pragma once
 #include <vector>
 
-#include "Code/Game/Card/Model/SuitColor.h"
+#include "Code/Data/Card/SuitColor.h"
 
 namespace Velmora::Game::Events {
 

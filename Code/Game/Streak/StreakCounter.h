@@ -2,7 +2,7 @@
 #include <optional>
 #include <vector>
 
-#include "Code/Game/Card/Model/SuitColor.h"
+#include "Code/Data/Card/SuitColor.h"
 #include "Code/Game/Events/StreakBroken.h"
 #include "Code/Game/Events/StreakIncremented.h"
 #include "Code/Game/Events/Undo/IUndoableOf.h"

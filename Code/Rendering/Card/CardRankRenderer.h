@@ -2,8 +2,8 @@
 #include <array>
 #include <memory>
 
-#include "Code/Game/Card/Model/CardRank.h"
-#include "Code/Game/Card/Model/SuitColor.h"
+#include "Code/Data/Card/CardRank.h"
+#include "Code/Data/Card/SuitColor.h"
 #include "Engine/Core/Component.h"
 #include "Engine/Core/Object.h"
 #include "Engine/Render/Sprite.h"

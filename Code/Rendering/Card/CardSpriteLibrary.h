@@ -3,8 +3,8 @@
 #include <memory>
 #include <string>
 
-#include "Code/Game/Card/Model/CardRank.h"
-#include "Code/Game/Card/Model/CardSuit.h"
+#include "Code/Data/Card/CardRank.h"
+#include "Code/Data/Card/CardSuit.h"
 #include "Engine/Math/Vector.h"
 #include "Engine/Render/Sprite.h"
 

@@ -1,5 +1,5 @@
 #pragma once
-#include "Code/Game/Card/Model/SuitColor.h"
+#include "Code/Data/Card/SuitColor.h"
 #include "Code/Rendering/Card/CardEntityRenderer.h"
 #include "Code/Rendering/Card/SpritePair.h"
 

@@ -2,7 +2,7 @@
 
 #include <stdexcept>
 
-#include "Code/Game/Card/Model/CardSuitExtensions.h"
+#include "Code/Data/Card/CardSuitExtensions.h"
 
 namespace Velmora::Game {
 

@@ -1,7 +1,7 @@
 #pragma once
 #include <memory>
 
-#include "Code/Game/Card/Model/CardFace.h"
+#include "Code/Data/Card/CardFace.h"
 #include "Code/Rendering/Card/CardEntityRendererOf.h"
 #include "Code/Rendering/Card/CardRankRenderer.h"
 #include "Code/Rendering/Card/CardRenderingModel.h"

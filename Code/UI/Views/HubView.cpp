@@ -10,6 +10,7 @@
 #include "Code/Data/DataSource.h"
 #include "Code/Data/HourlyReward/HourlyRewardHandler.h"
 #include "Code/Data/IHubSettlementQueue.h"
+#include "Code/Data/HubVisitPlanner.h"
 #include "Code/Data/Level/LevelProvider.h"
 #include "Code/Data/Progression/FunctionalityConditions.h"
 #include "Code/Data/Progression/ProgressionTags.h"
@@ -203,39 +204,15 @@ void HubView::OnViewLoaded(const HubViewModel& model) {
         if (!Audio::AudioHandler::FetchCueSourceForCueType<Audio::MusicCueHub>(playing))
             Audio::AudioCueProvider::FetchCue<Audio::MusicCueHub>().Invoke();
     });
-    if (model.GameResults) {
+    const HubVisitPlan plan =
+        HubVisitPlanner::Plan(model.GameResults.has_value(), [](const char* what, const HubVisitPlanner::Check& check) { Guarded(what, check); });
+    if (plan.SettleGameResults) {
         ScheduleSettlementRoutine<HubViewStarDepositRoutine>();
         ScheduleSettlementRoutine<HubViewLevelProgressionRoutine>();
-        Guarded("the star chest check", [&] {
-            // The win saved its stars before the hub opened: the held stars already include them.
-            if (DataSource::OfType<StarsData>().Stars() >= StarsData::STAR_CHEST_CAPACITY)
-                DisableSettlementRoutine<HubViewLevelTransitionRoutine>();
-        });
-        Guarded("the hourly reward check", [] {
-            if (DataSource::OfType<HourlyRewardHandler>().Claimable()) DisableSettlementRoutine<HubViewLevelTransitionRoutine>();
-        });
     }
-    Guarded("the rating request check", [&] {
-        const bool due = ProgressionData::FetchFunctionalityConditionStatus<Progression::ReviewRequestAvailability>();
-        if (model.GameResults && due && !Progression::ReviewRequestAvailability::RequestSatisfied()) {
-            DisableSettlementRoutine<HubViewLevelTransitionRoutine>();
-            ScheduleSettlementRoutine<HubViewReviewRequestRoutine>();
-        }
-    });
-    Guarded("the hourly reward introduction check", [] {
-        if (ProgressionData::FetchFunctionalityConditionStatus<Progression::HourlyRewardFunctionalityUnlock>() &&
-            ProgressionData::FetchProgressionTagStatus<Progression::HourlyRewardIntroduced>() ==
-                Progression::ProgressionTagStatus::Unreached)
-            DisableSettlementRoutine<HubViewLevelTransitionRoutine>();
-    });
-    Guarded("the bonus popup check", [] {
-        auto& progression = DataSource::OfType<ProgressionData>();
-        if (LevelProvider::IsBonus() && !progression.WasBonusPopupShowed()) {
-            progression.SetWasBonusPopupShowed(true); // saved at once: the notice shows once
-            DisableSettlementRoutine<HubViewLevelTransitionRoutine>();
-            ScheduleSettlementRoutine<HubViewBonusPopupRoutine>();
-        }
-    });
+    if (plan.HoldLevelTransition) DisableSettlementRoutine<HubViewLevelTransitionRoutine>();
+    if (plan.RequestReview) ScheduleSettlementRoutine<HubViewReviewRequestRoutine>();
+    if (plan.ShowBonusPopup) ScheduleSettlementRoutine<HubViewBonusPopupRoutine>();
 
     // The subsystems that settle something on the hub listen for its creation: announce it together with
     // the view manager's own per-type event, which follows this load within the same call.

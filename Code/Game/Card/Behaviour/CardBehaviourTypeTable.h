@@ -2,7 +2,7 @@
 #include <functional>
 #include <map>
 
-#include "Code/Game/Card/Model/CardBehaviourType.h"
+#include "Code/Data/Card/CardBehaviourType.h"
 
 namespace Velmora::Game {
 class CardEntity;

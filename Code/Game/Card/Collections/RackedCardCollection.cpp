@@ -16,13 +16,11 @@
 #include "Code/Game/Card/Collections/ClearedCardCollection.h"
 #include "Code/Game/Card/FaceProvider/CardFaceProvider.h"
 #include "Code/Game/Card/Kinds/RankCard.h"
-#include "Code/Game/Card/Kinds/TornadoCard.h"
-#include "Code/Game/Card/Kinds/WildCard.h"
 #include "Code/Game/Events/GameEventHandler.h"
 #include "Code/Game/Events/RackDeposited.h"
 #include "Code/Game/Events/RackWithdrawn.h"
-#include "Code/Game/Card/Special/TornadoCardWithdrawBehaviour.h"
 #include "Code/Game/Events/Undo/UndoHandler.h"
+#include "Code/Game/Card/Special/CardWithdrawBehaviour.h"
 #include "Code/Routine/WaitForDurationWithCallback.h"
 #include "Engine/Core/Transform.h"
 #include "Engine/Log/Log.h"
@@ -70,8 +68,6 @@ void RackedCardCollection::WithdawDisabledScope::Dispose() {
 void RackedCardCollection::OnCollectionAwake() {
     // Gates of an earlier rack are forgotten when a rack is made.
     DisabledScopes().clear();
-    RegisterWithdrawBehaviour(typeid(TornadoCard), "TornadoCardWithdrawBehaviour", "TornadoCard",
-                              [] { return Routine::Create<TornadoCardWithdrawBehaviour>(); });
 }
 
 void RackedCardCollection::RegisterWithdrawBehaviour(std::type_index kind, const std::string& behaviourName, const std::string& kindName,
@@ -128,12 +124,12 @@ void RackedCardCollection::OnRackedCardWantsWithdraw(CardEntity* card, CardEntit
         return;
     }
     if (CardEntity* top = ClearedCardCollection::ClearableTargetCard())
-        if (dynamic_cast<WildCard*>(top)) {
+        if (top->RefusesRackDrawOnTop()) {
             CardEntityAnimator::Of(*top).Play(std::make_shared<CardWiggleAnimation>(*top));
             return;
         }
     WithdrawOptions options;
-    options.BreakStreak = !(dynamic_cast<WildCard*>(card) || dynamic_cast<TornadoCard*>(card));
+    options.BreakStreak = card->BreaksStreak();
     Withdraw(*card, options);
 }
 

@@ -11,7 +11,7 @@
 #include "Code/Game/Card/Collections/RackedCardCollection.h"
 #include "Code/Game/Card/Kinds/ICardAdvantageSource.h"
 #include "Code/Game/Card/Kinds/RankCard.h"
-#include "Code/Game/Card/Model/CardFaceUtility.h"
+#include "Code/Data/Card/CardFaceUtility.h"
 #include "Engine/Core/Scene.h"
 #include "Engine/Core/SceneObject.h"
 #include "Engine/Log/Log.h"

@@ -7,7 +7,7 @@
 #include <utility>
 #include <vector>
 
-#include "Code/Game/Card/Model/CardFace.h"
+#include "Code/Data/Card/CardFace.h"
 #include "Engine/Core/Component.h"
 #include "Engine/Core/Object.h"
 #include "Engine/Core/TypeName.h"

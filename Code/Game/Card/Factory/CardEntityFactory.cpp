@@ -7,7 +7,7 @@
 #include "Code/Game/Card/Behaviour/RevealableBehaviour.h"
 #include "Code/Game/Card/CardTemplates.h"
 #include "Code/Game/Card/Factory/CardEntityBuilders.h"
-#include "Code/Game/Card/Model/CardKind.h"
+#include "Code/Data/Card/CardKind.h"
 #include "Code/Rendering/Card/CardEntityRenderer.h"
 #include "Code/Rendering/Card/ICardModelRenderer.h"
 #include "Engine/Core/Scene.h"
@@ -54,36 +54,18 @@ CardEntityFactory* CardEntityFactory::EnsureInstance() {
     if (auto* f = s_Instance.Get()) return f;
     Engine::SceneObject* root = Engine::SceneObject::Create("CardEntityFactory");
     auto* factory = root->AddComponent<CardEntityFactory>();
-    auto add = [root](const char* name) { return Engine::SceneObject::Create(name, root); };
-    add("RankCardBuilder")->AddComponent<RankCardBuilder>();
-    add("RankShiftRankCardBuilder")->AddComponent<RankShiftRankCardBuilder>();
-    add("MegaCardBuilder")->AddComponent<MegaCardBuilder>();
-    add("SuitCardBuilder")->AddComponent<SuitCardBuilder>();
-    add("ColorCardBuilder")->AddComponent<ColorCardBuilder>();
-    add("KeyCardBuilder")->AddComponent<KeyCardBuilder>();
-    add("LockCardBuilder")->AddComponent<LockCardBuilder>();
-    add("ExtraCardBuilder")->AddComponent<ExtraCardBuilder>();
-    add("WildCardBuilder")->AddComponent<WildCardBuilder>();
-    add("TornadoCardBuilder")->AddComponent<TornadoCardBuilder>();
-    add("WindmillCardBuilder")->AddComponent<WindmillCardBuilder>();
+    // One builder per registered kind, named after it ("RankCardBuilder", ...).
+    CardKinds::ForEach([root](auto entry) {
+        using Entry = decltype(entry);
+        Engine::SceneObject::Create(CardKindName(Entry::KIND) + "Builder", root)->template AddComponent<CardEntityBuilderFor<Entry>>();
+    });
     return factory;
 }
 
 CardEntity* CardEntityFactory::Create(const Data::Card::CardModel& record) {
-    switch (record.Kind()) {
-    case CardKind::RankCard: return Create<RankCard>(record);
-    case CardKind::RankShiftRankCard: return Create<RankShiftRankCard>(record);
-    case CardKind::MegaCard: return Create<MegaCard>(record);
-    case CardKind::SuitCard: return Create<SuitCard>(record);
-    case CardKind::ColorCard: return Create<ColorCard>(record);
-    case CardKind::WildCard: return Create<WildCard>(record);
-    case CardKind::ExtraCard: return Create<ExtraCard>(record);
-    case CardKind::KeyCard: return Create<KeyCard>(record);
-    case CardKind::LockCard: return Create<LockCard>(record);
-    case CardKind::TornadoCard: return Create<TornadoCard>(record);
-    case CardKind::WindmillCard: return Create<WindmillCard>(record);
-    }
-    return nullptr;
+    CardEntity* card = nullptr;
+    CardKinds::Dispatch(record.Kind(), [&](auto entry) { card = Create<typename decltype(entry)::Type>(record); });
+    return card;
 }
 
 CardEntity* BuildCardEntity(CardEntity* card, const Data::Card::CardModel& record, CardBuildForm form) {

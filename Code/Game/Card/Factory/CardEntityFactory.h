@@ -6,7 +6,7 @@
 
 #include "Code/Game/Card/CardEntity.h"
 #include "Code/Game/Card/Factory/CardEntityBuilder.h"
-#include "Code/Game/Card/Model/CardModel.h"
+#include "Code/Data/Card/CardModel.h"
 #include "Engine/Core/Component.h"
 #include "Engine/Core/Object.h"
 #include "Engine/Core/SceneObject.h"

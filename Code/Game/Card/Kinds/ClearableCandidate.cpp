@@ -6,7 +6,7 @@
 #include "Code/Game/Card/Kinds/RankShiftRankCard.h"
 #include "Code/Game/Card/Kinds/SuitCard.h"
 #include "Code/Game/Card/Kinds/WildCard.h"
-#include "Code/Game/Card/Model/ClearRules.h"
+#include "Code/Data/Card/ClearRules.h"
 
 namespace Velmora::Game {
 

@@ -2,25 +2,17 @@
 
 #include <string>
 
+#include "Code/Game/Card/Kinds/CardKindOf.inl"
 #include "Code/Game/Card/Behaviour/CardBehaviour.h"
 #include "Code/Game/Card/Kinds/ClearPotential.h"
-#include "Code/Game/Card/Model/CardFace.h"
-#include "Code/Game/Card/Model/CardSuitExtensions.h"
+#include "Code/Data/Card/CardFace.h"
+#include "Code/Data/Card/CardSuitExtensions.h"
 #include "Engine/Core/SceneObject.h"
 #include "Code/Rendering/Card/ColorCardRenderer.h"
 
 namespace Velmora::Game {
 
-ColorCardRenderer* ColorCard::Renderer() const {
-    if (!m_Renderer) m_Renderer.Reset(Owner().GetComponentInChildren<ColorCardRenderer>(true));
-    return m_Renderer.Get();
-}
-
-CardEntityRenderer* ColorCard::CardRenderer() const { return Renderer(); }
-
-void ColorCard::InstallBehaviour(Card::CardBehaviour& behaviour) { behaviour.Install<ColorCard>(*this); }
-void ColorCard::UninstallBehaviour(Card::CardBehaviour& behaviour) { behaviour.Uninstall<ColorCard>(*this); }
-void ColorCard::ReinstallBehaviour(Card::CardBehaviour& behaviour) { behaviour.Reinstall<ColorCard>(*this); }
+template class CardKindOf<ColorCard, Data::Card::ColorCardModel, ColorCardRenderer>;
 
 ClearSubject ColorCard::ToClearSubject() const { return ClearSubject::OfColor(Color()); }
 

@@ -1,10 +1,11 @@
 #pragma once
 #include "Code/Game/Card/CardEntity.h"
+#include "Code/Game/Card/Kinds/CardKindOf.h"
 #include "Code/Game/Card/Kinds/ClearableCandidate.h"
 #include "Code/Game/Card/Kinds/IColorCard.h"
 #include "Code/Game/Card/Kinds/ITornadoClearTarget.h"
 #include "Code/Game/Card/Kinds/IWindmillClearTarget.h"
-#include "Code/Game/Card/Model/ColorCardModel.h"
+#include "Code/Data/Card/ColorCardModel.h"
 #include "Engine/Core/Object.h"
 
 namespace Velmora::Game {
@@ -12,7 +13,7 @@ namespace Velmora::Game {
 class ColorCardRenderer;
 
 // A card of one colour: matches by colour, and any colour card goes onto a colour card.
-class ColorCard : public CardEntityOf<Data::Card::ColorCardModel>,
+class ColorCard : public CardKindOf<ColorCard, Data::Card::ColorCardModel, ColorCardRenderer>,
                   public ClearableCandidate,
                   public IColorCard,
                   public ITornadoClearTarget,
@@ -20,11 +21,6 @@ class ColorCard : public CardEntityOf<Data::Card::ColorCardModel>,
 public:
     using ColorCardModel = Data::Card::ColorCardModel;
 
-    CardEntityRenderer* CardRenderer() const override;
-    ColorCardRenderer* Renderer() const;
-    void InstallBehaviour(Card::CardBehaviour& behaviour) override;
-    void UninstallBehaviour(Card::CardBehaviour& behaviour) override;
-    void ReinstallBehaviour(Card::CardBehaviour& behaviour) override;
     ClearSubject ToClearSubject() const override;
     std::string ToString() const override;
     // Held by the renderer.
@@ -34,9 +30,8 @@ public:
 
 protected:
     void OnCardModelProvided(const ColorCardModel& model) override;
-
-private:
-    mutable Engine::Handle<ColorCardRenderer> m_Renderer;
 };
+
+extern template class CardKindOf<ColorCard, Data::Card::ColorCardModel, ColorCardRenderer>;
 
 } // namespace Velmora::Game

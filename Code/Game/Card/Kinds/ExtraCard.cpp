@@ -2,25 +2,17 @@
 
 #include <string>
 
+#include "Code/Game/Card/Kinds/CardKindOf.inl"
 #include "Code/Game/Card/Behaviour/CardBehaviour.h"
 #include "Code/Game/Card/Kinds/ClearPotential.h"
-#include "Code/Game/Card/Model/CardFace.h"
-#include "Code/Game/Card/Model/CardSuitExtensions.h"
+#include "Code/Data/Card/CardFace.h"
+#include "Code/Data/Card/CardSuitExtensions.h"
 #include "Engine/Core/SceneObject.h"
 #include "Code/Rendering/Card/ExtraCardRenderer.h"
 
 namespace Velmora::Game {
 
-ExtraCardRenderer* ExtraCard::Renderer() const {
-    if (!m_Renderer) m_Renderer.Reset(Owner().GetComponentInChildren<ExtraCardRenderer>(true));
-    return m_Renderer.Get();
-}
-
-CardEntityRenderer* ExtraCard::CardRenderer() const { return Renderer(); }
-
-void ExtraCard::InstallBehaviour(Card::CardBehaviour& behaviour) { behaviour.Install<ExtraCard>(*this); }
-void ExtraCard::UninstallBehaviour(Card::CardBehaviour& behaviour) { behaviour.Uninstall<ExtraCard>(*this); }
-void ExtraCard::ReinstallBehaviour(Card::CardBehaviour& behaviour) { behaviour.Reinstall<ExtraCard>(*this); }
+template class CardKindOf<ExtraCard, Data::Card::ExtraCardModel, ExtraCardRenderer>;
 
 ClearSubject ExtraCard::ToClearSubject() const { return ClearSubject::Plain(CardKind::ExtraCard); }
 

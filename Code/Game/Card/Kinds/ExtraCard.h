@@ -1,6 +1,7 @@
 #pragma once
 #include "Code/Game/Card/CardEntity.h"
-#include "Code/Game/Card/Model/ExtraCardModel.h"
+#include "Code/Game/Card/Kinds/CardKindOf.h"
+#include "Code/Data/Card/ExtraCardModel.h"
 #include "Engine/Core/Object.h"
 
 namespace Velmora::Game {
@@ -8,15 +9,10 @@ namespace Velmora::Game {
 class ExtraCardRenderer;
 
 // Deals its count of cards into the rack as soon as it is uncovered.
-class ExtraCard : public CardEntityOf<Data::Card::ExtraCardModel> {
+class ExtraCard : public CardKindOf<ExtraCard, Data::Card::ExtraCardModel, ExtraCardRenderer> {
 public:
     using ExtraCardModel = Data::Card::ExtraCardModel;
 
-    CardEntityRenderer* CardRenderer() const override;
-    ExtraCardRenderer* Renderer() const;
-    void InstallBehaviour(Card::CardBehaviour& behaviour) override;
-    void UninstallBehaviour(Card::CardBehaviour& behaviour) override;
-    void ReinstallBehaviour(Card::CardBehaviour& behaviour) override;
     ClearSubject ToClearSubject() const override;
     std::string ToString() const override;
     int CardCount() const { return m_CardCount; }
@@ -28,7 +24,8 @@ protected:
 
 private:
     int m_CardCount = 0;
-    mutable Engine::Handle<ExtraCardRenderer> m_Renderer;
 };
+
+extern template class CardKindOf<ExtraCard, Data::Card::ExtraCardModel, ExtraCardRenderer>;
 
 } // namespace Velmora::Game

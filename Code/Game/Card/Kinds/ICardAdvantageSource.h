@@ -1,5 +1,5 @@
 #pragma once
-#include "Code/Game/Card/Model/CardFace.h"
+#include "Code/Data/Card/CardFace.h"
 
 namespace Velmora::Game {
 

@@ -1,6 +1,6 @@
 #pragma once
 #include "Code/Game/Card/Kinds/ICardType.h"
-#include "Code/Game/Card/Model/SuitColor.h"
+#include "Code/Data/Card/SuitColor.h"
 
 namespace Velmora::Game {
 

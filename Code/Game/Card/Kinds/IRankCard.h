@@ -1,6 +1,6 @@
 #pragma once
 #include "Code/Game/Card/Kinds/ISuitCard.h"
-#include "Code/Game/Card/Model/CardRank.h"
+#include "Code/Data/Card/CardRank.h"
 
 namespace Velmora::Game {
 

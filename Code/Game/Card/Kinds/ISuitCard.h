@@ -1,6 +1,6 @@
 #pragma once
 #include "Code/Game/Card/Kinds/ICardType.h"
-#include "Code/Game/Card/Model/CardSuit.h"
+#include "Code/Data/Card/CardSuit.h"
 
 namespace Velmora::Game {
 

@@ -2,25 +2,17 @@
 
 #include <string>
 
+#include "Code/Game/Card/Kinds/CardKindOf.inl"
 #include "Code/Game/Card/Behaviour/CardBehaviour.h"
 #include "Code/Game/Card/Kinds/ClearPotential.h"
-#include "Code/Game/Card/Model/CardFace.h"
-#include "Code/Game/Card/Model/CardSuitExtensions.h"
+#include "Code/Data/Card/CardFace.h"
+#include "Code/Data/Card/CardSuitExtensions.h"
 #include "Engine/Core/SceneObject.h"
 #include "Code/Rendering/Card/LockCardRenderer.h"
 
 namespace Velmora::Game {
 
-LockCardRenderer* LockCard::Renderer() const {
-    if (!m_Renderer) m_Renderer.Reset(Owner().GetComponentInChildren<LockCardRenderer>(true));
-    return m_Renderer.Get();
-}
-
-CardEntityRenderer* LockCard::CardRenderer() const { return Renderer(); }
-
-void LockCard::InstallBehaviour(Card::CardBehaviour& behaviour) { behaviour.Install<LockCard>(*this); }
-void LockCard::UninstallBehaviour(Card::CardBehaviour& behaviour) { behaviour.Uninstall<LockCard>(*this); }
-void LockCard::ReinstallBehaviour(Card::CardBehaviour& behaviour) { behaviour.Reinstall<LockCard>(*this); }
+template class CardKindOf<LockCard, Data::Card::LockCardModel, LockCardRenderer>;
 
 ClearSubject LockCard::ToClearSubject() const { return ClearSubject::Plain(CardKind::LockCard); }
 

@@ -1,9 +1,10 @@
 #pragma once
 #include "Code/Game/Card/CardEntity.h"
+#include "Code/Game/Card/Kinds/CardKindOf.h"
 #include "Code/Game/Card/Kinds/IClearOptionOverride.h"
 #include "Code/Game/Card/Kinds/ILockCard.h"
 #include "Code/Game/Card/Kinds/IResettable.h"
-#include "Code/Game/Card/Model/LockCardModel.h"
+#include "Code/Data/Card/LockCardModel.h"
 #include "Engine/Core/Object.h"
 
 namespace Velmora::Game {
@@ -11,18 +12,13 @@ namespace Velmora::Game {
 class LockCardRenderer;
 
 // Opened by the key card when both are uncovered.
-class LockCard : public CardEntityOf<Data::Card::LockCardModel>,
+class LockCard : public CardKindOf<LockCard, Data::Card::LockCardModel, LockCardRenderer>,
                  public IClearOptionOverride,
                  public ILockCard,
                  public IResettable {
 public:
     using LockCardModel = Data::Card::LockCardModel;
 
-    CardEntityRenderer* CardRenderer() const override;
-    LockCardRenderer* Renderer() const;
-    void InstallBehaviour(Card::CardBehaviour& behaviour) override;
-    void UninstallBehaviour(Card::CardBehaviour& behaviour) override;
-    void ReinstallBehaviour(Card::CardBehaviour& behaviour) override;
     ClearSubject ToClearSubject() const override;
     std::string ToString() const override;
     CardClearOptions& Options() override { return m_Options; }
@@ -34,7 +30,8 @@ protected:
 
 private:
     CardClearOptions m_Options{false, false, false};
-    mutable Engine::Handle<LockCardRenderer> m_Renderer;
 };
+
+extern template class CardKindOf<LockCard, Data::Card::LockCardModel, LockCardRenderer>;
 
 } // namespace Velmora::Game

@@ -2,25 +2,17 @@
 
 #include <string>
 
+#include "Code/Game/Card/Kinds/CardKindOf.inl"
 #include "Code/Game/Card/Behaviour/CardBehaviour.h"
 #include "Code/Game/Card/Kinds/ClearPotential.h"
-#include "Code/Game/Card/Model/CardFace.h"
-#include "Code/Game/Card/Model/CardSuitExtensions.h"
+#include "Code/Data/Card/CardFace.h"
+#include "Code/Data/Card/CardSuitExtensions.h"
 #include "Engine/Core/SceneObject.h"
 #include "Code/Rendering/Card/MegaCardRenderer.h"
 
 namespace Velmora::Game {
 
-MegaCardRenderer* MegaCard::Renderer() const {
-    if (!m_Renderer) m_Renderer.Reset(Owner().GetComponentInChildren<MegaCardRenderer>(true));
-    return m_Renderer.Get();
-}
-
-CardEntityRenderer* MegaCard::CardRenderer() const { return Renderer(); }
-
-void MegaCard::InstallBehaviour(Card::CardBehaviour& behaviour) { behaviour.Install<MegaCard>(*this); }
-void MegaCard::UninstallBehaviour(Card::CardBehaviour& behaviour) { behaviour.Uninstall<MegaCard>(*this); }
-void MegaCard::ReinstallBehaviour(Card::CardBehaviour& behaviour) { behaviour.Reinstall<MegaCard>(*this); }
+template class CardKindOf<MegaCard, Data::Card::MegaCardModel, MegaCardRenderer>;
 
 ClearSubject MegaCard::ToClearSubject() const { return ClearSubject::Mega(m_CardFaceA, m_CardFaceB); }
 

@@ -1,9 +1,10 @@
 #pragma once
 #include "Code/Game/Card/CardEntity.h"
+#include "Code/Game/Card/Kinds/CardKindOf.h"
 #include "Code/Game/Card/Kinds/ClearableCandidate.h"
 #include "Code/Game/Card/Kinds/ITornadoClearTarget.h"
 #include "Code/Game/Card/Kinds/IWindmillClearTarget.h"
-#include "Code/Game/Card/Model/MegaCardModel.h"
+#include "Code/Data/Card/MegaCardModel.h"
 #include "Engine/Core/Object.h"
 
 namespace Velmora::Game {
@@ -11,18 +12,13 @@ namespace Velmora::Game {
 class MegaCardRenderer;
 
 // A card with two faces; either face may match.
-class MegaCard : public CardEntityOf<Data::Card::MegaCardModel>,
+class MegaCard : public CardKindOf<MegaCard, Data::Card::MegaCardModel, MegaCardRenderer>,
                  public ClearableCandidate,
                  public ITornadoClearTarget,
                  public IWindmillClearTarget {
 public:
     using MegaCardModel = Data::Card::MegaCardModel;
 
-    CardEntityRenderer* CardRenderer() const override;
-    MegaCardRenderer* Renderer() const;
-    void InstallBehaviour(Card::CardBehaviour& behaviour) override;
-    void UninstallBehaviour(Card::CardBehaviour& behaviour) override;
-    void ReinstallBehaviour(Card::CardBehaviour& behaviour) override;
     ClearSubject ToClearSubject() const override;
     std::string ToString() const override;
     CardFace FaceA() const { return m_CardFaceA; }
@@ -37,7 +33,8 @@ protected:
 private:
     CardFace m_CardFaceA = CardFace::Default;
     CardFace m_CardFaceB = CardFace::Default;
-    mutable Engine::Handle<MegaCardRenderer> m_Renderer;
 };
+
+extern template class CardKindOf<MegaCard, Data::Card::MegaCardModel, MegaCardRenderer>;
 
 } // namespace Velmora::Game

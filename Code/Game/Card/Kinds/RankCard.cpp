@@ -2,25 +2,17 @@
 
 #include <string>
 
+#include "Code/Game/Card/Kinds/CardKindOf.inl"
 #include "Code/Game/Card/Behaviour/CardBehaviour.h"
 #include "Code/Game/Card/Kinds/ClearPotential.h"
-#include "Code/Game/Card/Model/CardFace.h"
-#include "Code/Game/Card/Model/CardSuitExtensions.h"
+#include "Code/Data/Card/CardFace.h"
+#include "Code/Data/Card/CardSuitExtensions.h"
 #include "Engine/Core/SceneObject.h"
 #include "Code/Rendering/Card/RankCardRenderer.h"
 
 namespace Velmora::Game {
 
-RankCardRenderer* RankCard::Renderer() const {
-    if (!m_Renderer) m_Renderer.Reset(Owner().GetComponentInChildren<RankCardRenderer>(true));
-    return m_Renderer.Get();
-}
-
-CardEntityRenderer* RankCard::CardRenderer() const { return Renderer(); }
-
-void RankCard::InstallBehaviour(Card::CardBehaviour& behaviour) { behaviour.Install<RankCard>(*this); }
-void RankCard::UninstallBehaviour(Card::CardBehaviour& behaviour) { behaviour.Uninstall<RankCard>(*this); }
-void RankCard::ReinstallBehaviour(Card::CardBehaviour& behaviour) { behaviour.Reinstall<RankCard>(*this); }
+template class CardKindOf<RankCard, Data::Card::RankCardModel, RankCardRenderer>;
 
 ClearSubject RankCard::ToClearSubject() const { return ClearSubject::Rank(m_CardModel); }
 

@@ -1,12 +1,13 @@
 #pragma once
 #include "Code/Game/Card/CardEntity.h"
+#include "Code/Game/Card/Kinds/CardKindOf.h"
 #include "Code/Game/Card/Kinds/ClearableCandidate.h"
 #include "Code/Game/Card/Kinds/ICardAdvantageSource.h"
 #include "Code/Game/Card/Kinds/IColorCard.h"
 #include "Code/Game/Card/Kinds/IRankCard.h"
 #include "Code/Game/Card/Kinds/ITornadoClearTarget.h"
 #include "Code/Game/Card/Kinds/IWindmillClearTarget.h"
-#include "Code/Game/Card/Model/RankCardModel.h"
+#include "Code/Data/Card/RankCardModel.h"
 #include "Engine/Core/Object.h"
 
 namespace Velmora::Game {
@@ -14,7 +15,7 @@ namespace Velmora::Game {
 class RankCardRenderer;
 
 // A playing card with one face: cleared one rank up or down, or by suit or colour onto those tops.
-class RankCard : public CardEntityOf<Data::Card::RankCardModel>,
+class RankCard : public CardKindOf<RankCard, Data::Card::RankCardModel, RankCardRenderer>,
                  public ClearableCandidate,
                  public IRankCard,
                  public IColorCard,
@@ -24,11 +25,6 @@ class RankCard : public CardEntityOf<Data::Card::RankCardModel>,
 public:
     using RankCardModel = Data::Card::RankCardModel;
 
-    CardEntityRenderer* CardRenderer() const override;
-    RankCardRenderer* Renderer() const;
-    void InstallBehaviour(Card::CardBehaviour& behaviour) override;
-    void UninstallBehaviour(Card::CardBehaviour& behaviour) override;
-    void ReinstallBehaviour(Card::CardBehaviour& behaviour) override;
     ClearSubject ToClearSubject() const override;
     std::string ToString() const override;
     CardFace Face() const { return m_CardModel; }
@@ -45,7 +41,8 @@ protected:
 
 private:
     CardFace m_CardModel = CardFace::Default; // the face (named so)
-    mutable Engine::Handle<RankCardRenderer> m_Renderer;
 };
+
+extern template class CardKindOf<RankCard, Data::Card::RankCardModel, RankCardRenderer>;
 
 } // namespace Velmora::Game

@@ -2,10 +2,11 @@
 
 #include <string>
 
+#include "Code/Game/Card/Kinds/CardKindOf.inl"
 #include "Code/Game/Card/Behaviour/CardBehaviour.h"
 #include "Code/Game/Card/Kinds/ClearPotential.h"
-#include "Code/Game/Card/Model/CardFace.h"
-#include "Code/Game/Card/Model/CardSuitExtensions.h"
+#include "Code/Data/Card/CardFace.h"
+#include "Code/Data/Card/CardSuitExtensions.h"
 #include "Engine/Core/SceneObject.h"
 #include "Code/Rendering/Card/RankShiftRankCardRenderer.h"
 #include "Code/Game/Card/Behaviour/RevealableBehaviour.h"
@@ -14,16 +15,7 @@
 
 namespace Velmora::Game {
 
-RankShiftRankCardRenderer* RankShiftRankCard::Renderer() const {
-    if (!m_Renderer) m_Renderer.Reset(Owner().GetComponentInChildren<RankShiftRankCardRenderer>(true));
-    return m_Renderer.Get();
-}
-
-CardEntityRenderer* RankShiftRankCard::CardRenderer() const { return Renderer(); }
-
-void RankShiftRankCard::InstallBehaviour(Card::CardBehaviour& behaviour) { behaviour.Install<RankShiftRankCard>(*this); }
-void RankShiftRankCard::UninstallBehaviour(Card::CardBehaviour& behaviour) { behaviour.Uninstall<RankShiftRankCard>(*this); }
-void RankShiftRankCard::ReinstallBehaviour(Card::CardBehaviour& behaviour) { behaviour.Reinstall<RankShiftRankCard>(*this); }
+template class CardKindOf<RankShiftRankCard, Data::Card::RankShiftRankCardModel, RankShiftRankCardRenderer>;
 
 ClearSubject RankShiftRankCard::ToClearSubject() const { return ClearSubject::RankShift(m_CardFace); }
 

@@ -1,10 +1,11 @@
 #pragma once
 #include "Code/Game/Card/CardEntity.h"
+#include "Code/Game/Card/Kinds/CardKindOf.h"
 #include "Code/Game/Card/Kinds/ClearableCandidate.h"
 #include "Code/Game/Card/Kinds/ICardAdvantageSource.h"
 #include "Code/Game/Card/Kinds/IColorCard.h"
 #include "Code/Game/Card/Kinds/IRankCard.h"
-#include "Code/Game/Card/Model/RankShiftRankCardModel.h"
+#include "Code/Data/Card/RankShiftRankCardModel.h"
 #include "Engine/Core/Object.h"
 
 namespace Velmora::Game {
@@ -12,7 +13,7 @@ namespace Velmora::Game {
 class RankShiftRankCardRenderer;
 
 // A rank card whose rank moves one step in its direction on every move of the player.
-class RankShiftRankCard : public CardEntityOf<Data::Card::RankShiftRankCardModel>,
+class RankShiftRankCard : public CardKindOf<RankShiftRankCard, Data::Card::RankShiftRankCardModel, RankShiftRankCardRenderer>,
                           public ClearableCandidate,
                           public IRankCard,
                           public IColorCard,
@@ -21,11 +22,6 @@ class RankShiftRankCard : public CardEntityOf<Data::Card::RankShiftRankCardModel
 public:
     using RankShiftRankCardModel = Data::Card::RankShiftRankCardModel;
 
-    CardEntityRenderer* CardRenderer() const override;
-    RankShiftRankCardRenderer* Renderer() const;
-    void InstallBehaviour(Card::CardBehaviour& behaviour) override;
-    void UninstallBehaviour(Card::CardBehaviour& behaviour) override;
-    void ReinstallBehaviour(Card::CardBehaviour& behaviour) override;
     ClearSubject ToClearSubject() const override;
     std::string ToString() const override;
     CardFace Face() const { return m_CardFace; }
@@ -50,7 +46,8 @@ protected:
 private:
     CardFace m_CardFace = CardFace::Default;
     int m_ShiftDirection = 1;
-    mutable Engine::Handle<RankShiftRankCardRenderer> m_Renderer;
 };
+
+extern template class CardKindOf<RankShiftRankCard, Data::Card::RankShiftRankCardModel, RankShiftRankCardRenderer>;
 
 } // namespace Velmora::Game

@@ -2,25 +2,17 @@
 
 #include <string>
 
+#include "Code/Game/Card/Kinds/CardKindOf.inl"
 #include "Code/Game/Card/Behaviour/CardBehaviour.h"
 #include "Code/Game/Card/Kinds/ClearPotential.h"
-#include "Code/Game/Card/Model/CardFace.h"
-#include "Code/Game/Card/Model/CardSuitExtensions.h"
+#include "Code/Data/Card/CardFace.h"
+#include "Code/Data/Card/CardSuitExtensions.h"
 #include "Engine/Core/SceneObject.h"
 #include "Code/Rendering/Card/SuitCardRenderer.h"
 
 namespace Velmora::Game {
 
-SuitCardRenderer* SuitCard::Renderer() const {
-    if (!m_Renderer) m_Renderer.Reset(Owner().GetComponentInChildren<SuitCardRenderer>(true));
-    return m_Renderer.Get();
-}
-
-CardEntityRenderer* SuitCard::CardRenderer() const { return Renderer(); }
-
-void SuitCard::InstallBehaviour(Card::CardBehaviour& behaviour) { behaviour.Install<SuitCard>(*this); }
-void SuitCard::UninstallBehaviour(Card::CardBehaviour& behaviour) { behaviour.Uninstall<SuitCard>(*this); }
-void SuitCard::ReinstallBehaviour(Card::CardBehaviour& behaviour) { behaviour.Reinstall<SuitCard>(*this); }
+template class CardKindOf<SuitCard, Data::Card::SuitCardModel, SuitCardRenderer>;
 
 ClearSubject SuitCard::ToClearSubject() const { return ClearSubject::OfSuit(m_Suit); }
 

@@ -1,11 +1,12 @@
 #pragma once
 #include "Code/Game/Card/CardEntity.h"
+#include "Code/Game/Card/Kinds/CardKindOf.h"
 #include "Code/Game/Card/Kinds/ClearableCandidate.h"
 #include "Code/Game/Card/Kinds/IColorCard.h"
 #include "Code/Game/Card/Kinds/ISuitCard.h"
 #include "Code/Game/Card/Kinds/ITornadoClearTarget.h"
 #include "Code/Game/Card/Kinds/IWindmillClearTarget.h"
-#include "Code/Game/Card/Model/SuitCardModel.h"
+#include "Code/Data/Card/SuitCardModel.h"
 #include "Engine/Core/Object.h"
 
 namespace Velmora::Game {
@@ -13,7 +14,7 @@ namespace Velmora::Game {
 class SuitCardRenderer;
 
 // A card of a suit without a rank: matches by suit or colour.
-class SuitCard : public CardEntityOf<Data::Card::SuitCardModel>,
+class SuitCard : public CardKindOf<SuitCard, Data::Card::SuitCardModel, SuitCardRenderer>,
                  public ClearableCandidate,
                  public ISuitCard,
                  public IColorCard,
@@ -22,11 +23,6 @@ class SuitCard : public CardEntityOf<Data::Card::SuitCardModel>,
 public:
     using SuitCardModel = Data::Card::SuitCardModel;
 
-    CardEntityRenderer* CardRenderer() const override;
-    SuitCardRenderer* Renderer() const;
-    void InstallBehaviour(Card::CardBehaviour& behaviour) override;
-    void UninstallBehaviour(Card::CardBehaviour& behaviour) override;
-    void ReinstallBehaviour(Card::CardBehaviour& behaviour) override;
     ClearSubject ToClearSubject() const override;
     std::string ToString() const override;
     CardSuit Suit() const override { return m_Suit; }
@@ -40,7 +36,8 @@ protected:
 
 private:
     CardSuit m_Suit = CardSuit::Clubs;
-    mutable Engine::Handle<SuitCardRenderer> m_Renderer;
 };
+
+extern template class CardKindOf<SuitCard, Data::Card::SuitCardModel, SuitCardRenderer>;
 
 } // namespace Velmora::Game

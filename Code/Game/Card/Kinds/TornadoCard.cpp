@@ -2,25 +2,17 @@
 
 #include <string>
 
+#include "Code/Game/Card/Kinds/CardKindOf.inl"
 #include "Code/Game/Card/Behaviour/CardBehaviour.h"
 #include "Code/Game/Card/Kinds/ClearPotential.h"
-#include "Code/Game/Card/Model/CardFace.h"
-#include "Code/Game/Card/Model/CardSuitExtensions.h"
+#include "Code/Data/Card/CardFace.h"
+#include "Code/Data/Card/CardSuitExtensions.h"
 #include "Engine/Core/SceneObject.h"
 #include "Code/Rendering/Card/TornadoCardRenderer.h"
 
 namespace Velmora::Game {
 
-TornadoCardRenderer* TornadoCard::Renderer() const {
-    if (!m_Renderer) m_Renderer.Reset(Owner().GetComponentInChildren<TornadoCardRenderer>(true));
-    return m_Renderer.Get();
-}
-
-CardEntityRenderer* TornadoCard::CardRenderer() const { return Renderer(); }
-
-void TornadoCard::InstallBehaviour(Card::CardBehaviour& behaviour) { behaviour.Install<TornadoCard>(*this); }
-void TornadoCard::UninstallBehaviour(Card::CardBehaviour& behaviour) { behaviour.Uninstall<TornadoCard>(*this); }
-void TornadoCard::ReinstallBehaviour(Card::CardBehaviour& behaviour) { behaviour.Reinstall<TornadoCard>(*this); }
+template class CardKindOf<TornadoCard, Data::Card::TornadoCardCardModel, TornadoCardRenderer>;
 
 ClearSubject TornadoCard::ToClearSubject() const { return ClearSubject::Plain(CardKind::TornadoCard); }
 
@@ -28,6 +20,5 @@ std::string TornadoCard::ToString() const { return "TornadoCard"; }
 
 void TornadoCard::OnCardModelProvided(const TornadoCardCardModel& /*model*/) {
 }
-
 
 } // namespace Velmora::Game

@@ -1,6 +1,7 @@
 #pragma once
 #include "Code/Game/Card/CardEntity.h"
-#include "Code/Game/Card/Model/TornadoCardCardModel.h"
+#include "Code/Game/Card/Kinds/CardKindOf.h"
+#include "Code/Data/Card/TornadoCardCardModel.h"
 #include "Engine/Core/Object.h"
 
 namespace Velmora::Game {
@@ -8,23 +9,19 @@ namespace Velmora::Game {
 class TornadoCardRenderer;
 
 // Drawn from the rack, clears cards off the board.
-class TornadoCard : public CardEntityOf<Data::Card::TornadoCardCardModel> {
+class TornadoCard : public CardKindOf<TornadoCard, Data::Card::TornadoCardCardModel, TornadoCardRenderer> {
 public:
     using TornadoCardCardModel = Data::Card::TornadoCardCardModel;
 
-    CardEntityRenderer* CardRenderer() const override;
-    TornadoCardRenderer* Renderer() const;
-    void InstallBehaviour(Card::CardBehaviour& behaviour) override;
-    void UninstallBehaviour(Card::CardBehaviour& behaviour) override;
-    void ReinstallBehaviour(Card::CardBehaviour& behaviour) override;
     ClearSubject ToClearSubject() const override;
     std::string ToString() const override;
+    // Drawn from the rack, it keeps the streak.
+    bool BreaksStreak() const override { return false; }
 
 protected:
     void OnCardModelProvided(const TornadoCardCardModel& model) override;
-
-private:
-    mutable Engine::Handle<TornadoCardRenderer> m_Renderer;
 };
+
+extern template class CardKindOf<TornadoCard, Data::Card::TornadoCardCardModel, TornadoCardRenderer>;
 
 } // namespace Velmora::Game

@@ -2,11 +2,12 @@
 
 #include <string>
 
+#include "Code/Game/Card/Kinds/CardKindOf.inl"
 #include "Code/Game/Card/Behaviour/CardBehaviour.h"
 #include "Code/Game/Card/Behaviour/DefaultClearBehaviour.h"
 #include "Code/Game/Card/Kinds/ClearPotential.h"
-#include "Code/Game/Card/Model/CardFace.h"
-#include "Code/Game/Card/Model/CardSuitExtensions.h"
+#include "Code/Data/Card/CardFace.h"
+#include "Code/Data/Card/CardSuitExtensions.h"
 #include "Engine/Core/SceneObject.h"
 #include "Code/Rendering/Card/WildCardRenderer.h"
 #include "Code/Data/BalanceData.h"
@@ -14,18 +15,9 @@
 
 namespace Velmora::Game {
 
+template class CardKindOf<WildCard, Data::Card::WildCardModel, WildCardRenderer>;
+
 WildCard::WildCard() : m_Options(false, false, false, std::make_shared<DefaultClearBehaviour>()) {}
-
-WildCardRenderer* WildCard::Renderer() const {
-    if (!m_Renderer) m_Renderer.Reset(Owner().GetComponentInChildren<WildCardRenderer>(true));
-    return m_Renderer.Get();
-}
-
-CardEntityRenderer* WildCard::CardRenderer() const { return Renderer(); }
-
-void WildCard::InstallBehaviour(Card::CardBehaviour& behaviour) { behaviour.Install<WildCard>(*this); }
-void WildCard::UninstallBehaviour(Card::CardBehaviour& behaviour) { behaviour.Uninstall<WildCard>(*this); }
-void WildCard::ReinstallBehaviour(Card::CardBehaviour& behaviour) { behaviour.Reinstall<WildCard>(*this); }
 
 ClearSubject WildCard::ToClearSubject() const { return ClearSubject::Plain(CardKind::WildCard); }
 

@@ -1,8 +1,9 @@
 #pragma once
 #include "Code/Game/Card/CardEntity.h"
+#include "Code/Game/Card/Kinds/CardKindOf.h"
 #include "Code/Game/Card/Kinds/ClearableCandidate.h"
 #include "Code/Game/Card/Kinds/IClearOptionOverride.h"
-#include "Code/Game/Card/Model/WildCardModel.h"
+#include "Code/Data/Card/WildCardModel.h"
 #include "Engine/Core/Component.h"
 #include "Engine/Core/Object.h"
 
@@ -11,7 +12,7 @@ namespace Velmora::Game {
 class WildCardRenderer;
 
 // Goes onto any top and takes any card; its clear neither scores nor counts for the streak.
-class WildCard : public CardEntityOf<Data::Card::WildCardModel>,
+class WildCard : public CardKindOf<WildCard, Data::Card::WildCardModel, WildCardRenderer>,
                  public ClearableCandidate,
                  public virtual CardEntity::IClearableCard,
                  public IClearOptionOverride {
@@ -21,13 +22,11 @@ public:
     // Its options bring their behaviour: the normal clear onto the cleared pile.
     WildCard();
 
-    CardEntityRenderer* CardRenderer() const override;
-    WildCardRenderer* Renderer() const;
-    void InstallBehaviour(Card::CardBehaviour& behaviour) override;
-    void UninstallBehaviour(Card::CardBehaviour& behaviour) override;
-    void ReinstallBehaviour(Card::CardBehaviour& behaviour) override;
     ClearSubject ToClearSubject() const override;
     std::string ToString() const override;
+    // Drawn from the rack, it keeps the streak; on top it must be played onto before the rack deals.
+    bool BreaksStreak() const override { return false; }
+    bool RefusesRackDrawOnTop() const override { return true; }
     // Every card goes onto a wild top.
     bool ValidateClearPotential(CardEntity& other) override;
     CardClearOptions& Options() override { return m_Options; }
@@ -50,7 +49,8 @@ protected:
 
 private:
     CardClearOptions m_Options;
-    mutable Engine::Handle<WildCardRenderer> m_Renderer;
 };
+
+extern template class CardKindOf<WildCard, Data::Card::WildCardModel, WildCardRenderer>;
 
 } // namespace Velmora::Game

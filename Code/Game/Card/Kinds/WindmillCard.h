@@ -1,6 +1,7 @@
 #pragma once
 #include "Code/Game/Card/CardEntity.h"
-#include "Code/Game/Card/Model/WindmillCardModel.h"
+#include "Code/Game/Card/Kinds/CardKindOf.h"
+#include "Code/Data/Card/WindmillCardModel.h"
 #include "Engine/Core/Object.h"
 
 namespace Velmora::Game {
@@ -8,23 +9,17 @@ namespace Velmora::Game {
 class WindmillCardRenderer;
 
 // The windmill booster's card.
-class WindmillCard : public CardEntityOf<Data::Card::WindmillCardModel> {
+class WindmillCard : public CardKindOf<WindmillCard, Data::Card::WindmillCardModel, WindmillCardRenderer> {
 public:
     using WindmillCardModel = Data::Card::WindmillCardModel;
 
-    CardEntityRenderer* CardRenderer() const override;
-    WindmillCardRenderer* Renderer() const;
-    void InstallBehaviour(Card::CardBehaviour& behaviour) override;
-    void UninstallBehaviour(Card::CardBehaviour& behaviour) override;
-    void ReinstallBehaviour(Card::CardBehaviour& behaviour) override;
     ClearSubject ToClearSubject() const override;
     std::string ToString() const override;
 
 protected:
     void OnCardModelProvided(const WindmillCardModel& model) override;
-
-private:
-    mutable Engine::Handle<WindmillCardRenderer> m_Renderer;
 };
+
+extern template class CardKindOf<WindmillCard, Data::Card::WindmillCardModel, WindmillCardRenderer>;
 
 } // namespace Velmora::Game

@@ -1,5 +1,6 @@
 #include "Code/Game/GameMode/Costs/LevelRangeTable.h"
 
+#include "Code/Data/Level/LevelNumber.h"
 #include "Code/Data/Level/LevelProvider.h"
 #include "Code/Service/Analytics/AnalyticsManager.h"
 
@@ -10,7 +11,7 @@ bool PricedLevelForActiveContext(int level, int& pricedLevel) {
     switch (Services::AnalyticsManager::ActiveContext()) {
     case GameSessionContext::main:
     case GameSessionContext::treasure_hunt: pricedLevel = level; return true;
-    case GameSessionContext::end_of_content: pricedLevel = Data::LevelProvider::MaxLevelIndex() + 1; return true;
+    case GameSessionContext::end_of_content: pricedLevel = Data::LevelNumber::OfIndex(Data::LevelProvider::MaxLevelIndex()).Number(); return true;
     default: return false;
     }
 }

@@ -14,7 +14,9 @@
 #include "Code/Game/Card/FaceProvider/CardFaceProvider.h"
 #include "Code/Game/Card/Factory/CardEntityFactory.h"
 #include "Code/Game/Card/Kinds/ExtraCard.h"
+#include "Code/Game/Card/Kinds/TornadoCard.h"
 #include "Code/Game/Card/Special/ExtraCardRevealBehaviour.h"
+#include "Code/Game/Card/Special/TornadoCardWithdrawBehaviour.h"
 #include "Code/Game/Events/Undo/UndoHandler.h"
 #include "Code/Game/Utility/CardEntityObstructionUtility.h"
 #include "Code/Rendering/Camera/CardEntityShadow.h"
@@ -54,6 +56,9 @@ CardTable* CardTable::Build(Engine::SceneObject& root, const Data::LevelDataObje
     Engine::SceneObject* rackObject = Engine::SceneObject::Create("Rack", &root);
     rackObject->GetTransform().SetPosition({RACK_X, PILE_Y, 0});
     table->m_Rack.Reset(rackObject->AddComponent<RackedCardCollection>());
+    // A tornado drawn from the rack plays its own withdraw.
+    table->m_Rack->RegisterWithdrawBehaviour(typeid(TornadoCard), "TornadoCardWithdrawBehaviour", "TornadoCard",
+                                             [] { return Routine::Create<TornadoCardWithdrawBehaviour>(); });
     Engine::SceneObject* pileObject = Engine::SceneObject::Create("Cleared", &root);
     pileObject->GetTransform().SetPosition({PILE_X, PILE_Y, 0});
     table->m_Cleared.Reset(pileObject->AddComponent<ClearedCardCollection>());

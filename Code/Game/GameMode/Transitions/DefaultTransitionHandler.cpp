@@ -3,6 +3,7 @@
 #include "Code/Audio/AudioHandler.h"
 #include "Code/Audio/MusicCue.h"
 #include "Code/Data/BalanceData.h"
+#include "Code/Data/Level/LevelNumber.h"
 #include "Code/Data/LivesData.h"
 #include "Code/Data/ProgressionData.h"
 #include "Code/Data/StarsData.h"
@@ -49,7 +50,7 @@ void DefaultTransitionHandler::TransitionFromWin(GameMode& game, std::shared_ptr
         // Everything the win earns is saved together, now: a kill or a failing store never leaves the
         // level advanced without its life, coins or stars. The screens that follow only show them.
         Engine::Prefs::Transaction save;
-        Data::DataSource::OfType<Data::ProgressionData>().SetLevelIndex(game.GameContents->LevelNumber);
+        Data::DataSource::OfType<Data::ProgressionData>().SetLevelIndex(Data::LevelNumber(game.GameContents->LevelNumber).Next().Index());
         LogLevelCompletionAnalytics(*game.GameContents, results.get());
         Data::DataSource::OfType<Data::LivesData>().RestoreLife();
         if (results) {

@@ -2,6 +2,7 @@
 
 #include <exception>
 
+#include "Code/Data/Level/LevelNumber.h"
 #include "Code/Data/Level/LevelProvider.h"
 #include "Code/UI/Routine/WaitForAnimation.h"
 #include "Engine/Core/WeakReference.h"
@@ -51,7 +52,7 @@ void HubViewPlayButton::UpdateRenderState(int level) {
     const bool bonus = Data::LevelProvider::IsBonus();
     if (auto* marker = m_RenderStateBonus.Get()) marker->SetActive(bonus);
     Data::LevelDifficulty difficulty = Data::LevelDifficulty::Normal;
-    if (auto record = Data::LevelProvider::FetchLevelByIndex(level - 1)) difficulty = record->Difficulty();
+    if (auto record = Data::LevelProvider::FetchLevelByNumber(level)) difficulty = record->Difficulty();
     HubViewPlayButtonRenderState* picked = RenderStateForDifficulty(difficulty);
     if (auto* current = m_RenderStateCurrent.Get()) {
         current->OnStateBecameInactive();
@@ -68,7 +69,7 @@ void HubViewPlayButton::UpdateRenderState(int level) {
 Engine::Coroutine HubViewPlayButton::LevelChangeAnimationRoutine(int target) {
     if (auto* widgets = m_WidgetsParent.Get()) widgets->Owner().SetActive(true);
     m_Level = target;
-    UpdateRenderState(target - 1);
+    UpdateRenderState(Data::LevelNumber(target).Previous().Number());
     Engine::Animator* animator = m_Animator.Get();
     if (!animator || !animator->Play(LEVEL_CHANGE_STATE, 0)) {
         // Without the animation the new level is shown at once rather than never.

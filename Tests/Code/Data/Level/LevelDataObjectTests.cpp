@@ -4,9 +4,9 @@
 #include "Code/Data/Level/LevelDataObject.h"
 #include "Code/Data/Level/TornadoCardStreakReward.h"
 #include "Code/Data/Level/WildCardStreakReward.h"
-#include "Code/Game/Card/Model/MegaCardModel.h"
-#include "Code/Game/Card/Model/RankShiftRankCardModel.h"
-#include "Code/Game/Card/Model/SuitCardModel.h"
+#include "Code/Data/Card/MegaCardModel.h"
+#include "Code/Data/Card/RankShiftRankCardModel.h"
+#include "Code/Data/Card/SuitCardModel.h"
 
 using namespace Velmora::Data;
 using namespace Velmora::Data::Card;

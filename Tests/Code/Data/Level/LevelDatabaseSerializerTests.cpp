@@ -5,9 +5,9 @@
 #include "Code/Data/Level/CoinStreakReward.h"
 #include "Code/Data/Level/LevelDatabaseSerializer.h"
 #include "Code/Data/Level/RankCardStreakReward.h"
-#include "Code/Game/Card/Model/ExtraCardModel.h"
-#include "Code/Game/Card/Model/RankShiftRankCardModel.h"
-#include "Code/Game/Card/Model/SuitCardModel.h"
+#include "Code/Data/Card/ExtraCardModel.h"
+#include "Code/Data/Card/RankShiftRankCardModel.h"
+#include "Code/Data/Card/SuitCardModel.h"
 #include "Engine/Log/Log.h"
 
 using namespace Velmora;

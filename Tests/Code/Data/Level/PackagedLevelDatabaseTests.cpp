@@ -7,10 +7,10 @@
 #include <set>
 
 #include "Code/Data/Level/LevelDatabaseSerializer.h"
-#include "Code/Game/Card/Model/ClearRules.h"
-#include "Code/Game/Card/Model/KeyCardModel.h"
-#include "Code/Game/Card/Model/LockCardModel.h"
-#include "Code/Game/Card/Model/RankCardModel.h"
+#include "Code/Data/Card/ClearRules.h"
+#include "Code/Data/Card/KeyCardModel.h"
+#include "Code/Data/Card/LockCardModel.h"
+#include "Code/Data/Card/RankCardModel.h"
 
 using namespace Velmora;
 using namespace Velmora::Data;

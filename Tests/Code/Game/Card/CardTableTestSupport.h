@@ -3,7 +3,7 @@
 
 #include "Code/Game/Card/CardEntity.h"
 #include "Code/Game/Card/CardTemplates.h"
-#include "Code/Game/Card/Model/RankCardModel.h"
+#include "Code/Data/Card/RankCardModel.h"
 #include "Engine/Core/SceneObject.h"
 #include "Tests/Support/EngineFixture.h"
 

@@ -5,8 +5,8 @@
 
 #include "Code/Audio/SFXCue.h"
 #include "Code/Data/Level/LevelDataObject.h"
-#include "Code/Game/Card/Model/RankCardModel.h"
-#include "Code/Game/Card/Model/WildCardModel.h"
+#include "Code/Data/Card/RankCardModel.h"
+#include "Code/Data/Card/WildCardModel.h"
 #include "Engine/Random/Random.h"
 #include "Tests/Support/EngineFixture.h"
 #include "tools/tablefixture/TableFixture.h"

@@ -6,7 +6,7 @@
 #include "Code/App/ViewsSetup.h"
 #include "Code/Build/BuildSettings.h"
 #include "Code/Data/LivesData.h"
-#include "Code/Game/Card/Model/RankCardModel.h"
+#include "Code/Data/Card/RankCardModel.h"
 #include "Code/Game/GameMode/GameSessionHandler.h"
 #include "Code/Game/GameMode/ISessionViews.h"
 #include "Code/Game/GameMode/Modes/MainGameMode.h"

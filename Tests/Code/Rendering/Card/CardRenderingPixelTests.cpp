@@ -5,9 +5,9 @@
 
 #include "Code/Game/Card/Collections/CardEntityCollection.h"
 #include "Code/Game/Card/Kinds/RankCard.h"
-#include "Code/Game/Card/Model/ExtraCardModel.h"
-#include "Code/Game/Card/Model/MegaCardModel.h"
-#include "Code/Game/Card/Model/WildCardModel.h"
+#include "Code/Data/Card/ExtraCardModel.h"
+#include "Code/Data/Card/MegaCardModel.h"
+#include "Code/Data/Card/WildCardModel.h"
 #include "Code/Rendering/Card/CardEntityRenderer.h"
 #include "Engine/Render/Camera.h"
 #include "Engine/Render/RenderSystem.h"

@@ -1,5 +1,6 @@
 #include "Code/UI/Views/HubView_Components/Routines/HubViewLevelProgressionRoutine.h"
 
+#include "Code/Data/Level/LevelNumber.h"
 #include "Code/Data/ProgressionData.h"
 #include "Code/UI/Views/HubView_Components/HubViewPlayButton.h"
 
@@ -8,7 +9,7 @@ namespace Velmora::UI {
 void HubViewLevelProgressionRoutine::OnHubViewProvided(HubView* hub) {
     m_PlayButton = hub ? hub->PlayButton() : nullptr;
     if (auto* button = m_PlayButton.Get(); button && hub->ReturnedFromGameWin())
-        button->SetLevel(Data::ProgressionData::LevelNumber() - 1);
+        button->SetLevel(Data::LevelNumber(Data::ProgressionData::LevelNumber()).Previous().Number());
 }
 
 void HubViewLevelProgressionRoutine::Begin() { StartCoroutine(Run()); }

@@ -6,7 +6,7 @@
 #include "Code/Game/Card/Collections/CardEntityCollection.h"
 #include "Code/Game/Card/Kinds/RankCard.h"
 #include "Code/Game/Card/Kinds/WildCard.h"
-#include "Code/Game/Card/Model/WildCardModel.h"
+#include "Code/Data/Card/WildCardModel.h"
 #include "Code/Rendering/Card/CardEntityRenderer.h"
 #include "Engine/Log/Log.h"
 #include "Tests/Code/Game/Card/CardTableTestSupport.h"

@@ -2,8 +2,8 @@
 #include <vector>
 
 #include "Code/Game/Card/Kinds/ExtraCard.h"
-#include "Code/Game/Card/Model/CardModelSerializer.h"
-#include "Code/Game/Card/Model/ExtraCardModel.h"
+#include "Code/Data/Card/CardModelSerializer.h"
+#include "Code/Data/Card/ExtraCardModel.h"
 #include "Code/Game/Card/Special/ExtraCardRevealBehaviour.h"
 #include "Code/Game/Events/RackDeposited.h"
 #include "Engine/Core/Transform.h"

@@ -1,5 +1,5 @@
 #include "Code/Game/Card/Kinds/RankShiftRankCard.h"
-#include "Code/Game/Card/Model/RankShiftRankCardModel.h"
+#include "Code/Data/Card/RankShiftRankCardModel.h"
 #include "Code/Game/Card/Special/RankShiftBehaviour.h"
 #include "Code/Game/Card/Special/TwoHitpointBehaviour.h"
 #include "Tests/Code/Game/Card/Special/SpecialScenarioSupport.h"

@@ -3,8 +3,8 @@
 #include <string>
 
 #include "Code/Game/Card/Collections/DiscardCardCollection.h"
-#include "Code/Game/Card/Model/KeyCardModel.h"
-#include "Code/Game/Card/Model/LockCardModel.h"
+#include "Code/Data/Card/KeyCardModel.h"
+#include "Code/Data/Card/LockCardModel.h"
 #include "Code/Game/Events/BoardClear.h"
 #include "Code/Game/Events/GameEventHandler.h"
 #include "Engine/Log/Log.h"

@@ -1,5 +1,5 @@
 #include "Code/Game/Card/Kinds/MegaCard.h"
-#include "Code/Game/Card/Model/MegaCardModel.h"
+#include "Code/Data/Card/MegaCardModel.h"
 #include "Code/Game/Card/Special/TwoHitpointBehaviour.h"
 #include "Engine/Core/Transform.h"
 #include "Engine/Render/SpriteRenderer.h"

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "Code/Game/Card/Kinds/ExtraCard.h"
-#include "Code/Game/Card/Model/ExtraCardModel.h"
+#include "Code/Data/Card/ExtraCardModel.h"
 #include "Code/Game/Card/Special/ExtraCardRevealBehaviour.h"
 #include "Code/Game/GameMode/Table/CardTable.h"
 #include "Engine/Log/Log.h"

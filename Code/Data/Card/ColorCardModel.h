@@ -1,0 +1,29 @@
+#pragma once
+#include "Code/Data/Card/CardModel.h"
+#include "Code/Data/Card/SuitColor.h"
+
+namespace Velmora::Data::Card {
+
+// Record of a ColorCard. Own field: m_Color (default Red).
+class ColorCardModel : public CardModel {
+public:
+    ColorCardModel() = default;
+
+    Game::SuitColor Color() const { return m_Color; }
+    void SetColor(Game::SuitColor color) { m_Color = color; }
+
+    Game::CardKind Kind() const override { return Game::CardKind::ColorCard; }
+    const char* TypeName() const override { return "ColorCardModel"; }
+    std::unique_ptr<CardModel> Clone() const override;
+    Game::ClearSubject ToClearSubject() const override { return Game::ClearSubject::OfColor(m_Color); }
+
+protected:
+    void WriteOwnFields(nlohmann::ordered_json& out) const override;
+    void ReadOwnFields(const nlohmann::json& in) override;
+    std::string OwnFieldsText() const override;
+
+private:
+    Game::SuitColor m_Color = Game::SuitColor::Red;
+};
+
+} // namespace Velmora::Data::Card

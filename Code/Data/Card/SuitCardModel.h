@@ -1,0 +1,29 @@
+#pragma once
+#include "Code/Data/Card/CardModel.h"
+#include "Code/Data/Card/CardSuit.h"
+
+namespace Velmora::Data::Card {
+
+// Record of a SuitCard. Own field: m_Suit (default Hearts).
+class SuitCardModel : public CardModel {
+public:
+    SuitCardModel() = default;
+
+    Game::CardSuit Suit() const { return m_Suit; }
+    void SetSuit(Game::CardSuit suit) { m_Suit = suit; }
+
+    Game::CardKind Kind() const override { return Game::CardKind::SuitCard; }
+    const char* TypeName() const override { return "SuitCardModel"; }
+    std::unique_ptr<CardModel> Clone() const override;
+    Game::ClearSubject ToClearSubject() const override { return Game::ClearSubject::OfSuit(m_Suit); }
+
+protected:
+    void WriteOwnFields(nlohmann::ordered_json& out) const override;
+    void ReadOwnFields(const nlohmann::json& in) override;
+    std::string OwnFieldsText() const override;
+
+private:
+    Game::CardSuit m_Suit = Game::CardSuit::Hearts;
+};
+
+} // namespace Velmora::Data::Card
