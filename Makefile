@@ -32,7 +32,7 @@ test: build
 
 bench: build
 	@WITH_BENCH=1 tools/deps.sh
-	$(BUILD_DIR)/velmora_bench $(ARGS)
+	VELMORA_ASSETS=$(CURDIR)/Assets $(BUILD_DIR)/velmora_bench $(ARGS)
 	sh Bench/MemoryRun.sh $(BUILD_DIR)/velmora
 
 # Builds the fuzz targets (clang, libFuzzer) and runs each for FUZZ_SECONDS.

@@ -2,6 +2,7 @@
 
 #include "Code/Graphics/CardArt.h"
 #include "Code/Graphics/SoundDesign.h"
+#include "Code/Rendering/Card/CardSpriteLibrary.h"
 
 using namespace Velmora;
 
@@ -20,6 +21,13 @@ static void BM_CardArtStartUpSet(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_CardArtStartUpSet)->Unit(benchmark::kMillisecond);
+
+// Every sprite the card renderers share (glyphs, layers, court figures, base faces), as the first dealt
+// table draws them.
+static void BM_CardSpriteLibrary(benchmark::State& state) {
+    for (auto _ : state) benchmark::DoNotOptimize(Game::CardSpriteLibrary::BuildForBenchmark());
+}
+BENCHMARK(BM_CardSpriteLibrary)->Unit(benchmark::kMillisecond);
 
 static void BM_CardArtOneRankFace(benchmark::State& state) {
     Graphics::CardArt art;

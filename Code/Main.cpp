@@ -8,7 +8,7 @@ int main(int argc, char** argv) {
     auto options = Velmora::Engine::Application::ParseCommandLine(argc, argv, error);
     if (!options) {
         std::fprintf(stderr, "velmora: %s\n", error.c_str());
-        return 2;
+        return Velmora::Engine::Application::EXIT_BAD_INPUT;
     }
     if (options->help) {
         std::fputs(Velmora::Engine::Application::HelpText().c_str(), stdout);

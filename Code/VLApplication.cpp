@@ -11,8 +11,10 @@
 #include "Code/Utility/NetworkUtility.h"
 #include "Code/VLVariables.h"
 #include "Engine/Assets/AssetRoot.h"
+#include "Engine/Backend/Application.h"
 #include "Engine/Core/Scene.h"
 #include "Engine/Log/Log.h"
+#include "Engine/Platform/AppInfo.h"
 #include "Engine/Time/Time.h"
 
 namespace Velmora {
@@ -24,10 +26,11 @@ using ViewHandle = StartupSeams::ViewHandle;
 constexpr float LAUNCH_FADE_DURATION = 0.7f;
 constexpr float HUB_FADE_IN_DURATION = 0.25f;
 
-// The whole text of a packaged file, or the set-up error of a missing one.
+// The whole text of a packaged file, or the set-up error naming the file and why it cannot be read.
 std::string ReadPackaged(const std::string& path) {
-    auto text = Engine::AssetRoot::ReadText(path);
-    if (!text) throw Data::ConfigException("failed to read the packaged file '" + path + "'");
+    std::string why;
+    auto text = Engine::AssetRoot::ReadText(path, &why);
+    if (!text) throw Data::ConfigException("failed to read the packaged file '" + path + "': " + why);
     return *text;
 }
 
@@ -54,7 +57,23 @@ void VLApplication::OnCreate() {
     StartupSeams::FillMissingWithDefaults();
 }
 
-void VLApplication::OnStart() { StartCoroutine(StartupSequence()); }
+void VLApplication::OnStart() { StartCoroutine(Startup()); }
+
+Engine::Coroutine VLApplication::Startup() {
+    const Engine::CoroutineHandle sequence = StartCoroutine(StartupSequence());
+    co_await sequence;
+    if (m_Initialised) co_return;
+    ReportStartupFailure(sequence.Failed() ? sequence.State()->error : m_FailureReason);
+}
+
+void VLApplication::ReportStartupFailure(const std::string& reason) {
+    // Nothing is retried and no error screen is shown: the screen stays as the failed step left it. A headless
+    // run has nobody to look at that screen, so it ends with a failure status instead of idling.
+    const bool headless = Engine::Application::IsHeadless();
+    Engine::Log::Error("[VLApplication] start-up stopped at step " + std::to_string(m_Step) + " (" + m_StepName +
+                       "): " + reason + (headless ? "; the headless run ends" : ""));
+    if (headless) Engine::AppInfo::RequestQuit(Engine::Application::EXIT_FAILED);
+}
 
 void VLApplication::OnFocus(bool focused) {
     // During the start-up the campaigns are not loaded yet; losing focus never matters.
@@ -64,13 +83,13 @@ void VLApplication::OnFocus(bool focused) {
 
 void VLApplication::BeginStep(int step, const char* what) {
     m_Step = step;
+    m_StepName = what;
     Engine::Log::Info("[VLApplication] step " + std::to_string(step) + ": " + what);
 }
 
 bool VLApplication::Failed(const Engine::CoroutineHandle& handle, const char* what) {
     if (!handle.Failed()) return false;
-    Engine::Log::Error("[VLApplication] start-up stopped at step " + std::to_string(m_Step) + ": " + what +
-                       " ended with an error");
+    m_FailureReason = std::string(what) + " ended with an error: " + handle.State()->error;
     return true;
 }
 

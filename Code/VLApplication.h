@@ -1,5 +1,6 @@
 #pragma once
 #include <memory>
+#include <string>
 
 #include "Code/Seams/StartupSeams.h"
 #include "Engine/Core/Component.h"
@@ -15,7 +16,9 @@ class ConfigSource;
 // the campaigns close what has run out whenever the application regains focus.
 //
 // A set-up error in a step ends the sequence at that step (the engine logs it at error level): the screen
-// stays as the step left it, the data tick is not started and Initialised() stays false.
+// stays as the step left it, the data tick is not started and Initialised() stays false. One more error line
+// names the step and the reason (for a packaged file: the file and why it cannot be read); a headless run
+// then ends with Engine::Application::EXIT_FAILED instead of idling on the launch screen.
 class VLApplication : public Engine::Component {
 public:
     using PromotionManagerType = Seams::PromotionManagerType;
@@ -39,7 +42,9 @@ protected:
 
 private:
     static VLApplication& Find();
+    Engine::Coroutine Startup();
     Engine::Coroutine StartupSequence();
+    void ReportStartupFailure(const std::string& reason);
     void BeginStep(int step, const char* what);
     // Runs a routine on the application's object and waits for it; false when it ended with an error.
     bool Failed(const Engine::CoroutineHandle& handle, const char* what);
@@ -48,6 +53,9 @@ private:
     std::unique_ptr<Data::ConfigSource> m_ConfigSource;
     bool m_Initialised = false;
     int m_Step = 0;
+    std::string m_StepName;
+    std::string m_FailureReason; // set when a routine run on the application ended the sequence
+
 };
 
 } // namespace Velmora

@@ -6,6 +6,7 @@
 #include "Code/App/SessionSetup.h"
 #include "Code/App/ViewsSetup.h"
 #include "Code/Audio/AudioHandler.h"
+#include "Code/UI/Helpers/SavingFailedNotice.h"
 #include "Code/VLApplication.h"
 #include "Engine/Core/Scene.h"
 
@@ -21,6 +22,7 @@ void RegisterGameScenes() {
         // The view manager, its canvas and the event system come first: the start-up opens its launch view
         // on its first frame.
         BuildViewRoot();
+        UI::SavingFailedNotice::Build();
         Engine::SceneObject::Create("AudioHandler")->AddComponent<Audio::AudioHandler>();
         BuildServices();
         BuildGameSession();

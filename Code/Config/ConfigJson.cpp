@@ -4,20 +4,15 @@
 
 #include "Code/Config/ConfigException.h"
 #include "Code/Config/Int64toInt32Converter.h"
+#include "Engine/Assets/BoundedJson.h"
 
 namespace Velmora::Data {
 
 ConfigJson::Json ConfigJson::Parse(std::string_view text, std::string_view file) {
-    try {
-        return Json::parse(text.begin(), text.end());
-    } catch (const Json::parse_error& e) {
-        throw ConfigException(std::string(file) + ": not valid JSON (at byte " + std::to_string(e.byte) + ")");
-    } catch (const Json::out_of_range&) {
-        // A number beyond the range of a double ("5e400") is refused by the parser itself.
-        throw ConfigException(std::string(file) + ": not valid JSON (a number is out of range)");
-    } catch (const Json::exception&) {
-        throw ConfigException(std::string(file) + ": not valid JSON");
-    }
+    std::string error;
+    auto document = Engine::BoundedJson::Parse(text, error);
+    if (!document) throw ConfigException(std::string(file) + ": " + error);
+    return std::move(*document);
 }
 
 std::string ConfigJson::KindOf(const Json& value) {

@@ -17,7 +17,9 @@ class ConfigJson {
 public:
     using Json = nlohmann::json;
 
-    // The document, or ConfigException "<file>: not valid JSON (at byte N)" (or "(a number is out of range)").
+    // The document, read within the bounds of Engine::BoundedJson, or ConfigException "<file>: " + why:
+    // "not valid JSON (at byte N)", "not valid JSON (a number is out of range)", "larger than N bytes",
+    // "nested deeper than N levels (at byte N)".
     static Json Parse(std::string_view text, std::string_view file);
 
     // "a string", "an integer", "a number with a fraction", "true or false", "null", "an object", "an array".

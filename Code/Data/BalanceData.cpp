@@ -1,5 +1,7 @@
 #include "Code/Data/BalanceData.h"
 
+#include <limits>
+
 #include "Code/Data/AnalyticsSeam.h"
 #include "Code/Data/DataConstants.h"
 #include "Code/Data/SavedValues.h"
@@ -110,8 +112,10 @@ void BalanceData::WithdrawRestorationTokens(const std::string&, int amount) {
 }
 
 Engine::Coroutine BalanceData::Load(const ConfigSource*) {
-    m_BalanceLookup[BalanceType::Coins] = Engine::Prefs::GetInt(SAVE_ID_BALANCE_COIN, DataConstants::BALANCE_DEFAULT);
-    m_BalanceLookup[BalanceType::RestorationToken] = Engine::Prefs::GetInt(SAVE_ID_BALANCE_RESTORATION, 0);
+    constexpr int32_t MAX = std::numeric_limits<int32_t>::max();
+    m_BalanceLookup[BalanceType::Coins] =
+        SavedValues::LoadClampedInt(SAVE_ID_BALANCE_COIN, DataConstants::BALANCE_DEFAULT, 0, MAX);
+    m_BalanceLookup[BalanceType::RestorationToken] = SavedValues::LoadClampedInt(SAVE_ID_BALANCE_RESTORATION, 0, 0, MAX);
     co_await Engine::NextFrame{};
 }
 

@@ -6,6 +6,7 @@ struct Registry {
     std::vector<std::unique_ptr<DataSource>> owned;
     std::vector<DataSource*> view;
     bool built = false;
+    bool building = false;
     DataSourceHandler::Factory factory = nullptr;
 };
 Registry& R() {
@@ -21,10 +22,22 @@ void DataSource::SaveImmediate() { DataSourceHandler::Save(*this); }
 
 const std::vector<DataSource*>& DataSourceHandler::GetAll() {
     auto& r = R();
-    if (!r.built) {
-        r.built = true;
-        r.owned = r.factory ? r.factory() : CreateRegisteredDataSources();
+    // A source whose construction fails (a set-up error such as missing build settings) leaves the registry
+    // unbuilt, so the error is raised again at the next question instead of every later look-up finding an
+    // empty registry; a question asked while the sources are being made sees none.
+    if (!r.built && !r.building) {
+        r.building = true;
+        std::vector<std::unique_ptr<DataSource>> owned;
+        try {
+            owned = r.factory ? r.factory() : CreateRegisteredDataSources();
+        } catch (...) {
+            r.building = false;
+            throw;
+        }
+        r.building = false;
+        r.owned = std::move(owned);
         for (auto& s : r.owned) r.view.push_back(s.get());
+        r.built = true;
     }
     return r.view;
 }

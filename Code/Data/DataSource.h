@@ -13,6 +13,8 @@ class ConfigSource;
 
 // Base of every saved player data source. Sources are created once per process, kept in the fixed
 // registry of DataSourceHandler, loaded by the start-up and saved by themselves at once on each change.
+// Changes that belong together (a won level's results) are made inside one Engine::Prefs::Transaction:
+// the sources' own saves join it and reach the store all at once.
 class DataSource {
 public:
     virtual ~DataSource() = default;

@@ -100,7 +100,7 @@ void LivesData::BroadcastLivesEvent(LivesDataEvent& event) {
 }
 
 Engine::Coroutine LivesData::Load(const ConfigSource*) {
-    m_Lives = Engine::Prefs::GetInt(SAVE_ID_LIFE_COUNT, LIVES_MAX);
+    m_Lives = SavedValues::LoadClampedInt(SAVE_ID_LIFE_COUNT, LIVES_MAX, 0, LIVES_MAX);
     m_InfinityCutoff = SavedValues::TryLoadDateTime(SAVE_ID_LIFE_TIME_INFINITY_CUTOFF).value_or(Engine::DateTime::MinValue());
     const Engine::DateTime now = DataClock::Now();
     RegenerationPrevious = now;

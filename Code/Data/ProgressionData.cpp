@@ -2,6 +2,9 @@
 #include "Code/Data/ProgressionData.h"
 
 #include <algorithm>
+#include <limits>
+
+#include "Code/Data/SavedValues.h"
 
 #include "Code/Data/Level/LevelProvider.h"
 #include "Engine/Log/Log.h"
@@ -81,8 +84,8 @@ void ProgressionData::SetLevelIndex(int value) {
     DataSourceHandler::Save<ProgressionData>();
 }
 
-int ProgressionData::LevelNumber() { return DataSource::OfType<ProgressionData>().LevelIndex() + 1; }
-int ProgressionData::MainLevelNumber() { return DataSource::OfType<ProgressionData>().m_LevelIndex + 1; }
+int ProgressionData::LevelNumber() { return SavedValues::ClampedSum(DataSource::OfType<ProgressionData>().LevelIndex(), 1); }
+int ProgressionData::MainLevelNumber() { return SavedValues::ClampedSum(DataSource::OfType<ProgressionData>().m_LevelIndex, 1); }
 
 void ProgressionData::SetWasBonusPopupShowed(bool value) {
     if (m_wasBonusPopupShowed == value) return;
@@ -91,8 +94,13 @@ void ProgressionData::SetWasBonusPopupShowed(bool value) {
 }
 
 Engine::Coroutine ProgressionData::Load(const ConfigSource*) {
-    m_LevelIndex = Engine::Prefs::GetInt(SAVE_ID_LEVEL_INDEX, 0);
-    m_BonusLevelIndex = Engine::Prefs::GetInt(SAVE_ID_BONUS_LEVEL_INDEX, 0);
+    // The level number is the index + 1, so the bonus index stays one below the integer limit. Without
+    // any main level to measure against (an unreadable level list) the saved index is kept as it is, so
+    // that the next save does not write the player back to the first level.
+    constexpr int32_t INDEX_MAX = std::numeric_limits<int32_t>::max() - 1;
+    const int count = LevelProvider::MaxLevelIndex();
+    m_LevelIndex = SavedValues::LoadClampedInt(SAVE_ID_LEVEL_INDEX, 0, 0, count > 0 ? count : INDEX_MAX);
+    m_BonusLevelIndex = SavedValues::LoadClampedInt(SAVE_ID_BONUS_LEVEL_INDEX, 0, 0, INDEX_MAX);
     // Stored directly: saving here, before the tags are read, would write every tag as unreached over
     // the saved milestones.
     m_wasBonusPopupShowed = Engine::Prefs::GetInt(SAVE_WAS_BONUS_POPUP_SHOWED, 0) != 0;

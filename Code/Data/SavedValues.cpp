@@ -3,9 +3,20 @@
 #include <algorithm>
 #include <cctype>
 
+#include "Engine/Log/Log.h"
 #include "Engine/Platform/Prefs.h"
 
 namespace Velmora::Data {
+
+int32_t SavedValues::LoadClampedInt(std::string_view key, int32_t defaultValue, int32_t min, int32_t max) {
+    const int32_t value = Engine::Prefs::GetInt(key, defaultValue);
+    if (value >= min && value <= max) return value;
+    const int32_t kept = value < min ? min : max;
+    Engine::Log::Warning("[SavedValues] the saved value " + std::to_string(value) + " under '" + std::string(key) +
+                         "' is outside " + std::to_string(min) + ".." + std::to_string(max) + "; using " +
+                         std::to_string(kept));
+    return kept;
+}
 
 std::optional<Engine::DateTime> SavedValues::TryLoadDateTime(std::string_view key) {
     return Engine::DateTime::TryParse(Engine::Prefs::GetString(key, ""));

@@ -18,6 +18,9 @@ struct SavedValues {
         if (s < std::numeric_limits<int32_t>::min()) return std::numeric_limits<int32_t>::min();
         return static_cast<int32_t>(s);
     }
+    // The integer under key kept within [min, max]; a value outside is logged as edited or damaged
+    // and the nearest bound is used.
+    static int32_t LoadClampedInt(std::string_view key, int32_t defaultValue, int32_t min, int32_t max);
     // The date stored under key, read leniently; none when absent or unparsable.
     static std::optional<Engine::DateTime> TryLoadDateTime(std::string_view key);
     static void SaveDateTime(std::string_view key, const Engine::DateTime& value);

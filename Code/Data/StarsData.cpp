@@ -1,5 +1,7 @@
 #include "Code/Data/StarsData.h"
 
+#include <limits>
+
 #include "Code/Data/SavedValues.h"
 #include "Engine/Platform/Prefs.h"
 
@@ -16,6 +18,12 @@ void StarsData::AwardStar() {
     Save();
 }
 
+void StarsData::DepositWonStars(int stars) {
+    if (stars <= 0) return;
+    Engine::Prefs::Transaction save;
+    for (int i = 0; i < stars; ++i) AwardStar();
+}
+
 bool StarsData::CanClaim() const { return static_cast<int64_t>(m_Stars) - STAR_CHEST_CAPACITY >= 0; }
 
 void StarsData::Claim() {
@@ -25,7 +33,7 @@ void StarsData::Claim() {
 }
 
 Engine::Coroutine StarsData::Load(const ConfigSource*) {
-    m_Stars = Engine::Prefs::GetInt(SAVE_ID_STARS, 0);
+    m_Stars = SavedValues::LoadClampedInt(SAVE_ID_STARS, 0, 0, std::numeric_limits<int32_t>::max());
     co_await Engine::NextFrame{};
 }
 

@@ -5,7 +5,7 @@
 namespace Velmora::Data {
 
 // Stars won towards the star chest; every STAR_CHEST_CAPACITY stars can be claimed as one chest and the
-// rest carry over.
+// rest carry over. A won level's stars are saved with the rest of the win (DepositWonStars).
 class StarsData : public DataSource, public ILoadable, public ISaveable {
 public:
     static constexpr const char* SAVE_ID_STARS = "VLData_Stars";
@@ -18,6 +18,9 @@ public:
     // Stores without saving or events.
     void SetStars(int value) { m_Stars = value; }
     void AwardStar();
+    // The stars of a won level, added and saved at the win as one group (each as AwardStar, events
+    // included); the hub's star deposit only shows them flying in. Nothing for 0 or less.
+    void DepositWonStars(int stars);
     bool CanClaim() const;
     void Claim();
 

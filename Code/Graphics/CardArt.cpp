@@ -26,12 +26,21 @@ using Engine::Vector2;
 
 namespace {
 constexpr float W = CardArt::WIDTH, H = CardArt::HEIGHT, R = CardArt::CORNER_RADIUS;
+constexpr float M = CardArt::MARGIN;
 
 Color Tint(Color c, float k) { return {c.r + (1 - c.r) * k, c.g + (1 - c.g) * k, c.b + (1 - c.b) * k, c.a}; }
 Color Shade(Color c, float k) { return {c.r * k, c.g * k, c.b * k, c.a}; }
 
+// The card body, `inset` pixels inside its outer edge (which lies MARGIN inside the image).
 Path CardShape(float inset = 0) {
-    return Path().AddRoundedRect(inset, inset, W - 2 * inset, H - 2 * inset, std::max(R - inset, 2.0f));
+    const float i = M + inset;
+    return Path().AddRoundedRect(i, i, W - 2 * i, H - 2 * i, std::max(R - inset, 2.0f));
+}
+
+// A rounded-rectangle line `inset` pixels inside the card's outer edge.
+void StrokeInset(Painter& p, float inset, float width, const Paint& paint, float radiusLess = 0) {
+    const float i = M + inset;
+    p.StrokeRoundedRect(i, i, W - 2 * i, H - 2 * i, std::max(R - inset - radiusLess, 2.0f), width, paint);
 }
 
 // A card of the given stock: fill, a thin printed line inside, and the outer border.
@@ -39,8 +48,11 @@ Image Stock(const Paint& fill, Color border, Color innerLine, float innerInset =
     Image image(CardArt::WIDTH, CardArt::HEIGHT);
     Painter p(image);
     p.Fill(CardShape(), fill);
-    if (innerLine.a > 0) p.StrokeRoundedRect(innerInset, innerInset, W - 2 * innerInset, H - 2 * innerInset, R - innerInset + 2, 1.5f, innerLine);
-    p.StrokeRoundedRect(0, 0, W, H, R, 2.0f, border);
+    if (innerLine.a > 0) StrokeInset(p, innerInset, 1.5f, innerLine, -2);
+    StrokeInset(p, 0, 2.0f, border);
+    // A faint rim just outside the edge widens its fade to about two pixels, so a card drawn small
+    // and turned keeps a soft outline.
+    p.StrokeRoundedRect(M - 1, M - 1, W - 2 * (M - 1), H - 2 * (M - 1), R + 1, 1.0f, border.WithAlpha(border.a * 0.35f));
     return image;
 }
 
@@ -72,37 +84,61 @@ void DrawSuit(Painter& p, int suit, Vector2 centre, float height, Color color, b
     }
 }
 
-TextStyle RankStyle(int rank, int size, Color color) {
+// A rank glyph: the rank's capitals centred in an image of a fixed height for its size, with room above and
+// below for the tail of the Q and for the underline that tells 6 from 9 when the glyph is turned. "10" is
+// set condensed and narrowed further so that it is no wider than two ordinary capitals.
+Image MakeRankGlyph(int rank, int size, Color color) {
+    const std::string text = CardArt::RankText(rank);
+    if (text.empty()) return {};
     TextStyle style;
-    style.size = rank == 10 ? size * 4 / 5 : size; // two digits fit the width of one
+    style.size = size;
     style.weight = rank == 10 ? FontWeight::CondensedBold : FontWeight::Bold;
     style.paint = color;
-    return style;
-}
-
-// Corner index (rank above a small suit) at the top left and, turned, at the bottom right. Drawn
-// once into a small corner layer that is placed twice.
-void DrawIndices(Image& face, int suit, int rank) {
-    constexpr int LAYER_W = 66, LAYER_H = 104;
-    Image layer(LAYER_W, LAYER_H);
-    Painter lp(layer);
-    const Color color = CardArt::GlyphColor(suit);
-    lp.DrawText(CardArt::RankText(rank), {CardArt::INDEX_RANK_X, CardArt::INDEX_RANK_Y}, RankStyle(rank, CardArt::INDEX_RANK_SIZE, color));
-    DrawSuit(lp, suit, {CardArt::INDEX_SUIT_X, CardArt::INDEX_SUIT_Y}, CardArt::INDEX_SUIT_HEIGHT, color, false);
-    Painter p(face);
-    p.DrawImage(layer, 0, 0);
-    p.DrawImage(Rotated180(layer), CardArt::WIDTH - LAYER_W, CardArt::HEIGHT - LAYER_H);
-}
-
-Image TextSprite(const std::string& text, const TextStyle& style, int margin) {
-    Vector2 size = Painter::MeasureText(text, style);
-    Image image(static_cast<int>(std::ceil(size.x)) + 2 * margin, static_cast<int>(std::ceil(size.y)) + 2 * margin);
-    TextStyle centred = style;
-    centred.align = Engine::TextAlign::Centre;
-    centred.baseline = Engine::TextBaseline::Middle;
-    Painter(image).DrawText(text, {image.Width() / 2.0f, image.Height() / 2.0f}, centred);
+    style.align = Engine::TextAlign::Centre;
+    style.baseline = Engine::TextBaseline::Baseline;
+    const float cap = std::round(size * 0.729f);   // DejaVu's capital height
+    const float room = std::ceil(size * 0.17f);    // below the baseline: Q's tail, the underline
+    const int pad = 3;
+    const Vector2 ink = Painter::MeasureText(text, style);
+    const int width = static_cast<int>(std::ceil(ink.x)) + 2 * pad;
+    const int height = static_cast<int>(cap + 2 * room) + 2 * pad;
+    // J is the one capital that hangs below the baseline: it is lifted so it keeps clear of what sits under it.
+    const float baseline = pad + room + cap - (rank == 11 ? std::round(size * 0.08f) : 0);
+    Image image(width, height);
+    Painter p(image);
+    p.DrawText(text, {width / 2.0f, baseline}, style);
+    if (rank == 10) {
+        const float squeeze = std::min(0.8f, size * 0.76f / static_cast<float>(width));
+        const int narrow = static_cast<int>(std::ceil(width * squeeze));
+        Image squeezed(narrow, height);
+        Painter(squeezed).DrawImageScaled(image, 0, 0, static_cast<float>(narrow), static_cast<float>(height));
+        image = std::move(squeezed);
+    }
+    if (rank == 6 || rank == 9) {
+        const float bar = std::max(2.0f, std::round(size * 0.075f)), gap = std::max(1.5f, size * 0.05f);
+        const float barWidth = (ink.x) * 0.78f;
+        p.FillRoundedRect(width / 2.0f - barWidth / 2, baseline + gap, barWidth, bar, bar / 2, color);
+    }
     return image;
 }
+
+// Composites `image` with its centre at (cx, cy), turned half a turn when asked (as a sprite placed there would be).
+void DrawCentred(Painter& p, const Image& image, float cx, float cy, bool turned = false) {
+    if (image.Empty()) return;
+    const int x = static_cast<int>(std::lround(cx - image.Width() / 2.0f)), y = static_cast<int>(std::lround(cy - image.Height() / 2.0f));
+    p.DrawImage(turned ? Rotated180(image) : image, x, y);
+}
+
+void DrawLayer(Painter& p, const Image& layer, const CardArt::LayerRect& rect) { p.DrawImage(layer, rect.x, rect.y); }
+
+// A medallion of the suit's colour behind the large suit, for court cards and the suit card.
+void Medallion(Painter& p, Vector2 c, float rx, float ry, Color color) {
+    Path oval = Path().AddEllipse(c, rx, ry);
+    p.Fill(oval, Paint::Radial({c.x, c.y - ry * 0.3f}, {rx * 1.2f, ry * 1.2f}, {{0, Tint(color, 0.93f)}, {1, Tint(color, 0.78f)}}));
+    p.Stroke(Path().AddEllipse(c, rx - 1.5f, ry - 1.5f), 3.0f, Palette::ACCENT_GOLD);
+    p.Stroke(Path().AddEllipse(c, rx - 7, ry - 7), 1.2f, Palette::ACCENT_GOLD.WithAlpha(0.6f));
+}
+
 
 struct StockColours {
     Color top, bottom, border, inner;
@@ -145,7 +181,7 @@ Image MakeBack(CardStyle style) {
     }
     MaskTo(lattice, CardShape(inset + 4));
     p.DrawImage(lattice, 0, 0);
-    p.StrokeRoundedRect(inset + 6, inset + 6, W - 2 * (inset + 6), H - 2 * (inset + 6), R - inset - 4, 2.0f, Palette::ACCENT_GOLD.WithAlpha(0.85f));
+    StrokeInset(p, inset + 6, 2.0f, Palette::ACCENT_GOLD.WithAlpha(0.85f), 4 - 6);
     // Centre emblem: a gold-rimmed medallion holding the four suits (a compass star on the treasure deck).
     const Vector2 c{W / 2, H / 2};
     p.DropShadow(Path().AddCircle(c, 40), Color{0, 0, 0, 0.35f}, 8, {0, 3});
@@ -191,22 +227,68 @@ std::string CardArt::RankText(int rank) {
     return rank >= 1 && rank <= 13 ? TEXT[rank - 1] : std::string();
 }
 
-const Image& CardArt::SuitPlate(int suit, bool court, CardStyle style) const {
-    const int slot = (suit >= 1 && suit <= 4 ? suit : 0) + (court ? 5 : 0);
-    Image& plate = m_SuitPlates[Slot(style)][slot];
-    if (plate.Empty()) {
-        plate = BlankFace(style);
-        Painter p(plate);
-        if (court) p.StrokeRoundedRect(11, 11, W - 22, H - 22, R - 8, 1.5f, Palette::ACCENT_GOLD.WithAlpha(0.7f));
-        DrawSuit(p, suit, {CENTRE_SUIT_X, CENTRE_SUIT_Y}, CENTRE_SUIT_HEIGHT, GlyphColor(suit), true);
-    }
-    return plate;
+const Image& CardArt::CachedRankGlyph(int rank, bool red, bool small) const {
+    static const Image none;
+    if (rank < 1 || rank > 13) return none;
+    Image& glyph = m_Glyphs[small ? 1 : 0][red ? 1 : 0][rank - 1];
+    if (glyph.Empty()) glyph = RankGlyph(rank, red, small ? SMALL_RANK_SIZE : INDEX_RANK_SIZE);
+    return glyph;
+}
+
+const Image& CardArt::CachedSuitLayer(int suit) const {
+    static const Image none;
+    if (suit < 1 || suit > 4) return none;
+    Image& layer = m_SuitLayers[suit - 1];
+    if (layer.Empty()) layer = RankSuitLayer(suit);
+    return layer;
+}
+
+const Image& CardArt::CachedFigure(int rank, bool red) const {
+    static const Image none;
+    if (rank < 11 || rank > 13) return none;
+    Image& figure = m_Figures[red ? 1 : 0][rank - 11];
+    if (figure.Empty()) figure = CourtFigure(rank, red);
+    return figure;
+}
+
+Image CardArt::RankSuitLayer(int suit) const {
+    if (suit < 1 || suit > 4) return {};
+    const LayerRect& r = RANK_SUIT_LAYER;
+    Image layer(r.w, r.h);
+    Painter p(layer);
+    const Color color = GlyphColor(suit);
+    DrawSuit(p, suit, {INDEX_SUIT_X - r.x, INDEX_SUIT_Y - r.y}, INDEX_SUIT_HEIGHT, color, false);
+    DrawSuit(p, suit, {CENTRE_SUIT_X - r.x, CENTRE_SUIT_Y - r.y}, CENTRE_SUIT_HEIGHT, color, true);
+    return layer;
+}
+
+Image CardArt::CourtFigure(int rank, bool red) const {
+    if (rank < 11 || rank > 13) return {};
+    const LayerRect& r = FIGURE_LAYER;
+    Image layer(r.w, r.h);
+    Painter p(layer);
+    const Color color = red ? Palette::GLYPH_RED : Palette::GLYPH_BLACK;
+    const Vector2 c{CENTRE_SUIT_X - r.x, CENTRE_SUIT_Y - r.y};
+    const float rx = 64, ry = 68;
+    Medallion(p, c, rx, ry, color);
+    // The headdress stands on the medallion's top: a plumed cap for the jack, a tiara for the queen, a
+    // crown for the king.
+    const Vector2 base{c.x, c.y - ry + 18};
+    const Color jewel = red ? Shade(Palette::GLYPH_RED, 0.85f) : Palette::BACK_BASE;
+    if (rank == 11) CardIcons::PlumedCap(p, base, 84, 64, red ? Palette::GLYPH_RED : Palette::BACK_BASE);
+    else if (rank == 12) CardIcons::Tiara(p, base, 100, 66, jewel);
+    else CardIcons::Crown(p, base, 88, 66, jewel);
+    return layer;
 }
 
 Image CardArt::RankFace(int suit, int rank, CardStyle style) const {
-    // Court cards (J, Q, K) carry a thin gold frame.
-    Image face = SuitPlate(suit, rank >= 11 && rank <= 13, style);
-    DrawIndices(face, suit, rank);
+    Image face = BlankFace(style);
+    Painter p(face);
+    const bool red = IsRed(suit);
+    if (rank >= 11 && rank <= 13) DrawLayer(p, CachedFigure(rank, red), FIGURE_LAYER);
+    DrawLayer(p, CachedSuitLayer(suit), RANK_SUIT_LAYER);
+    DrawCentred(p, CachedRankGlyph(rank, red, false), INDEX_RANK_X, INDEX_RANK_Y);
+    DrawCentred(p, CachedRankGlyph(rank, red, true), SMALL_RANK_X, SMALL_RANK_Y, true);
     return face;
 }
 
@@ -214,49 +296,77 @@ Image CardArt::RankShiftFace(int suit, int rank, int direction, CardStyle style)
     Image face = RankFace(suit, rank, style);
     if (direction == 0) return face;
     Painter p(face);
+    Image arrow = ShiftArrowSprite(direction > 0);
+    // Tinted as the renderer tints the white sprite.
     const Color color = GlyphColor(suit);
-    const Vector2 c{ARROW_X, ARROW_Y};
-    p.FillCircle(c, 24, Tint(color, 0.82f));
-    p.StrokeCircle(c, 24, 2, Tint(color, 0.4f));
-    CardIcons::ShiftArrow(p, c, 28, direction > 0, color);
+    for (Pixel& px : arrow.Pixels()) {
+        px.r = static_cast<std::uint8_t>(px.r * color.r);
+        px.g = static_cast<std::uint8_t>(px.g * color.g);
+        px.b = static_cast<std::uint8_t>(px.b * color.b);
+    }
+    DrawCentred(p, arrow, ARROW_X, ARROW_Y);
+    return face;
+}
+
+Image CardArt::MegaFaceBase() const {
+    Image face = BlankFace();
+    Painter p(face);
+    // The fold between the two faces: a gold rule broken by a small diamond.
+    const float y = MEGA_FOLD_Y;
+    p.DrawLine({M + 16, y}, {W / 2 - 16, y}, 2.5f, Palette::ACCENT_GOLD);
+    p.DrawLine({W / 2 + 16, y}, {W - M - 16, y}, 2.5f, Palette::ACCENT_GOLD);
+    p.Fill(SuitGlyphs::Diamond({W / 2, y}, 20), Palette::ACCENT_GOLD);
+    p.Stroke(SuitGlyphs::Diamond({W / 2, y}, 20), 1.2f, Palette::ACCENT_GOLD_DARK);
     return face;
 }
 
 Image CardArt::MegaFace(int suitA, int rankA, int suitB, int rankB) const {
-    Image face = BlankFace();
-    auto half = [](int suit, int rank) {
-        Image layer(WIDTH, HEIGHT);
-        Painter lp(layer);
-        const Color color = GlyphColor(suit);
-        lp.DrawText(RankText(rank), {64, 80}, RankStyle(rank, 70, color));
-        DrawSuit(lp, suit, {143, 80}, 64, color, true);
-        return layer;
-    };
+    Image face = MegaFaceBase();
     Painter p(face);
-    p.DrawImage(half(suitA, rankA), 0, 0);
-    p.DrawImage(Rotated180(half(suitB, rankB)), 0, 0);
-    // The fold between the two faces.
-    p.DrawLine({22, H / 2}, {W / 2 - 14, H / 2}, 2, Palette::CARD_BORDER);
-    p.DrawLine({W / 2 + 14, H / 2}, {W - 22, H / 2}, 2, Palette::CARD_BORDER);
-    p.Fill(SuitGlyphs::Diamond({W / 2, H / 2}, 16), Palette::ACCENT_GOLD);
+    const Image suitImageA = SuitGlyph(suitA, MEGA_SUIT_HEIGHT), suitImageB = SuitGlyph(suitB, MEGA_SUIT_HEIGHT);
+    DrawCentred(p, suitImageA, MEGA_SUIT_X, MEGA_A_Y);
+    DrawCentred(p, suitImageB, MEGA_SUIT_X, MEGA_B_Y);
+    DrawCentred(p, CachedRankGlyph(rankA, IsRed(suitA), false), MEGA_RANK_X, MEGA_A_Y);
+    DrawCentred(p, CachedRankGlyph(rankB, IsRed(suitB), false), MEGA_RANK_X, MEGA_B_Y);
+    DrawCentred(p, CachedRankGlyph(rankB, IsRed(suitB), true), MEGA_PEEK_B_X, MEGA_PEEK_B_Y);
+    DrawCentred(p, CachedRankGlyph(rankA, IsRed(suitA), true), MEGA_PEEK_A_X, MEGA_PEEK_A_Y);
     return face;
 }
 
-Image CardArt::SuitFace(int suit) const {
-    const Color color = GlyphColor(suit);
-    Image face = Stock(VerticalGradient(Palette::CARD_CREAM, Palette::CARD_CREAM_SHADE), Palette::CARD_BORDER, {0, 0, 0, 0});
+Image CardArt::SuitFaceBase(bool red) const {
+    const Color color = red ? Palette::GLYPH_RED : Palette::GLYPH_BLACK;
+    // The classic stock, its printed inner line covered by the frame.
+    Image face = BlankFace();
     Painter p(face);
-    p.StrokeRoundedRect(9, 9, W - 18, H - 18, R - 6, 4, Tint(color, 0.45f));
-    Image corners(WIDTH, HEIGHT);
+    StrokeInset(p, 6, 4, Tint(color, 0.35f), 4);
+    StrokeInset(p, 13, 1.5f, Tint(color, 0.6f), 10);
+    return face;
+}
+
+Image CardArt::SuitCardLayer(int suit) const {
+    if (suit < 1 || suit > 4) return {};
+    const Color color = GlyphColor(suit);
+    const LayerRect& r = SUIT_CARD_LAYER;
+    Image layer(r.w, r.h);
+    Painter p(layer);
+    Image corners(r.w, r.h);
     {
         Painter cp(corners);
-        DrawSuit(cp, suit, {32, 38}, 26, color, false);
-        DrawSuit(cp, suit, {W - 32, 38}, 26, color, false);
+        DrawSuit(cp, suit, {38 - static_cast<float>(r.x), 44 - static_cast<float>(r.y)}, 40, color, false);
+        DrawSuit(cp, suit, {W - 38 - r.x, 44 - static_cast<float>(r.y)}, 40, color, false);
     }
     p.DrawImage(corners, 0, 0);
     p.DrawImage(Rotated180(corners), 0, 0);
-    p.FillCircle({W / 2, H / 2}, 66, Tint(color, 0.86f));
-    DrawSuit(p, suit, {W / 2, H / 2}, 104, color, true);
+    const Vector2 c{W / 2 - r.x, H / 2 - r.y};
+    Medallion(p, c, 70, 78, color);
+    DrawSuit(p, suit, c, 118, color, true);
+    return layer;
+}
+
+Image CardArt::SuitFace(int suit) const {
+    Image face = SuitFaceBase(IsRed(suit));
+    Painter p(face);
+    DrawLayer(p, SuitCardLayer(suit), SUIT_CARD_LAYER);
     return face;
 }
 
@@ -408,7 +518,7 @@ Image CardArt::WindmillFace() const {
 }
 
 Image CardArt::RankGlyph(int rank, bool red, int pixelSize) const {
-    return TextSprite(RankText(rank), RankStyle(rank, pixelSize, red ? Palette::GLYPH_RED : Palette::GLYPH_BLACK), 2);
+    return MakeRankGlyph(rank, pixelSize, red ? Palette::GLYPH_RED : Palette::GLYPH_BLACK);
 }
 
 Image CardArt::SuitGlyph(int suit, int pixelHeight, Color color) const {
@@ -421,9 +531,37 @@ Image CardArt::SuitGlyph(int suit, int pixelHeight, Color color) const {
 }
 
 Image CardArt::ShiftArrowSprite(bool up, int size) const {
+    // White for tinting: a pale disc that reads as a badge, with the arrow over it.
     Image image(size, size);
     Painter p(image);
-    CardIcons::ShiftArrow(p, {size / 2.0f, size / 2.0f}, size * 0.8f, up, Color::White());
+    const Vector2 c{size / 2.0f, size / 2.0f};
+    p.FillCircle(c, size / 2.0f - 1, Color{1, 1, 1, 0.22f});
+    p.StrokeCircle(c, size / 2.0f - 1.5f, 2.0f, Color{1, 1, 1, 0.8f});
+    CardIcons::ShiftArrow(p, c, size * 0.6f, up, Color::White());
+    return image;
+}
+
+Image CardArt::RopeSprite(int length, int thickness) const {
+    Image image(length, thickness);
+    Painter p(image);
+    const float m = 2, t = thickness - 2 * m, cy = thickness / 2.0f;
+    const Color light = Color::RGBA8(222, 178, 112), mid = Color::RGBA8(178, 128, 70), dark = Color::RGBA8(112, 74, 38);
+    Path body = Path().AddRoundedRect(m, m, length - 2 * m, t, t / 2);
+    p.Fill(body, Paint::Linear({0, m}, {0, thickness - m}, {{0, mid}, {0.5f, Tint(mid, 0.1f)}, {1, dark}}));
+    // Twisted strands: slanted lenses, lit on top, each ending in a dark groove.
+    const float pitch = t * 0.62f;
+    Image strands(length, thickness);
+    {
+        Painter sp(strands);
+        for (float x = m - pitch; x < length; x += pitch) {
+            Path strand = Path().AddEllipse({x + pitch / 2, cy}, pitch * 0.62f, t * 0.62f).Rotated(0.62f, {x + pitch / 2, cy});
+            sp.Fill(strand, Paint::Linear({x, m}, {x + pitch, thickness - m}, {{0, light}, {0.55f, mid}, {1, Shade(mid, 0.8f)}}));
+            sp.Stroke(strand, 1.6f, dark.WithAlpha(0.85f));
+        }
+    }
+    MaskTo(strands, body);
+    p.DrawImage(strands, 0, 0);
+    p.Stroke(body, 1.8f, dark);
     return image;
 }
 

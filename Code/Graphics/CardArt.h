@@ -34,13 +34,43 @@ public:
     static constexpr int BACKDROP_WIDTH = 1080;
     static constexpr int BACKDROP_HEIGHT = 1920;
 
-    // Layout of the glyph parts on a face, in face pixels (centres), for renderers that draw the
-    // rank, suit and arrow as separate sprites over BlankFace().
-    static constexpr float INDEX_RANK_X = 32, INDEX_RANK_Y = 42;      // corner rank (and mirrored at the bottom right)
-    static constexpr float INDEX_SUIT_X = 32, INDEX_SUIT_Y = 86;      // corner suit pip
-    static constexpr float CENTRE_SUIT_X = 100, CENTRE_SUIT_Y = 168;  // large suit
-    static constexpr float ARROW_X = 168, ARROW_Y = 42;               // rank-shift arrow
-    static constexpr int INDEX_RANK_SIZE = 50, INDEX_SUIT_HEIGHT = 28, CENTRE_SUIT_HEIGHT = 112, ARROW_SIZE = 40;
+    // The card body lies this many pixels inside the face image; the transparent rim lets a filtered,
+    // rotated copy fade the card's edge out smoothly instead of cutting it at the quad's edge.
+    static constexpr int MARGIN = 3;
+
+    // Layout of the parts of a face, in face pixels from the top-left corner (centres), for renderers that
+    // draw the rank, suit and arrow as separate sprites over a base face, and for the whole faces below.
+    // Corner index: a large rank (cap height about a fifth of the card) above a suit pip.
+    static constexpr float INDEX_RANK_X = 42, INDEX_RANK_Y = 47;
+    static constexpr float INDEX_SUIT_X = 42, INDEX_SUIT_Y = 114;
+    static constexpr int INDEX_RANK_SIZE = 84, INDEX_SUIT_HEIGHT = 40;
+    // The small rank at the bottom right, turned half a turn as on a printed card.
+    static constexpr float SMALL_RANK_X = WIDTH - 28, SMALL_RANK_Y = HEIGHT - 38;
+    static constexpr int SMALL_RANK_SIZE = 40;
+    // The large suit (and the court figure around it), a little right of centre to balance the index.
+    static constexpr float CENTRE_SUIT_X = 114, CENTRE_SUIT_Y = 206;
+    static constexpr int CENTRE_SUIT_HEIGHT = 96;
+    static constexpr float ARROW_X = 162, ARROW_Y = 46; // rank-shift arrow
+    static constexpr int ARROW_SIZE = 56;
+    // Two-faced card: both faces upright, A in the top half, B in the bottom half, each a rank beside its
+    // suit; each half also shows the other face's rank small in its free corner.
+    static constexpr float MEGA_RANK_X = 56, MEGA_SUIT_X = 146, MEGA_A_Y = 80, MEGA_B_Y = HEIGHT - 82;
+    static constexpr float MEGA_PEEK_B_X = WIDTH - 26, MEGA_PEEK_B_Y = 32, MEGA_PEEK_A_X = 26, MEGA_PEEK_A_Y = HEIGHT - 32;
+    static constexpr int MEGA_SUIT_HEIGHT = 66;
+    static constexpr float MEGA_FOLD_Y = HEIGHT / 2.0f;
+
+    // A part image that covers a fixed rectangle of the face.
+    struct LayerRect {
+        int x, y, w, h;
+        constexpr float CentreX() const { return x + w / 2.0f; }
+        constexpr float CentreY() const { return y + h / 2.0f; }
+    };
+    // The suit layer of a rank card: the index pip and the large centre suit.
+    static constexpr LayerRect RANK_SUIT_LAYER{16, 88, 156, 172};
+    // The court figure of a jack, queen or king: a medallion behind the centre suit, crowned.
+    static constexpr LayerRect FIGURE_LAYER{44, 74, 144, 206};
+    // The suit layer of a suit card: the whole face (corner pips, medallion, large suit).
+    static constexpr LayerRect SUIT_CARD_LAYER{14, 20, WIDTH - 28, HEIGHT - 40};
 
     CardArt();
 
@@ -54,7 +84,7 @@ public:
     Engine::Image RankFace(int suit, int rank, CardStyle style = CardStyle::Classic) const;
     // A rank face with the shift arrow (direction > 0 up, < 0 down, 0 none) in the suit's colour.
     Engine::Image RankShiftFace(int suit, int rank, int direction, CardStyle style = CardStyle::Classic) const;
-    // Two faces on one card: A upright in the top half, B upside down in the bottom half.
+    // Two faces on one card: A in the top half, B in the bottom half, both upright.
     Engine::Image MegaFace(int suitA, int rankA, int suitB, int rankB) const;
     Engine::Image SuitFace(int suit) const;
     // A card of one colour; red true for the red colour card, false for the black one.
@@ -76,10 +106,22 @@ public:
     Engine::Image ExtraFaceBase() const;   // the extra card without its label
     Engine::Image PadlockSprite(int size = 150) const;
     Engine::Image KeySprite(int size = 160) const;
-    // Tight image of a rank glyph in its colour (red or black), with a 2-pixel margin.
+    // A rank glyph in its colour (red or black), `pixelSize` the font size. Every glyph of one size has the
+    // same height with its capitals centred, so glyphs placed at one point line up; 6 and 9 are underlined
+    // so that they read the right way up when turned.
     Engine::Image RankGlyph(int rank, bool red, int pixelSize = INDEX_RANK_SIZE) const;
+    // The layers above, one per suit (1..4) or court rank (11..13) and colour; empty for anything else.
+    Engine::Image RankSuitLayer(int suit) const;
+    Engine::Image CourtFigure(int rank, bool red) const;
+    Engine::Image SuitCardLayer(int suit) const;
+    // Base faces of the two-faced card (the fold between its halves) and of the suit card (its frame in
+    // the suit colour, red or black).
+    Engine::Image MegaFaceBase() const;
+    Engine::Image SuitFaceBase(bool red) const;
     // A suit symbol `pixelHeight` tall in the given colour (default: the suit's glyph colour).
     Engine::Image SuitGlyph(int suit, int pixelHeight, Engine::Color color = {0, 0, 0, 0}) const;
+    // The rope tied across a card that takes two hits: a twisted band, length × thickness pixels.
+    Engine::Image RopeSprite(int length = 320, int thickness = 40) const;
     // The shift arrow in white, for tinting; size × size pixels.
     Engine::Image ShiftArrowSprite(bool up, int size = ARROW_SIZE + 8) const;
 
@@ -94,12 +136,15 @@ public:
     static const std::shared_ptr<Engine::Texture>& FeltTexture();
 
 private:
-    // Blank stock with the large suit drawn (and the gold frame of court cards), per suit; made on
-    // first use (main thread only).
-    const Engine::Image& SuitPlate(int suit, bool court, CardStyle style) const;
+    // Parts shared by the whole faces, made on first use (main thread only).
+    const Engine::Image& CachedRankGlyph(int rank, bool red, bool small) const;
+    const Engine::Image& CachedSuitLayer(int suit) const;
+    const Engine::Image& CachedFigure(int rank, bool red) const;
     static int Slot(CardStyle style) { return style == CardStyle::TreasureHunt ? 1 : 0; }
 
-    mutable Engine::Image m_SuitPlates[2][10];
+    mutable Engine::Image m_Glyphs[2][2][13]; // [small][red][rank - 1]
+    mutable Engine::Image m_SuitLayers[4];
+    mutable Engine::Image m_Figures[2][3];   // [red][rank - 11]
     Engine::Image m_Blank[2];
     Engine::Image m_Back[2];
     Engine::Image m_Shadow;

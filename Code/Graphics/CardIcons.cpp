@@ -138,4 +138,86 @@ void CardIcons::ShiftArrow(Painter& painter, Vector2 c, float size, bool up, Col
     painter.Fill(arrow, color);
 }
 
+namespace {
+Paint GoldPaint(float top, float bottom) {
+    return Paint::Linear({0, top}, {0, bottom}, {{0, Tint(Palette::ACCENT_GOLD, 0.45f)}, {0.55f, Palette::ACCENT_GOLD}, {1, Palette::ACCENT_GOLD_DARK}});
+}
+const Color GOLD_LINE = Shade(Palette::ACCENT_GOLD_DARK, 0.75f);
+} // namespace
+
+void CardIcons::Crown(Painter& painter, Vector2 base, float width, float height, Color jewel) {
+    const float w = width, h = height, x0 = base.x - w / 2, x1 = base.x + w / 2, band = base.y - 0.3f * h;
+    Path crown;
+    crown.MoveTo({x0, base.y}).LineTo({x0 - 0.04f * w, base.y - 0.86f * h}).LineTo({base.x - 0.25f * w, band - 0.12f * h})
+        .LineTo({base.x, base.y - h}).LineTo({base.x + 0.25f * w, band - 0.12f * h}).LineTo({x1 + 0.04f * w, base.y - 0.86f * h})
+        .LineTo({x1, base.y}).Close();
+    painter.DropShadow(crown, Color{0, 0, 0, 0.22f}, 0.05f * h, {0, 0.04f * h});
+    painter.Fill(crown, GoldPaint(base.y - h, base.y));
+    painter.Stroke(crown, std::max(1.5f, 0.035f * h), GOLD_LINE);
+    painter.FillRoundedRect(x0 - 0.02f * w, band, w * 1.04f, base.y - band, 0.06f * h, Shade(Palette::ACCENT_GOLD, 0.92f));
+    painter.StrokeRoundedRect(x0 - 0.02f * w, band, w * 1.04f, base.y - band, 0.06f * h, std::max(1.5f, 0.03f * h), GOLD_LINE);
+    for (Vector2 tip : {Vector2{x0 - 0.04f * w, base.y - 0.86f * h}, Vector2{base.x, base.y - h}, Vector2{x1 + 0.04f * w, base.y - 0.86f * h}}) {
+        painter.FillCircle(tip, 0.075f * h, Palette::ACCENT_CREAM);
+        painter.StrokeCircle(tip, 0.075f * h, std::max(1.2f, 0.025f * h), GOLD_LINE);
+    }
+    const float jy = (band + base.y) / 2;
+    painter.FillCircle({base.x, jy}, 0.1f * h, jewel);
+    painter.FillCircle({base.x - 0.3f * w, jy}, 0.065f * h, jewel);
+    painter.FillCircle({base.x + 0.3f * w, jy}, 0.065f * h, jewel);
+    painter.FillCircle({base.x - 0.03f * h, jy - 0.035f * h}, 0.03f * h, Color{1, 1, 1, 0.7f});
+}
+
+void CardIcons::Tiara(Painter& painter, Vector2 base, float width, float height, Color jewel) {
+    const float w = width, h = height;
+    // A diadem: a gold crescent beaded with pearls along its rim, a large oval jewel at its peak and a
+    // pearl above it; no points, so it never reads as the king's crown.
+    const Vector2 left{base.x - w / 2, base.y}, right{base.x + w / 2, base.y};
+    Path band;
+    band.MoveTo(left).QuadTo({base.x, base.y - 0.95f * h}, right).QuadTo({base.x, base.y - 0.42f * h}, left).Close();
+    painter.DropShadow(band, Color{0, 0, 0, 0.22f}, 0.05f * h, {0, 0.04f * h});
+    painter.Fill(band, GoldPaint(base.y - 0.6f * h, base.y));
+    painter.Stroke(band, std::max(1.5f, 0.03f * h), GOLD_LINE);
+    // Pearls along the outer rim (on the quadratic from left to right through its control point).
+    for (int i = 1; i <= 7; ++i) {
+        const float t = i / 8.0f;
+        const float u = 1 - t;
+        const Vector2 q{u * u * left.x + 2 * u * t * base.x + t * t * right.x, u * u * left.y + 2 * u * t * (base.y - 0.95f * h) + t * t * right.y};
+        if (i == 4) continue;
+        painter.FillCircle(q, 0.07f * h, Palette::ACCENT_CREAM);
+        painter.StrokeCircle(q, 0.07f * h, std::max(1.0f, 0.02f * h), GOLD_LINE);
+    }
+    const Vector2 gem{base.x, base.y - 0.56f * h};
+    painter.FillEllipse(gem, 0.2f * h, 0.26f * h, Palette::ACCENT_GOLD);
+    painter.Stroke(Path().AddEllipse(gem, 0.2f * h, 0.26f * h), std::max(1.2f, 0.025f * h), GOLD_LINE);
+    painter.FillEllipse(gem, 0.13f * h, 0.18f * h, jewel);
+    painter.FillCircle({gem.x - 0.04f * h, gem.y - 0.07f * h}, 0.04f * h, Color{1, 1, 1, 0.75f});
+    const Vector2 top{base.x, base.y - 0.95f * h};
+    painter.FillCircle(top, 0.09f * h, Palette::ACCENT_CREAM);
+    painter.StrokeCircle(top, 0.09f * h, std::max(1.0f, 0.02f * h), GOLD_LINE);
+}
+
+void CardIcons::PlumedCap(Painter& painter, Vector2 base, float width, float height, Color cloth) {
+    const float w = width, h = height;
+    // A feather sweeping up and back from the brim, behind the cap.
+    const Vector2 root{base.x + 0.22f * w, base.y - 0.36f * h};
+    Path feather;
+    feather.MoveTo(root).CubicTo({root.x + 0.05f * w, root.y - 0.5f * h}, {root.x + 0.32f * w, root.y - 0.62f * h}, {root.x + 0.36f * w, root.y - 0.64f * h})
+        .CubicTo({root.x + 0.28f * w, root.y - 0.42f * h}, {root.x + 0.18f * w, root.y - 0.12f * h}, {root.x + 0.06f * w, root.y + 0.04f * h}).Close();
+    painter.DropShadow(feather, Color{0, 0, 0, 0.18f}, 0.04f * h, {0, 0.03f * h});
+    painter.Fill(feather, Paint::Linear({root.x, root.y - 0.6f * h}, {root.x, root.y}, Palette::CARD_CREAM, Palette::ACCENT_CREAM));
+    painter.Stroke(feather, std::max(1.2f, 0.025f * h), Shade(Palette::CARD_BORDER, 0.8f));
+    painter.DrawLine(root + Vector2{0.03f * w, 0}, {root.x + 0.33f * w, root.y - 0.6f * h}, std::max(1.2f, 0.02f * h), Palette::ACCENT_GOLD_DARK);
+    // The cap: a soft dome of the suit's colour on a gold brim.
+    Path dome;
+    dome.MoveTo({base.x - 0.5f * w, base.y - 0.22f * h}).CubicTo({base.x - 0.5f * w, base.y - 0.8f * h}, {base.x + 0.42f * w, base.y - 0.86f * h},
+                                                                  {base.x + 0.5f * w, base.y - 0.26f * h}).Close();
+    painter.DropShadow(dome, Color{0, 0, 0, 0.2f}, 0.05f * h, {0, 0.04f * h});
+    painter.Fill(dome, Paint::Linear({0, base.y - 0.8f * h}, {0, base.y - 0.2f * h}, Tint(cloth, 0.25f), Shade(cloth, 0.85f)));
+    painter.Stroke(dome, std::max(1.5f, 0.03f * h), Shade(cloth, 0.6f));
+    Path brim = Path().AddRoundedRect(base.x - 0.54f * w, base.y - 0.3f * h, 1.08f * w, 0.3f * h, 0.12f * h);
+    painter.Fill(brim, GoldPaint(base.y - 0.3f * h, base.y));
+    painter.Stroke(brim, std::max(1.5f, 0.03f * h), GOLD_LINE);
+    for (int i = -2; i <= 2; ++i) painter.FillCircle({base.x + i * 0.2f * w, base.y - 0.15f * h}, 0.045f * h, Palette::ACCENT_CREAM);
+}
+
 } // namespace Velmora::Graphics

@@ -14,6 +14,11 @@ public:
     static void Windmill(Engine::Painter& painter, Engine::Vector2 centre, float size);
     // A chunky arrow pointing up (or down) in one colour (white for a tintable sprite).
     static void ShiftArrow(Engine::Painter& painter, Engine::Vector2 centre, float size, bool up, Engine::Color color);
+    // Court headdresses, standing on `base` (the centre of their bottom edge), `width` × `height` pixels:
+    // the king's crown and the queen's tiara in gold with jewels of `jewel`, the jack's plumed cap of `cloth`.
+    static void Crown(Engine::Painter& painter, Engine::Vector2 base, float width, float height, Engine::Color jewel);
+    static void Tiara(Engine::Painter& painter, Engine::Vector2 base, float width, float height, Engine::Color jewel);
+    static void PlumedCap(Engine::Painter& painter, Engine::Vector2 base, float width, float height, Engine::Color cloth);
     static void Star(Engine::Painter& painter, Engine::Vector2 centre, float outerRadius, const Engine::Paint& paint);
     static Engine::Path StarPath(Engine::Vector2 centre, float outerRadius, float innerRatio, int points);
 };

@@ -54,6 +54,9 @@ void BinarySerializer::Serialize(const fs::path& path, const SaveDataPackage& va
     try {
         bytes = NrbfWriter::Write(value);
     } catch (const SerializationException& failure) {
+        // Nothing is written: the file saved before stays as it was.
+        Log::Error("[BinarySerializer] not saved to " + path.filename().string() + ", the save file there is kept: " +
+                   failure.what());
         throw SerializationException(std::string("failed to serialize object.. Reason: ") + failure.what());
     }
     KeepUnreadableFileAside(path);

@@ -122,7 +122,12 @@ std::vector<uint8_t> NrbfWriter::Write(const SaveDataPackage& value) {
     }
 
     out.Byte(NrbfFormat::MESSAGE_END);
-    return out.Take();
+    std::vector<uint8_t> bytes = out.Take();
+    // Strings within their limit and a list within its limit can still add up to more than the reader takes.
+    if (bytes.size() > NrbfFormat::MAX_FILE_BYTES)
+        throw SerializationException("the record takes " + std::to_string(bytes.size()) + " bytes, more than the file limit of " +
+                                     std::to_string(NrbfFormat::MAX_FILE_BYTES));
+    return bytes;
 }
 
 } // namespace Velmora::Serialization

@@ -13,7 +13,8 @@ namespace Velmora::Serialization {
 class NrbfWriter {
 public:
     // Throws SerializationException for a value the strict reader would refuse (a string or a list
-    // beyond the limits, or text that is not UTF-8), so that nothing unreadable is ever saved.
+    // beyond the limits, text that is not UTF-8, or a file larger than the reader's limit), so that nothing
+    // unreadable is ever saved.
     static std::vector<uint8_t> Write(const SaveDataPackage& value);
 };
 

@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include "Code/Serialization/SerializationException.h"
+#include "Engine/Platform/Files.h"
 
 namespace Velmora::Serialization {
 
@@ -90,8 +91,7 @@ std::vector<uint8_t> SaveFileIO::ReadCapped(const fs::path& path, size_t maxByte
 }
 
 fs::path SaveFileIO::KeepAside(const fs::path& path) {
-    fs::path aside = path;
-    aside += ".bad";
+    const fs::path aside = Engine::Files::FreeAsideName(path.string());
     fs::rename(path, aside);
     return aside;
 }

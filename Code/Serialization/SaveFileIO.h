@@ -23,7 +23,8 @@ public:
     // The whole file, refusing (SerializationException) one larger than maxBytes before reading it.
     static std::vector<uint8_t> ReadCapped(const std::filesystem::path& path, size_t maxBytes);
 
-    // Renames the file to "<path>.bad", replacing an older one; the new path.
+    // Renames the file to "<path>.bad" (or "<path>.bad.2", ... so that an older kept file is never
+    // replaced); the new path.
     static std::filesystem::path KeepAside(const std::filesystem::path& path);
 };
 

@@ -4,6 +4,7 @@
 #include <map>
 #include <nlohmann/json.hpp>
 
+#include "Engine/Assets/BoundedJson.h"
 #include "Engine/Log/Log.h"
 
 namespace Velmora::Services {
@@ -102,11 +103,14 @@ struct Reader {
 } // namespace
 
 bool ServiceSettings::FromJson(const std::string& text, ServiceSettings& out) {
-    nlohmann::json j = nlohmann::json::parse(text, nullptr, false);
-    if (j.is_discarded() || !j.is_object()) {
-        Engine::Log::Warning("[ServiceSettings] the settings do not parse as a JSON object; using the defaults");
+    std::string error;
+    auto parsed = Engine::BoundedJson::Parse(text, error);
+    if (!parsed || !parsed->is_object()) {
+        Engine::Log::Warning("[ServiceSettings] the settings do not parse as a JSON object (" +
+                             (parsed ? std::string("not an object") : error) + "); using the defaults");
         return false;
     }
+    nlohmann::json& j = *parsed;
     Reader r;
     ServiceSettings s = out;
     r.OnlyKnown(j, "", {"ads", "attribution", "hovrand", "store"});

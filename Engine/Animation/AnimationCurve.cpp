@@ -4,6 +4,7 @@
 #include <cmath>
 #include <nlohmann/json.hpp>
 
+#include "Engine/Assets/BoundedJson.h"
 #include "Engine/Log/Log.h"
 
 namespace Velmora::Engine {
@@ -106,7 +107,7 @@ bool AnimationCurve::FromJson(const nlohmann::json& json, AnimationCurve& out) {
     for (auto& k : *keys) {
         Keyframe key;
         if (!ReadKey(k, key)) {
-            Log::Warning("[Curve] malformed key: " + k.dump());
+            Log::Warning("[Curve] malformed key: " + BoundedJson::Excerpt(k));
             return false;
         }
         parsed.push_back(key);

@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <filesystem>
 
+#include "Engine/Assets/BoundedJson.h"
 #include "Engine/Log/Log.h"
 #include "Engine/Platform/Files.h"
 #include "Engine/Platform/Paths.h"
@@ -45,6 +46,35 @@ bool EnsureRoot() {
     return AssetRoot::FindDefault();
 }
 
+std::nullopt_t Refuse(std::string* reason, std::string why) {
+    if (reason) *reason = std::move(why);
+    return std::nullopt;
+}
+
+// The real path of `path` under `root`, following links, or none (with the reason) when it does not exist or
+// leads outside.
+std::optional<std::string> ConfinedPath(const fs::path& root, std::string_view path, std::string* reason) {
+    std::error_code ec;
+    const fs::path real = fs::canonical(root / fs::path(path), ec);
+    if (ec) return Refuse(reason, "missing");
+    if (!IsUnder(real, root)) return Refuse(reason, "outside the asset folder");
+    return real.string();
+}
+
+std::optional<std::string> ReadConfined(const fs::path& root, std::string_view path, std::string* reason) {
+    auto real = ConfinedPath(root, path, reason);
+    if (!real) return std::nullopt;
+    std::error_code ec;
+    if (!fs::is_regular_file(*real, ec)) return Refuse(reason, "not a file");
+    const auto size = fs::file_size(*real, ec);
+    if (ec) return Refuse(reason, "unreadable (" + ec.message() + ")");
+    if (size > AssetRoot::MAX_ASSET_BYTES)
+        return Refuse(reason, "larger than " + std::to_string(AssetRoot::MAX_ASSET_BYTES) + " bytes");
+    auto text = Files::ReadAll(*real, AssetRoot::MAX_ASSET_BYTES);
+    if (!text) return Refuse(reason, "unreadable");
+    return text;
+}
+
 std::string WithDot(std::string_view extension) {
     if (extension.empty() || extension.front() == '.') return std::string(extension);
     return "." + std::string(extension);
@@ -84,10 +114,7 @@ void AssetRoot::Reset() { State() = RootState{}; }
 
 std::optional<std::string> AssetRoot::Resolve(std::string_view path) {
     if (!WellFormed(path) || !EnsureRoot()) return std::nullopt;
-    std::error_code ec;
-    const fs::path real = fs::canonical(*State().root / fs::path(path), ec);
-    if (ec || !IsUnder(real, *State().root)) return std::nullopt;
-    return real.string();
+    return ConfinedPath(*State().root, path, nullptr);
 }
 
 bool AssetRoot::Exists(std::string_view path) {
@@ -96,11 +123,18 @@ bool AssetRoot::Exists(std::string_view path) {
     return real && fs::is_regular_file(*real, ec);
 }
 
-std::optional<std::string> AssetRoot::ReadText(std::string_view path) {
-    auto real = Resolve(path);
+std::optional<std::string> AssetRoot::ReadText(std::string_view path, std::string* reason) {
+    if (!WellFormed(path)) return Refuse(reason, "not a relative asset path");
+    if (!EnsureRoot()) return Refuse(reason, "no asset folder");
+    return ReadConfined(*State().root, path, reason);
+}
+
+std::optional<std::string> AssetRoot::ReadTextUnder(const std::string& folder, std::string_view path, std::string* reason) {
+    if (!WellFormed(path)) return Refuse(reason, "not a relative asset path");
     std::error_code ec;
-    if (!real || !fs::is_regular_file(*real, ec)) return std::nullopt;
-    return Files::ReadAll(*real);
+    const fs::path root = fs::canonical(folder, ec);
+    if (ec || !fs::is_directory(root, ec)) return Refuse(reason, "no asset folder");
+    return ReadConfined(root, path, reason);
 }
 
 std::vector<std::string> AssetRoot::ListFolder(std::string_view folder, std::string_view extension) {
@@ -130,18 +164,17 @@ std::vector<std::string> AssetRoot::ListFolder(std::string_view folder, std::str
 
 std::optional<nlohmann::json> AssetRoot::LoadJson(std::string_view path) {
     std::string found(path);
-    std::optional<std::string> text = ReadText(found);
-    if (!text && fs::path(found).extension().empty()) {
-        found += ".json";
-        text = ReadText(found);
-    }
-    if (!text) return std::nullopt;
-    try {
-        return nlohmann::json::parse(*text);
-    } catch (const nlohmann::json::exception& e) {
-        Log::Error("[Assets] the asset '" + found + "' is not valid JSON: " + e.what());
+    if (!Exists(found) && fs::path(found).extension().empty()) found += ".json";
+    std::string why;
+    const std::optional<std::string> text = ReadText(found, &why);
+    if (!text) {
+        // A missing asset is the caller's to judge (some are optional); any other failure is a damaged one.
+        if (why != "missing") Log::Error("[Assets] the asset '" + found + "' cannot be read: " + why);
         return std::nullopt;
     }
+    auto json = BoundedJson::Parse(*text, why);
+    if (!json) Log::Error("[Assets] the asset '" + found + "' is " + why);
+    return json;
 }
 
 } // namespace Velmora::Engine

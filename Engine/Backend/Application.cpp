@@ -4,10 +4,15 @@
 #include <SDL_image.h>
 #include <SDL_ttf.h>
 
+#include <algorithm>
+#include <charconv>
 #include <chrono>
-#include <fstream>
+#include <cmath>
+#include <cstdlib>
+#include <filesystem>
 #include <memory>
 #include <sstream>
+#include <string_view>
 
 #include "Engine/Backend/FrameLoop.h"
 #include "Engine/Backend/Input.h"
@@ -21,6 +26,7 @@
 #include "Engine/Physics/Physics.h"
 #include "Engine/Render/RenderSystem.h"
 #include "Engine/Platform/AppInfo.h"
+#include "Engine/Platform/Files.h"
 #include "Engine/Platform/Http.h"
 #include "Engine/Platform/Paths.h"
 #include "Engine/Platform/Prefs.h"
@@ -35,14 +41,33 @@ std::vector<std::string> g_screenshots;
 
 constexpr int HEADLESS_WIDTH = 540, HEADLESS_HEIGHT = 960;
 
-bool ParseNumber(const std::string& s, long long& out) {
-    try {
-        size_t used = 0;
-        out = std::stoll(s, &used);
-        return used == s.size();
-    } catch (...) {
-        return false;
+// A whole number written with digits only (no sign, no spaces), within the type's range.
+template <class T>
+bool ParseWhole(std::string_view s, T& out) {
+    if (s.empty() || s.front() < '0' || s.front() > '9') return false;
+    const auto [end, ec] = std::from_chars(s.data(), s.data() + s.size(), out);
+    return ec == std::errc() && end == s.data() + s.size();
+}
+
+// A finite decimal number ("540", "12.5", "-3"), read the same whatever the locale.
+bool ParseCoordinate(std::string_view s, float& out) {
+    float v = 0;
+    const auto [end, ec] = std::from_chars(s.data(), s.data() + s.size(), v);
+    if (s.empty() || ec != std::errc() || end != s.data() + s.size() || !std::isfinite(v)) return false;
+    out = v;
+    return true;
+}
+
+std::vector<std::string_view> Tokens(std::string_view line) {
+    std::vector<std::string_view> out;
+    std::size_t i = 0;
+    while (i < line.size()) {
+        while (i < line.size() && (line[i] == ' ' || line[i] == '\t' || line[i] == '\r')) ++i;
+        std::size_t start = i;
+        while (i < line.size() && line[i] != ' ' && line[i] != '\t' && line[i] != '\r') ++i;
+        if (i > start) out.push_back(line.substr(start, i - start));
     }
+    return out;
 }
 
 std::string KeyName(SDL_Keycode key) {
@@ -167,6 +192,10 @@ std::optional<LaunchOptions> Application::ParseCommandLine(int argc, const char*
             error = std::string("option ") + argv[i] + " needs a value";
             return false;
         }
+        if (argv[i + 1][0] == '\0') {
+            error = std::string("option ") + argv[i] + " needs a value, not an empty text";
+            return false;
+        }
         out = argv[++i];
         return true;
     };
@@ -176,21 +205,21 @@ std::optional<LaunchOptions> Application::ParseCommandLine(int argc, const char*
         else if (a == "--offline") o.offline = true;
         else if (a == "--help" || a == "-h") o.help = true;
         else if (a == "--frames") {
-            long long n;
+            long long n = 0;
             if (!value(i, v)) return std::nullopt;
-            if (!ParseNumber(v, n) || n < 1) {
-                error = "--frames needs a whole number of at least 1, not '" + v + "'";
+            if (!ParseWhole(v, n) || n < 1 || n > MAX_FRAME) {
+                error = "--frames needs a whole number from 1 to " + std::to_string(MAX_FRAME) + ", not '" + v + "'";
                 return std::nullopt;
             }
             o.frames = n;
         } else if (a == "--seed") {
-            long long n;
+            std::uint64_t n = 0;
             if (!value(i, v)) return std::nullopt;
-            if (!ParseNumber(v, n) || n < 0) {
-                error = "--seed needs a whole number of at least 0, not '" + v + "'";
+            if (!ParseWhole(v, n)) {
+                error = "--seed needs a whole number from 0 to " + std::to_string(UINT64_MAX) + ", not '" + v + "'";
                 return std::nullopt;
             }
-            o.seed = static_cast<std::uint64_t>(n);
+            o.seed = n;
         } else if (a == "--build") {
             if (!value(i, v)) return std::nullopt;
             if (v != "production" && v != "development" && v != "internal") {
@@ -221,36 +250,75 @@ std::optional<std::vector<ScriptEvent>> Application::ParseScript(const std::stri
     std::istringstream in(text);
     std::string line;
     int lineNo = 0;
+    long long lastFrame = 0;
+    int lastFrameLine = 0;
+    auto fail = [&](const std::string& why) {
+        error = "line " + std::to_string(lineNo) + ": " + why;
+        return std::nullopt;
+    };
     while (std::getline(in, line)) {
         ++lineNo;
         if (auto hash = line.find('#'); hash != std::string::npos) line.resize(hash);
-        std::istringstream ls(line);
+        const std::vector<std::string_view> tokens = Tokens(line);
+        if (tokens.empty()) continue;
         ScriptEvent e;
-        if (!(ls >> e.frame)) {
-            if (line.find_first_not_of(" \t\r") == std::string::npos) continue;
-            error = "script line " + std::to_string(lineNo) + ": expected a frame number";
-            return std::nullopt;
-        }
-        ls >> e.verb;
+        if (!ParseWhole(tokens[0], e.frame) || e.frame > MAX_FRAME)
+            return fail("expected a frame number from 0 to " + std::to_string(MAX_FRAME) + ", not '" +
+                        std::string(tokens[0]) + "'");
+        if (tokens.size() < 2) return fail("expected an action after the frame number");
+        e.verb = std::string(tokens[1]);
+        std::size_t arguments = 0;
         if (e.verb == "tap" || e.verb == "down" || e.verb == "up" || e.verb == "move") {
-            if (!(ls >> e.x >> e.y)) {
-                error = "script line " + std::to_string(lineNo) + ": " + e.verb + " needs x and y";
-                return std::nullopt;
-            }
-        } else if (e.verb == "key" || e.verb == "keyup" || e.verb == "screenshot" || e.verb == "focus") {
-            if (!(ls >> e.text)) {
-                error = "script line " + std::to_string(lineNo) + ": " + e.verb + " needs a value";
-                return std::nullopt;
-            }
+            if (tokens.size() < 4 || !ParseCoordinate(tokens[2], e.x) || !ParseCoordinate(tokens[3], e.y))
+                return fail(e.verb + " needs x and y (finite numbers)");
+            arguments = 2;
+        } else if (e.verb == "key" || e.verb == "keyup" || e.verb == "screenshot") {
+            if (tokens.size() < 3) return fail(e.verb + " needs a value");
+            e.text = std::string(tokens[2]);
+            arguments = 1;
+        } else if (e.verb == "focus") {
+            if (tokens.size() < 3 || (tokens[2] != "0" && tokens[2] != "1")) return fail("focus needs 0 or 1");
+            e.text = std::string(tokens[2]);
+            arguments = 1;
         } else if (e.verb != "quit") {
-            error = "script line " + std::to_string(lineNo) + ": unknown action '" + e.verb + "'";
-            return std::nullopt;
+            return fail("unknown action '" + e.verb + "'");
         }
+        if (tokens.size() > 2 + arguments)
+            return fail("unexpected '" + std::string(tokens[2 + arguments]) + "' after the " + e.verb + " action");
+        // The frame loop plays the lines in order: a line out of order would hold back every line after it.
+        if (e.frame < lastFrame)
+            return fail("frame " + std::to_string(e.frame) + " comes before frame " + std::to_string(lastFrame) +
+                        " of line " + std::to_string(lastFrameLine) + "; lines must be in frame order");
+        lastFrame = e.frame;
+        lastFrameLine = lineNo;
         out.push_back(e);
         if (e.verb == "tap") out.push_back({e.frame + 1, "up", e.x, e.y, {}});
         if (e.verb == "key") out.push_back({e.frame + 1, "keyup", 0, 0, e.text});
     }
+    // A tap's release (or a key's) falls in the next frame, after the lines written for that frame.
+    std::stable_sort(out.begin(), out.end(), [](const ScriptEvent& l, const ScriptEvent& r) { return l.frame < r.frame; });
     return out;
+}
+
+std::optional<std::vector<ScriptEvent>> Application::LoadScript(const std::string& path, std::string& error) {
+    std::error_code ec;
+    if (!std::filesystem::exists(path, ec)) {
+        error = "the script '" + path + "' does not exist";
+        return std::nullopt;
+    }
+    if (!std::filesystem::is_regular_file(path, ec)) {
+        error = "the script '" + path + "' is not a file";
+        return std::nullopt;
+    }
+    const auto text = Files::ReadAll(path, MAX_SCRIPT_BYTES);
+    if (!text) {
+        error = "the script '" + path + "' cannot be read (or is larger than " + std::to_string(MAX_SCRIPT_BYTES) +
+                " bytes)";
+        return std::nullopt;
+    }
+    auto events = ParseScript(*text, error);
+    if (!events) error = "the script '" + path + "', " + error;
+    return events;
 }
 
 const LaunchOptions& Application::Options() { return g_options; }
@@ -259,77 +327,108 @@ void Application::RequestQuit() { AppInfo::RequestQuit(); }
 bool Application::QuitRequested() { return AppInfo::QuitRequested(); }
 void Application::RequestScreenshot(const std::string& path) { g_screenshots.push_back(path); }
 
+namespace {
+// What a run opened, closed in reverse order on every way out of Run, the early ones included, so that an
+// error exit still closes the preferences store cleanly (no journal files left behind).
+struct RunResources {
+    bool engineStarted = false;
+    bool ttf = false;
+    SDL_Window* window = nullptr;
+    SDL_Renderer* renderer = nullptr;
+    SDL_Surface* surface = nullptr;
+    std::unique_ptr<SdlRenderContext> context;
+
+    RunResources() = default;
+    RunResources(const RunResources&) = delete;
+    RunResources& operator=(const RunResources&) = delete;
+    ~RunResources() {
+        if (engineStarted) {
+            SceneManager::ResetForTests();
+            FrameLoop::ClearSystems();
+            Http::Shutdown();
+            AudioSystem::Main().StopAll();
+            AudioSystem::SetMain(nullptr);
+        }
+        Prefs::Close();
+        context.reset();
+        if (renderer) SDL_DestroyRenderer(renderer);
+        if (window) SDL_DestroyWindow(window);
+        if (surface) SDL_FreeSurface(surface);
+        if (ttf) TTF_Quit();
+        SDL_Quit();
+    }
+};
+} // namespace
+
 int Application::Run(const LaunchOptions& options, const std::string& firstScene) {
     g_options = options;
     AppInfo::ResetQuit();
     if (!options.log.empty()) Log::SetFile(options.log);
+
+    // Bad input ends the run before anything is opened.
+    std::vector<ScriptEvent> script;
+    if (!options.script.empty()) {
+        std::string err;
+        auto parsed = LoadScript(options.script, err);
+        if (!parsed) {
+            Log::Error("[Application] " + err);
+            return EXIT_BAD_INPUT;
+        }
+        script = std::move(*parsed);
+    }
+    if (!options.assets.empty() && !AssetRoot::SetRoot(options.assets)) return EXIT_BAD_INPUT;
+
     if (!options.build.empty()) AppInfo::SetBuildConfiguration(options.build);
     UrlOpener::SetHeadless(options.headless);
     if (!options.dataDir.empty()) Paths::SetDataFolderOverride(options.dataDir);
-    if (!options.assets.empty() && !AssetRoot::SetRoot(options.assets)) return 2;
-    if (!Paths::EnsureDataFolder()) Prefs::OpenInMemory();
-    else Prefs::OpenDefault();
+    RunResources run;
+    Prefs::OpenDefault();
     FrameLoop::AddSystem(FramePhase::AfterInput, -1000, [] { Http::Poll(); });
+    // Changes the store could not take are written again every few seconds until they go through.
+    FrameLoop::AddSystem(FramePhase::AfterInput, -999, [] { Prefs::RetryPendingWrites(); });
     RenderSystem::Install();
     AnimationSystem::Install();
     Physics::InstallPointerInput();
     AudioSystem::SetMain(std::make_unique<AudioSystem>(AudioSystem::CreateBackend(options.headless)));
+    run.engineStarted = true;
     FrameLoop::AddSystem(FramePhase::Late, 300, [] { AudioSystem::Main().Update(Time::UnscaledDeltaTime()); });
     if (options.seed) Random::Seed(*options.seed);
     else Random::Seed(static_cast<std::uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count()));
 
-    std::vector<ScriptEvent> script;
-    if (!options.script.empty()) {
-        std::ifstream f(options.script);
-        if (!f) {
-            Log::Error("[Application] cannot read script " + options.script);
-            return 2;
-        }
-        std::stringstream ss;
-        ss << f.rdbuf();
-        std::string err;
-        auto parsed = ParseScript(ss.str(), err);
-        if (!parsed) {
-            Log::Error("[Application] " + err);
-            return 2;
-        }
-        script = std::move(*parsed);
-    }
-
-    if (TTF_Init() != 0) Log::Warning(std::string("[Application] fonts unavailable: ") + TTF_GetError());
-    SDL_Window* window = nullptr;
-    SDL_Renderer* renderer = nullptr;
-    SDL_Surface* surface = nullptr;
+    run.ttf = TTF_Init() == 0;
+    if (!run.ttf) Log::Warning(std::string("[Application] fonts unavailable: ") + TTF_GetError());
     if (options.headless) {
-        surface = SDL_CreateRGBSurfaceWithFormat(0, HEADLESS_WIDTH, HEADLESS_HEIGHT, 32, SDL_PIXELFORMAT_ABGR8888);
-        renderer = surface ? SDL_CreateSoftwareRenderer(surface) : nullptr;
+        run.surface = SDL_CreateRGBSurfaceWithFormat(0, HEADLESS_WIDTH, HEADLESS_HEIGHT, 32, SDL_PIXELFORMAT_ABGR8888);
+        run.renderer = run.surface ? SDL_CreateSoftwareRenderer(run.surface) : nullptr;
     } else {
         if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
             Log::Error(std::string("[Application] cannot open a window: ") + SDL_GetError() +
                        " (use --headless on a machine without a display)");
-            return 1;
+            return EXIT_FAILED;
         }
         SDL_Rect usable{0, 0, 1080, 1920};
         SDL_GetDisplayUsableBounds(0, &usable);
         int height = std::max(480, static_cast<int>(usable.h * 0.9f));
         int width = height * Screen::REFERENCE_WIDTH / Screen::REFERENCE_HEIGHT;
-        window = SDL_CreateWindow("Velmora", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
-                                  SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
-        if (window) {
-            renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
-            if (!renderer) renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
+        run.window = SDL_CreateWindow("Velmora", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
+                                      SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+        if (run.window) {
+            run.renderer = SDL_CreateRenderer(run.window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+            if (!run.renderer) run.renderer = SDL_CreateRenderer(run.window, -1, SDL_RENDERER_SOFTWARE);
         }
     }
-    if (!renderer) {
+    if (!run.renderer) {
         Log::Error(std::string("[Application] cannot create a renderer: ") + SDL_GetError());
-        if (window) SDL_DestroyWindow(window);
-        if (surface) SDL_FreeSurface(surface);
-        return 1;
+        return EXIT_FAILED;
     }
-    auto context = std::make_unique<SdlRenderContext>(renderer);
+    SDL_Window* window = run.window;
+    SDL_Renderer* renderer = run.renderer;
+    SDL_Surface* surface = run.surface;
+    run.context = std::make_unique<SdlRenderContext>(renderer);
+    SdlRenderContext* context = run.context.get();
     Screen::SetSize(context->Width(), context->Height());
 
-    if (!SceneManager::Load(firstScene)) return 1;
+    if (!SceneManager::Load(firstScene)) return EXIT_FAILED;
 
     long long frame = 0;
     size_t nextScript = 0;
@@ -354,7 +453,7 @@ int Application::Run(const LaunchOptions& options, const std::string& firstScene
         } else step = 1.0f / 60.0f;
 
         bool draw = window || !g_screenshots.empty();
-        FrameLoop::RunFrame(step, draw ? context.get() : nullptr);
+        FrameLoop::RunFrame(step, draw ? context : nullptr);
         // A screenshot asked for during a frame that did not draw: draw the finished frame now.
         if (!draw && !g_screenshots.empty()) FrameLoop::Draw(*context);
         for (auto& path : g_screenshots) SaveRendererPng(renderer, surface, path);
@@ -368,20 +467,7 @@ int Application::Run(const LaunchOptions& options, const std::string& firstScene
         }
         if (last_frame) break;
     }
-
-    SceneManager::ResetForTests();
-    FrameLoop::ClearSystems();
-    Http::Shutdown();
-    AudioSystem::Main().StopAll();
-    AudioSystem::SetMain(nullptr);
-    Prefs::Close();
-    context.reset();
-    SDL_DestroyRenderer(renderer);
-    if (window) SDL_DestroyWindow(window);
-    if (surface) SDL_FreeSurface(surface);
-    TTF_Quit();
-    SDL_Quit();
-    return 0;
+    return AppInfo::ExitStatus();
 }
 
 } // namespace Velmora::Engine

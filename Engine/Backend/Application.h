@@ -1,4 +1,5 @@
 #pragma once
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -33,14 +34,29 @@ struct ScriptEvent {
 
 class Application {
 public:
+    // Exit statuses of the program: 0 a run that ended normally (frame limit, quit, window closed);
+    // EXIT_FAILED a run that could not go on (no window or renderer, the first scene not loaded, or the game
+    // asked to stop with it, as a headless start-up on damaged packaged data does); EXIT_BAD_INPUT a bad
+    // command line, script or asset folder.
+    static constexpr int EXIT_FAILED = 1;
+    static constexpr int EXIT_BAD_INPUT = 2;
+    // The largest frame number of --frames and of a script line (over 190 days at 60 frames a second).
+    static constexpr long long MAX_FRAME = 1'000'000'000;
+    static constexpr std::size_t MAX_SCRIPT_BYTES = 16u * 1024u * 1024u;
+
     // Parses argv; on a bad command line returns nullopt with `error` set.
     static std::optional<LaunchOptions> ParseCommandLine(int argc, const char* const* argv, std::string& error);
     static std::string HelpText();
-    // Parses a script text; a bad line returns nullopt with `error` naming it.
+    // Parses a script text; a bad line returns nullopt with `error` naming it ("line N: ..."). Every
+    // line is checked whole: a frame from 0 to MAX_FRAME, a known action with exactly its values, and frames
+    // that never go back (equal frames run in line order).
     static std::optional<std::vector<ScriptEvent>> ParseScript(const std::string& text, std::string& error);
+    // Reads and parses the script file (a regular file of at most MAX_SCRIPT_BYTES); `error` names the file.
+    static std::optional<std::vector<ScriptEvent>> LoadScript(const std::string& path, std::string& error);
 
     // Opens the backend (window or headless), loads `firstScene` and runs the frame loop until the window
-    // closes, a quit is requested or the frame limit is reached. Returns the process exit code.
+    // closes, a quit is requested or the frame limit is reached. Returns the process exit status (above);
+    // every way out closes what the run opened, the preferences store included.
     static int Run(const LaunchOptions& options, const std::string& firstScene);
 
     static const LaunchOptions& Options();

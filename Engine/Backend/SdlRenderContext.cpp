@@ -47,6 +47,9 @@ TextureId SdlRenderContext::CreateTexture(int width, int height, const std::uint
         return 0;
     }
     SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
+    // Filtered sampling: sprites are drawn scaled (the design is fitted to the window) and turned, and
+    // painted art with transparent margins then keeps its soft edges instead of stair-stepping.
+    SDL_SetTextureScaleMode(t, SDL_ScaleModeLinear);
     if (rgba) SDL_UpdateTexture(t, nullptr, rgba, width * 4);
     TextureId id = ++m_next;
     m_textures[id] = t;

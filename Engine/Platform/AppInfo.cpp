@@ -19,6 +19,7 @@ AppState& State() {
 }
 // Atomic so a signal handler or another thread may ask the loop to stop.
 std::atomic<bool> g_quitRequested{false};
+std::atomic<int> g_exitStatus{0};
 } // namespace
 
 std::string AppInfo::VersionText() { return State().version.value_or(VELMORA_VERSION_TEXT); }
@@ -32,7 +33,16 @@ const std::string& AppInfo::BuildConfiguration() { return State().configuration;
 void AppInfo::SetBuildConfiguration(std::string configuration) { State().configuration = std::move(configuration); }
 
 void AppInfo::RequestQuit() { g_quitRequested = true; }
+void AppInfo::RequestQuit(int exitStatus) {
+    g_quitRequested = true;
+    int none = 0;
+    g_exitStatus.compare_exchange_strong(none, exitStatus);
+}
 bool AppInfo::QuitRequested() { return g_quitRequested; }
-void AppInfo::ResetQuit() { g_quitRequested = false; }
+int AppInfo::ExitStatus() { return g_exitStatus; }
+void AppInfo::ResetQuit() {
+    g_quitRequested = false;
+    g_exitStatus = 0;
+}
 
 } // namespace Velmora::Engine

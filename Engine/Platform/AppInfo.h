@@ -24,7 +24,11 @@ public:
     static void SetBuildConfiguration(std::string configuration);
 
     static void RequestQuit();
+    // A quit that ends the process with this exit status (the first non-zero status asked for wins).
+    static void RequestQuit(int exitStatus);
     static bool QuitRequested();
+    // The status the program exits with: 0 unless a quit asked for another.
+    static int ExitStatus();
     // For tests and for a fresh run within one process.
     static void ResetQuit();
 };

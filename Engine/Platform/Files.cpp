@@ -98,14 +98,32 @@ bool Files::WriteAtomic(const std::string& path, std::string_view content) {
     return true;
 }
 
-std::optional<std::string> Files::KeepAside(const std::string& path) {
+std::string Files::FreeAsideName(const std::string& path, std::initializer_list<std::string_view> sideSuffixes) {
     std::error_code ec;
+    auto taken = [&](const std::string& name) {
+        if (fs::exists(fs::symlink_status(name, ec))) return true;
+        for (std::string_view suffix : sideSuffixes)
+            if (fs::exists(fs::symlink_status(name + std::string(suffix), ec))) return true;
+        return false;
+    };
     std::string aside = path + ".bad";
-    for (int n = 2; fs::exists(fs::symlink_status(aside, ec)); ++n) aside = path + ".bad." + std::to_string(n);
+    for (int n = 2; taken(aside); ++n) aside = path + ".bad." + std::to_string(n);
+    return aside;
+}
+
+std::optional<std::string> Files::KeepAside(const std::string& path, std::initializer_list<std::string_view> sideSuffixes) {
+    std::error_code ec;
+    const std::string aside = FreeAsideName(path, sideSuffixes);
     fs::rename(path, aside, ec);
     if (ec) {
         Log::Error("[Files] cannot move '" + path + "' aside: " + ec.message());
         return std::nullopt;
+    }
+    for (std::string_view suffix : sideSuffixes) {
+        const std::string side = path + std::string(suffix);
+        if (!fs::exists(fs::symlink_status(side, ec))) continue;
+        fs::rename(side, aside + std::string(suffix), ec);
+        if (ec) Log::Error("[Files] cannot move '" + side + "' aside: " + ec.message());
     }
     return aside;
 }

@@ -7,6 +7,7 @@
 #include <map>
 #include <memory>
 #include <mutex>
+#include <string_view>
 #include <thread>
 #include <unordered_set>
 
@@ -41,12 +42,15 @@ bool ValidHeader(const std::string& name, const std::string& value) {
 
 std::string UserAgent() { return "Velmora/" + AppInfo::VersionText(); }
 
-// The options every request shares; the contract of the class header lives here.
-void ApplyCommonOptions(CURL* curl, const std::string& url, int timeoutMs, const std::string& agent) {
+// The options every request shares; the contract of the class header lives here. `follow` is false for a
+// request with a body: libcurl sends the body again on a 307 or 308 whatever CURLOPT_POSTREDIR says, so such a
+// request is not redirected at all.
+void ApplyCommonOptions(CURL* curl, const std::string& url, int timeoutMs, const std::string& agent, bool follow) {
     curl_easy_setopt(curl, CURLOPT_URL, url.c_str());
     curl_easy_setopt(curl, CURLOPT_PROTOCOLS_STR, "http,https");
-    curl_easy_setopt(curl, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
-    curl_easy_setopt(curl, CURLOPT_FOLLOWLOCATION, 1L);
+    curl_easy_setopt(curl, CURLOPT_REDIR_PROTOCOLS_STR, Http::RedirectProtocols(url));
+    curl_easy_setopt(curl, CURLOPT_FOLLOWLOCATION, follow ? 1L : 0L);
+    curl_easy_setopt(curl, CURLOPT_POSTREDIR, 0L);
     curl_easy_setopt(curl, CURLOPT_MAXREDIRS, static_cast<long>(Http::MAX_REDIRECTS));
     curl_easy_setopt(curl, CURLOPT_TIMEOUT_MS, static_cast<long>(timeoutMs > 0 ? timeoutMs : Http::DEFAULT_TIMEOUT_MS));
     curl_easy_setopt(curl, CURLOPT_NOSIGNAL, 1L);
@@ -158,7 +162,7 @@ private:
             Complete(*t, "cannot create a transfer");
             return;
         }
-        ApplyCommonOptions(t->curl, t->url, t->timeoutMs, t->agent);
+        ApplyCommonOptions(t->curl, t->url, t->timeoutMs, t->agent, t->method != "POST");
         curl_easy_setopt(t->curl, CURLOPT_WRITEFUNCTION, AppendBody);
         curl_easy_setopt(t->curl, CURLOPT_WRITEDATA, &t->response.body);
         curl_easy_setopt(t->curl, CURLOPT_PRIVATE, t.get());
@@ -246,11 +250,17 @@ Http::RequestId Submit(std::string method, const std::string& url, std::string b
 }
 } // namespace
 
+const char* Http::RedirectProtocols(const std::string& url) {
+    constexpr std::string_view SECURE = "https://";
+    if (url.size() >= SECURE.size() && curl_strnequal(url.c_str(), SECURE.data(), SECURE.size())) return "https";
+    return "http,https";
+}
+
 int Http::Head(const std::string& url, int timeoutMs) {
     GlobalInit();
     CURL* curl = curl_easy_init();
     if (!curl) return 0;
-    ApplyCommonOptions(curl, url, timeoutMs, UserAgent());
+    ApplyCommonOptions(curl, url, timeoutMs, UserAgent(), true);
     curl_easy_setopt(curl, CURLOPT_NOBODY, 1L);
     long status = 0;
     if (curl_easy_perform(curl) == CURLE_OK) curl_easy_getinfo(curl, CURLINFO_RESPONSE_CODE, &status);

@@ -16,9 +16,10 @@ struct HttpResponse {
     bool Ok() const { return error.empty() && status >= 200 && status < 300; }
 };
 
-// The HTTP client. Every request follows at most MAX_REDIRECTS redirects, verifies TLS, speaks only
-// http and https, sends no credentials (no .netrc, no cookies, no user name in the URL, no proxy) and
-// always has a finite time-out. Nothing here throws.
+// The HTTP client. Every request verifies TLS, speaks only http and https, sends no credentials (no .netrc,
+// no cookies, no user name in the URL, no proxy) and always has a finite time-out. HEAD and GET follow at
+// most MAX_REDIRECTS redirects, and a request made over https is redirected only to https. A POST is never
+// redirected (its body is not sent again): a redirect is its final status. Nothing here throws.
 //
 // Asynchronous requests run on one worker thread; their callbacks run ONLY inside Poll(), on the
 // thread that calls it (the frame loop calls it once a frame on the main thread). Get, Post, Poll,
@@ -32,12 +33,16 @@ public:
     static constexpr int DEFAULT_TIMEOUT_MS = 30000;
     static constexpr std::size_t MAX_BODY_BYTES = 16u * 1024u * 1024u;
 
+    // The schemes a redirect of a request to `url` may lead to, in libcurl's list form: "https" for an https
+    // address (any case), otherwise "http,https".
+    static const char* RedirectProtocols(const std::string& url);
+
     // Blocking HEAD on the calling thread: the final status code, 0 on any failure (time-out, name or
     // connection error, too many redirects, a refused scheme). timeoutMs <= 0 means DEFAULT_TIMEOUT_MS.
     static int Head(const std::string& url, int timeoutMs);
 
     static RequestId Get(const std::string& url, const HttpHeaders& headers, int timeoutMs, Callback callback);
-    // Sends body as the raw request body; no content type is added unless headers name one.
+    // Sends body as the raw request body; no content type is added unless headers name one. Not redirected.
     static RequestId Post(const std::string& url, std::string body, const HttpHeaders& headers, int timeoutMs,
                           Callback callback);
 

@@ -102,7 +102,21 @@ void SpriteRenderer::Draw(RenderContext& context, const Camera* camera) {
         }
     }
     const auto& tex = m_sprite->GetTexture();
-    g_batch.Flush(context, tex->IsSolidWhite() ? 0 : tex->Bind(context));
+    if (tex->IsSolidWhite()) {
+        g_batch.Flush(context, 0);
+        return;
+    }
+    int level = 0;
+    if (tex->Mipmapped()) {
+        // Texels of the sprite per target pixel along its drawn width and height; the finer axis decides.
+        const Vector2 ax = map.ToTarget(t.TransformPoint({x0 + width, y0, 0})) - map.ToTarget(t.TransformPoint({x0, y0, 0}));
+        const Vector2 ay = map.ToTarget(t.TransformPoint({x0, y0 + height, 0})) - map.ToTarget(t.TransformPoint({x0, y0, 0}));
+        const float drawnW = std::sqrt(ax.x * ax.x + ax.y * ax.y), drawnH = std::sqrt(ay.x * ay.x + ay.y * ay.y);
+        const float texW = std::fabs(uv1.x - uv0.x) * static_cast<float>(tex->Width()) * (width / tile.x);
+        const float texH = std::fabs(uv1.y - uv0.y) * static_cast<float>(tex->Height()) * (height / tile.y);
+        if (drawnW > 0 && drawnH > 0) level = tex->LevelFor(std::min(texW / drawnW, texH / drawnH));
+    }
+    g_batch.Flush(context, tex->Bind(context, level));
 }
 
 } // namespace Velmora::Engine

@@ -1,5 +1,8 @@
 #include "Engine/Render/Texture.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "Engine/Log/Log.h"
 
 namespace Velmora::Engine {
@@ -53,7 +56,60 @@ void Texture::SetPixels(std::vector<std::uint8_t> rgba) {
     }
     m_pixels = std::move(rgba);
     m_dirty = true;
+    m_mips.clear();
     Inspect();
+}
+
+namespace {
+// Half the size (rounded up), each pixel the alpha-weighted mean of up to 2 × 2 source pixels, so
+// transparent texels do not darken the edges of what is drawn.
+std::unique_ptr<Texture> HalfSize(const Texture& source) {
+    const int sw = source.Width(), sh = source.Height();
+    const int w = std::max(1, (sw + 1) / 2), h = std::max(1, (sh + 1) / 2);
+    const std::vector<std::uint8_t>& in = source.Pixels();
+    std::vector<std::uint8_t> out(static_cast<size_t>(w) * static_cast<size_t>(h) * 4);
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) {
+            unsigned r = 0, g = 0, b = 0, a = 0, n = 0;
+            for (int dy = 0; dy < 2; ++dy)
+                for (int dx = 0; dx < 2; ++dx) {
+                    const int sx = std::min(2 * x + dx, sw - 1), sy = std::min(2 * y + dy, sh - 1);
+                    const std::uint8_t* p = &in[(static_cast<size_t>(sy) * static_cast<size_t>(sw) + static_cast<size_t>(sx)) * 4];
+                    r += p[0] * p[3];
+                    g += p[1] * p[3];
+                    b += p[2] * p[3];
+                    a += p[3];
+                    ++n;
+                }
+            std::uint8_t* q = &out[(static_cast<size_t>(y) * static_cast<size_t>(w) + static_cast<size_t>(x)) * 4];
+            if (a > 0) {
+                q[0] = static_cast<std::uint8_t>(r / a);
+                q[1] = static_cast<std::uint8_t>(g / a);
+                q[2] = static_cast<std::uint8_t>(b / a);
+            }
+            q[3] = static_cast<std::uint8_t>((a + n / 2) / n);
+        }
+    return std::make_unique<Texture>(w, h, std::move(out));
+}
+} // namespace
+
+int Texture::LevelFor(float texelsPerPixel) const {
+    if (m_mipLevels <= 0 || !(texelsPerPixel > 1.0f)) return 0;
+    // A little below the halving point, so a level is magnified slightly rather than minified much.
+    const int level = static_cast<int>(std::floor(std::log2(texelsPerPixel) + 0.3f));
+    return std::clamp(level, 0, m_mipLevels);
+}
+
+TextureId Texture::Bind(RenderContext& context, int level) {
+    if (level <= 0 || m_mipLevels <= 0) return Bind(context);
+    level = std::min(level, m_mipLevels);
+    while (static_cast<int>(m_mips.size()) < level) {
+        const Texture& previous = m_mips.empty() ? *this : *m_mips.back();
+        if (previous.Width() <= 1 && previous.Height() <= 1) break;
+        m_mips.push_back(HalfSize(previous));
+    }
+    if (m_mips.empty()) return Bind(context);
+    return m_mips[static_cast<size_t>(std::min(level, static_cast<int>(m_mips.size()))) - 1]->Bind(context);
 }
 
 TextureId Texture::Bind(RenderContext& context) {

@@ -32,6 +32,17 @@ public:
     // Id on `context`, uploading the pixels first when needed; 0 when the texture is empty.
     TextureId Bind(RenderContext& context);
 
+    // Opt-in mipmaps for art drawn well below its painted size: half-size copies (alpha-weighted 2 × 2
+    // averages), up to `levels` below the full size, each made when first drawn. Sampling the level nearest
+    // the drawn size keeps small text and edges smooth, also where the backend samples nearest texels.
+    void EnableMipmaps(int levels = 3) { m_mipLevels = levels > 0 ? levels : 0; }
+    bool Mipmapped() const { return m_mipLevels > 0; }
+    // The level to draw at `texelsPerPixel` texels of this texture per target pixel: 0 when drawn near full
+    // size or larger, one more per halving, at most the levels enabled.
+    int LevelFor(float texelsPerPixel) const;
+    // Id of that level on `context` (level 0 is Bind(context)); a texture without mipmaps binds level 0.
+    TextureId Bind(RenderContext& context, int level);
+
 private:
     int m_width;
     int m_height;
@@ -40,6 +51,8 @@ private:
     TextureId m_id = 0;
     bool m_dirty = false;
     bool m_solidWhite = false;
+    int m_mipLevels = 0;
+    std::vector<std::unique_ptr<Texture>> m_mips; // level 1, 2, ...
     void Inspect();
 };
 

@@ -87,11 +87,14 @@ void Step(Task* t) {
             t->state->failed = true;
             try {
                 std::rethrow_exception(err);
-            } catch (const Detail::NestedFailure&) {
+            } catch (const Detail::NestedFailure& nested) {
                 // the nested coroutine already logged the cause
+                t->state->error = nested.message;
             } catch (const std::exception& e) {
+                t->state->error = e.what();
                 Log::Error(std::string("[Coroutine] ") + e.what() + " (in " + OwnerName(t) + ")");
             } catch (...) {
+                t->state->error = "unknown exception";
                 Log::Error("[Coroutine] unknown exception (in " + OwnerName(t) + ")");
             }
         }
@@ -202,7 +205,7 @@ bool Coroutine::NestedAwaiter::await_suspend(HandleType parent) {
     return true;
 }
 void Coroutine::NestedAwaiter::await_resume() {
-    if (state && state->failed) throw Detail::NestedFailure{};
+    if (state && state->failed) throw Detail::NestedFailure{state->error};
 }
 
 CoroutineHandle Scheduler::Start(Component* owner, Coroutine coroutine) {
@@ -236,6 +239,7 @@ void Scheduler::ResumeFrame() {
         } catch (const std::exception& e) {
             Log::Error(std::string("[Coroutine] wait condition failed: ") + e.what() + " (in " + OwnerName(t) + ")");
             t->state->failed = true;
+            t->state->error = std::string("wait condition failed: ") + e.what();
             Kill(t, false);
             continue;
         }

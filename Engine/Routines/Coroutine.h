@@ -3,6 +3,7 @@
 #include <exception>
 #include <functional>
 #include <memory>
+#include <string>
 #include <type_traits>
 #include <utility>
 
@@ -25,6 +26,7 @@ struct CoroutineState {
     bool done = false;    // ran to its end, failed or was stopped
     bool failed = false;  // ended by an exception
     bool stopped = false; // ended by Stop or by its object going away
+    std::string error;    // when failed: the message of what ended it (a nested coroutine's, passed up)
 };
 
 namespace Detail {
@@ -37,7 +39,10 @@ struct WaitState {
     std::function<bool()> keepWaiting;
     std::shared_ptr<CoroutineState> child;
 };
-struct NestedFailure {}; // thrown into a parent whose nested coroutine failed (already logged)
+// Thrown into a parent whose nested coroutine failed (already logged); carries the nested failure's message.
+struct NestedFailure {
+    std::string message;
+};
 } // namespace Detail
 
 // The engine's coroutine. Started on a component with Component::StartCoroutine: it runs at once up to its

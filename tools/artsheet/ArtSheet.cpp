@@ -79,7 +79,12 @@ int main(int argc, char** argv) {
                     std::chrono::duration<double, std::milli>(drawn - start).count());
         bool ok = Save(Sheet(ranks, 13, art), out / "rank-faces.png");
         ok &= Save(Sheet(special, 4, art), out / "special-faces.png");
-        ok &= Save(Sheet({ranks[0], ranks[22], ranks[38], ranks[51], special[6], special[1]}, 3, art), out / "closeup.png");
+        // Court cards of both colours, the underlined 6 and 9, the condensed 10, both faces of a two-faced card
+        // upright, the suit card's own face and a rank-shift card.
+        ok &= Save(Sheet({ranks[0], ranks[22], ranks[38], ranks[51], special[6], special[1], ranks[23], ranks[36], ranks[5],
+                          art.RankFace(1, 9), special[2], special[7]},
+                         4, art),
+                   out / "closeup.png");
         ok &= Save(Graphics::CardArt::Backdrop(), out / "backdrop.png");
         ok &= Save(art.Shadow(), out / "shadow.png");
         std::vector<Image> parts{art.BlankFace(), art.LockFaceBase(), art.KeyFaceBase(), art.ExtraFaceBase()};
@@ -89,9 +94,11 @@ int main(int argc, char** argv) {
         pp.DrawImage(art.KeySprite(), 250, 30);
         pp.DrawImage(art.ShiftArrowSprite(true), 40, 200);
         pp.DrawImage(art.ShiftArrowSprite(false), 100, 200);
-        pp.DrawImage(art.RankGlyph(10, true), 480, 200);
-        pp.DrawImage(art.RankGlyph(12, false), 540, 200);
-        for (int s = 1; s <= 4; ++s) pp.DrawImage(art.SuitGlyph(s, 40), 460 + s * 50, 260);
+        pp.DrawImage(art.RankGlyph(10, true), 470, 180);
+        pp.DrawImage(art.RankGlyph(12, false), 540, 180);
+        pp.DrawImage(art.RankGlyph(9, true), 610, 180);
+        for (int s = 1; s <= 4; ++s) pp.DrawImage(art.SuitGlyph(s, 40), 460 + s * 50, 290);
+        pp.DrawImage(art.RopeSprite(), 300, 310);
         ok &= Save(partSheet, out / "parts.png");
 
         // A mock table at the reference resolution: three overlapping rows, half of them face down,

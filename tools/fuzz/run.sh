@@ -19,6 +19,7 @@ fi
 FLAGS="-std=c++20 -g -O1 -fno-omit-frame-pointer -fsanitize=fuzzer-no-link,address,undefined -I$ROOT"
 SOURCES="Engine/Log/Log.cpp Engine/Time/DateTime.cpp Engine/Time/TimeSpan.cpp \
 Engine/Text/TextFormat.cpp Engine/Text/Guid.cpp Engine/Text/TimeFormatter.cpp \
+Engine/Assets/BoundedJson.cpp Engine/Assets/AssetRoot.cpp Engine/Platform/Files.cpp Engine/Platform/Paths.cpp \
 $(cd "$ROOT" && ls Code/Serialization/*.cpp Code/Config/*.cpp)"
 
 # The library code is compiled once and linked into every target.

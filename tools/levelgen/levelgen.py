@@ -5,7 +5,8 @@ Writes Assets/LevelDatabases/MainLevelDatabase.json, BonusLevelDatabase.json and
 Standard library only; the same run always writes the same bytes (own random generator, no clock).
 
 Each level is laid out from a hand-style shape (pyramid, peaks, arch, fan, cascade, diamond, ring,
-bridge), fitted inside the visible board area, and given faces by playing it through once in a
+bridge) at the genre's spacing (the cards of a row nearly touching, each row half a card over the one
+behind it), the larger boards as wide as the board area the table camera frames, and given faces by playing it through once in a
 random uncovering order: each cleared card is made to fit the pile's top card, with deliberate breaks
 where a rack card is drawn. The rack holds the start card, one card per break and some spare cards,
 so every level can be cleared; star thresholds follow the score of that play.
@@ -28,7 +29,7 @@ B_RANDOM, B_FACEUP, B_TWOHIT = 0, 1, 2
 CLEAR_FACE_UPS, WINDMILL, THREE_WILDCARDS = 1, 2, 4
 
 CARD_W, CARD_H = 1.0, 1.55
-BOX = (-1.8, 1.8, -1.2, 2.6)  # x min, x max, y min, y max of the visible board
+BOX = (-4.65, 4.65, -1.8, 2.8)  # x min, x max, y min, y max of the board area the table camera frames
 
 RANK, SHIFT, MEGA, SUIT, COLOR, WILD, EXTRA, KEY, LOCK, TORNADO = (
     "RankCardModel", "RankShiftRankCardModel", "MegaCardModel", "SuitCardModel", "ColorCardModel",
@@ -90,145 +91,255 @@ class Rng:
 
 # ---------------------------------------------------------------------------------------------------
 # Shapes: lists of (x, y, angle) in stacking order, back first. Lower rows lie in front.
+#
+# Spacing of the genre: the cards of a row nearly touch (DX), and each row lies half a card lower
+# than the one behind it (DY), so a front card hides the lower half of the one or two cards above it.
+# Wide shapes span the whole board area; the table camera frames that area whatever the layout, so a
+# board that leaves it empty only makes its cards smaller on screen than they need to be.
+
+DX = 1.03
+DY = 0.78
+BOX_W = BOX[1] - BOX[0]
+BOX_H = BOX[3] - BOX[2]
+MAX_ROW = int((BOX_W - CARD_W) / DX) + 1  # cards that fit side by side in one row
+
+
+def row(count, y, step=DX, centre=0.0, tilt=0.0):
+    return [(centre + (i - (count - 1) / 2) * step, y, tilt * (i - (count - 1) / 2)) for i in range(count)]
+
+
+def rows_of(widths, dy=DY, top=None, step=DX):
+    """Centred rows, back (top) row first; widths that differ by one interleave half a card apart."""
+    top = BOX[3] - CARD_H / 2 if top is None else top
+    cards = []
+    for r, w in enumerate(widths):
+        cards += row(w, top - r * dy, step)
+    return cards
+
+
+def trim(cards, n):
+    """Keeps n cards: drops back cards (first in the list) from the ends of their row inward, so the
+    shape keeps its outline and every remaining front card keeps what it covers."""
+    cards = list(cards)
+    while len(cards) > n:
+        y0 = cards[0][1]
+        back = [i for i, c in enumerate(cards) if abs(c[1] - y0) < 1e-6]
+        if len(back) <= 1:
+            cards.pop(0)
+            continue
+        xs = [cards[i][0] for i in back]
+        # Alternate ends: the one farther from the centre goes first.
+        far = max(back, key=lambda i: (abs(cards[i][0]), cards[i][0]))
+        cards.pop(far)
+    return cards
+
+
+def fewest_rows(n, options):
+    """Of the width lists in options that hold n cards, the one with the fewest cards to trim and the
+    widest rows (the last option when none holds n)."""
+    holding = [w for w in options if sum(w) >= n]
+    if not holding:
+        return options[-1]
+    narrow = 6 if n >= 20 else 0
+    return min(holding, key=lambda w: (sum(w) - n + narrow * (MAX_ROW - max(w)), len(w)))
+
 
 def shape_pyramid(n, rng):
-    # A truncated pyramid: the top rows are dropped when the full one would be too large.
-    rows = 2
-    while rows * (rows + 1) // 2 < n and rows < 4:
-        rows += 1
-    first = 0
-    while sum(range(first + 2, rows + 1)) >= n and first < rows - 2:
-        first += 1
-    cards = []
-    dx, dy = 0.72, 0.75
-    for r in range(first, rows):
-        for i in range(r + 1):
-            cards.append(((i - r / 2) * dx, 1.9 - r * dy, (i - r / 2) * 2.5))
-    return cards
+    """One pyramid as wide as the board; a small board is two pyramids standing at its two ends."""
+    if n < 18:
+        rows = 3 if n <= 12 else 4
+        width = (rows - 1) * DX + CARD_W
+        cards = []
+        for r in range(rows):
+            for side in (-1, 1):
+                cards += row(r + 1, BOX[3] - CARD_H / 2 - r * DY, centre=side * (BOX_W - width) / 2)
+        return trim(cards, n)
+    options = []
+    for rows in (3, 4, 5):
+        for bottom in range(rows, MAX_ROW + 1):
+            options.append(list(range(bottom - rows + 1, bottom + 1)))
+    options.sort(key=lambda w: (sum(w), len(w)))
+    widths = fewest_rows(n, options)
+    dy = DY if len(widths) <= 4 else (BOX_H - CARD_H) / (len(widths) - 1)
+    return trim(rows_of(widths, dy=min(DY, dy)), n)
 
 
 def shape_peaks(n, rng):
-    peaks = 2 if n < 16 else 3
-    rows = 2
-    while peaks * rows * (rows + 1) // 2 < n and rows < 3:
-        rows += 1
+    """Two to four peaks side by side, their bases touching, and a front row across them."""
+    best = None
+    for peaks in (2, 3, 4):
+        for height in (2, 3, 4):
+            base = peaks * height
+            if base > MAX_ROW:
+                continue
+            cap = peaks * height * (height + 1) // 2 + (base - 1)
+            if cap >= n and (best is None or cap < best[0]):
+                best = (cap, peaks, height)
+    if best is None:
+        best = (0, 3, 3)
+    _, peaks, height = best
+    base = peaks * height
+    spread = (MAX_ROW - base) * DX / max(1, peaks - 1) * 0.5 if peaks > 1 else 0.0
+    rows = height + 1
+    dy = min(DY, (BOX_H - CARD_H) / (rows - 1))
+    top = BOX[3] - CARD_H / 2
     cards = []
-    dx, dy = 0.56, 0.72
-    span = (rows - 1) * dx + 0.6
-    for r in range(rows):
+    for r in range(height):
         for p in range(peaks):
-            cx = (p - (peaks - 1) / 2) * span
-            for i in range(r + 1):
-                tilt = (p - (peaks - 1) / 2) * 3.0
-                cards.append((cx + (i - r / 2) * dx, 1.8 - r * dy, tilt))
-    return cards
+            cx = (p - (peaks - 1) / 2) * (height * DX + spread)
+            cards += row(r + 1, top - r * dy, centre=cx)
+    # The front row lies between the base cards; where two peaks stand apart it bridges the gap.
+    base_xs = sorted(c[0] for c in cards if abs(c[1] - (top - (height - 1) * dy)) < 1e-6)
+    for a, b in zip(base_xs, base_xs[1:]):
+        if b - a < 2.2 * DX:
+            cards.append(((a + b) / 2, top - height * dy, 0.0))
+    return trim(cards, n)
 
 
 def shape_arch(n, rng):
-    outer = max(5, min(9, (n * 2 + 2) // 3))
-    inner = max(0, n - outer)
+    """A rainbow: concentric arcs, each a row's depth in front of the one outside it."""
+    radius = (BOX_W - CARD_W) / 2 / math.cos(math.radians(18)) * 0.98
+    cy = BOX[3] - CARD_H / 2 - radius
     cards = []
-    spread = 70.0
-    for ring, count, radius, base in ((0, outer, 1.55, 0.1), (1, inner, 0.85, 0.05)):
-        if count <= 0:
-            continue
+    r = radius
+    while r > 1.3 and len(cards) < n:
+        span = math.radians(144) if r > 2.5 else math.radians(120)
+        count = max(2, min(n - len(cards), int(r * span / (DX + 0.04)) + 1))
         for i in range(count):
-            t = 0.5 if count == 1 else i / (count - 1)
-            theta = math.radians(90 + spread - 2 * spread * t)
-            x = radius * math.cos(theta)
-            y = base + radius * math.sin(theta)
+            theta = math.pi / 2 + span / 2 - span * i / (count - 1)
+            x, y = r * math.cos(theta), cy + r * math.sin(theta)
+            if y - CARD_H / 2 < BOX[2]:
+                continue
             cards.append((x, y, math.degrees(theta) - 90))
-        spread = 55.0
-    return cards
+        r -= DY
+    return trim(cards, n)
+
+
+def split(n, parts):
+    return [n // parts + (1 if i < n % parts else 0) for i in range(parts)]
 
 
 def shape_fan(n, rng):
-    fans = 1 if n < 10 else 2
-    per = [n // fans + (1 if i < n % fans else 0) for i in range(fans)]
+    """Hands of cards fanned out side by side, a second line of fans in front, between them."""
+    back = 3 if n < 22 else 4
+    front = 0 if n < 10 else back - 1
+    counts = split(n, back + front)
     cards = []
-    for f, count in enumerate(per):
-        cx = 0.0 if fans == 1 else (-0.85 if f == 0 else 0.85)
-        cy = 0.35 if fans == 1 else (0.9 if f == 0 else 0.2)
-        spread = min(80.0, 11.0 * count)
-        for i in range(count):
-            t = 0.5 if count == 1 else i / (count - 1)
-            a = spread / 2 - spread * t
-            rad = math.radians(90 + a)
-            cards.append((cx + 0.9 * math.cos(rad), cy - 0.6 + 0.9 * math.sin(rad), a))
+    k = 0
+    for line, fans, y in ((0, back, 1.75), (1, front, 0.25)):
+        step = (BOX_W - 2.2) / max(1, back - 1)
+        for f in range(fans):
+            per = counts[k]
+            k += 1
+            cx = (f - (fans - 1) / 2) * step
+            spread = min(64.0, 13.0 * per)
+            for i in range(per):
+                t = 0.5 if per == 1 else i / (per - 1)
+                a = spread / 2 - spread * t
+                rad = math.radians(90 + a)
+                cards.append((cx + 1.1 * math.cos(rad), y - 1.1 + 1.1 * math.sin(rad), a))
     return cards
 
 
 def shape_cascade(n, rng):
-    cols = 4 if n >= 12 else 3
-    depth = max(2, (n + cols - 1) // cols)
+    """Columns dealt as in a tableau, deepest in the middle, each card half over the one above."""
+    cols = MAX_ROW - 1 if n >= 8 else max(4, n // 2)
+    step = (BOX_W - CARD_W) / (cols - 1) if cols > 1 else 0
+    step = min(step, DX + 0.1)
+    depth_max = max(2, min(5, -(-n // cols) + 1))
+    dy = min(0.7, (BOX_H - CARD_H - 0.2) / max(1, depth_max - 1))
+    depths = []
+    for c in range(cols):
+        edge = min(c, cols - 1 - c)
+        depths.append(max(1, depth_max - max(0, 1 - edge)))
+    while sum(depths) > n:
+        i = max(range(cols), key=lambda c: (depths[c], abs(c - (cols - 1) / 2)))
+        depths[i] -= 1
     cards = []
-    dx, dy = 0.86, 0.58
-    for d in range(depth):
+    top = BOX[3] - CARD_H / 2
+    for d in range(max(depths)):
         for c in range(cols):
-            if len(cards) >= n and d > 1:
-                break
-            stagger = 0.12 if c % 2 else -0.12
-            cards.append(((c - (cols - 1) / 2) * dx, 2.0 - d * dy + stagger, (c - (cols - 1) / 2) * 2.0))
-    return cards
+            if d < depths[c]:
+                stagger = 0.18 if c % 2 else 0.0
+                cards.append(((c - (cols - 1) / 2) * step, top - stagger - d * dy, 0.0))
+    return cards[:n]
 
 
 def shape_diamond(n, rng):
-    widths = [1, 2, 3, 4, 3, 2, 1]
-    while sum(widths) > n + 2 and len(widths) > 3:
-        mid = len(widths) // 2
-        widths = [max(1, w - 1) for w in widths[:mid]] + [widths[mid] - 1] + [max(1, w - 1) for w in widths[mid + 1:]]
-    cards = []
-    dx, dy = 0.66, 0.55
-    for r, w in enumerate(widths):
-        for i in range(w):
-            cards.append(((i - (w - 1) / 2) * dx, 2.0 - r * dy, 0.0))
-    return cards
+    """One diamond as wide as the board; a small board is two diamonds standing at its two ends."""
+    if n < 20:
+        mid = 3 if n <= 14 else 4
+        widths = [mid - 1, mid, mid - 1]
+        width = (mid - 1) * DX + CARD_W
+        cards = []
+        for r, w in enumerate(widths):
+            for side in (-1, 1):
+                cards += row(w, BOX[3] - CARD_H / 2 - r * DY, centre=side * (BOX_W - width) / 2)
+        return trim(cards, n)
+    options = []
+    for mid in range(3, MAX_ROW + 1):
+        for half in (1, 2):
+            widths = [mid - k for k in range(half, 0, -1)] + [mid] + [mid - k for k in range(1, half + 1)]
+            if min(widths) >= 1:
+                options.append(widths)
+    options.sort(key=lambda w: (sum(w), len(w)))
+    widths = fewest_rows(n, options)
+    dy = min(DY, (BOX_H - CARD_H) / (len(widths) - 1))
+    return trim(rows_of(widths, dy=dy), n)
 
 
 def shape_ring(n, rng):
-    count = max(6, n - 2)
+    """An oval of cards round the board, and rows in its middle lying over it."""
+    outer = min(18, max(6, n - n // 3))
+    inner = n - outer
+    rx = (BOX_W - CARD_W) / 2 - 0.1
+    ry = (BOX_H - CARD_H) / 2
+    cy = (BOX[2] + BOX[3]) / 2
     cards = []
-    for i in range(count):
-        theta = 2 * math.pi * i / count + math.pi / 2
-        cards.append((1.1 * math.cos(theta), 0.75 + 1.05 * math.sin(theta), math.degrees(theta) - 90))
-    cards.append((0.0, 0.95, 8.0))
-    cards.append((0.0, 0.55, -6.0))
+    for i in range(outer):
+        theta = 2 * math.pi * i / outer + math.pi / 2
+        x, y = rx * math.cos(theta), cy + ry * math.sin(theta)
+        cards.append((x, y, 12.0 * math.cos(theta)))
+    lines = max(1, min(3, -(-inner // 5)))
+    widths = split(inner, lines)
+    for r, w in enumerate(widths):
+        cards += row(w, cy + (lines - 1) / 2 * DY * 0.9 - r * DY * 0.9)
     return cards
 
 
 def shape_bridge(n, rng):
-    tower = max(2, min(5, n // 4))
+    """Two towers at the ends of the board joined by a span, with rows under the span."""
+    tower = max(2, min(4, n // 7))
     cards = []
+    top = BOX[3] - CARD_H / 2
+    tx = (BOX_W - CARD_W) / 2
+    dy = min(DY, (BOX_H - CARD_H - 0.25) / max(1, tower - 1))
     for d in range(tower):
-        cards.append((-1.05, 1.9 - d * 0.42, -4.0))
-        cards.append((1.05, 1.9 - d * 0.42, 4.0))
-    span = max(3, n - len(cards))
-    for i in range(span):
-        t = 0.5 if span == 1 else i / (span - 1)
-        x = -0.75 + 1.5 * t
-        y = 1.25 + 0.45 * math.sin(math.pi * t)
-        cards.append((x, y, (0.5 - t) * 30))
-    return cards
-
-
-CAPS = {"shape_pyramid": 10, "shape_peaks": 18, "shape_arch": 14, "shape_fan": 18, "shape_cascade": 20,
-        "shape_diamond": 16, "shape_ring": 16, "shape_bridge": 16}
-
-
-def build_shape(fn, n, rng):
-    """The shape; when the level wants more cards than the shape holds, further cards are dropped
-    onto some of its cards, slightly offset and turned, as if a second hand were dealt over the first."""
-    cards = fn(min(n, CAPS[fn.__name__]), rng)
-    base = len(cards)
-    extra = max(0, n - base)
-    for k in range(extra):
-        x, y, a = cards[(k * base) // max(1, extra) if extra <= base else k % base]
-        side = 1 if k % 2 else -1
-        cards.append((x + side * 0.16, y - 0.34, a + side * rng.uniform(4.0, 9.0)))
-    return cards
+        for side in (-1, 1):
+            cards.append((side * tx, top - d * dy, side * -2.0))
+            cards.append((side * (tx - DX), top - d * dy - 0.2, side * -2.0))
+    rest = n - len(cards)
+    width = MAX_ROW - 4
+    r = 0
+    while rest > 0:
+        w = min(rest, width - (r % 2))
+        if r == 0:
+            for i in range(w):
+                t = 0.5 if w == 1 else i / (w - 1)
+                x = (t - 0.5) * (w - 1) * DX
+                cards.append((x, top - 0.35 + 0.35 * math.sin(math.pi * t), (0.5 - t) * 10))
+        else:
+            cards += row(w, top - 0.35 - r * min(DY, (BOX_H - CARD_H - 0.35) / 3))
+        rest -= w
+        r += 1
+    return cards[:n]
 
 
 SHAPES = [shape_pyramid, shape_peaks, shape_arch, shape_fan, shape_cascade, shape_diamond, shape_ring, shape_bridge]
+
+
+def build_shape(fn, n, rng):
+    return fn(n, rng)
 
 
 def half_extents(angle):
@@ -237,27 +348,30 @@ def half_extents(angle):
     return 0.5 * CARD_W * c + 0.5 * CARD_H * s, 0.5 * CARD_W * s + 0.5 * CARD_H * c
 
 
-def fit_to_box(cards):
-    """Centres the layout in the board area and pulls positions together until every card fits."""
-    def bbox(cs):
-        xs0, xs1, ys0, ys1 = [], [], [], []
-        for x, y, a in cs:
-            ex, ey = half_extents(a)
-            xs0.append(x - ex); xs1.append(x + ex); ys0.append(y - ey); ys1.append(y + ey)
-        return min(xs0), max(xs1), min(ys0), max(ys1)
+def bounds(cards):
+    xs0, xs1, ys0, ys1 = [], [], [], []
+    for x, y, a in cards:
+        ex, ey = half_extents(a)
+        xs0.append(x - ex); xs1.append(x + ex); ys0.append(y - ey); ys1.append(y + ey)
+    return min(xs0), max(xs1), min(ys0), max(ys1)
 
+
+def fit_to_box(cards):
+    """Centres the layout in the board area; a layout larger than the area is pulled together until
+    every card fits."""
     scale = 1.0
+    placed = cards
     for _ in range(80):
         cx = sum(c[0] for c in cards) / len(cards)
         cy = sum(c[1] for c in cards) / len(cards)
         scaled = [((x - cx) * scale, (y - cy) * scale, a) for x, y, a in cards]
-        x0, x1, y0, y1 = bbox(scaled)
+        x0, x1, y0, y1 = bounds(scaled)
         ox = (BOX[0] + BOX[1]) / 2 - (x0 + x1) / 2
         oy = (BOX[2] + BOX[3]) / 2 - (y0 + y1) / 2
         placed = [(x + ox, y + oy, a) for x, y, a in scaled]
-        if x1 - x0 <= BOX[1] - BOX[0] and y1 - y0 <= BOX[3] - BOX[2]:
+        if x1 - x0 <= BOX_W + 1e-6 and y1 - y0 <= BOX_H + 1e-6:
             return placed
-        scale *= 0.96
+        scale *= 0.985
     return placed
 
 
@@ -409,12 +523,21 @@ class Planner:
         return self.random_face()
 
 
+WILD_DRAW = "wild"  # a wild card in the rack
+
+
 def rack_subject(face):
     return {"kind": RANK, "a": face}
 
 
+# Levels dealt again with another seed: their first deal could be cleared by its planned play, but the
+# content test's bounded search on the game's table did not find a way through it.
+REDEAL = {"Bonus 01": 1, "Level 040": 1, "Level 054": 1, "Level 074": 1, "Level 103": 1, "Level 109": 1, "Level 113": 1}
+
+
 def plan_level(plan, seed):
     """Builds one level dict from a plan; retries other seeds until the play-through succeeds."""
+    seed += 7777 * REDEAL.get(plan["name"], 0)
     for attempt in range(60):
         if attempt and attempt % 10 == 0:
             # Some shapes cannot hold a level's cards (a ring has no room for a lock apart from its key).
@@ -430,7 +553,8 @@ def try_plan(plan, seed):
     shape = build_shape(plan["shape"], plan["count"], rng)
     jittered = []
     for x, y, a in shape:
-        jittered.append((x + rng.uniform(-0.03, 0.03), y + rng.uniform(-0.03, 0.03), a + rng.uniform(-4.0, 4.0)))
+        # A hand-laid look, too small for a card of a row to reach over its neighbour.
+        jittered.append((x + rng.uniform(-0.01, 0.01), y + rng.uniform(-0.03, 0.03), a + rng.uniform(-0.8, 0.8)))
     placed = fit_to_box(jittered)
     n = len(placed)
     cards = [{"kind": RANK, "pos": p, "behaviours": [], "assigned": False} for p in placed]
@@ -547,8 +671,11 @@ def try_plan(plan, seed):
         else:
             top = pile[-1]
             if B_RANDOM in card["behaviours"]:
-                # Its face comes from the face provider when it turns up: plan a fresh rack card on both sides.
-                draw(planner.random_face())
+                # Its face comes from the face provider when it turns up, so no planned rack card can be
+                # known to fit it: a wild card drawn from the rack takes it whatever its face, and a fresh
+                # rack card follows it.
+                rack.append(WILD_DRAW)
+                pile.append({"kind": WILD})
                 planner.assign(card, pile[-1])
                 removed[i] = True
                 pile.append(card)
@@ -597,6 +724,9 @@ def try_plan(plan, seed):
         rack.append(planner.random_face())
     for _ in range(plan.get("tornados", 0)):
         at = max(2, len(rack) - 1 - rng.range(0, max(1, spare)))
+        if plan.get("late_tornado"):
+            # Later in the campaign the tornado is the rack's last card: a rescue, not a shortcut.
+            at = len(rack)
         tornado_at.append(at)
         rack.insert(at, None)
 
@@ -615,6 +745,8 @@ def try_plan(plan, seed):
     for face in rack:
         if face is None:
             rack_records.append(base_record(TORNADO, (0.0, 0.0, 0.0), []))
+        elif face == WILD_DRAW:
+            rack_records.append(base_record(WILD, (0.0, 0.0, 0.0), []))
         else:
             r = base_record(RANK, (0.0, 0.0, 0.0), [])
             r["m_Rank"], r["m_Suit"] = face[1], face[0]
@@ -703,9 +835,9 @@ def streak_input(number, rng):
 def main_spec(number):
     rng = Rng(number * 7919)
     difficulty = 2 if number % 20 == 0 else 1 if number % 7 == 0 else 0
-    count = min(30, 6 + int(number * 0.25) + rng.range(0, 3))
+    count = min(32, 10 + int(number * 0.2) + rng.range(0, 3))
     if difficulty:
-        count = min(32, count + 2)
+        count = min(34, count + 2)
     kinds, behaviours = {}, {}
     tornados = 0
     intro = {at: (what, name) for at, what, name in INTRODUCTIONS}
@@ -747,9 +879,12 @@ def main_spec(number):
         "tornados": tornados,
         "difficulty": difficulty,
         "boosters": boosters,
-        "momentum": 0.75 - 0.002 * number,
-        "break": min(0.42, 0.12 + 0.003 * number + 0.06 * difficulty),
-        "spare": max(1, 5 - number // 25 - difficulty),
+        "momentum": 0.85 - 0.0035 * number,
+        "break": max(0.05, 0.32 - 0.0024 * number - 0.04 * difficulty),
+        # Before level 3 the out-of-cards offer is locked: a player out of cards can only leave the level,
+        # so the first two levels come with a long rack.
+        "spare": 14 if number < 3 else max(0, 8 - number // 15 - 2 * difficulty),
+        "late_tornado": number > 70,
         "streak": streak_input(number, rng),
     }
 
@@ -792,7 +927,7 @@ def build_databases():
     hunt = []
     for n in range(1, 13):
         difficulty = 2 if n == 12 else 1 if n % 4 == 0 else 0
-        hunt.append(plan_level(mixed_spec("Treasure Hunt %02d" % n, n, 5000 + n, 12 + 2 * n, difficulty), 5000 + n))
+        hunt.append(plan_level(mixed_spec("Treasure Hunt %02d" % n, n, 5000 + n, min(34, 14 + 2 * n), difficulty), 5000 + n))
     return {
         "MainLevelDatabase": main,
         "BonusLevelDatabase": bonus,

@@ -11,8 +11,9 @@ import struct
 import sys
 import zlib
 
-PPU = 48  # pixels per world unit
-BOX = (-2.05, 2.05, -1.35, 2.75)
+PPU = 24  # pixels per world unit
+BOX = (-4.95, 4.95, -2.1, 3.1)  # the board area the table camera frames, and a margin
+AREA = (-4.65, 4.65, -1.8, 2.8)
 COLOURS = {
     "RankCardModel": (245, 242, 232), "RankShiftRankCardModel": (180, 220, 250), "MegaCardModel": (250, 210, 150),
     "SuitCardModel": (200, 240, 190), "ColorCardModel": (240, 180, 200), "WildCardModel": (200, 170, 250),
@@ -55,9 +56,14 @@ def draw_level(level, img, ox, oy, w, h):
                     back = 2 in record["m_Behaviours"] and abs(ly) < 0.05
                     img[oy + py][(ox + px) * 3:(ox + px) * 3 + 3] = list(edge if border or back else col)
     for px in range(w):
-        for wy in (-1.2, 2.6):
+        for wy in AREA[2:]:
             py = int((BOX[3] - wy) * PPU)
             if 0 <= py < h:
+                img[oy + py][(ox + px) * 3:(ox + px) * 3 + 3] = [255, 80, 80]
+    for py in range(h):
+        for wx in AREA[:2]:
+            px = int((wx - BOX[0]) * PPU)
+            if 0 <= px < w:
                 img[oy + py][(ox + px) * 3:(ox + px) * 3 + 3] = [255, 80, 80]
 
 
@@ -67,7 +73,7 @@ def main():
     count = int(sys.argv[4]) if len(sys.argv) > 4 else 12
     levels = db["Levels"][first:first + count]
     w, h = int((BOX[1] - BOX[0]) * PPU), int((BOX[3] - BOX[2]) * PPU)
-    cols = 6
+    cols = 4
     rows_n = (len(levels) + cols - 1) // cols
     img = [[20] * (w * cols * 3 + 3 * cols) for _ in range(h * rows_n + rows_n)]
     for i, level in enumerate(levels):

@@ -23,6 +23,8 @@
 #include "Code/Game/Card/Model/TornadoCardCardModel.h"
 #include "Code/Game/Card/Model/WildCardModel.h"
 #include "Code/Game/Card/Model/WindmillCardModel.h"
+#include "Code/Game/Card/Special/SpecialCards.h"
+#include "Code/Game/Card/Special/TwoHitpointBehaviour.h"
 #include "Code/Graphics/CardArt.h"
 #include "Code/Rendering/Card/CardEntityRenderer.h"
 #include "Engine/Core/SceneObject.h"
@@ -118,20 +120,26 @@ int main(int argc, char** argv) {
         return card;
     };
 
+    Card::SpecialCards::RegisterTemplates();
     const auto kinds = EveryKind();
     for (size_t i = 0; i < kinds.size(); ++i) place(*kinds[i], CardSide::Front, Slot(static_cast<int>(i), 4.4f));
+    // A card that takes two hits wears its rope.
+    Records::RankCardModel roped(CardFace::From(CardSuit::Spades, CardRank::Six));
+    place(roped, CardSide::Front, Slot(static_cast<int>(kinds.size()), 4.4f))->AddBehaviour<Card::TwoHitpointBehaviour>();
     for (size_t i = 0; i < kinds.size(); ++i) place(*kinds[i], CardSide::Back, Slot(static_cast<int>(i), 0.4f));
 
     // A small pile: each card above the one before, the third one half transparent.
     Records::RankCardModel a(CardFace::From(CardSuit::Clubs, CardRank::King));
     Records::RankCardModel b(CardFace::From(CardSuit::Diamonds, CardRank::Ace));
     Records::RankCardModel c(CardFace::From(CardSuit::Spades, CardRank::Two));
-    place(a, CardSide::Front, {-1.6f, -4.3f}, 8);
-    place(b, CardSide::Front, {-0.9f, -4.6f}, -6);
-    CardEntity* faded = place(c, CardSide::Front, {-0.2f, -4.35f}, 14);
+    place(a, CardSide::Front, {-3.6f, -4.3f}, 8);
+    place(b, CardSide::Front, {-2.9f, -4.6f}, -6);
+    CardEntity* faded = place(c, CardSide::Front, {-2.2f, -4.35f}, 14);
     faded->CardRenderer()->SetAlpha(0.5f);
-    place(*kinds[1], CardSide::Front, {1.4f, -4.4f}, -10);
-    place(*kinds[2], CardSide::Front, {2.2f, -4.5f}, 12);
+    place(*kinds[1], CardSide::Front, {1.0f, -4.4f}, -10);
+    place(*kinds[2], CardSide::Front, {1.8f, -4.5f}, 12);
+    place(*kinds[3], CardSide::Front, {3.1f, -4.3f}, -18);
+    place(*kinds[5], CardSide::Front, {4.1f, -4.5f}, 25);
 
     Engine::RenderSystem::DrawFrame(target.Context());
     if (!target.SavePng(out)) {

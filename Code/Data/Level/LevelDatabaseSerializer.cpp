@@ -1,8 +1,7 @@
 #include "Code/Data/Level/LevelDatabaseSerializer.h"
 
 #include <cstdint>
-#include <fstream>
-#include <sstream>
+#include <optional>
 #include <stdexcept>
 
 #include "Code/Data/Level/CoinStreakReward.h"
@@ -12,7 +11,10 @@
 #include "Code/Game/Card/Model/CardModelFields.h"
 #include "Code/Game/Card/Model/CardModelFormatError.h"
 #include "Code/Game/Card/Model/CardModelSerializer.h"
+#include "Engine/Assets/AssetRoot.h"
+#include "Engine/Assets/BoundedJson.h"
 #include "Engine/Log/Log.h"
+#include "Engine/Platform/Files.h"
 
 namespace Velmora::Data {
 
@@ -64,7 +66,7 @@ nlohmann::ordered_json WriteRewards(const StreakCyclerInputModel::RewardList& re
 // last one reached, and the score counter decides what it can play with.
 bool ThresholdsValid(const std::vector<int>& thresholds) { return thresholds.size() <= 3; }
 
-std::string ThresholdText(const nlohmann::json& value) { return value.dump(); }
+std::string ThresholdText(const nlohmann::json& value) { return Engine::BoundedJson::Excerpt(value); }
 
 class LevelReader {
 public:
@@ -214,37 +216,58 @@ nlohmann::ordered_json LevelDatabaseSerializer::Write(const LevelDatabase& datab
     return out;
 }
 
-std::shared_ptr<LevelDatabase> LevelDatabaseSerializer::LoadFile(const std::filesystem::path& file,
+std::shared_ptr<LevelDatabase> LevelDatabaseSerializer::FromText(std::string_view text, const std::string& fallbackName,
                                                                  LevelLoadReport* report) {
-    const std::string notFound = "no LevelDatabase found at path " + file.string();
-    std::ifstream in(file, std::ios::binary);
-    if (!in) throw std::runtime_error(notFound);
-    std::stringstream text;
-    text << in.rdbuf();
-    try {
-        const auto document = nlohmann::json::parse(text.str());
-        return Read(document, file.stem().string(), report);
-    } catch (const std::exception& e) {
-        Log::Error(std::string(LOG_TAG) + "failed to read " + file.string() + ": " + e.what());
+    std::string error;
+    const auto document = Engine::BoundedJson::Parse(text, error);
+    if (!document) throw std::runtime_error(error);
+    return Read(*document, fallbackName, report);
+}
+
+namespace {
+// The database in `text` (read from `shown`), or the not-found error of `path` after an error log with the
+// reason.
+std::shared_ptr<LevelDatabase> LoadText(const std::optional<std::string>& text, const std::string& why,
+                                        const std::string& shown, const std::string& path, LevelLoadReport* report) {
+    const std::string notFound = "no LevelDatabase found at path " + path;
+    if (!text) {
+        Log::Error(std::string(LevelDatabaseSerializer::LOG_TAG) + "failed to read " + shown + ": " + why);
         throw std::runtime_error(notFound);
     }
+    try {
+        return LevelDatabaseSerializer::FromText(*text, std::filesystem::path(shown).stem().string(), report);
+    } catch (const std::exception& e) {
+        Log::Error(std::string(LevelDatabaseSerializer::LOG_TAG) + "failed to read " + shown + ": " + e.what());
+        throw std::runtime_error(notFound);
+    }
+}
+} // namespace
+
+std::shared_ptr<LevelDatabase> LevelDatabaseSerializer::LoadFile(const std::filesystem::path& file,
+                                                                 LevelLoadReport* report) {
+    std::error_code ec;
+    std::string why = "missing";
+    std::optional<std::string> text;
+    if (std::filesystem::is_regular_file(file, ec)) {
+        text = Engine::Files::ReadAll(file.string(), Engine::BoundedJson::MAX_BYTES);
+        why = "unreadable or larger than " + std::to_string(Engine::BoundedJson::MAX_BYTES) + " bytes";
+    } else if (std::filesystem::exists(file, ec)) {
+        why = "not a file";
+    }
+    return LoadText(text, why, file.string(), file.string(), report);
+}
+
+std::shared_ptr<LevelDatabase> LevelDatabaseSerializer::LoadAsset(const std::string& assetPath, LevelLoadReport* report) {
+    std::string why;
+    const std::string file = assetPath + ".json";
+    return LoadText(Engine::AssetRoot::ReadText(file, &why), why, file, assetPath, report);
 }
 
 std::shared_ptr<LevelDatabase> LevelDatabaseSerializer::LoadAsset(const std::filesystem::path& assetsRoot,
                                                                   const std::string& assetPath, LevelLoadReport* report) {
-    const std::filesystem::path relative(assetPath);
-    bool confined = !assetPath.empty() && relative.is_relative() && !relative.has_root_name();
-    for (const auto& part : relative)
-        if (part == "..") confined = false;
-    if (!confined) {
-        Log::Error(std::string(LOG_TAG) + "refused asset path outside the assets root: " + assetPath);
-        throw std::runtime_error("no LevelDatabase found at path " + assetPath);
-    }
-    try {
-        return LoadFile(assetsRoot / (assetPath + ".json"), report);
-    } catch (const std::runtime_error&) {
-        throw std::runtime_error("no LevelDatabase found at path " + assetPath);
-    }
+    std::string why;
+    const std::string file = assetPath + ".json";
+    return LoadText(Engine::AssetRoot::ReadTextUnder(assetsRoot.string(), file, &why), why, file, assetPath, report);
 }
 
 } // namespace Velmora::Data

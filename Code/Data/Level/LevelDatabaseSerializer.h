@@ -2,6 +2,7 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <string_view>
 
 #include <nlohmann/json.hpp>
 
@@ -34,11 +35,21 @@ public:
     static nlohmann::ordered_json Write(const LevelDatabase& database);
     static nlohmann::ordered_json WriteLevel(const LevelDataObject& level);
 
-    // Reads a database file. A missing, unreadable or unparsable file, or one that is not a level
-    // database, is logged and throws std::runtime_error "no LevelDatabase found at path " + path.
+    // The reader's entry point: the bytes of one database file, read within the bounds of
+    // Engine::BoundedJson (size and depth). Throws std::runtime_error with the reason when the text is not
+    // a level database; bad levels inside are handled as Read handles them.
+    static std::shared_ptr<LevelDatabase> FromText(std::string_view text, const std::string& fallbackName,
+                                                   LevelLoadReport* report = nullptr);
+
+    // Reads a database file. A missing, unreadable, oversized or unparsable file, or one that is not a
+    // level database, is logged with the reason and throws std::runtime_error "no LevelDatabase found at
+    // path " + path.
     static std::shared_ptr<LevelDatabase> LoadFile(const std::filesystem::path& file, LevelLoadReport* report = nullptr);
-    // Loads an asset by its path under the assets root ("LevelDatabases/MainLevelDatabase", the
-    // ".json" added). Paths that are absolute or step out of the root are refused like missing ones.
+    // Loads a packaged database through the asset root ("LevelDatabases/MainLevelDatabase", the ".json"
+    // added): paths that are absolute, step out with "..", or lead out through a link are refused like
+    // missing ones, with the same error as LoadFile.
+    static std::shared_ptr<LevelDatabase> LoadAsset(const std::string& assetPath, LevelLoadReport* report = nullptr);
+    // The same confinement under another folder of packaged files (tests, tools, benchmarks).
     static std::shared_ptr<LevelDatabase> LoadAsset(const std::filesystem::path& assetsRoot, const std::string& assetPath,
                                                     LevelLoadReport* report = nullptr);
 };

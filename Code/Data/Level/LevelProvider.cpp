@@ -4,7 +4,6 @@
 #include "Code/Data/Level/LevelIndexing.h"
 #include "Code/Data/ProgressionData.h"
 #include "Code/Extensions/IEnumerableExtensions.h"
-#include "Engine/Assets/AssetRoot.h"
 
 namespace Velmora::Data {
 namespace {
@@ -18,10 +17,7 @@ State& S() {
     return s;
 }
 
-std::shared_ptr<LevelDatabase> LoadByPath(const char* path) {
-    if (!Engine::AssetRoot::HasRoot()) Engine::AssetRoot::FindDefault();
-    return LevelDatabaseSerializer::LoadAsset(Engine::AssetRoot::Root(), path);
-}
+std::shared_ptr<LevelDatabase> LoadByPath(const char* path) { return LevelDatabaseSerializer::LoadAsset(path); }
 
 void EnsureMain() {
     if (S().main) return;

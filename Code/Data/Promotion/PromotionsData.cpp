@@ -7,6 +7,7 @@
 #include "Code/Config/ConfigSource.h"
 #include "Code/Data/DataClock.h"
 #include "Code/Data/ProgressionData.h"
+#include "Engine/Assets/BoundedJson.h"
 #include "Engine/Log/Log.h"
 #include "Engine/Platform/Prefs.h"
 
@@ -104,13 +105,9 @@ std::string PromotionsData::ToJson() const {
 
 bool PromotionsData::FromJson(const std::string& text, std::vector<Entry>& promotions, std::string& error) {
     promotions.clear();
-    json root;
-    try {
-        root = json::parse(text);
-    } catch (const json::exception& e) {
-        error = std::string("not valid JSON (") + e.what() + ")";
-        return false;
-    }
+    auto parsed = Engine::BoundedJson::ParseOrdered(text, error);
+    if (!parsed) return false;
+    const json& root = *parsed;
     if (!root.is_object()) {
         error = "not a JSON object";
         return false;

@@ -36,12 +36,7 @@ namespace {
 using Art = Graphics::CardArt;
 CardSpriteLibrary& Sprites() { return CardSpriteLibrary::Get(); }
 
-// Face layout, in face pixels from the top-left corner.
-constexpr float RANK_LARGE_X = Art::INDEX_RANK_X, RANK_LARGE_Y = Art::INDEX_RANK_Y;
-constexpr float RANK_SMALL_X = Art::WIDTH - Art::INDEX_RANK_X, RANK_SMALL_Y = Art::HEIGHT - 36;
-constexpr float SUIT_X = Art::CENTRE_SUIT_X, SUIT_Y = Art::CENTRE_SUIT_Y;
-constexpr float ARROW_X = Art::ARROW_X, ARROW_Y = Art::ARROW_Y;
-constexpr float MEGA_SUIT_A_Y = 104, MEGA_SUIT_B_Y = Art::HEIGHT - 104;
+// Face layout, in face pixels from the top-left corner (the art's own layout).
 constexpr float COUNT_LABEL_Y = 206;
 constexpr float EMBLEM_Y = 150;
 
@@ -56,25 +51,42 @@ Engine::SpriteRenderer* SpritePart(Engine::SceneObject& parent, const char* name
     return Part(parent, name, px, py, angle).AddComponent<Engine::SpriteRenderer>();
 }
 
-CardRankRenderer* RankGlyph(Engine::SceneObject& parent, const char* name, float px, float py, bool small, float angle = 0) {
+enum class RankArt { Index, Small, Figure };
+enum class SuitArt { RankCard, MegaHalf, SuitCard };
+
+CardRankRenderer* RankGlyph(Engine::SceneObject& parent, const char* name, float px, float py, RankArt art, float angle = 0) {
     Engine::SceneObject& object = Part(parent, name, px, py, angle);
     object.AddComponent<Engine::SpriteRenderer>();
     auto* glyph = object.AddComponent<CardRankRenderer>();
+    auto sprite = [art](CardRank rank, bool red) {
+        switch (art) {
+        case RankArt::Small: return Sprites().RankGlyphSmall(rank, red);
+        case RankArt::Figure: return Sprites().CourtFigure(rank, red);
+        case RankArt::Index: break;
+        }
+        return Sprites().RankGlyph(rank, red);
+    };
     CardRankRenderer::SpriteSet black{}, red{};
     for (int r = 1; r <= 13; ++r) {
-        auto rank = static_cast<CardRank>(r);
-        black[static_cast<size_t>(r - 1)] = small ? Sprites().RankGlyphSmall(rank, false) : Sprites().RankGlyph(rank, false);
-        red[static_cast<size_t>(r - 1)] = small ? Sprites().RankGlyphSmall(rank, true) : Sprites().RankGlyph(rank, true);
+        black[static_cast<size_t>(r - 1)] = sprite(static_cast<CardRank>(r), false);
+        red[static_cast<size_t>(r - 1)] = sprite(static_cast<CardRank>(r), true);
     }
     glyph->SetSprites(black, red);
     return glyph;
 }
 
-CardSuitRenderer* SuitGlyph(Engine::SceneObject& parent, const char* name, float px, float py, bool half, float angle = 0) {
-    Engine::SceneObject& object = Part(parent, name, px, py, angle);
+CardSuitRenderer* SuitGlyph(Engine::SceneObject& parent, const char* name, float px, float py, SuitArt art) {
+    Engine::SceneObject& object = Part(parent, name, px, py);
     object.AddComponent<Engine::SpriteRenderer>();
     auto* glyph = object.AddComponent<CardSuitRenderer>();
-    auto s = [&](CardSuit suit) { return half ? Sprites().SuitGlyphHalf(suit) : Sprites().SuitGlyph(suit); };
+    auto s = [art](CardSuit suit) {
+        switch (art) {
+        case SuitArt::MegaHalf: return Sprites().SuitGlyphHalf(suit);
+        case SuitArt::SuitCard: return Sprites().SuitCardGlyph(suit);
+        case SuitArt::RankCard: break;
+        }
+        return Sprites().SuitGlyph(suit);
+    };
     glyph->SetSprites(s(CardSuit::Clubs), s(CardSuit::Diamonds), s(CardSuit::Hearts), s(CardSuit::Spades));
     return glyph;
 }
@@ -105,8 +117,13 @@ Renderer* RankBody(Engine::SceneObject& root, Kind*& kind) {
     auto* renderer = Body<Kind, Renderer>(root, kind, Sprites().BlankFace());
     renderer->SetSprites(Sprites().BlankFace(), Sprites().Back());
     Engine::SceneObject& r = renderer->Owner();
-    renderer->Wire(SuitGlyph(r, "Suit", SUIT_X, SUIT_Y, false), RankGlyph(r, "RankLarge", RANK_LARGE_X, RANK_LARGE_Y, false),
-                   RankGlyph(r, "RankSmall", RANK_SMALL_X, RANK_SMALL_Y, true, 180));
+    // One statement per part: the figure is made first so it is drawn under the suit.
+    CardRankRenderer* figure = RankGlyph(r, "Figure", Art::FIGURE_LAYER.CentreX(), Art::FIGURE_LAYER.CentreY(), RankArt::Figure);
+    CardSuitRenderer* suit = SuitGlyph(r, "Suit", Art::RANK_SUIT_LAYER.CentreX(), Art::RANK_SUIT_LAYER.CentreY(), SuitArt::RankCard);
+    CardRankRenderer* large = RankGlyph(r, "RankLarge", Art::INDEX_RANK_X, Art::INDEX_RANK_Y, RankArt::Index);
+    CardRankRenderer* small = RankGlyph(r, "RankSmall", Art::SMALL_RANK_X, Art::SMALL_RANK_Y, RankArt::Small, 180);
+    renderer->Wire(suit, large, small);
+    renderer->WireFigure(figure);
     return renderer;
 }
 } // namespace
@@ -124,7 +141,7 @@ void CardTemplates::RegisterAll() {
     Engine::Templates::Register<RankShiftRankCard>([](Engine::SceneObject& root) {
         RankShiftRankCard* kind = nullptr;
         auto* renderer = RankBody<RankShiftRankCard, RankShiftRankCardRenderer>(root, kind);
-        renderer->WireArrow(SpritePart(renderer->Owner(), "Arrow", ARROW_X, ARROW_Y), Sprites().ArrowUp(), Sprites().ArrowDown());
+        renderer->WireArrow(SpritePart(renderer->Owner(), "Arrow", Art::ARROW_X, Art::ARROW_Y), Sprites().ArrowUp(), Sprites().ArrowDown());
         renderer->SetRenderingModels(
             std::make_shared<RankShiftRankCardRenderingModel>(Sprites().BlankFace(), Sprites().Back()),
             {CardRenderingModelVariant(std::make_shared<RankShiftRankCardRenderingModel>(Sprites().TreasureHuntBlankFace(),
@@ -134,21 +151,24 @@ void CardTemplates::RegisterAll() {
     });
     Engine::Templates::Register<MegaCard>([](Engine::SceneObject& root) {
         MegaCard* kind = nullptr;
-        auto* renderer = Body<MegaCard, MegaCardRenderer>(root, kind, Sprites().BlankFace());
-        renderer->SetSprites(Sprites().BlankFace(), Sprites().Back());
+        auto* renderer = Body<MegaCard, MegaCardRenderer>(root, kind, Sprites().MegaFace());
+        renderer->SetSprites(Sprites().MegaFace(), Sprites().Back());
         Engine::SceneObject& r = renderer->Owner();
-        renderer->Wire(SuitGlyph(r, "SuitA", SUIT_X, MEGA_SUIT_A_Y, true), SuitGlyph(r, "SuitB", SUIT_X, MEGA_SUIT_B_Y, true, 180),
-                       RankGlyph(r, "RankALarge", RANK_LARGE_X, RANK_LARGE_Y, false),
-                       RankGlyph(r, "RankBLarge", RANK_SMALL_X, Art::HEIGHT - RANK_LARGE_Y, false, 180),
-                       RankGlyph(r, "RankASmall", RANK_SMALL_X, RANK_LARGE_Y, true),
-                       RankGlyph(r, "RankBSmall", RANK_LARGE_X, Art::HEIGHT - RANK_LARGE_Y, true, 180));
+        // Both faces upright: A in the top half, B in the bottom half, each small rank in the other half's corner.
+        CardSuitRenderer* suitA = SuitGlyph(r, "SuitA", Art::MEGA_SUIT_X, Art::MEGA_A_Y, SuitArt::MegaHalf);
+        CardSuitRenderer* suitB = SuitGlyph(r, "SuitB", Art::MEGA_SUIT_X, Art::MEGA_B_Y, SuitArt::MegaHalf);
+        CardRankRenderer* rankALarge = RankGlyph(r, "RankALarge", Art::MEGA_RANK_X, Art::MEGA_A_Y, RankArt::Index);
+        CardRankRenderer* rankBLarge = RankGlyph(r, "RankBLarge", Art::MEGA_RANK_X, Art::MEGA_B_Y, RankArt::Index);
+        CardRankRenderer* rankASmall = RankGlyph(r, "RankASmall", Art::MEGA_PEEK_A_X, Art::MEGA_PEEK_A_Y, RankArt::Small);
+        CardRankRenderer* rankBSmall = RankGlyph(r, "RankBSmall", Art::MEGA_PEEK_B_X, Art::MEGA_PEEK_B_Y, RankArt::Small);
+        renderer->Wire(suitA, suitB, rankALarge, rankBLarge, rankASmall, rankBSmall);
         return kind;
     });
     Engine::Templates::Register<SuitCard>([](Engine::SceneObject& root) {
         SuitCard* kind = nullptr;
-        auto* renderer = Body<SuitCard, SuitCardRenderer>(root, kind, Sprites().BlankFace());
-        renderer->Wire(SuitGlyph(renderer->Owner(), "Suit", SUIT_X, Art::HEIGHT / 2.0f, false), Sprites().BlankFace(),
-                       Sprites().BlankFace(), Sprites().Back());
+        auto* renderer = Body<SuitCard, SuitCardRenderer>(root, kind, Sprites().SuitFace(true));
+        renderer->Wire(SuitGlyph(renderer->Owner(), "Suit", Art::SUIT_CARD_LAYER.CentreX(), Art::SUIT_CARD_LAYER.CentreY(), SuitArt::SuitCard),
+                       Sprites().SuitFace(true), Sprites().SuitFace(false), Sprites().Back());
         return kind;
     });
     Engine::Templates::Register<ColorCard>([](Engine::SceneObject& root) {

@@ -95,7 +95,10 @@ Engine::Coroutine GameMode::Settlement() {
         co_await settled;
     }
     WireTableEvents();
-    if (m_Table->RackCount() == 0) throw std::runtime_error("failed to begin game session as no racked cards was provided .. ");
+    if (m_Table->RackCount() == 0) {
+        if (OnSessionCannotBegin) OnSessionCannotBegin(*this);
+        throw std::runtime_error("failed to begin game session as no racked cards was provided .. ");
+    }
     if (m_Table->ClearedCount() == 0) {
         m_Table->WithdrawFirstRackCard(false, true);
         ITableDriver* table = m_Table;

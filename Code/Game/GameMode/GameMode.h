@@ -42,6 +42,9 @@ public:
     ~GameMode() override;
 
     ExitTransitionEvent OnWantsExitTransition;
+    // Called when the settlement ends without a card in the rack, just before the set-up error of that case
+    // ends it: the attempt cannot be played, so whoever staged it gives back what starting it cost.
+    std::function<void(GameMode&)> OnSessionCannotBegin;
     std::shared_ptr<GameModeContents> GameContents;
 
     ScoreCounter* GetScoreCounter() const { return m_ScoreCounter.Get(); }

@@ -12,7 +12,12 @@ using SpritePtr = CardSpriteLibrary::SpritePtr;
 SpritePtr ToSprite(const Engine::Image& image, const char* name) {
     auto sprite = Engine::Sprite::FromPixels(image.Width(), image.Height(), image.Bytes(), {0.5f, 0.5f},
                                              CardSpriteLibrary::PIXELS_PER_UNIT);
-    if (sprite) sprite->name = name;
+    if (sprite) {
+        sprite->name = name;
+        // Cards are painted at 200 px a unit and drawn at a half or a third of that: sample a level near
+        // the drawn size.
+        sprite->GetTexture()->EnableMipmaps();
+    }
     return sprite;
 }
 
@@ -31,6 +36,10 @@ CardSpriteLibrary& CardSpriteLibrary::Get() {
     return library;
 }
 
+std::unique_ptr<CardSpriteLibrary> CardSpriteLibrary::BuildForBenchmark() {
+    return std::unique_ptr<CardSpriteLibrary>(new CardSpriteLibrary());
+}
+
 CardSpriteLibrary::CardSpriteLibrary() {
     Graphics::CardArt art;
     using Graphics::CardStyle;
@@ -38,15 +47,22 @@ CardSpriteLibrary::CardSpriteLibrary() {
     m_Back = ToSprite(art.Back(CardStyle::Classic), "card.back");
     m_TreasureBlankFace = ToSprite(art.BlankFace(CardStyle::TreasureHunt), "card.face.treasure");
     m_TreasureBack = ToSprite(art.Back(CardStyle::TreasureHunt), "card.back.treasure");
-    for (int red = 0; red < 2; ++red)
+    using Art = Graphics::CardArt;
+    for (int red = 0; red < 2; ++red) {
         for (int r = 1; r <= 13; ++r) {
-            m_Rank[red][r - 1] = ToSprite(art.RankGlyph(r, red == 1, Graphics::CardArt::INDEX_RANK_SIZE), "card.rank");
-            m_RankSmall[red][r - 1] = ToSprite(art.RankGlyph(r, red == 1, 34), "card.rank.small");
+            m_Rank[red][r - 1] = ToSprite(art.RankGlyph(r, red == 1, Art::INDEX_RANK_SIZE), "card.rank");
+            m_RankSmall[red][r - 1] = ToSprite(art.RankGlyph(r, red == 1, Art::SMALL_RANK_SIZE), "card.rank.small");
         }
-    for (int s = 1; s <= 4; ++s) {
-        m_Suit[s - 1] = ToSprite(art.SuitGlyph(s, Graphics::CardArt::CENTRE_SUIT_HEIGHT), "card.suit");
-        m_SuitHalf[s - 1] = ToSprite(art.SuitGlyph(s, 64), "card.suit.half");
+        for (int r = 11; r <= 13; ++r) m_Figure[red][r - 11] = ToSprite(art.CourtFigure(r, red == 1), "card.figure");
     }
+    for (int s = 1; s <= 4; ++s) {
+        m_Suit[s - 1] = ToSprite(art.RankSuitLayer(s), "card.suit");
+        m_SuitHalf[s - 1] = ToSprite(art.SuitGlyph(s, Art::MEGA_SUIT_HEIGHT), "card.suit.half");
+        m_SuitCard[s - 1] = ToSprite(art.SuitCardLayer(s), "card.suit.card");
+    }
+    m_MegaFace = ToSprite(art.MegaFaceBase(), "card.mega");
+    m_SuitFaceRed = ToSprite(art.SuitFaceBase(true), "card.suitcard.red");
+    m_SuitFaceBlack = ToSprite(art.SuitFaceBase(false), "card.suitcard.black");
     m_ArrowUp = ToSprite(art.ShiftArrowSprite(true), "card.arrow.up");
     m_ArrowDown = ToSprite(art.ShiftArrowSprite(false), "card.arrow.down");
     m_ColorRed = ToSprite(art.ColorFace(true), "card.color.red");
@@ -59,6 +75,7 @@ CardSpriteLibrary::CardSpriteLibrary() {
     m_KeyBase = ToSprite(art.KeyFaceBase(), "card.key.base");
     m_Key = ToSprite(art.KeySprite(), "card.key.key");
     m_ExtraBase = ToSprite(art.ExtraFaceBase(), "card.extra.base");
+    m_Rope = ToSprite(art.RopeSprite(), "card.rope");
 }
 
 SpritePtr CardSpriteLibrary::RankGlyph(CardRank rank, bool red) const {
@@ -68,6 +85,14 @@ SpritePtr CardSpriteLibrary::RankGlyph(CardRank rank, bool red) const {
 SpritePtr CardSpriteLibrary::RankGlyphSmall(CardRank rank, bool red) const {
     int i = RankIndex(rank);
     return i < 0 ? nullptr : m_RankSmall[red ? 1 : 0][i];
+}
+SpritePtr CardSpriteLibrary::CourtFigure(CardRank rank, bool red) const {
+    const int r = static_cast<int>(rank);
+    return r >= 11 && r <= 13 ? m_Figure[red ? 1 : 0][r - 11] : nullptr;
+}
+SpritePtr CardSpriteLibrary::SuitCardGlyph(CardSuit suit) const {
+    int i = SuitIndex(suit);
+    return i < 0 ? nullptr : m_SuitCard[i];
 }
 SpritePtr CardSpriteLibrary::SuitGlyph(CardSuit suit) const {
     int i = SuitIndex(suit);

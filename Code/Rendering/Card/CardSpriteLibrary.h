@@ -1,6 +1,7 @@
 #pragma once
 #include <map>
 #include <memory>
+#include <string>
 
 #include "Code/Game/Card/Model/CardRank.h"
 #include "Code/Game/Card/Model/CardSuit.h"
@@ -26,9 +27,16 @@ public:
     // Rank glyphs (Ace..King) in red or black, at the corner-index size and the small size.
     SpritePtr RankGlyph(CardRank rank, bool red) const;
     SpritePtr RankGlyphSmall(CardRank rank, bool red) const;
-    // Suit symbols Clubs..Spades: the large centre symbol and a half-height one for two-faced cards.
+    // The court figure of a Jack, Queen or King in red or black; none for the other ranks.
+    SpritePtr CourtFigure(CardRank rank, bool red) const;
+    // Per suit (Clubs..Spades): the rank card's suit layer (index pip and large suit), the suit symbol
+    // of a two-faced card's half, and the suit card's whole suit layer.
     SpritePtr SuitGlyph(CardSuit suit) const;
     SpritePtr SuitGlyphHalf(CardSuit suit) const;
+    SpritePtr SuitCardGlyph(CardSuit suit) const;
+    // Base faces of the two-faced card and of the suit card (red or black frame).
+    SpritePtr MegaFace() const { return m_MegaFace; }
+    SpritePtr SuitFace(bool red) const { return red ? m_SuitFaceRed : m_SuitFaceBlack; }
     // The shift arrow in white (tinted by the renderer).
     SpritePtr ArrowUp() const { return m_ArrowUp; }
     SpritePtr ArrowDown() const { return m_ArrowDown; }
@@ -41,6 +49,8 @@ public:
     SpritePtr KeyFaceBase() const { return m_KeyBase; }
     SpritePtr Key() const { return m_Key; }
     SpritePtr ExtraFaceBase() const { return m_ExtraBase; }
+    // The rope of a card that takes two hits (1.6 × 0.2 units).
+    SpritePtr Rope() const { return m_Rope; }
     // "+N" in the extra card's label style, drawn once per text.
     SpritePtr CountLabel(const std::string& text);
 
@@ -48,14 +58,18 @@ public:
     // from the face's top-left corner.
     static Engine::Vector3 FacePoint(float px, float py);
 
+    // Every sprite above drawn afresh (what the first Get() pays); for the start-up benchmark.
+    static std::unique_ptr<CardSpriteLibrary> BuildForBenchmark();
+
 private:
     CardSpriteLibrary();
 
     SpritePtr m_BlankFace, m_Back, m_TreasureBlankFace, m_TreasureBack;
-    SpritePtr m_Rank[2][13], m_RankSmall[2][13];
-    SpritePtr m_Suit[4], m_SuitHalf[4];
+    SpritePtr m_Rank[2][13], m_RankSmall[2][13], m_Figure[2][3];
+    SpritePtr m_Suit[4], m_SuitHalf[4], m_SuitCard[4];
+    SpritePtr m_MegaFace, m_SuitFaceRed, m_SuitFaceBlack;
     SpritePtr m_ArrowUp, m_ArrowDown, m_ColorRed, m_ColorBlack, m_Wild, m_Tornado, m_Windmill;
-    SpritePtr m_LockBase, m_Padlock, m_KeyBase, m_Key, m_ExtraBase;
+    SpritePtr m_LockBase, m_Padlock, m_KeyBase, m_Key, m_ExtraBase, m_Rope;
     std::map<std::string, SpritePtr> m_Labels;
 };
 

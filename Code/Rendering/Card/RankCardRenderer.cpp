@@ -21,6 +21,11 @@ void RankCardRenderer::Wire(CardSuitRenderer* suit, CardRankRenderer* large, Car
     if (small) AddDetail(small->RankRenderer());
 }
 
+void RankCardRenderer::WireFigure(CardRankRenderer* figure) {
+    m_FigureRenderer.Reset(figure);
+    if (figure) AddDetail(figure->RankRenderer());
+}
+
 void RankCardRenderer::RenderFace() {
     CardEntityRenderer::RenderFace();
     if (auto* face = FaceRenderer()) face->SetSprite(m_Face);
@@ -35,7 +40,7 @@ void RankCardRenderer::RenderBack() {
 
 void RankCardRenderer::RenderFace(CardFace face) {
     if (auto* s = m_SuitRenderer.Get()) s->SetSuit(face.Suit);
-    for (auto* r : {m_RankRendererLarge.Get(), m_RankRendererSmall.Get()})
+    for (auto* r : {m_RankRendererLarge.Get(), m_RankRendererSmall.Get(), m_FigureRenderer.Get()})
         if (r) {
             r->SetColor(GlyphColor(face.Suit));
             r->SetRank(face.Rank);
@@ -51,6 +56,7 @@ void RankCardRenderer::ApplyVariant(const std::shared_ptr<RankCardRenderingModel
 void RankCardRenderer::ApplyAlpha(float alpha) {
     if (auto* r = m_RankRendererLarge.Get()) r->SetAlpha(alpha);
     if (auto* r = m_RankRendererSmall.Get()) r->SetAlpha(alpha);
+    if (auto* r = m_FigureRenderer.Get()) r->SetAlpha(alpha);
     if (auto* s = m_SuitRenderer.Get()) s->SetAlpha(alpha);
 }
 

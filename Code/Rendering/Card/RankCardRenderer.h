@@ -20,6 +20,9 @@ public:
     virtual void RenderFace(CardFace face);
 
     void Wire(CardSuitRenderer* suit, CardRankRenderer* large, CardRankRenderer* small);
+    // The court figure: a rank glyph whose sprites are the Jack's, Queen's and King's figures (none for the
+    // other ranks); it follows the face's rank and colour like the other rank glyphs.
+    void WireFigure(CardRankRenderer* figure);
     const std::shared_ptr<Engine::Sprite>& Face() const { return m_Face; }
     const std::shared_ptr<Engine::Sprite>& Back() const { return m_Back; }
     void SetSprites(std::shared_ptr<Engine::Sprite> face, std::shared_ptr<Engine::Sprite> back) {
@@ -29,6 +32,7 @@ public:
     CardSuitRenderer* SuitGlyph() const { return m_SuitRenderer.Get(); }
     CardRankRenderer* RankLarge() const { return m_RankRendererLarge.Get(); }
     CardRankRenderer* RankSmall() const { return m_RankRendererSmall.Get(); }
+    CardRankRenderer* Figure() const { return m_FigureRenderer.Get(); }
 
 protected:
     void ApplyVariant(const std::shared_ptr<RankCardRenderingModel>& model) override;
@@ -39,6 +43,7 @@ protected:
     Engine::Handle<CardSuitRenderer> m_SuitRenderer;
     Engine::Handle<CardRankRenderer> m_RankRendererLarge;
     Engine::Handle<CardRankRenderer> m_RankRendererSmall;
+    Engine::Handle<CardRankRenderer> m_FigureRenderer;
     std::shared_ptr<Engine::Sprite> m_Face;
     std::shared_ptr<Engine::Sprite> m_Back;
 };

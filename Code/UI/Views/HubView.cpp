@@ -192,7 +192,8 @@ void HubView::OnViewLoaded(const HubViewModel& model) {
         ScheduleSettlementRoutine<HubViewStarDepositRoutine>();
         ScheduleSettlementRoutine<HubViewLevelProgressionRoutine>();
         Guarded("the star chest check", [&] {
-            if (DataSource::OfType<StarsData>().Stars() + model.GameResults->Stars >= StarsData::STAR_CHEST_CAPACITY)
+            // The win saved its stars before the hub opened: the held stars already include them.
+            if (DataSource::OfType<StarsData>().Stars() >= StarsData::STAR_CHEST_CAPACITY)
                 DisableSettlementRoutine<HubViewLevelTransitionRoutine>();
         });
         Guarded("the hourly reward check", [] {

@@ -5,10 +5,11 @@
 #include <filesystem>
 #include <fstream>
 #include <nlohmann/json.hpp>
-#include <sstream>
 #include <system_error>
 
+#include "Engine/Assets/BoundedJson.h"
 #include "Engine/Log/Log.h"
+#include "Engine/Platform/Files.h"
 
 namespace Velmora::Engine {
 
@@ -34,12 +35,18 @@ void NotificationStandIn::SetFolder(const std::string& folder) {
 }
 
 void NotificationStandIn::Load() {
-    if (m_path.empty() || !std::filesystem::exists(m_path)) return;
-    std::ifstream in(m_path, std::ios::binary);
-    std::stringstream text;
-    text << in.rdbuf();
+    // A folder that cannot be entered reads as no schedule (the error-code form never throws).
+    std::error_code missing;
+    if (m_path.empty() || !std::filesystem::exists(m_path, missing)) return;
+    const auto text = Files::ReadAll(m_path, BoundedJson::MAX_BYTES);
+    std::string error = "unreadable or too large";
+    auto parsed = text ? BoundedJson::Parse(*text, error) : std::nullopt;
+    if (!parsed) {
+        Log::Warning("[NotificationStandIn] unreadable schedule " + m_path + " (" + error + "); taking it as empty");
+        return;
+    }
     try {
-        auto j = nlohmann::json::parse(text.str());
+        const nlohmann::json& j = *parsed;
         for (auto& c : j.at("channels"))
             m_channels.push_back({c.at("id").get<std::string>(), c.at("name").get<std::string>(),
                                   c.at("description").get<std::string>(), c.at("importance").get<int>()});

@@ -1,8 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <csignal>
 #include <cstdlib>
+#include <fcntl.h>
 #include <fstream>
 #include <sstream>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include "Engine/Platform/Prefs.h"
 #include "Tests/Support/TempFolder.h"
@@ -80,6 +84,90 @@ TEST(HeadlessStartupTest, TheWholeLoopWinsLevelOneAndItsResultsOutliveTheProcess
     ASSERT_EQ(RunProgram(folder, "--build development --frames 320 --script " + hub, again), 0);
     const std::string second = ReadAll(again);
     EXPECT_NE(second.find("FetchLevelByIndex: 1"), std::string::npos) << second;
+}
+
+// Runs the loop script in `folder` and kills the program (SIGKILL) as soon as its log shows `marker`. The
+// log is read from the program's console through a pipe kept as small as the system allows, so the program
+// cannot run far past the marker before the kill lands. True when the marker was seen and the program
+// killed.
+bool RunLoopAndKillAt(const Velmora::Testing::TempFolder& folder, const std::string& marker) {
+    const std::string script = std::string(VELMORA_TEST_DATA) + "/../../tools/screens/loop.script";
+    const std::string data = folder.File("data");
+    int fds[2];
+    if (pipe(fds) != 0) return false;
+    fcntl(fds[1], F_SETPIPE_SZ, 4096);
+    const pid_t child = fork();
+    if (child < 0) return false;
+    if (child == 0) {
+        dup2(fds[1], STDERR_FILENO);
+        close(fds[0]);
+        close(fds[1]);
+        const int devNull = open("/dev/null", O_WRONLY);
+        dup2(devNull, STDOUT_FILENO);
+        if (chdir(folder.Path().c_str()) != 0) _exit(126);
+        execl(VELMORA_BINARY, VELMORA_BINARY, "--headless", "--offline", "--build", "development", "--data-dir",
+              data.c_str(), "--frames", "1400", "--script", script.c_str(), static_cast<char*>(nullptr));
+        _exit(127);
+    }
+    close(fds[1]);
+    std::string text;
+    char buffer[256];
+    bool seen = false;
+    ssize_t n;
+    while (!seen && (n = read(fds[0], buffer, sizeof buffer)) > 0) {
+        text.append(buffer, static_cast<size_t>(n));
+        seen = text.find(marker) != std::string::npos;
+    }
+    if (seen) kill(child, SIGKILL);
+    close(fds[0]);
+    int status = 0;
+    waitpid(child, &status, 0);
+    return seen && WIFSIGNALED(status);
+}
+
+struct SavedWin {
+    int level, stars, lives, coins;
+};
+SavedWin ReadSavedWin(const Velmora::Testing::TempFolder& folder) {
+    using Velmora::Engine::Prefs;
+    SavedWin saved{-1, -1, -1, -1};
+    if (!Prefs::Open(folder.File("data/prefs.sqlite"))) return saved;
+    saved = {Prefs::GetInt("VLData_LvlIndex", 0), Prefs::GetInt("VLData_Stars", 0), Prefs::GetInt("VLData_LifeCount", 5),
+             Prefs::GetInt("VLData_BalCoin", 10000)};
+    Prefs::Close();
+    return saved;
+}
+
+// The real program killed right after the win: the win is in the store whole or not at all. Killed at the
+// win's own log line, the kill may land before or after the save; killed when the level-complete screen is
+// shown (before the hub has flown a single star in), the whole win is there, its stars included.
+TEST(HeadlessStartupTest, AKillRightAfterTheWinKeepsAllOfTheWinOrNoneOfIt) {
+    for (const char* marker : {"Game.OnWantsExitTransition(context: Win)", "screenshot written to loop_win.png"}) {
+        SCOPED_TRACE(marker);
+        Velmora::Testing::TempFolder folder;
+        ASSERT_TRUE(RunLoopAndKillAt(folder, marker));
+        const SavedWin saved = ReadSavedWin(folder);
+        const bool whole = saved.level == 1 && saved.stars == 3 && saved.lives == 5 && saved.coins > 10000;
+        const bool none = saved.level == 0 && saved.stars == 0 && saved.lives == 4 && saved.coins == 10000;
+        EXPECT_TRUE(whole || none) << "level " << saved.level << ", stars " << saved.stars << ", lives " << saved.lives
+                                   << ", coins " << saved.coins;
+        if (std::string(marker).find("loop_win") != std::string::npos) EXPECT_TRUE(whole);
+    }
+}
+
+// A normal quit a few frames after the win (well inside the hub's star flight that used to save the stars)
+// keeps the whole win.
+TEST(HeadlessStartupTest, AQuitSoonAfterTheWinKeepsTheWholeWin) {
+    Velmora::Testing::TempFolder folder;
+    const std::string script = std::string(VELMORA_TEST_DATA) + "/../../tools/screens/loop.script";
+    ASSERT_EQ(RunProgram(folder, "--build development --frames 1010 --script " + script, folder.File("quit.log")), 0);
+    const std::string text = ReadAll(folder.File("quit.log"));
+    ASSERT_NE(text.find("Game.OnWantsExitTransition(context: Win)"), std::string::npos) << text;
+    const SavedWin saved = ReadSavedWin(folder);
+    EXPECT_EQ(saved.level, 1);
+    EXPECT_EQ(saved.stars, 3);
+    EXPECT_EQ(saved.lives, 5);
+    EXPECT_GT(saved.coins, 10000);
 }
 
 } // namespace

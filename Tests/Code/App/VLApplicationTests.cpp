@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <stdexcept>
 
 #include "Code/App/GameScenes.h"
@@ -8,9 +9,11 @@
 #include "Code/Config/ProductResolver.h"
 #include "Code/Data/DataSource.h"
 #include "Code/Seams/StartupSeams.h"
+#include "Code/UI/Helpers/SavingFailedNotice.h"
 #include "Code/Utility/NetworkUtility.h"
 #include "Code/VLApplication.h"
 #include "Engine/Assets/AssetRoot.h"
+#include "Engine/Platform/AppInfo.h"
 #include "Engine/Platform/Prefs.h"
 #include "Tests/Support/EngineFixture.h"
 #include "Tests/Support/LoopbackHttpServer.h"
@@ -236,9 +239,14 @@ TEST_F(VLApplicationTest, MissingPackagedFileStopsAtItsStep) {
     Step(50);
     AssetRoot::Reset();
     EXPECT_TRUE(Log::Contains("failed to read the packaged file 'config/products.json'", LogLevel::Error));
+    EXPECT_TRUE(Log::Contains("[VLApplication] start-up stopped at step 2 (product catalogue): failed to read the "
+                              "packaged file 'config/products.json': missing",
+                              LogLevel::Error));
     EXPECT_EQ(LoggedSteps(), StepsUpTo(2));
     EXPECT_EQ(VLApplication::ConfigSource(), nullptr);
     EXPECT_FALSE(App()->Initialised());
+    // In a window the launch screen stays as the failed step left it: nothing asks the program to end.
+    EXPECT_FALSE(Engine::AppInfo::QuitRequested());
 }
 
 TEST_F(VLApplicationTest, ThrowingViewStepStopsAtStepOne) {
@@ -347,3 +355,21 @@ TEST_F(VLApplicationTest, SecondLoadOfTheGameSceneRunsOneStartUpAndOneDataTick) 
 }
 
 } // namespace
+
+// The game scene carries the notice that progress cannot be saved: shown while the store cannot save (here
+// a store whose folder is missing), gone once a retry got through.
+TEST_F(VLApplicationTest, TheGameSceneShowsANoticeWhileProgressCannotBeSaved) {
+    Testing::TempFolder folder;
+    const std::string missing = folder.File("missing");
+    EXPECT_FALSE(Prefs::Open(missing + "/" + Prefs::FILE_NAME));
+    LoadGame();
+    Step(2);
+    auto* notice = SceneManager::FindComponent<UI::SavingFailedNotice>(true);
+    ASSERT_NE(notice, nullptr);
+    EXPECT_TRUE(notice->Shown());
+    std::filesystem::create_directories(missing);
+    Prefs::RetryNow();
+    Step();
+    EXPECT_FALSE(notice->Shown());
+    Prefs::OpenInMemory();
+}

@@ -43,7 +43,11 @@ TEST(CardArt, EveryFaceIsACardShapedImage) {
         EXPECT_EQ(face.Height(), 310) << name;
         EXPECT_EQ(face.At(0, 0).a, 0) << name << ": rounded corner is transparent";
         EXPECT_EQ(face.At(199, 309).a, 0) << name;
-        EXPECT_EQ(face.At(100, 0).a, 255) << name << ": edges are solid";
+        // A transparent rim around the body, so a filtered, turned copy fades its edge out.
+        EXPECT_EQ(face.At(100, 0).a, 0) << name << ": margin is transparent";
+        EXPECT_EQ(face.At(0, 155).a, 0) << name;
+        EXPECT_EQ(face.At(100, CardArt::MARGIN + 1).a, 255) << name << ": the body's edge is solid";
+        EXPECT_EQ(face.At(CardArt::MARGIN + 1, 155).a, 255) << name;
         EXPECT_EQ(face.At(100, 155).a, 255) << name;
     }
 }

@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include "Code/Serialization/BinarySerializer.h"
+#include "Code/Serialization/NrbfFormat.h"
 #include "Code/Serialization/NrbfWriter.h"
 #include "Engine/Log/Log.h"
 
@@ -132,6 +133,13 @@ TEST_F(BinarySerializerFiles, UnreadableFileIsKeptAsideBeforeTheNextSave) {
     BinarySerializer::Serialize(m_Path, OLD_RECORD);
     EXPECT_EQ(ReadRaw(m_Path.string() + ".bad"), "not a save file");
     EXPECT_EQ(BinarySerializer::Deserialize(m_Path), OLD_RECORD);
+
+    // A second unreadable file is kept under the next number, never over the first.
+    WriteRaw("damaged again");
+    BinarySerializer::Serialize(m_Path, NEW_RECORD);
+    EXPECT_EQ(ReadRaw(m_Path.string() + ".bad"), "not a save file");
+    EXPECT_EQ(ReadRaw(m_Path.string() + ".bad.2"), "damaged again");
+    EXPECT_TRUE(Log::Contains("kept the unreadable save file aside as Restoration.dat.bad.2"));
 }
 
 TEST_F(BinarySerializerFiles, UnwritableValueGivesTheSerializeFailureAndKeepsTheFile) {
@@ -144,6 +152,34 @@ TEST_F(BinarySerializerFiles, UnwritableValueGivesTheSerializeFailureAndKeepsThe
                   "failed to serialize object.. Reason: the chapter identifier is longer than 4096 bytes");
     }
     EXPECT_EQ(BinarySerializer::Deserialize(m_Path), OLD_RECORD);
+}
+
+// Strings and a list each within their limits used to add up to a file the reader then refused: the writer
+// now stops at exactly the reader's file limit, says so in the log and leaves the saved file alone.
+TEST_F(BinarySerializerFiles, WriterRefusesAFileBeyondTheReadersLimitAndKeepsTheOldOne) {
+    SaveDataPackage record{0, std::string("area"), {}};
+    while (NrbfWriter::Write(record).size() + 2200 < NrbfFormat::MAX_FILE_BYTES)
+        record.TasksCompleted.push_back(std::string(2000, 't'));
+    // A task of 128 to 4096 bytes takes its length + 7 (record byte, object id, two length bytes).
+    record.TasksCompleted.push_back(std::string(NrbfFormat::MAX_FILE_BYTES - NrbfWriter::Write(record).size() - 7, 'u'));
+    ASSERT_EQ(NrbfWriter::Write(record).size(), NrbfFormat::MAX_FILE_BYTES);
+    BinarySerializer::Serialize(m_Path, record);
+    EXPECT_EQ(BinarySerializer::Deserialize(m_Path), record) << "the largest file the writer makes is read back";
+
+    BinarySerializer::Serialize(m_Path, OLD_RECORD);
+    record.TasksCompleted.back() += 'v'; // one byte beyond
+    try {
+        BinarySerializer::Serialize(m_Path, record);
+        FAIL();
+    } catch (const SerializationException& e) {
+        EXPECT_EQ(std::string(e.what()), "failed to serialize object.. Reason: the record takes 1048577 bytes, more "
+                                         "than the file limit of 1048576");
+    }
+    EXPECT_TRUE(Log::Contains("[BinarySerializer] not saved to Restoration.dat, the save file there is kept: the record "
+                              "takes 1048577 bytes",
+                              Velmora::Engine::LogLevel::Error));
+    EXPECT_EQ(BinarySerializer::Deserialize(m_Path), OLD_RECORD);
+    EXPECT_FALSE(fs::exists(m_Folder / "Restoration.dat.tmp"));
 }
 
 TEST_F(BinarySerializerFiles, ProcessKilledDuringSaveLeavesTheOldFileIntact) {

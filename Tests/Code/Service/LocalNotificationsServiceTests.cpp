@@ -107,6 +107,16 @@ TEST_F(LocalNotificationsTest, AnUnreadableScheduleFileIsTakenAsEmpty) {
     EXPECT_EQ(NotificationStandIn::Instance().Scheduled().size(), 7u);
 }
 
+// A data folder the file system refuses (here a name longer than it allows) reads as no schedule; before,
+// the check for the file threw and the game scene was never built (a black screen).
+TEST_F(LocalNotificationsTest, AnUnusableDataFolderReadsAsNoScheduleWithoutThrowing) {
+    const std::string unusable = (dir / std::string(300, 'x') / "velmora").string();
+    EXPECT_NO_THROW(NotificationStandIn::Instance().SetFolder(unusable));
+    EXPECT_TRUE(NotificationStandIn::Instance().Scheduled().empty());
+    OnlineStart();
+    EXPECT_EQ(NotificationStandIn::Instance().Scheduled().size(), 7u); // kept for the run
+}
+
 TEST_F(LocalNotificationsTest, OpenedFromNotificationLogsTheEventByNameOnly) {
     auto* s = SceneObject::Create("Notifications")->AddComponent<LocalNotificationsService>();
     s->OpenedFromNotification();

@@ -121,3 +121,22 @@ TEST(Script, TapsBecomeDownAndUpAndBadLinesAreNamed) {
     EXPECT_FALSE(Application::ParseScript("5 jump\n", err));
     EXPECT_NE(err.find("line 1"), std::string::npos);
 }
+
+// The frame loop plays events in list order and stops at the first one still ahead: a tap's release, added
+// for the next frame, must not sit before a line written for the tap's own frame.
+TEST(Script, EventsAreInFrameOrderWithSameFrameLinesInLineOrder) {
+    std::string err;
+    auto s = Application::ParseScript("10 tap 1 2\n10 key A\n11 move 3 4\n", err);
+    ASSERT_TRUE(s) << err;
+    std::vector<std::pair<long long, std::string>> got;
+    for (const auto& e : *s) got.emplace_back(e.frame, e.verb);
+    const std::vector<std::pair<long long, std::string>> expected = {
+        {10, "tap"}, {10, "key"}, {11, "up"}, {11, "keyup"}, {11, "move"}};
+    EXPECT_EQ(got, expected);
+    EXPECT_TRUE(Application::ParseScript("0 quit\n1000000000 quit\n", err)) << err;
+    auto point = Application::ParseScript("1 move 12.5 -3\n", err);
+    ASSERT_TRUE(point) << err;
+    EXPECT_EQ((*point)[0].x, 12.5f);
+    EXPECT_EQ((*point)[0].y, -3.0f);
+    EXPECT_FALSE(Application::ParseScript("1 move 1e99 2\n", err)) << "beyond a float";
+}

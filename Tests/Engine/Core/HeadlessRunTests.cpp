@@ -3,6 +3,9 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <string>
+#include <sys/wait.h>
+#include <unistd.h>
 
 // Runs the real program headless, as CI and tools do.
 TEST(HeadlessRun, WritesAScreenshotOfTheLastFrame) {
@@ -25,4 +28,67 @@ TEST(HeadlessRun, UnknownOptionFailsWithOneMessage) {
     std::string cmd = std::string(VELMORA_BINARY) + " --no-such-option > /dev/null 2>&1";
     int rc = std::system(cmd.c_str());
     EXPECT_EQ(WEXITSTATUS(rc), 2);
+}
+
+namespace {
+struct BadInput {
+    const char* name;
+    std::string options;     // after --headless --data-dir DIR; SCRIPT is replaced by the case's script file
+    std::string script;      // written to the script file when not empty
+    std::string message;     // part of what the program prints on stderr
+};
+
+std::string Slurp(const std::filesystem::path& path) {
+    std::ifstream in(path);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+}
+} // namespace
+
+// Bad command lines and scripts used to be taken as they came: an out-of-order script line silently held back
+// every later line, trailing words and negative or huge frames (which overflowed) were accepted, a folder read
+// as an empty script, and an empty --data-dir meant the default folder. Each is now refused before anything is
+// opened, with one clear message and status 2, and no store is left open behind.
+TEST(HeadlessRun, BadCommandLinesAndScriptsAreRefusedWithStatusTwo) {
+    const BadInput cases[] = {
+        {"empty data folder", "--data-dir ''", "", "option --data-dir needs a value, not an empty text"},
+        {"empty script name", "--script ''", "", "option --script needs a value, not an empty text"},
+        {"negative frame limit", "--frames -5", "", "--frames needs a whole number from 1 to 1000000000, not '-5'"},
+        {"huge frame limit", "--frames 99999999999999999999", "", "--frames needs a whole number from 1 to 1000000000"},
+        {"signed seed", "--seed +3", "", "--seed needs a whole number from 0 to"},
+        {"missing asset folder", "--assets /nonexistent/velmora-assets", "", "the asset folder '/nonexistent/velmora-assets'"},
+        {"missing script", "--script /nonexistent/velmora.script", "", "the script '/nonexistent/velmora.script' does not exist"},
+        {"folder as script", "--script /tmp", "", "the script '/tmp' is not a file"},
+        {"lines out of order", "--script SCRIPT", "10 key Escape\n# a comment\n20 tap 1 2\n10 quit\n",
+         "line 4: frame 10 comes before frame 20 of line 3; lines must be in frame order"},
+        {"trailing word", "--script SCRIPT", "5 tap 540 960 twice\n", "line 1: unexpected 'twice' after the tap action"},
+        {"quit with a value", "--script SCRIPT", "5 quit now\n", "line 1: unexpected 'now' after the quit action"},
+        {"negative frame", "--script SCRIPT", "-3 quit\n", "line 1: expected a frame number from 0 to 1000000000, not '-3'"},
+        {"frame that would overflow", "--script SCRIPT", "9223372036854775807 tap 1 1\n",
+         "line 1: expected a frame number from 0 to 1000000000"},
+        {"frame beyond the limit", "--script SCRIPT", "1000000001 quit\n", "line 1: expected a frame number"},
+        {"point that is not a number", "--script SCRIPT", "4 tap 540 nan\n", "line 1: tap needs x and y (finite numbers)"},
+        {"focus of two", "--script SCRIPT", "4 focus 2\n", "line 1: focus needs 0 or 1"},
+        {"action without frame", "--script SCRIPT", "tap 1 2\n", "line 1: expected a frame number"},
+    };
+    const auto dir = std::filesystem::temp_directory_path() / ("velmora-bad-input-" + std::to_string(::getpid()));
+    for (const BadInput& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::filesystem::remove_all(dir);
+        std::filesystem::create_directories(dir);
+        std::string options = c.options;
+        if (const auto at = options.find("SCRIPT"); at != std::string::npos) {
+            options.replace(at, 6, (dir / "input.script").string());
+            std::ofstream(dir / "input.script") << c.script;
+        }
+        const std::string cmd = "timeout 60 " + std::string(VELMORA_BINARY) + " --headless --data-dir " +
+                                (dir / "data").string() + " " + options + " > " + (dir / "out.txt").string() + " 2>&1";
+        const int rc = std::system(cmd.c_str());
+        ASSERT_TRUE(WIFEXITED(rc));
+        EXPECT_EQ(WEXITSTATUS(rc), 2);
+        const std::string out = Slurp(dir / "out.txt");
+        EXPECT_NE(out.find(c.message), std::string::npos) << out;
+        EXPECT_FALSE(std::filesystem::exists(dir / "data" / "prefs.sqlite-wal"));
+        EXPECT_FALSE(std::filesystem::exists(dir / "data" / "prefs.sqlite-shm"));
+    }
+    std::filesystem::remove_all(dir);
 }

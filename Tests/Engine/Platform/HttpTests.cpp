@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <map>
 #include <optional>
 #include <thread>
 
@@ -175,4 +176,54 @@ TEST_F(HttpTest, ShutdownAbortsTransfersInFlight) {
     Http::Get(m_server.Url("/ok"), {}, 5000, [&](const HttpResponse& r) { again = r; });
     ASSERT_TRUE(PollUntil([&] { return again.has_value(); }));
     EXPECT_EQ(again->status, 200);
+}
+
+// A POST used to be redirected like a GET, and libcurl sends the body again on a 307 or 308: a POST now
+// stops at any redirect, which is its answer, and the body reaches only the address it was meant for.
+TEST_F(HttpTest, PostIsNeverRedirectedAndItsBodyIsSentOnce) {
+    m_server.Route("/target", Status(200, "took it"));
+    for (int status : {301, 302, 303, 307, 308}) m_server.Redirect("/post-" + std::to_string(status), "/target", status);
+    std::map<int, std::optional<HttpResponse>> results;
+    for (int status : {301, 302, 303, 307, 308})
+        Http::Post(m_server.Url("/post-" + std::to_string(status)), "secret=1", {}, 5000,
+                   [&results, status](const HttpResponse& r) { results[status] = r; });
+    ASSERT_TRUE(PollUntil([&] { return results.size() == 5 && Http::Pending() == 0; }));
+    for (const auto& [status, result] : results) {
+        ASSERT_TRUE(result.has_value());
+        EXPECT_EQ(result->status, status);
+        EXPECT_FALSE(result->Ok());
+    }
+    ASSERT_EQ(m_server.Received().size(), 5u);
+    for (const auto& r : m_server.Received()) {
+        EXPECT_EQ(r.method, "POST");
+        EXPECT_NE(r.target, "/target") << "the body followed a redirect";
+    }
+
+    // A GET still follows its redirects.
+    std::optional<HttpResponse> got;
+    Http::Get(m_server.Url("/post-307"), {}, 5000, [&](const HttpResponse& r) { got = r; });
+    ASSERT_TRUE(PollUntil([&] { return got.has_value(); }));
+    EXPECT_EQ(got->status, 200);
+    EXPECT_EQ(got->body, "took it");
+}
+
+// Redirects used to be allowed from https to plain http. The loopback server speaks only plain http, so the
+// https side of the rule is checked on the list handed to libcurl; the http side is checked on the wire.
+TEST_F(HttpTest, RedirectsFromHttpsStayOnHttps) {
+    const struct {
+        const char* url;
+        const char* protocols;
+    } cases[] = {{"https://example.org/", "https"},
+                 {"HTTPS://example.org/a", "https"},
+                 {"http://example.org/", "http,https"},
+                 {"Http://example.org/", "http,https"},
+                 {"https", "http,https"}};
+    for (const auto& c : cases) EXPECT_STREQ(Http::RedirectProtocols(c.url), c.protocols) << c.url;
+
+    // Plain http may be redirected to plain http (and, not shown here, up to https), never to another scheme.
+    m_server.Route("/ok", Status(200));
+    m_server.Redirect("/plain", m_server.Url("/ok"));
+    m_server.Redirect("/to-ftp", "ftp://127.0.0.1/x");
+    EXPECT_EQ(Http::Head(m_server.Url("/plain"), 2000), 200);
+    EXPECT_EQ(Http::Head(m_server.Url("/to-ftp"), 2000), 0);
 }

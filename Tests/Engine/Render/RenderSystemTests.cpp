@@ -255,6 +255,35 @@ TEST_F(Rendering, TexturesUploadLazilyToEachContextAndFollowPixelChanges) {
     EXPECT_EQ(PixelAtWorld(second, 0, 0), (std::array<std::uint8_t, 4>{0, 255, 0, 255}));
 }
 
+TEST_F(Rendering, AMipmappedSpriteDrawnSmallShowsTheMeanOfItsTexels) {
+    SoftwareRenderTarget target(100, 100);
+    ASSERT_TRUE(target.Valid());
+    // A one-texel checker of opaque red and clear texels, 16 texels drawn over 4 pixels.
+    std::vector<std::uint8_t> px(16 * 16 * 4, 0);
+    for (int y = 0; y < 16; ++y)
+        for (int x = 0; x < 16; ++x)
+            if ((x + y) % 2 == 0) px[static_cast<size_t>((y * 16 + x) * 4)] = px[static_cast<size_t>((y * 16 + x) * 4 + 3)] = 255;
+    auto plain = Sprite::FromPixels(16, 16, px.data(), {0.5f, 0.5f}, 40.0f);
+    auto mipmapped = Sprite::FromPixels(16, 16, px.data(), {0.5f, 0.5f}, 40.0f);
+    mipmapped->GetTexture()->EnableMipmaps();
+    EXPECT_EQ(mipmapped->GetTexture()->LevelFor(1.0f), 0);
+    EXPECT_EQ(mipmapped->GetTexture()->LevelFor(4.0f), 2);
+    EXPECT_EQ(plain->GetTexture()->LevelFor(4.0f), 0);
+    auto* r = SceneObject::Create("s")->AddComponent<SpriteRenderer>();
+    r->SetSprite(plain);
+    RenderSystem::DrawFrame(target.Context());
+    const std::uint8_t sampled = PixelAtWorld(target, 0.05f, 0.05f)[0];
+    EXPECT_TRUE(sampled == 0 || sampled == 255) << "nearest texels without mipmaps: " << int(sampled);
+    r->SetSprite(mipmapped);
+    RenderSystem::DrawFrame(target.Context());
+    for (float x : {-0.15f, 0.05f})
+        for (float y : {-0.15f, 0.05f}) {
+            const auto p = PixelAtWorld(target, x, y);
+            EXPECT_NEAR(p[0], 128, 20) << "half-covered red on black at " << x << ", " << y;
+            EXPECT_EQ(p[1], 0);
+        }
+}
+
 TEST_F(Rendering, DrawerRegisteredOnTheFrameLoop) {
     SoftwareRenderTarget target(100, 100);
     RenderSystem::Install();

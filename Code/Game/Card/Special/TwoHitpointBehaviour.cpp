@@ -8,6 +8,7 @@
 #include "Code/Game/Card/Kinds/MegaCard.h"
 #include "Code/Game/Card/Special/RopeAnimationPlayer.h"
 #include "Code/Game/Card/Special/TwoHitpointClearBehaviour.h"
+#include "Code/Rendering/Card/CardSpriteLibrary.h"
 #include "Engine/Core/SceneObject.h"
 #include "Engine/Core/Transform.h"
 #include "Engine/Log/Log.h"
@@ -18,24 +19,8 @@
 namespace Velmora::Game::Card {
 
 namespace {
-// A band of twisted rope across the card, drawn once.
-std::shared_ptr<Engine::Sprite> RopeSprite() {
-    static std::shared_ptr<Engine::Sprite> sprite = [] {
-        const int w = 96, h = 12;
-        std::vector<std::uint8_t> px(static_cast<size_t>(w * h * 4));
-        for (int y = 0; y < h; ++y)
-            for (int x = 0; x < w; ++x) {
-                bool strand = ((x + y * 2) / 5) % 2 == 0;
-                std::uint8_t* p = &px[static_cast<size_t>((y * w + x) * 4)];
-                p[0] = strand ? 181 : 139;
-                p[1] = strand ? 134 : 98;
-                p[2] = strand ? 80 : 54;
-                p[3] = (y == 0 || y == h - 1) ? 160 : 255;
-            }
-        return Engine::Sprite::FromPixels(w, h, px.data(), {0.5f, 0.5f}, 60.0f);
-    }();
-    return sprite;
-}
+// A band of twisted rope across the card, from the card art.
+std::shared_ptr<Engine::Sprite> RopeSprite() { return CardSpriteLibrary::Get().Rope(); }
 
 float EaseInOutBack(float t) {
     const float c1 = 1.70158f, c2 = c1 * 1.525f;

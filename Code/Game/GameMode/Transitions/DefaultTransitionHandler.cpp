@@ -2,9 +2,13 @@
 
 #include "Code/Audio/AudioHandler.h"
 #include "Code/Audio/MusicCue.h"
+#include "Code/Data/BalanceData.h"
+#include "Code/Data/LivesData.h"
 #include "Code/Data/ProgressionData.h"
+#include "Code/Data/StarsData.h"
 #include "Code/Game/GameMode/Transitions/InterimLevelRoutines.h"
 #include "Engine/Log/Log.h"
+#include "Engine/Platform/Prefs.h"
 
 namespace Velmora::Game {
 
@@ -41,9 +45,18 @@ void DefaultTransitionHandler::OpenHubBehindCurtain(std::shared_ptr<GameResults>
 }
 
 void DefaultTransitionHandler::TransitionFromWin(GameMode& game, std::shared_ptr<GameResults> results) {
-    Data::DataSource::OfType<Data::ProgressionData>().SetLevelIndex(game.GameContents->LevelNumber);
-    LogLevelCompletionAnalytics(*game.GameContents, results.get());
-    Data::DataSource::OfType<Data::LivesData>().RestoreLife();
+    {
+        // Everything the win earns is saved together, now: a kill or a failing store never leaves the
+        // level advanced without its life, coins or stars. The screens that follow only show them.
+        Engine::Prefs::Transaction save;
+        Data::DataSource::OfType<Data::ProgressionData>().SetLevelIndex(game.GameContents->LevelNumber);
+        LogLevelCompletionAnalytics(*game.GameContents, results.get());
+        Data::DataSource::OfType<Data::LivesData>().RestoreLife();
+        if (results) {
+            Data::BalanceData::DepositCoins(COIN_SOURCE, results->Coins);
+            Data::DataSource::OfType<Data::StarsData>().DepositWonStars(results->Stars);
+        }
+    }
     auto* sequence = InterimLevelCompleteSequence::Create(game, results);
     Engine::Handle<GameMode> gameHandle(&game);
     Engine::Handle<DefaultTransitionHandler> self(this);

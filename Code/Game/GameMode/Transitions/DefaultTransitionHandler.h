@@ -9,6 +9,7 @@
 #include "Code/Game/GameMode/GameTransitionHandler.h"
 #include "Code/Game/GameMode/ISessionViews.h"
 #include "Code/Service/Analytics/AnalyticsManager.h"
+#include "Engine/Log/Log.h"
 
 namespace Velmora::Game {
 
@@ -17,6 +18,9 @@ namespace Velmora::Game {
 // (win), the fail animation and the retry offer (loss), or the fail animation and the hub (quit).
 class DefaultTransitionHandler : public GameTransitionHandler {
 public:
+    // The source of the win's coin deposit.
+    static constexpr const char* COIN_SOURCE = "level_complete";
+
     template <class T>
     void TransitionToGame(std::shared_ptr<GameModeContents> contents);
     void TransitionToGame(std::shared_ptr<GameModeContents> contents) override;
@@ -55,7 +59,15 @@ void DefaultTransitionHandler::TransitionToGame(std::shared_ptr<GameModeContents
         T* created = nullptr;
         if (GameSessionInitialisationRoutine* r = routineHandle.Get()) r->Initialise<T>(contents, created);
         game->Reset(created);
-        Data::DataSource::OfType<Data::LivesData>().ConsumeLife();
+        auto& lives = Data::DataSource::OfType<Data::LivesData>();
+        const int before = lives.Lives();
+        lives.ConsumeLife();
+        // A level that cannot be dealt (no rack card) is not an attempt: the life it took comes back.
+        if (created && lives.Lives() < before)
+            created->OnSessionCannotBegin = [](GameMode&) {
+                Engine::Log::Info("[GameMode] the level cannot begin; its life is given back");
+                Data::DataSource::OfType<Data::LivesData>().RestoreLife();
+            };
     };
     FadeOutHubMusic();
     Services::AnalyticsManager::SetContext(Data::LevelProvider::IsBonus() ? Services::GameSessionContext::end_of_content

@@ -1,6 +1,5 @@
 #include "Code/Game/GameMode/Transitions/InterimLevelRoutines.h"
 
-#include "Code/Data/BalanceData.h"
 #include "Code/Game/GameMode/GameMode.h"
 #include "Code/Game/GameMode/ISessionViews.h"
 #include "Code/Game/GameMode/SessionInputScope.h"
@@ -11,7 +10,6 @@ namespace Velmora::Game {
 InterimLevelCompleteSequence* InterimLevelCompleteSequence::Create(GameMode& game, std::shared_ptr<GameResults> results) {
     auto* sequence = Routine::Create<InterimLevelCompleteSequence>();
     sequence->m_Results = results;
-    if (results && results->Coins > 0) Data::BalanceData::DepositCoins("level_complete", results->Coins);
     Engine::Handle<InterimLevelCompleteSequence> self(sequence);
     if (ISessionViews* views = ISessionViews::Current())
         views->OpenLevelComplete(game, results, [self] {

@@ -10,9 +10,9 @@ namespace Velmora::Game {
 
 class GameMode;
 
-// The least level-complete sequence: pays the coins at once, shows the win banner, and when the player
-// continues unloads the game screen and reports its end (exit context 0, default). Replaced by the full
-// sequence (rack-up, restoration token) when that lands.
+// The least level-complete sequence: shows the win banner (the win's coins were paid and saved by the
+// transition handler with the rest of the win), and when the player continues unloads the game screen and
+// reports its end (exit context 0, default). Replaced by the full sequence (rack-up) when that lands.
 class InterimLevelCompleteSequence : public Routine {
 public:
     static InterimLevelCompleteSequence* Create(GameMode& game, std::shared_ptr<GameResults> results);

@@ -144,6 +144,21 @@ TEST(LevelDatabaseSerializer, UnreadableFilesThrowTheNotFoundMessage) {
                  std::runtime_error);
 }
 
+// A warning about a level's thresholds printed the whole value, however large (and a deep one overflowed the
+// stack while being printed); it now carries a short excerpt and the level still loads with the default.
+TEST(LevelDatabaseSerializer, ThresholdWarningCarriesAShortExcerpt) {
+    Log::ClearCaptured();
+    std::string thresholds = "[";
+    for (int i = 0; i < 100000; ++i) thresholds += (i ? ",[" : "[") + std::to_string(i) + "]";
+    thresholds += "]";
+    const auto db = LevelDatabaseSerializer::FromText(
+        R"({"type": "LevelDatabase", "Levels": [{"name": "Wide", "starThresholds": )" + thresholds + "}]}", "x");
+    ASSERT_EQ(Names(*db), std::vector<std::string>{"Wide"});
+    EXPECT_EQ(db->FetchLevelByIndex(0)->StarThresholds(), (std::vector<int>{0, 0, 0}));
+    ASSERT_EQ(Log::Count("star thresholds [[0],[1],[2]"), 1);
+    for (const auto& entry : Log::Captured()) EXPECT_LT(entry.text.size(), 300u);
+}
+
 TEST(LevelDatabaseSerializer, AssetPathsStayUnderTheRoot) {
     for (const char* path : {"../Level/BadLevels", "/etc/passwd", "", "Level/../../x"}) {
         SCOPED_TRACE(path);

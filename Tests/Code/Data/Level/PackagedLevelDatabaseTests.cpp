@@ -47,11 +47,16 @@ TEST_P(PackagedDatabase, LoadsInFullAndEveryLevelPassesValidation) {
         ASSERT_NE(level->RackedCards()[0], nullptr);
         EXPECT_TRUE(Game::ClearRules::IsClearableTop(level->RackedCards()[0]->Kind()));
         for (const auto& record : level->BoardCards()) {
-            // Card centres stay inside the visible board area.
-            EXPECT_GE(record->Position().x, -1.8f);
-            EXPECT_LE(record->Position().x, 1.8f);
-            EXPECT_GE(record->Position().y, -1.2f);
-            EXPECT_LE(record->Position().y, 2.6f);
+            // Whole cards stay inside the board area that the table camera frames (a little slack for the
+            // tilt of single cards).
+            const Engine::Vector2 p = record->Position();
+            const float r = record->Angle() * 3.14159265f / 180.0f;
+            const float ex = 0.5f * std::abs(std::cos(r)) + 0.775f * std::abs(std::sin(r));
+            const float ey = 0.5f * std::abs(std::sin(r)) + 0.775f * std::abs(std::cos(r));
+            EXPECT_GE(p.x - ex, -4.65f - 0.06f);
+            EXPECT_LE(p.x + ex, 4.65f + 0.06f);
+            EXPECT_GE(p.y - ey, -1.8f - 0.06f);
+            EXPECT_LE(p.y + ey, 2.8f + 0.06f);
             EXPECT_NE(record->Kind(), CardKind::TornadoCard);
             EXPECT_NE(record->Kind(), CardKind::WindmillCard);
         }

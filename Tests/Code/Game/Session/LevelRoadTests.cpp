@@ -63,6 +63,9 @@ TEST_F(SessionFixture, AWonLevelScoresItsStreakAdvancesTheLevelAndGivesTheLifeBa
     EXPECT_EQ(Data::ProgressionData::LevelNumber(), 2);
     EXPECT_EQ(Lives(), 5);
     EXPECT_EQ(Data::BalanceData::GetBalance(Data::BalanceType::Coins), coinsBefore + 201);
+    // The stars are saved with the rest of the win, before the hub shows them flying in.
+    EXPECT_EQ(Engine::Prefs::GetInt("VLData_Stars", -1), 2);
+    EXPECT_EQ(Engine::Prefs::GetInt("VLData_BalCoin", -1), coinsBefore + 201);
     EXPECT_TRUE(Logged("level_completed"));
     EXPECT_EQ(events, (std::vector<std::string>{"created", "completed"}));
 

@@ -190,8 +190,11 @@ TEST_F(HubSettlementTest, EveryHubAnnouncesItsCreationOnceToTheSettlingSubsystem
     EXPECT_EQ(announced, 2);
 }
 
-TEST_F(HubSettlementTest, AWinShowsTheLevelJustWonThenTheNewOneAndSavesTheStars) {
+// The win saved its two stars before the hub opened: the hub shows them flying in (the star count reads
+// the saved stars less those still in flight) and never adds them a second time.
+TEST_F(HubSettlementTest, AWinShowsTheLevelJustWonThenTheNewOneAndItsSavedStarsLanding) {
     SetLevelNumber(4); // level 3 was just won
+    Data::DataSource::OfType<Data::StarsData>().SetStars(7);
     UI::HubGameResults results;
     results.Stars = 2;
     HubView* hub = OpenHub(results);
@@ -201,10 +204,19 @@ TEST_F(HubSettlementTest, AWinShowsTheLevelJustWonThenTheNewOneAndSavesTheStars)
         auto* state = dynamic_cast<UI::HubViewPlayButtonPrefixedState*>(button->CurrentRenderState());
         return state->m_LevelLabel.Get()->Text();
     };
+    Engine::SceneObject* starsChip = Find(hub->Owner(), "Stars");
+    ASSERT_NE(starsChip, nullptr);
+    auto* starsLabel = starsChip->GetComponentInChildren<Engine::UI::Label>(true);
+    ASSERT_NE(starsLabel, nullptr);
     EXPECT_EQ(label(), "Level 3");
+    StepDt();
+    EXPECT_EQ(starsLabel->Text(), "5/20");
+    EXPECT_EQ(UI::HubViewStarDepositRoutine::StarsInFlight(), 2);
     StepDt(40);
     EXPECT_EQ(label(), "Level 4");
-    EXPECT_EQ(Data::DataSource::OfType<Data::StarsData>().Stars(), 2);
+    EXPECT_EQ(starsLabel->Text(), "7/20");
+    EXPECT_EQ(UI::HubViewStarDepositRoutine::StarsInFlight(), 0);
+    EXPECT_EQ(Data::DataSource::OfType<Data::StarsData>().Stars(), 7);
     EXPECT_TRUE(hub->Settled());
 }
 

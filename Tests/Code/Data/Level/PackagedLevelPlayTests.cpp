@@ -1,0 +1,69 @@
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+
+#include "Code/Data/Level/LevelDatabaseSerializer.h"
+#include "Code/Data/Level/LevelLoadReport.h"
+#include "Engine/Backend/FrameLoop.h"
+#include "Engine/Core/Scene.h"
+#include "tools/levelplay/LevelPlayer.h"
+
+using namespace Velmora;
+
+namespace {
+
+const std::filesystem::path ASSETS = std::filesystem::path(VELMORA_TEST_DATA).parent_path().parent_path() / "Assets";
+
+// Moves a level's search may try before it counts as not cleared.
+constexpr int NODE_CAP = 4000;
+constexpr unsigned SEED = 20261226;
+
+struct Database {
+    const char* path;
+    const char* label;
+};
+
+class PackagedLevelPlay : public ::testing::TestWithParam<Database> {
+protected:
+    void TearDown() override {
+        Engine::SceneManager::ResetForTests();
+        Engine::Scheduler::Clear();
+        Engine::FrameLoop::ClearSystems();
+    }
+};
+
+// Every level of the database loads (none skipped), comes with a rack, and is cleared on the table the
+// game deals, its random faces from the face provider with a fixed seed, without continues or boosters.
+// VELMORA_LEVEL_PLAY_LOG=1 prints each level's search; VELMORA_LEVEL_PLAY_ONLY="Level 042" plays one level.
+TEST_P(PackagedLevelPlay, EveryLevelLoadsWithARackAndCanBeEmptied) {
+    Data::LevelLoadReport report;
+    const auto db = Data::LevelDatabaseSerializer::LoadAsset(ASSETS, GetParam().path, &report);
+    ASSERT_TRUE(db);
+    EXPECT_TRUE(report.SkippedLevels.empty()) << report.SkippedLevels.front();
+    ASSERT_GT(db->Count(), 0);
+    int number = 0;
+    for (const auto& level : *db) {
+        ++number;
+        SCOPED_TRACE(level->Name());
+        ASSERT_GT(Tools::LevelPlayer::RackCards(*level), 0);
+        if (const char* only = std::getenv("VELMORA_LEVEL_PLAY_ONLY"); only && level->Name() != only) continue;
+        Tools::LevelPlayer player(level, number, SEED + static_cast<unsigned>(number));
+        const auto result = player.Search(NODE_CAP);
+        EXPECT_TRUE(result.Dealt);
+        if (std::getenv("VELMORA_LEVEL_PLAY_LOG"))
+            std::printf("%s: %s after %d moves, %d frames\n", level->Name().c_str(), result.Emptied ? "cleared" : "NOT cleared",
+                        result.Nodes, result.Frames);
+        EXPECT_TRUE(result.Emptied) << level->Name() << " not cleared after " << result.Nodes << " moves";
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(All, PackagedLevelPlay,
+                         ::testing::Values(Database{Data::LevelDatabaseSerializer::MAIN_LEVEL_DATABASE_PATH, "Main"},
+                                           Database{Data::LevelDatabaseSerializer::BONUS_LEVEL_DATABASE_PATH, "Bonus"},
+                                           Database{Data::LevelDatabaseSerializer::TREASURE_HUNT_DATABASE_PATH, "TreasureHunt"}),
+                         [](const ::testing::TestParamInfo<Database>& info) { return std::string(info.param.label); });
+
+} // namespace
