@@ -132,6 +132,8 @@ bool PumpWindowEvents() {
         switch (ev.type) {
         case SDL_QUIT: return false;
         case SDL_WINDOWEVENT:
+            // Exposed, resized, shown, focus: the next frame is drawn even if nothing in the game moved.
+            FrameLoop::RequestRedraw();
             if (ev.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) Input::QueueFocus(true);
             else if (ev.window.event == SDL_WINDOWEVENT_FOCUS_LOST) Input::QueueFocus(false);
             break;
@@ -453,13 +455,16 @@ int Application::Run(const LaunchOptions& options, const std::string& firstScene
         } else step = 1.0f / 60.0f;
 
         bool draw = window || !g_screenshots.empty();
-        FrameLoop::RunFrame(step, draw ? context : nullptr);
+        // In the window a frame that would look like the one on screen is neither drawn nor presented; a
+        // screenshot draws its frame whole.
+        auto mode = window && g_screenshots.empty() ? FrameLoop::FrameDraw::WhenChanged : FrameLoop::FrameDraw::Always;
+        bool drew = FrameLoop::RunFrame(step, draw ? context : nullptr, mode);
         // A screenshot asked for during a frame that did not draw: draw the finished frame now.
         if (!draw && !g_screenshots.empty()) FrameLoop::Draw(*context);
         for (auto& path : g_screenshots) SaveRendererPng(renderer, surface, path);
         g_screenshots.clear();
         if (window) {
-            SDL_RenderPresent(renderer);
+            if (drew) SDL_RenderPresent(renderer);
             // Cap at the target frame rate.
             float target = Time::TargetFrameTime();
             float spent = std::chrono::duration<float>(std::chrono::steady_clock::now() - last).count();

@@ -29,7 +29,17 @@ public:
     //  5. drawing, when `draw` is given;
     //  6. coroutines waiting for the end of the frame;
     //  7. objects destroyed during the frame are freed.
-    static void RunFrame(float unscaledStep, RenderContext* draw);
+    //
+    // With FrameDraw::WhenChanged the drawing is recorded first and reaches `draw` only when it differs from
+    // the frame last drawn there, or the frame had input, or a redraw was asked for; returns whether it did.
+    // Everything else in the frame runs alike, so waits and timers keep their pace on a still screen.
+    enum class FrameDraw { Always, WhenChanged };
+    static bool RunFrame(float unscaledStep, RenderContext* draw, FrameDraw mode = FrameDraw::Always);
+    // The next frame drawn WhenChanged draws even if it looks like the last (the window was exposed, resized,
+    // or its surface otherwise lost what was shown).
+    static void RequestRedraw();
+    // Frames that reached their surface, counted over the process.
+    static long long DrawnFrames();
     static void Draw(RenderContext& target);
     static void ClearSystems();
 };
