@@ -436,6 +436,7 @@ int Application::Run(const LaunchOptions& options, const std::string& firstScene
     size_t nextScript = 0;
     auto last = std::chrono::steady_clock::now();
     bool running = true;
+    bool presented = false;
     while (running && !AppInfo::QuitRequested()) {
         ++frame;
         if (window) {
@@ -464,7 +465,11 @@ int Application::Run(const LaunchOptions& options, const std::string& firstScene
         for (auto& path : g_screenshots) SaveRendererPng(renderer, surface, path);
         g_screenshots.clear();
         if (window) {
-            if (drew) SDL_RenderPresent(renderer);
+            if (drew) {
+                SDL_RenderPresent(renderer);
+                if (!presented) Log::Info("[Application] first frame presented");
+                presented = true;
+            }
             // Cap at the target frame rate.
             float target = Time::TargetFrameTime();
             float spent = std::chrono::duration<float>(std::chrono::steady_clock::now() - last).count();
