@@ -1,5 +1,9 @@
 #include "Code/VLApplication.h"
 
+#include <memory>
+
+#include "Engine/Backend/FrameLoop.h"
+
 #include <stdexcept>
 
 #include "Code/Build/RuntimeSettings.h"
@@ -101,6 +105,9 @@ Engine::Coroutine VLApplication::StartupSequence() {
     ViewHandle launchView = StartupSeams::OpenLaunchView();
     co_await Engine::EndOfFrame{};
 
+    // Steps 2 to 7 only load behind the launch view: their frames are not held to the frame rate.
+    auto loading = std::make_unique<Engine::FrameLoop::UnpacedScope>();
+
     // 2. The product catalogue.
     BeginStep(2, "product catalogue");
     Data::Product::ProductResolver::LoadAllProducts(ReadPackaged(std::string(Data::Product::ProductResolver::FILE_PATH)));
@@ -144,6 +151,8 @@ Engine::Coroutine VLApplication::StartupSequence() {
     } else {
         Engine::Log::Info("[VLApplication] offline: no platform service starts in this run");
     }
+
+    loading.reset();
 
     // 8. The privacy gate, until it has been accepted once.
     BeginStep(8, "privacy gate");

@@ -473,7 +473,7 @@ int Application::Run(const LaunchOptions& options, const std::string& firstScene
             // Cap at the target frame rate.
             float target = Time::TargetFrameTime();
             float spent = std::chrono::duration<float>(std::chrono::steady_clock::now() - last).count();
-            if (spent < target) SDL_Delay(static_cast<Uint32>((target - spent) * 1000.0f));
+            if (spent < target && (drew || !FrameLoop::Unpaced())) SDL_Delay(static_cast<Uint32>((target - spent) * 1000.0f));
         }
         if (last_frame) break;
     }

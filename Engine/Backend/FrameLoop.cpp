@@ -31,6 +31,7 @@ FrameLoop::SystemId g_next = 0;
 std::unique_ptr<FrameRecorder> g_recorder;
 bool g_redraw = false;
 long long g_drawn = 0;
+int g_unpaced = 0;
 
 // Draws through the recorder of `target`, which is kept from frame to frame (a new target gets a new one).
 bool DrawWhenChanged(RenderContext& target, bool force) {
@@ -78,6 +79,10 @@ void FrameLoop::Draw(RenderContext& target) {
     auto snapshot = g_drawers;
     for (auto& d : snapshot) World::Guard("draw", [&] { d.fn(target); });
 }
+
+FrameLoop::UnpacedScope::UnpacedScope() { ++g_unpaced; }
+FrameLoop::UnpacedScope::~UnpacedScope() { --g_unpaced; }
+bool FrameLoop::Unpaced() { return g_unpaced > 0; }
 
 void FrameLoop::RequestRedraw() { g_redraw = true; }
 long long FrameLoop::DrawnFrames() { return g_drawn; }

@@ -40,6 +40,18 @@ public:
     static void RequestRedraw();
     // Frames that reached their surface, counted over the process.
     static long long DrawnFrames();
+
+    // While one is open (the start-up's loading), a window frame that drew nothing new is not held to the
+    // frame cap: the next frame starts at once. Frames still count one by one, so waits for the next or the
+    // end of a frame keep their meaning.
+    class UnpacedScope {
+    public:
+        UnpacedScope();
+        ~UnpacedScope();
+        UnpacedScope(const UnpacedScope&) = delete;
+        UnpacedScope& operator=(const UnpacedScope&) = delete;
+    };
+    static bool Unpaced();
     static void Draw(RenderContext& target);
     static void ClearSystems();
 };
