@@ -4,7 +4,7 @@ JOBS ?= $(shell nproc)
 CMAKE_FLAGS ?=
 ifeq ($(SANITIZE),1)
   BUILD_DIR := build-sanitize
-  CMAKE_FLAGS += -DVELMORA_SANITIZE=ON
+  override CMAKE_FLAGS += -DVELMORA_SANITIZE=ON
 endif
 BUILD_TYPE ?= RelWithDebInfo
 

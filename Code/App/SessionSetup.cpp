@@ -8,6 +8,7 @@
 #include "Code/Game/Streak/StreakCounter.h"
 #include "Code/Seams/StartupSeams.h"
 #include "Code/UI/Views/HubView_Components/HubPlaySeam.h"
+#include "Code/UI/Views/Temporary/TemporaryPopupView.h"
 #include "Code/UI/Views/Temporary/TemporarySessionViews.h"
 #include "Engine/Core/Scene.h"
 #include "Engine/Core/Templates.h"
@@ -37,6 +38,7 @@ void RegisterSessionServices() {
     // The hub's play button and its level transition open the level set-up.
     UI::HubPlaySeam::Play = [](int) { UI::Temporary::TemporarySessionViews::OpenLevelSetup(); };
     UI::HubPlaySeam::OpenLevelSetupView = [](int) { return UI::Temporary::TemporarySessionViews::OpenLevelSetup(); };
+    UI::HubPlaySeam::LevelSetupOpen = [] { return UI::Temporary::TemporaryPopupView::Find("LevelSetup") != nullptr; };
     // Without the hub's own set-up, the hub stand-in opens at start-up (also on a first launch, from the
     // onboarding's stand-in).
     if (!StartupSeams::OpenHub)

@@ -37,13 +37,14 @@ AudioCueProvider::CueList AudioCueProvider::BuiltIn() {
     for (const char* name : {"SFX (Logo Jingle)", "SFX (Button Click)", "SFX (Card Clear)", "SFX (Card Deal)",
                              "SFX (Card Flip)", "SFX (Rack Draw)", "SFX (Undo)", "SFX (Wild Card)", "SFX (Lock Open)",
                              "SFX (Level Complete)", "SFX (Level Failed)", "SFX (Coin)", "SFX (Star)", "SFX (Reward)",
-                             "SFX (Invalid Move)"}) {
+                             "SFX (Invalid Move)", "SFX (Streak Reached)"}) {
         std::string clip = "sfx.";
         for (const char* c = name + 5; *c && *c != ')'; ++c) clip += (*c == ' ') ? '_' : static_cast<char>(std::tolower(*c));
         cues.push_back(Make<SFXCue>(name, clip.c_str()));
     }
     auto streak = Make<SFXCueStreakIncrement>("SFX (Streak Increment)", "");
-    streak->SetClipSequence({"sfx.streak_1", "sfx.streak_2", "sfx.streak_3"});
+    // Two clips at three pitches each: six rising steps, then the top one holds.
+    streak->SetClipSequence({"sfx.streak_1", "sfx.streak_2"});
     cues.push_back(streak);
     auto toggle = Make<SFXCueUIButtonToggle>("SFX (Toggle)", "sfx.toggle_on");
     toggle->m_ClipToggleOn = "sfx.toggle_on";

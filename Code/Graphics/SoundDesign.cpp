@@ -86,8 +86,10 @@ AudioClip SoundDesign::CardClear() { return Named(Chime(69, 0.08f), "card_clear"
 
 std::vector<AudioClip> SoundDesign::StreakSteps() {
     // With the streak cue's pitch steps (1, 1.5, 2 per clip) these rise through A4 E5 A5, then B5 F#6 B6.
-    return {Named(Chime(69, 0.08f), "streak_step_1", 0.7f), Named(Chime(71 + 12, 0.06f, 0.7f), "streak_step_2", 0.6f)};
+    return {StreakStepLow(), StreakStepHigh()};
 }
+AudioClip SoundDesign::StreakStepLow() { return Named(Chime(69, 0.08f), "streak_step_1", 0.7f); }
+AudioClip SoundDesign::StreakStepHigh() { return Named(Chime(71 + 12, 0.06f, 0.7f), "streak_step_2", 0.6f); }
 
 AudioClip SoundDesign::StreakReached() {
     AudioClip c = AudioSynth::Arpeggio({N(72), N(76), N(79), N(84)}, 0.07f, 0.12f, BELL, Waveform::Bell);
@@ -274,6 +276,7 @@ AudioClip SoundDesign::MusicLevelComplete() {
 const std::vector<SoundDesign::CatalogueEntry>& SoundDesign::Catalogue() {
     static const std::vector<CatalogueEntry> entries{
         {"card_clear", &CardClear, false},       {"streak_reached", &StreakReached, false},
+        {"streak_step_1", &StreakStepLow, false}, {"streak_step_2", &StreakStepHigh, false},
         {"invalid_move", &InvalidMove, false},   {"board_layout", &BoardLayout, false},
         {"board_reveal", &BoardReveal, false},   {"rack_layout", &RackLayout, false},
         {"rack_reveal", &RackReveal, false},     {"undo", &Undo, false},

@@ -14,6 +14,8 @@ public:
     // Card play.
     static Engine::AudioClip CardClear();          // a soft chime: also the first streak step
     static std::vector<Engine::AudioClip> StreakSteps(); // the streak cue's clip sequence, lowest first
+    static Engine::AudioClip StreakStepLow();      // StreakSteps()[0]
+    static Engine::AudioClip StreakStepHigh();     // StreakSteps()[1]
     static Engine::AudioClip StreakReached();      // a streak milestone
     static Engine::AudioClip InvalidMove();        // the wiggle of a refused card
     static Engine::AudioClip BoardLayout();        // the board deal: a run of card flicks (~1.2 s)

@@ -18,6 +18,7 @@
 #include "Engine/Core/Templates.h"
 #include "Engine/Log/Log.h"
 #include "Engine/UI/CanvasGroup.h"
+#include "Engine/UI/EventSystem.h"
 
 namespace Velmora::Engine::UI {
 class Canvas;
@@ -208,6 +209,8 @@ T* UIViewController::CreateView(TModel model) {
 
 template <class T>
 void UIViewController::OnViewCreated(T* view) {
+    // A view opens over what was there: the selection leaves what it covers, so no key submits behind it.
+    if (auto* events = Engine::UI::EventSystem::Current()) events->TakeSelection(&view->Owner());
     if (Audio::SFXCue* cue = view->SFXViewOpen()) cue->Invoke();
     ForViewType<T>().OnCreated(view);
     auto* animator = view->Owner().template GetComponent<UIViewAnimator>();

@@ -7,6 +7,7 @@
 #include "Engine/UI/Canvas.h"
 #include "Engine/UI/EventHandlers.h"
 #include "Engine/UI/InputModule.h"
+#include "Engine/UI/RectTransform.h"
 
 namespace Velmora::Engine::UI {
 namespace {
@@ -62,7 +63,11 @@ void EventSystem::Tick() {
     // With external raycasters, presses on world objects are delivered here; the physics pointer input must
     // not deliver them a second time, not even while the module ignores input.
     if (!g_raycasters.empty()) Physics::ClaimPointerThisFrame();
-    if (!Input::HasFocus()) return;
+    if (!Input::HasFocus()) {
+        // The module still hears of the lost focus (to end a drag in progress); nothing is processed.
+        if (InputModule* module = CurrentInputModule()) module->UpdateModule();
+        return;
+    }
     // Changes made since the last frame's layout (by Update, coroutines, tweens) are laid out first.
     Canvas::ForceUpdateCanvases();
     InputModule* module = CurrentInputModule();
@@ -84,6 +89,22 @@ void EventSystem::SetSelectedGameObject(SceneObject* object) {
     m_selected = object;
     ExecuteEvents::Execute<ISelectHandler>(object, [&](ISelectHandler& h) { h.OnSelect(e); });
     m_selecting = false;
+}
+
+void EventSystem::TakeSelection(SceneObject* modalRoot) {
+    SceneObject* selected = m_selected.Get();
+    if (!selected) return;
+    if (modalRoot && (selected == modalRoot || selected->IsChildOf(modalRoot))) return;
+    SetSelectedGameObject(nullptr);
+}
+
+bool EventSystem::Covered(SceneObject* control) {
+    if (!control) return false;
+    auto* rect = control->GetComponent<RectTransform>();
+    if (!rect) return false;
+    SceneObject* top = RaycastTop(rect->LocalToScreen(rect->GetRect().Center())).object.Get();
+    if (!top) return false;
+    return !(top == control || top->IsChildOf(control) || control->IsChildOf(top));
 }
 
 bool EventSystem::IsPointerOverGameObject(int pointerId) const {

@@ -28,6 +28,12 @@ public:
 
     SceneObject* SelectedObject() const { return m_selected.Get(); }
     void SetSelectedGameObject(SceneObject* object);
+    // A modal view opening over everything: the selection leaves whatever the modal covers (anything outside
+    // `modalRoot`), so a key's submit cannot reach a control behind it.
+    void TakeSelection(SceneObject* modalRoot);
+    // Whether a control is covered where it stands: the topmost hit at its centre is neither the control, a
+    // part of it, nor one of its parents. Objects without a rect are never covered.
+    static bool Covered(SceneObject* control);
     bool AlreadySelecting() const { return m_selecting; }
     InputModule* CurrentInputModule() const;
     // Whether a pointer is over an object that a raycast hits (any pointer when id < 0).

@@ -209,6 +209,11 @@ bool InputModule::SendUpdateEventToSelectedObject() {
 void InputModule::SendSubmitAndCancel() {
     EventSystem* es = System();
     if (!es || !es->SelectedObject()) return;
+    // A key acts only on what the player could tap: a control a modal view now covers loses the selection.
+    if ((Input::SubmitPressed() || Input::CancelPressed()) && EventSystem::Covered(es->SelectedObject())) {
+        es->SetSelectedGameObject(nullptr);
+        return;
+    }
     BaseEventData b;
     if (Input::SubmitPressed())
         ExecuteEvents::Execute<ISubmitHandler>(es->SelectedObject(), [&](ISubmitHandler& h) { h.OnSubmit(b); });

@@ -22,6 +22,7 @@ public:
     virtual bool ShouldActivateModule() { return IsActiveAndEnabled(); }
     virtual void ActivateModule() { m_active = true; }
     virtual void DeactivateModule();
+    // Called each frame before processing, also while the application has no focus (nothing else is).
     virtual void UpdateModule() {}
     virtual bool IsModuleSupported() { return true; }
     bool Active() const { return m_active; }
@@ -54,7 +55,7 @@ protected:
     bool SendUpdateEventToSelectedObject();
     void SendSubmitAndCancel();
     // Arrow keys pressed this frame move the selection; returns whether a move was used.
-    bool SendMoveEventToSelectedObject();
+    virtual bool SendMoveEventToSelectedObject();
     void HandlePointerExitAndEnter(PointerEventData& e, SceneObject* newEnter);
     EventSystem* System() const;
 

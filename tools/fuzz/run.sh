@@ -1,6 +1,7 @@
 #!/bin/sh
-# Builds the fuzz targets with clang's libFuzzer (address and undefined-behaviour sanitizers) and runs each
-# for a short time. Usage: tools/fuzz/run.sh [seconds per target, default 20]
+# Builds the fuzz targets (save-file reader, configuration parsers, level database reader) with clang's
+# libFuzzer (address and undefined-behaviour sanitizers) and runs each for a short time.
+# Usage: tools/fuzz/run.sh [seconds per target, default 20]
 # Fails when a target does not build or a run finds a crash, leak or sanitizer report; the failing input is
 # left in build-fuzz/ as crash-* / leak-*.
 set -eu
@@ -20,20 +21,27 @@ FLAGS="-std=c++20 -g -O1 -fno-omit-frame-pointer -fsanitize=fuzzer-no-link,addre
 SOURCES="Engine/Log/Log.cpp Engine/Time/DateTime.cpp Engine/Time/TimeSpan.cpp \
 Engine/Text/TextFormat.cpp Engine/Text/Guid.cpp Engine/Text/TimeFormatter.cpp \
 Engine/Assets/BoundedJson.cpp Engine/Assets/AssetRoot.cpp Engine/Platform/Files.cpp Engine/Platform/Paths.cpp \
-$(cd "$ROOT" && ls Code/Serialization/*.cpp Code/Config/*.cpp)"
+$(cd "$ROOT" && ls Code/Serialization/*.cpp Code/Config/*.cpp) \
+Code/Data/Level/LevelDatabaseSerializer.cpp Code/Data/Level/LevelDataObject.cpp Code/Data/Level/LevelDatabase.cpp \
+$(cd "$ROOT" && ls Code/Game/Card/Model/*.cpp)"
 
-# The library code is compiled once and linked into every target.
+# The library code is compiled once and linked into every target, FUZZ_JOBS (default: every core) at a time.
 OBJECTS=""
+STALE=""
 for source in $SOURCES; do
     object="$OUT/obj/$(echo "$source" | tr '/' '_' | sed 's/\.cpp$/.o/')"
     if [ ! -f "$object" ] || [ "$ROOT/$source" -nt "$object" ]; then
-        $CXX $FLAGS -c "$ROOT/$source" -o "$object"
+        STALE="$STALE $source $object"
     fi
     OBJECTS="$OBJECTS $object"
 done
+export CXX FLAGS ROOT
+if [ -n "$STALE" ]; then
+    printf '%s\n' $STALE | xargs -P "${FUZZ_JOBS:-$(nproc)}" -n 2 sh -c '$CXX $FLAGS -c "$ROOT/$0" -o "$1"'
+fi
 
 status=0
-for target in SaveFileReaderFuzz:save ProductsFuzz:products ShopFuzz:shop PromosFuzz:promos; do
+for target in SaveFileReaderFuzz:save ProductsFuzz:products ShopFuzz:shop PromosFuzz:promos LevelDatabaseFuzz:levels; do
     name="${target%%:*}"
     seeds="$ROOT/tools/fuzz/corpus/${target##*:}"
     $CXX $FLAGS -fsanitize=fuzzer "$ROOT/tools/fuzz/$name.cpp" $OBJECTS -o "$OUT/$name"

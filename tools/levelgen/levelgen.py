@@ -11,6 +11,12 @@ random uncovering order: each cleared card is made to fit the pile's top card, w
 where a rack card is drawn. The rack holds the start card, one card per break and some spare cards,
 so every level can be cleared; star thresholds follow the score of that play.
 
+Drawing the rack's last card opens the out-of-cards offer at once, so that card is no play: every
+rack holds at least MIN_SPARE cards the planned play does not draw, and at least MIN_RACK cards in
+all, spare cards making up what the play's draws leave short. Past that floor the spare cards fall
+along the campaign (and on its hard levels), so its difficulty still rises; the boards are dealt
+from the same draws of the generator whatever the rack's length.
+
 Usage: python3 tools/levelgen/levelgen.py [--out DIR] [--check]
 """
 
@@ -29,6 +35,9 @@ B_RANDOM, B_FACEUP, B_TWOHIT = 0, 1, 2
 CLEAR_FACE_UPS, WINDMILL, THREE_WILDCARDS = 1, 2, 4
 
 CARD_W, CARD_H = 1.0, 1.55
+
+MIN_RACK = 5   # rack cards of every level, the start card included
+MIN_SPARE = 2  # rack cards that the planned play leaves in the rack
 BOX = (-4.65, 4.65, -1.8, 2.8)  # x min, x max, y min, y max of the board area the table camera frames
 
 RANK, SHIFT, MEGA, SUIT, COLOR, WILD, EXTRA, KEY, LOCK, TORNADO = (
@@ -532,7 +541,8 @@ def rack_subject(face):
 
 # Levels dealt again with another seed: their first deal could be cleared by its planned play, but the
 # content test's bounded search on the game's table did not find a way through it.
-REDEAL = {"Bonus 01": 1, "Level 040": 1, "Level 054": 1, "Level 074": 1, "Level 103": 1, "Level 109": 1, "Level 113": 1}
+REDEAL = {"Bonus 01": 1, "Bonus 21": 1, "Level 040": 1, "Level 054": 1, "Level 074": 1, "Level 103": 1, "Level 109": 1,
+          "Level 113": 1, "Level 114": 1}
 
 
 def plan_level(plan, seed):
@@ -718,15 +728,17 @@ def try_plan(plan, seed):
             if j not in revealed_at and uncovered(j):
                 revealed_at[j] = moves
 
-    spare = plan["spare"]
+    tornados = plan.get("tornados", 0)
+    spare = max(MIN_SPARE, plan["spare"], MIN_RACK - len(rack) - tornados)
     tornado_at = []
     for _ in range(spare):
         rack.append(planner.random_face())
-    for _ in range(plan.get("tornados", 0)):
+    for _ in range(tornados):
         at = max(2, len(rack) - 1 - rng.range(0, max(1, spare)))
         if plan.get("late_tornado"):
-            # Later in the campaign the tornado is the rack's last card: a rescue, not a shortcut.
-            at = len(rack)
+            # Later in the campaign the tornado is the last card the rack gives before the offer opens: a
+            # rescue, not a shortcut. (As the very last card it would come with the offer.)
+            at = len(rack) - 1
         tornado_at.append(at)
         rack.insert(at, None)
 
@@ -943,6 +955,8 @@ def check(levels):
             ex, ey = half_extents(a)
             if x - ex < BOX[0] - 0.05 or x + ex > BOX[1] + 0.05 or y - ey < BOX[2] - 0.05 or y + ey > BOX[3] + 0.05:
                 problems.append("%s: card at (%.2f, %.2f) leaves the board area" % (level["name"], x, y))
+        if len(level["m_RackedCards"]) < MIN_RACK:
+            problems.append("%s: %d rack cards" % (level["name"], len(level["m_RackedCards"])))
         t = level["starThresholds"]
         if not (len(t) == 3 and 0 < t[0] < t[1] < t[2]):
             problems.append("%s: thresholds %s" % (level["name"], t))

@@ -5,8 +5,8 @@
 //     first emptied board or after a node cap. Shows that a level can be cleared with its rack.
 //   - Greedy(): any card the rules let go (picked at random, as a player who does not look ahead
 //     would), else a draw; no undo. Its win rate per band of levels is the campaign's difficulty curve.
-// No continues and no boosters: only the cards the level comes with. Shared by the content test and
-// the level benchmark.
+// No continues and no boosters: only the cards the level comes with, less the rack's last (drawing it
+// opens the out-of-cards offer). Shared by the content test and the level benchmark.
 
 #include <algorithm>
 #include <cmath>
@@ -153,7 +153,10 @@ private:
 
     // The moves the table accepts now: board cards first, those that uncover the most cards before the
     // others (front cards before those behind them on a tie), a wild card last as it is worth keeping;
-    // then a draw.
+    // then a draw, while the rack holds more than one card. Drawing the rack's last card opens the
+    // out-of-cards offer at once in the game, before any board card could be cleared onto it, and from
+    // there only a continue (which these players never take) goes on; so the last card is never drawn,
+    // and a board counts as cleared only when it empties with a card still left in the rack.
     std::vector<Move> Moves() {
         struct Candidate {
             Game::CardEntity* card;
@@ -196,7 +199,7 @@ private:
         moves.insert(moves.end(), wild.begin(), wild.end());
         Game::CardEntity* first = m_Table.Rack->First();
         const bool wildTop = dynamic_cast<Game::WildCard*>(m_Table.Cleared->Last()) != nullptr;
-        if (first && first->HasInput() && !wildTop) moves.emplace_back();
+        if (first && first->HasInput() && !wildTop && m_Table.Rack->CardCount() > 1) moves.emplace_back();
         return moves;
     }
 

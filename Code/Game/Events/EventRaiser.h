@@ -4,7 +4,7 @@
 
 #include "Code/Game/Events/GameEvent.h"
 #include "Code/Game/Events/IGameEventListener.h"
-#include "Code/Game/Utility/WeakReference.h"
+#include "Engine/Core/WeakReference.h"
 #include "Engine/Core/TypeName.h"
 #include "Engine/Log/Log.h"
 
@@ -45,7 +45,7 @@ public:
     }
 
 private:
-    std::vector<WeakReference<IGameEventListener<T>>> m_Listeners;
+    std::vector<Engine::WeakReference<IGameEventListener<T>>> m_Listeners;
 };
 
 } // namespace Velmora::Game::Events

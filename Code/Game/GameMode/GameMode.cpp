@@ -2,6 +2,9 @@
 
 #include <stdexcept>
 
+#include "Code/Audio/AudioCueProvider.h"
+#include "Code/Audio/SFXCue.h"
+#include "Code/Audio/SFXCueStreakIncrement.h"
 #include "Code/Data/DataSource.h"
 #include "Code/Data/Progression/FunctionalityConditions.h"
 #include "Code/Data/ProgressionData.h"
@@ -15,6 +18,7 @@
 #include "Code/Service/Analytics/AnalyticsEvents/LevelContinuedEvent.h"
 #include "Code/Service/Analytics/AnalyticsManager.h"
 #include "Engine/Core/SceneObject.h"
+#include "Engine/Core/WeakReference.h"
 #include "Engine/Log/Log.h"
 
 namespace Velmora::Game {
@@ -41,6 +45,7 @@ void GameMode::OnPrepareGame() {
         throw std::runtime_error("failed to begin GameMode as no GameBoardLayoutHandler component was found .. ");
     const Data::LevelDataObject& level = Level();
     m_Table->SetAdvantages(level.RackAdvantage(), level.BoardAdvantage());
+    LookUpCues();
 
     // Streak rewards: the first reward's target stands for the cycler's current reward.
     const auto& streakInput = level.StreakCyclerInput();
@@ -49,6 +54,7 @@ void GameMode::OnPrepareGame() {
                                                                    : streakInput.CycledRewards().front();
         m_StreakCounter->OnStreakReached.AddKeyed(this, [this](Streak::StreakCounter& counter) {
             (void)counter;
+            PlayCue(m_SFXCueStreakReached);
             m_GameStats->IncrementStatistic<GameStatistics::StreakCount>();
         });
         m_StreakCounter->SetStreakTarget(first ? first->StreakTarget() : 0);
@@ -76,6 +82,37 @@ void GameMode::SchedulePreSettlementRoutine(GameSessionPreSettlementRoutine* rou
     m_SettlementRoutines.emplace_back(routine);
 }
 
+void GameMode::AddQuitProgressLossWidgetProvider(std::shared_ptr<IQuitConfirmationProgressLossWidgetProvider> provider) {
+    if (provider) m_LossWidgetProviders.push_back(std::move(provider));
+}
+
+void GameMode::AddQuitConfirmationBehaviourProvider(std::shared_ptr<IQuitConfirmationBehaviourProvider> provider) {
+    if (provider) m_DismissalConfirmationProviders.push_back(std::move(provider));
+}
+
+void GameMode::LookUpCues() {
+    for (const auto& cue : Audio::AudioCueProvider::FetchAll()) {
+        if (!m_SFXCueStreakIncrement)
+            if (auto* streak = dynamic_cast<Audio::SFXCueStreakIncrement*>(cue.get())) m_SFXCueStreakIncrement = streak;
+        auto* sfx = dynamic_cast<Audio::SFXCue*>(cue.get());
+        if (!sfx) continue;
+        if (!m_SFXCueStreakReached && cue->Name == "SFX (Streak Reached)") m_SFXCueStreakReached = sfx;
+        if (!m_SFXCueUndoPerformed && cue->Name == "SFX (Undo)") m_SFXCueUndoPerformed = sfx;
+        if (!m_SFXCueLevelFailed && cue->Name == "SFX (Level Failed)") m_SFXCueLevelFailed = sfx;
+    }
+}
+
+void GameMode::PlayCue(Audio::SFXCue* cue) {
+    if (!cue) return;
+    try {
+        cue->Invoke();
+    } catch (const std::exception& e) {
+        Engine::Log::Warning(std::string("[GameMode] cue ") + cue->Name + " not played: " + e.what());
+    }
+}
+
+Engine::Coroutine GameMode::RackWithdrawRoutine(CardEntity& target) { return m_Table->RackFlight(target); }
+
 void GameMode::OnGameModeLoaded() { StartCoroutine(Settlement()); }
 
 Engine::Coroutine GameMode::Settlement() {
@@ -90,12 +127,13 @@ Engine::Coroutine GameMode::Settlement() {
         if (routine) settlement->AddRoutine(routine.Get());
     auto settled = settlement->AwaitCompletion();
     settlement->Begin();
-    {
-        SessionInputScope inputScope;
-        co_await settled;
-    }
+    // Input stays off until the first rack card has landed: a tap while it flies would clear a board card
+    // inside the record-disabled scope, leaving a clear that can never be undone.
+    SessionInputScope inputScope;
+    co_await settled;
     WireTableEvents();
     if (m_Table->RackCount() == 0) {
+        inputScope.Dispose();
         if (OnSessionCannotBegin) OnSessionCannotBegin(*this);
         throw std::runtime_error("failed to begin game session as no racked cards was provided .. ");
     }
@@ -105,6 +143,7 @@ Engine::Coroutine GameMode::Settlement() {
         Engine::WaitWhile drawing{[table] { return table->Drawing(); }};
         co_await drawing;
     }
+    inputScope.Dispose();
     recordScope.Dispose();
     undoScope.Dispose();
     OnSessionReady();
@@ -112,8 +151,9 @@ Engine::Coroutine GameMode::Settlement() {
 
 void GameMode::WireTableEvents() {
     m_Table->OnRackWithdraw.AddKeyed(this, [this](bool breakStreak) { OnRackWithdraw(breakStreak); });
-    m_Table->OnRackDeposited.AddKeyed(this, [this] {
-        OnRackDeposited();
+    m_Table->RackWithdrawRoutine = [this](CardEntity& card) { return RackWithdrawRoutine(card); };
+    m_Table->OnRackDeposited.AddKeyed(this, [this](CardEntity* card) {
+        OnRackDeposited(card);
         if (ISessionViews* views = ISessionViews::Current(); views && views->OutOfCardsOpen()) views->CloseOutOfCards();
     });
     m_Table->OnRackEmptied.AddKeyed(this, [this] { OnRackCollectionEmptied(); });
@@ -124,7 +164,10 @@ void GameMode::WireTableEvents() {
         DelayedAction(WIN_DELAY, [this] { OnGameWin(); });
         OnBoardEmptied();
     });
-    m_Table->OnClearedDeposited.AddKeyed(this, [this] { OnClearedDeposited(); });
+    m_Table->OnBoardWithdrawn.AddKeyed(this, [this](CardEntity* card) { OnBoardWithdrawn(card); });
+    m_Table->OnBoardDeposited.AddKeyed(this, [this](CardEntity* card) { OnBoardDeposited(card); });
+    m_Table->OnClearedWithdrawn.AddKeyed(this, [this](CardEntity* card) { OnClearedWithdrawn(card); });
+    m_Table->OnClearedDeposited.AddKeyed(this, [this](CardEntity* card) { OnClearedDeposited(card); });
 }
 
 void GameMode::OnSessionReady() {
@@ -142,12 +185,25 @@ void GameMode::OnGameModeUnloaded() {
         m_Table->OnRackDeposited.RemoveAll(this);
         m_Table->OnRackEmptied.RemoveAll(this);
         m_Table->OnBoardEmptied.RemoveAll(this);
+        m_Table->OnBoardWithdrawn.RemoveAll(this);
+        m_Table->OnBoardDeposited.RemoveAll(this);
+        m_Table->OnClearedWithdrawn.RemoveAll(this);
         m_Table->OnClearedDeposited.RemoveAll(this);
+        m_Table->RackWithdrawRoutine = nullptr;
     }
 }
 
 void GameMode::OnCardCleared(const Streak::StreakStepCard& card, const TableClearOptions& options) {
-    if (options.IncrementStreak) m_StreakCounter->Increment(card);
+    if (options.IncrementStreak) {
+        m_StreakCounter->Increment(card);
+        if (m_SFXCueStreakIncrement) {
+            try {
+                m_SFXCueStreakIncrement->Invoke(m_StreakCounter->StreakLocal(), m_StreakCounter->StreakTotal());
+            } catch (const std::exception& e) {
+                Engine::Log::Warning(std::string("[GameMode] streak cue not played: ") + e.what());
+            }
+        }
+    }
     if (options.IncrementScore)
         m_ScoreCounter->Increment(POINTS_CARD_CLEARED + POINTS_STREAK_LENGTH * m_StreakCounter->StreakTotal());
     if (m_Table->RackCount() == 0 && !m_Table->BoardClearable() && m_Table->BoardCount() > 0) OnRackCollectionEmptied();
@@ -164,10 +220,11 @@ void GameMode::OnRackCollectionEmptied() {
     ISessionViews& views = Views();
     if (views.OutOfCardsOpen()) return;
     OutOfCardsCallbacks callbacks;
-    callbacks.OnPayoutMoreCards = [this](int payout, int type) { OnPayoutMoreCards(payout, type); };
-    callbacks.OnWantsQuit = [this] {
+    // The view outlives nothing it is handed: its buttons reach this mode only while it lives.
+    callbacks.OnPayoutMoreCards = Engine::WhileAlive(this, [this](int payout, int type) { OnPayoutMoreCards(payout, type); });
+    callbacks.OnWantsQuit = Engine::WhileAlive(this, [this] {
         StartCoroutine(QuitRoutine(ExitTransitionContext::Loss, {}, [this] { OnRackCollectionEmptied(); }));
-    };
+    });
     views.OpenOutOfCards(*this, std::move(callbacks));
 }
 
@@ -198,19 +255,43 @@ void GameMode::QuitGame(ExitTransitionContext context, std::function<void()> onC
 Engine::Coroutine GameMode::QuitRoutine(ExitTransitionContext context, std::function<void()> onConfirmed,
                                         std::function<void()> onDismissed) {
     std::shared_ptr<void> quitScope = m_Table->DisableBoardWithdraw("quit");
+    std::vector<IQuitConfirmationProgressLossWidgetProvider*> widgets;
+    for (const auto& provider : m_LossWidgetProviders)
+        if (provider->Applicable()) widgets.push_back(provider.get());
     const int coinLoss = LevelCompletePayoutTotalProvider(GameContents->LevelNumber).Total() * GameContents->RewardsMultiplier;
     auto decision = std::make_shared<int>(0); // 1 yes, 2 no
-    Views().OpenQuitConfirmation(coinLoss, [decision] { *decision = 1; }, [decision] { *decision = 2; });
+    Views().OpenQuitConfirmation(coinLoss, widgets, [decision] { *decision = 1; }, [decision] { *decision = 2; });
     Engine::WaitUntil decided{[decision] { return *decision != 0; }};
     co_await decided;
     if (*decision == 1) {
         if (onConfirmed) onConfirmed();
-        ExitGame(context);
+        std::vector<std::shared_ptr<IQuitConfirmationBehaviourProvider>> confirmations;
+        for (const auto& provider : m_DismissalConfirmationProviders)
+            if (provider->Applicable()) confirmations.push_back(provider);
+        bool leave = true;
+        if (!confirmations.empty()) {
+            auto result = std::make_shared<bool>(true);
+            co_await ConfirmationChain(std::move(confirmations), result);
+            leave = *result;
+        }
+        if (leave) ExitGame(context);
     } else if (onDismissed) {
         onDismissed();
     }
     quitScope.reset();
     co_await Engine::NextFrame{};
+}
+
+Engine::Coroutine GameMode::ConfirmationChain(std::vector<std::shared_ptr<IQuitConfirmationBehaviourProvider>> providers,
+                                             std::shared_ptr<bool> result) {
+    *result = true;
+    for (const auto& provider : providers) {
+        Engine::Handle<Engine::SceneObject> view =
+            provider->CreateConfirmationView([result] { *result = true; }, [result] { *result = false; });
+        Engine::WaitWhile open{[view] { return view.Get() != nullptr; }};
+        co_await open;
+        if (!*result) co_return; // the first dismissal keeps the player in the level
+    }
 }
 
 void GameMode::ExitGame(ExitTransitionContext context) {

@@ -9,6 +9,8 @@
 #include "Code/Game/GameMode/Costs/GameContinuationCostProvider.h"
 #include "Code/Game/GameMode/GameModeContents.h"
 #include "Code/Game/GameMode/GameSessionPreSettlementRoutine.h"
+#include "Code/Game/GameMode/IQuitConfirmationBehaviourProvider.h"
+#include "Code/Game/GameMode/IQuitConfirmationProgressLossWidgetProvider.h"
 #include "Code/Game/GameMode/ITableDriver.h"
 #include "Code/Game/Streak/StreakCounter.h"
 #include "Engine/Core/Component.h"
@@ -16,6 +18,10 @@
 
 namespace Velmora::Game::Events {
 class GameEventHandler;
+}
+namespace Velmora::Audio {
+class SFXCue;
+class SFXCueStreakIncrement;
 }
 
 namespace Velmora::Game {
@@ -32,6 +38,9 @@ public:
     using LevelType = Game::LevelType;
     using ExitTransitionContext = Game::ExitTransitionContext;
     using ExitTransitionEvent = std::function<void(GameMode&, ExitTransitionContext)>;
+
+    using IQuitConfirmationProgressLossWidgetProvider = Game::IQuitConfirmationProgressLossWidgetProvider;
+    using IQuitConfirmationBehaviourProvider = Game::IQuitConfirmationBehaviourProvider;
 
     static constexpr int POINTS_CARD_CLEARED = 100;
     static constexpr int POINTS_STREAK_LENGTH = 10;
@@ -61,6 +70,16 @@ public:
     virtual void OnPrepareGame();
     void OnGameModeLoaded();
     void SchedulePreSettlementRoutine(GameSessionPreSettlementRoutine* routine);
+    // Providers asked, in the order added, each time the quit confirmation opens (campaigns add them from
+    // the session-created event).
+    void AddQuitProgressLossWidgetProvider(std::shared_ptr<IQuitConfirmationProgressLossWidgetProvider> provider);
+    void AddQuitConfirmationBehaviourProvider(std::shared_ptr<IQuitConfirmationBehaviourProvider> provider);
+
+    // The mode's sound cues (the packaged ones by name unless set before preparation).
+    Audio::SFXCueStreakIncrement* m_SFXCueStreakIncrement = nullptr;
+    Audio::SFXCue* m_SFXCueStreakReached = nullptr;
+    Audio::SFXCue* m_SFXCueUndoPerformed = nullptr;
+    Audio::SFXCue* m_SFXCueLevelFailed = nullptr;
     void QuitGame(ExitTransitionContext context, std::function<void()> onConfirmed = {},
                   std::function<void()> onDismissed = {});
     void ExitGame(ExitTransitionContext context);
@@ -72,15 +91,23 @@ public:
 
 protected:
     virtual void OnSessionReady();
-    virtual void OnRackDeposited() {}
+    // How a card drawn from the rack reaches the cleared pile: it flies there (a card that cannot be
+    // cleared only animates) with undo unavailable until it lands. The side-scrolling mode replaces it.
+    virtual Engine::Coroutine RackWithdrawRoutine(CardEntity& target);
+    virtual void OnRackDeposited(CardEntity* /*card*/) {}
+    virtual void OnBoardWithdrawn(CardEntity* /*card*/) {}
+    virtual void OnBoardDeposited(CardEntity* /*card*/) {}
     virtual void OnBoardEmptied() {}
-    virtual void OnClearedDeposited() {}
+    virtual void OnClearedWithdrawn(CardEntity* /*card*/) {}
+    virtual void OnClearedDeposited(CardEntity* /*card*/) {}
     virtual void OnGameEnd() = 0;
     virtual void OnGameWin() = 0;
     virtual void OnGameLose() = 0;
     // The out-of-cards offer (also reopened when a quit from it is dismissed).
     void OnRackCollectionEmptied();
     void OnPayoutMoreCards(int payout, int type);
+    // Plays a cue of the mode when it is there; a cue that cannot play is logged and skipped.
+    static void PlayCue(Audio::SFXCue* cue);
 
     std::shared_ptr<GameResults> m_Results;
     std::shared_ptr<GameStatistics> m_GameStats = std::make_shared<GameStatistics>();
@@ -93,6 +120,9 @@ protected:
 
 private:
     Engine::Coroutine Settlement();
+    void LookUpCues();
+    Engine::Coroutine ConfirmationChain(std::vector<std::shared_ptr<IQuitConfirmationBehaviourProvider>> providers,
+                                        std::shared_ptr<bool> result);
     Engine::Coroutine QuitRoutine(ExitTransitionContext context, std::function<void()> onConfirmed,
                                   std::function<void()> onDismissed);
     Engine::Coroutine Delayed(float delay, std::function<void()> action);
@@ -102,6 +132,8 @@ private:
 
     std::unique_ptr<Events::GameEventHandler> m_EventHandler;
     std::vector<Engine::Handle<GameSessionPreSettlementRoutine>> m_SettlementRoutines;
+    std::vector<std::shared_ptr<IQuitConfirmationProgressLossWidgetProvider>> m_LossWidgetProviders;
+    std::vector<std::shared_ptr<IQuitConfirmationBehaviourProvider>> m_DismissalConfirmationProviders;
     bool m_SessionReady = false;
 };
 

@@ -31,8 +31,12 @@ void GameSessionHandler::UnloadGame(GameMode& game) {
     Engine::SceneObject::Destroy(&game.Owner());
 }
 
+bool GameSessionHandler::SessionBusy() { return static_cast<bool>(s_Starting) || static_cast<bool>(s_Session); }
+
 void GameSessionHandler::ResetForTests() {
     s_Instance.Reset();
+    s_Starting.Reset();
+    s_Session.Reset();
     OnSessionCreated = {};
     OnSessionUnloaded = {};
     OnSessionCompleted = {};

@@ -59,6 +59,7 @@ public:
             T* game = dynamic_cast<T*>(created);
             if (!game) throw std::runtime_error("no GameMode template of type " + Engine::PrettyTypeName<T>() + " found");
             game->GameContents = std::move(contents);
+            s_Session.Reset(game);
             BroadcastEvent(OnSessionCreated, *game);
             game->OnPrepareGame();
             return game;
@@ -67,6 +68,13 @@ public:
     }
 
     void UnloadGame(GameMode& game);
+
+    // One level at a time: a start is refused while another start is under way (from the transition's
+    // first step until its game mode exists) or while a game mode is loaded, however fast the buttons that
+    // start levels are pressed. A transition handler asks before it starts and then names what carries its
+    // start (it lives until the game mode is created).
+    static bool SessionBusy();
+    static void TrackStart(Engine::Component* start) { s_Starting.Reset(start); }
     static void BroadcastEvent(GameSessionHandlerEvent& evnt, GameMode& session) { evnt.Raise(session); }
 
     const std::vector<Engine::Handle<GameTransitionHandler>>& TransitionHandlers() const { return m_GameTransitionHandlers; }
@@ -84,6 +92,8 @@ private:
     void CollectHandlers();
 
     static inline Engine::Handle<GameSessionHandler> s_Instance;
+    static inline Engine::Handle<Engine::Component> s_Starting;
+    static inline Engine::Handle<GameMode> s_Session;
     std::vector<TemplateEntry> m_GameModeTemplates;
     std::vector<Engine::Handle<GameTransitionHandler>> m_GameTransitionHandlers;
 };

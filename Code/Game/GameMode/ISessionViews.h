@@ -1,8 +1,10 @@
 #pragma once
 #include <functional>
 #include <memory>
+#include <vector>
 
 #include "Code/Game/GameMode/GameModeContents.h"
+#include "Code/Game/GameMode/IQuitConfirmationProgressLossWidgetProvider.h"
 #include "Code/Routine/Routine.h"
 #include "Code/Seams/StartupSeams.h"
 #include "Engine/Core/Object.h"
@@ -56,7 +58,10 @@ public:
     virtual void OpenOutOfCards(GameMode& game, OutOfCardsCallbacks callbacks) = 0;
     virtual void CloseOutOfCards() = 0;
     virtual void OpenPause(GameMode& game, PauseCallbacks callbacks) = 0;
-    virtual void OpenQuitConfirmation(int coinLoss, std::function<void()> onConfirm, std::function<void()> onDismiss) = 0;
+    // The quit confirmation with the coins the player gives up and, in order, the progress-loss widgets
+    // of the game mode's applicable providers (each built under the confirmation's panel).
+    virtual void OpenQuitConfirmation(int coinLoss, const std::vector<IQuitConfirmationProgressLossWidgetProvider*>& widgets,
+                                      std::function<void()> onConfirm, std::function<void()> onDismiss) = 0;
 
     // The win banner of the level-complete sequence (stars, coins, continue).
     virtual void OpenLevelComplete(GameMode& game, std::shared_ptr<GameResults> results, std::function<void()> onContinue) = 0;

@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -8,6 +9,8 @@
 #include "Engine/Routines/Coroutine.h"
 
 namespace Velmora::Game {
+
+class CardEntity;
 
 // The switches a board clear was made with (the board's clear options as the game mode reads them).
 struct TableClearOptions {
@@ -29,8 +32,20 @@ public:
     Engine::Event<bool> OnRackWithdraw;
     Engine::Event<> OnRackEmptied;
     Engine::Event<> OnBoardEmptied;
-    Engine::Event<> OnRackDeposited;
-    Engine::Event<> OnClearedDeposited;
+    // A card was put into the rack after the deal / taken off or put onto the board / taken off or put onto
+    // the cleared pile, with that card.
+    Engine::Event<CardEntity*> OnRackDeposited;
+    Engine::Event<CardEntity*> OnBoardWithdrawn;
+    Engine::Event<CardEntity*> OnBoardDeposited;
+    Engine::Event<CardEntity*> OnClearedWithdrawn;
+    Engine::Event<CardEntity*> OnClearedDeposited;
+
+    // How a card drawn from the rack reaches the pile: the game mode's rack withdraw routine, run by the
+    // table for every draw (Drawing() holds until it ends). Empty: RackFlight.
+    std::function<Engine::Coroutine(CardEntity& card)> RackWithdrawRoutine;
+    // The plain draw: the card flies onto the cleared pile (a card that cannot be cleared only animates),
+    // with undo unavailable until it has landed.
+    virtual Engine::Coroutine RackFlight(CardEntity& card) = 0;
 
     // Builds the level's cards (behind the curtain); the deal lays them out when the settlement runs it.
     virtual void PrepareLayout(const Data::LevelDataObject& level) = 0;
@@ -48,7 +63,8 @@ public:
     // Draws the rack's next card onto the pile without the tap checks; Drawing() holds until it has landed.
     virtual void WithdrawFirstRackCard(bool breakStreak, bool silent) = 0;
     virtual bool Drawing() const = 0;
-    // Continue payout: `count` random rank cards fly to the rack and are deposited together.
+    // Continue payout: `count` random rank cards, made just below and right of the rack slots they fill
+    // (the current card count onwards) on the rack's layer, fly there and are deposited together.
     virtual Engine::Coroutine DepositContinueCards(int count) = 0;
     virtual void RaiseRackAdvantage(float atLeast) = 0;
     virtual void SetAdvantages(float rack, float board) = 0;

@@ -4,6 +4,7 @@
 
 #include "Code/Game/Card/CardEntity.h"
 #include "Code/Graphics/CardArt.h"
+#include "Code/Rendering/Camera/CardEntityShadowFollower.h"
 #include "Code/Rendering/Card/CardEntityRenderer.h"
 #include "Code/Rendering/Card/CardSpriteLibrary.h"
 #include "Engine/Core/SceneObject.h"
@@ -57,12 +58,10 @@ void CardEntityShadow::Apply() {
     local.z = 0.01f; // just behind its card
     GetTransform().SetLocalPosition(local);
     if (auto* r = card->CardRenderer()) {
-        // Drawn just below its own card within the card's layer; shown only while the card is.
+        // The card's own layer and order; the depth behind the card puts it under the card's face.
         SetSortingLayer(r->SortingLayer());
-        SetSortingOrder(r->SortingOrder() - 1);
-        float alpha = r->Alpha();
-        if (auto* sr = ShadowRenderer()) sr->SetEnabled(alpha > 0);
-        SetAlpha(0.55f * alpha);
+        SetSortingOrder(r->SortingOrder());
+        SetAlpha(r->Alpha());
     }
 }
 
@@ -79,7 +78,10 @@ CardEntityShadow* CardEntityShadow::AddTo(CardEntity& card) {
     auto* sr = object->AddComponent<Engine::SpriteRenderer>();
     sr->SetSprite(sprite);
     auto* shadow = object->AddComponent<CardEntityShadow>();
-    shadow->Apply();
+    auto* follower = renderer->Owner().GetComponent<CardEntityShadowFollower>();
+    if (!follower) follower = renderer->Owner().AddComponent<CardEntityShadowFollower>();
+    follower->m_Shadow = shadow;
+    follower->Follow();
     return shadow;
 }
 

@@ -9,7 +9,9 @@ namespace Velmora::Game {
 class CardEntity;
 
 // The shadow sprite under a card: grows by up to m_MaxScale and slides toward the pseudo light point
-// while the card is lifted (its pseudo distance), following the card's layer, order and opacity.
+// while the card is lifted (its pseudo distance), on the card's layer and order (it lies just behind the
+// card, so it draws under it) with the card's alpha; it is shown only while the card's alpha is above 0
+// (CardEntityShadowFollower, on the card renderer's object, shows and hides it).
 class CardEntityShadow : public Engine::Component {
 public:
     static constexpr float SHADOW_DISTANCE = 0.15f;
@@ -28,9 +30,6 @@ public:
 
     // Adds a shadow object under the card's renderer object (once).
     static CardEntityShadow* AddTo(CardEntity& card);
-
-protected:
-    void OnLateUpdate() override { Apply(); }
 
 private:
     Engine::Handle<Engine::SpriteRenderer> m_ShadowRenderer;

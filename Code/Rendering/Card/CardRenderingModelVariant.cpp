@@ -4,8 +4,8 @@
 
 namespace Velmora::Game {
 
-std::vector<WeakReference<IRenderingModelVariantValidator>>& CardRenderingModelVariant::Validators() {
-    static std::vector<WeakReference<IRenderingModelVariantValidator>> validators;
+std::vector<Engine::WeakReference<IRenderingModelVariantValidator>>& CardRenderingModelVariant::Validators() {
+    static std::vector<Engine::WeakReference<IRenderingModelVariantValidator>> validators;
     return validators;
 }
 

@@ -2,7 +2,7 @@
 #include <memory>
 #include <vector>
 
-#include "Code/Game/Utility/WeakReference.h"
+#include "Engine/Core/WeakReference.h"
 #include "Code/Rendering/Card/CardRenderingModel.h"
 
 namespace Velmora::Game {
@@ -40,7 +40,7 @@ public:
     static size_t ValidatorCount();
 
 private:
-    static std::vector<WeakReference<IRenderingModelVariantValidator>>& Validators();
+    static std::vector<Engine::WeakReference<IRenderingModelVariantValidator>>& Validators();
 
     std::shared_ptr<CardRenderingModel> m_RenderingModel;
     VariantCondition m_VariantCondition;

@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 
+#include "Engine/Core/WeakReference.h"
 #include "Engine/Math/Color.h"
 #include "Engine/Math/Vector.h"
 #include "Engine/UI/Button.h"
@@ -53,14 +54,11 @@ std::shared_ptr<Engine::UI::UiSprite> SpriteOf(const Engine::Image& image);
 // The table felt (shared with the table's backdrop).
 std::shared_ptr<Engine::UI::UiSprite> BackdropSprite();
 
-// Wires a button to a handler of a component, kept by handle so a late click after the view is gone is a
-// no-op.
+// Wires a button to a handler of a component, tied to the component's life so a late click after the view
+// is gone is a no-op.
 template <class T>
 void OnClick(Engine::UI::Button* button, T* target, void (T::*handler)()) {
-    Engine::Handle<T> h(target);
-    button->onClick.Add([h, handler] {
-        if (T* t = h.Get()) (t->*handler)();
-    });
+    button->onClick.Add(Engine::WhileAlive(target, [target, handler] { (target->*handler)(); }));
 }
 
 // The dialogs' entry and exit: a state machine with "View Entry" (fade in, panel pops from 0.92) and

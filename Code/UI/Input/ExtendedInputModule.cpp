@@ -2,7 +2,12 @@
 
 #include <algorithm>
 
+#include <cmath>
+
 #include "Engine/Log/Log.h"
+#include "Engine/Time/Time.h"
+#include "Engine/UI/EventHandlers.h"
+#include "Engine/UI/EventSystem.h"
 
 namespace Velmora::UI::Input {
 
@@ -19,30 +24,16 @@ ExtendedInputModule::PointerDownLimitScope::PointerDownLimitScope(Engine::SceneO
     // The replaced scope is simply forgotten.
     m_PointerDownLimitScope = this;
 }
-ExtendedInputModule::PointerDownLimitScope::~PointerDownLimitScope() {
-    Release();
-    // Never leave the slot pointing at a destroyed scope.
-    if (m_PointerDownLimitScope == this) m_PointerDownLimitScope = nullptr;
-}
-void ExtendedInputModule::PointerDownLimitScope::Release() {
-    if (m_Released) return;
-    m_Released = true;
-    m_PointerDownLimitScope = nullptr;
-}
+// Releasing always empties the slot, so it never points at a destroyed scope.
+ExtendedInputModule::PointerDownLimitScope::~PointerDownLimitScope() { Release(); }
+void ExtendedInputModule::PointerDownLimitScope::Release() { m_PointerDownLimitScope = nullptr; }
 
 ExtendedInputModule::PointerClickLimitScope::PointerClickLimitScope(Engine::SceneObject* target, bool releaseOnClick)
     : m_Target(target), m_ReleaseOnClick(releaseOnClick) {
     m_PointerClickLimitScope = this;
 }
-ExtendedInputModule::PointerClickLimitScope::~PointerClickLimitScope() {
-    Release();
-    if (m_PointerClickLimitScope == this) m_PointerClickLimitScope = nullptr;
-}
-void ExtendedInputModule::PointerClickLimitScope::Release() {
-    if (m_Released) return;
-    m_Released = true;
-    m_PointerClickLimitScope = nullptr;
-}
+ExtendedInputModule::PointerClickLimitScope::~PointerClickLimitScope() { Release(); }
+void ExtendedInputModule::PointerClickLimitScope::Release() { m_PointerClickLimitScope = nullptr; }
 
 bool ExtendedInputModule::IsInputEnabled() { return m_InputDisabledScopes.empty(); }
 int ExtendedInputModule::OpenInputDisabledScopes() { return static_cast<int>(m_InputDisabledScopes.size()); }
@@ -80,6 +71,63 @@ bool ExtendedInputModule::AllowClick(Engine::UI::PointerEventData&, Engine::Scen
 
 void ExtendedInputModule::OnClickDelivered(Engine::UI::PointerEventData&, Engine::SceneObject*) {
     if (m_PointerClickLimitScope && m_PointerClickLimitScope->ReleaseOnClick()) m_PointerClickLimitScope->Release();
+}
+
+// ---- navigation ----------------------------------------------------------------------------------------
+
+Engine::Vector2 ExtendedInputModule::RawMoveVector() const {
+    using Engine::Input;
+    // Arrow keys are digital: a held key is a full axis, so a key that went down this frame is at -1 or +1.
+    const float x = (Input::KeyHeld("Right") || Input::KeyDown("Right") ? 1.0f : 0.0f) -
+                    (Input::KeyHeld("Left") || Input::KeyDown("Left") ? 1.0f : 0.0f);
+    const float y = (Input::KeyHeld("Up") || Input::KeyDown("Up") ? 1.0f : 0.0f) -
+                    (Input::KeyHeld("Down") || Input::KeyDown("Down") ? 1.0f : 0.0f);
+    return {x, y};
+}
+
+bool ExtendedInputModule::SendMoveEventToSelectedObject() {
+    const float now = static_cast<float>(Engine::Time::UnscaledTime());
+    const Engine::Vector2 move = RawMoveVector();
+    if (move.x == 0 && move.y == 0) {
+        m_ConsecutiveMoveCount = 0;
+        return false;
+    }
+    const bool similarDir = move.x * m_LastMoveVector.x + move.y * m_LastMoveVector.y > 0;
+    const float wait = similarDir && m_ConsecutiveMoveCount == 1
+                           ? repeatDelay
+                           : (inputActionsPerSecond > 0 ? 1.0f / inputActionsPerSecond : 0.0f);
+    if (!(now > m_PrevActionTime + wait)) return false;
+
+    Engine::UI::AxisEventData axis;
+    axis.moveVector = move;
+    if (move.x * move.x + move.y * move.y >= MOVE_DEAD_ZONE * MOVE_DEAD_ZONE) {
+        if (std::abs(move.x) > std::abs(move.y)) axis.moveDir = move.x > 0 ? Engine::UI::MoveDirection::Right : Engine::UI::MoveDirection::Left;
+        else axis.moveDir = move.y > 0 ? Engine::UI::MoveDirection::Up : Engine::UI::MoveDirection::Down;
+    }
+    if (axis.moveDir == Engine::UI::MoveDirection::None) {
+        m_ConsecutiveMoveCount = 0;
+        return false;
+    }
+    if (Engine::UI::EventSystem* es = System(); es && es->SelectedObject())
+        Engine::UI::ExecuteEvents::Execute<Engine::UI::IMoveHandler>(es->SelectedObject(),
+                                                                     [&](Engine::UI::IMoveHandler& h) { h.OnMove(axis); });
+    m_ConsecutiveMoveCount = similarDir ? m_ConsecutiveMoveCount + 1 : 1;
+    m_PrevActionTime = now;
+    m_LastMoveVector = move;
+    return axis.used;
+}
+
+// ---- focus -------------------------------------------------------------------------------------------------
+
+void ExtendedInputModule::UpdateModule() {
+    if (Engine::Input::HasFocus()) return;
+    // A release gives no click and no drop while input is disabled; the drag then ends when input returns.
+    if (!IsInputEnabled()) return;
+    for (auto& [id, pointer] : m_pointers) {
+        if (!pointer.dragging || !pointer.pointerDrag) continue;
+        pointer.pointerCurrentRaycast = Engine::UI::EventSystem::RaycastTop(pointer.position);
+        ProcessPress(pointer, false, true);
+    }
 }
 
 } // namespace Velmora::UI::Input

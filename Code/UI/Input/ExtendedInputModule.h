@@ -33,8 +33,9 @@ public:
         ~PointerDownLimitScope();
         PointerDownLimitScope(const PointerDownLimitScope&) = delete;
         PointerDownLimitScope& operator=(const PointerDownLimitScope&) = delete;
-        // Empties the slot, whichever scope it holds (also a newer one). Only the first release of a
-        // scope acts; later ones, and the destructor after a release, do nothing.
+        // Empties the slot, whichever scope it holds at that moment (also a newer one), every time it is
+        // called; disposal releases too. The gates do not nest: the owner's release at the end of its step
+        // ends whatever limit is set then.
         void Release();
         Engine::SceneObject* Target() const { return m_Target.Get(); }
         bool ReleaseOnDown() const { return m_ReleaseOnDown; }
@@ -42,7 +43,6 @@ public:
     private:
         Engine::Handle<Engine::SceneObject> m_Target;
         bool m_ReleaseOnDown;
-        bool m_Released = false;
     };
 
     class PointerClickLimitScope {
@@ -51,6 +51,7 @@ public:
         ~PointerClickLimitScope();
         PointerClickLimitScope(const PointerClickLimitScope&) = delete;
         PointerClickLimitScope& operator=(const PointerClickLimitScope&) = delete;
+        // As PointerDownLimitScope::Release, for the click slot.
         void Release();
         Engine::SceneObject* Target() const { return m_Target.Get(); }
         bool ReleaseOnClick() const { return m_ReleaseOnClick; }
@@ -58,7 +59,6 @@ public:
     private:
         Engine::Handle<Engine::SceneObject> m_Target;
         bool m_ReleaseOnClick;
-        bool m_Released = false;
     };
 
     // Settings of the toolkit's module, kept with their defaults.
@@ -69,6 +69,8 @@ public:
     float inputActionsPerSecond = 10;
     float repeatDelay = 0.5f;
     bool forceModuleActive = false;
+    // Below this length a navigation vector moves nowhere.
+    static constexpr float MOVE_DEAD_ZONE = 0.6f;
 
     // True exactly when no InputDisabledScope is open.
     static bool IsInputEnabled();
@@ -78,14 +80,29 @@ public:
     static bool HasPointerDownLimit();
     static bool HasPointerClickLimit();
 
+    // Navigation: the arrow keys held give the move vector; a held direction repeats after repeatDelay,
+    // then inputActionsPerSecond times a second. Counts the moves made in a row in that direction.
+    int ConsecutiveMoveCount() const { return m_ConsecutiveMoveCount; }
+
+    // Each frame before processing: without the application's focus, a drag in progress is ended where its
+    // pointer is (as if released there), so nothing stays dragged while the window is away.
+    void UpdateModule() override;
+
 protected:
     bool InputEnabled() const override { return IsInputEnabled(); }
+    bool SendMoveEventToSelectedObject() override;
     Engine::SceneObject* FilterPointerDown(Engine::UI::PointerEventData& e, Engine::SceneObject* hit) override;
     void OnPointerDownDelivered(Engine::UI::PointerEventData& e, Engine::SceneObject* handler) override;
     bool AllowClick(Engine::UI::PointerEventData& e, Engine::SceneObject* target) override;
     void OnClickDelivered(Engine::UI::PointerEventData& e, Engine::SceneObject* target) override;
 
 private:
+    Engine::Vector2 RawMoveVector() const;
+
+    float m_PrevActionTime = -1.0e6f; // the first move never waits
+    Engine::Vector2 m_LastMoveVector;
+    int m_ConsecutiveMoveCount = 0;
+
     static inline std::vector<InputDisabledScope*> m_InputDisabledScopes;
     static inline PointerDownLimitScope* m_PointerDownLimitScope = nullptr;
     static inline PointerClickLimitScope* m_PointerClickLimitScope = nullptr;

@@ -6,6 +6,7 @@
 #include "Code/Audio/AudioCueProvider.h"
 #include "Code/Audio/AudioHandler.h"
 #include "Code/Audio/MusicCue.h"
+#include "Code/Data/DailyLoginBonus/DailyLoginBonusProgressionRoutine.h"
 #include "Code/Data/DataSource.h"
 #include "Code/Data/HourlyReward/HourlyRewardHandler.h"
 #include "Code/Data/Level/LevelProvider.h"
@@ -23,29 +24,11 @@
 #include "Code/UI/Views/HubView_Components/Routines/HubViewLevelTransitionRoutine.h"
 #include "Code/UI/Views/HubView_Components/Routines/HubViewReviewRequestRoutine.h"
 #include "Code/UI/Views/HubView_Components/Routines/HubViewStarDepositRoutine.h"
-#include "Engine/Core/Scene.h"
 #include "Engine/Log/Log.h"
-#include "Engine/Time/Time.h"
 
 namespace Velmora::UI {
 
 using Engine::Log;
-
-const char* const HubView::SettlementRoutinePriorityQueue[SETTLEMENT_PRIORITY_COUNT] = {
-    "HubViewStarDepositRoutine",
-    "HubViewLevelProgressionRoutine",
-    "RestorationIntroduction",
-    "HubViewStreakTournamentProgressionRoutine",
-    "ClaimRewardRoutine",
-    "DailyLoginBonusProgressionRoutine",
-    "HubViewLevelTransitionRoutine",
-    "LevelClimbIntroduction",
-    "TreasureHuntIntroduction",
-    "HelpingHandIntroduction",
-    "StreakTournamentIntroduction",
-    "PromoPopupViewCreationRoutine",
-    "HubViewReviewRequestRoutine",
-};
 
 namespace {
 
@@ -113,10 +96,42 @@ std::vector<std::type_index>& HubView::IgnoreList() {
     return list;
 }
 
+std::vector<HubView::SettlementPriority>& HubView::PriorityTable() {
+    using T = std::type_index;
+    static std::vector<SettlementPriority> table = {
+        {T(typeid(HubViewStarDepositRoutine)), "HubViewStarDepositRoutine"},
+        {T(typeid(HubViewLevelProgressionRoutine)), "HubViewLevelProgressionRoutine"},
+        {std::nullopt, "RestorationIntroduction"},
+        {std::nullopt, "HubViewStreakTournamentProgressionRoutine"},
+        {std::nullopt, "StreakTournamentCampaign.ClaimRewardRoutine"},
+        {T(typeid(Data::DailyLoginBonusProgressionRoutine)), "DailyLoginBonusProgressionRoutine"},
+        {T(typeid(HubViewLevelTransitionRoutine)), "HubViewLevelTransitionRoutine"},
+        {std::nullopt, "LevelClimbIntroduction"},
+        {std::nullopt, "TreasureHuntIntroduction"},
+        {std::nullopt, "HelpingHandIntroduction"},
+        {std::nullopt, "StreakTournamentIntroduction"},
+        {std::nullopt, "HubViewPromoButtonShelf.PromoPopupViewCreationRoutine"},
+        {T(typeid(HubViewReviewRequestRoutine)), "HubViewReviewRequestRoutine"},
+    };
+    return table;
+}
+
+const std::vector<HubView::SettlementPriority>& HubView::SettlementRoutinePriorityQueue() { return PriorityTable(); }
+
+void HubView::ListSettlementType(int priority, std::type_index type, const std::string& prettyName) {
+    auto& table = PriorityTable();
+    if (priority < 0 || priority >= static_cast<int>(table.size())) {
+        Log::Error("[HubView] no settlement priority " + std::to_string(priority) + " for " + prettyName);
+        return;
+    }
+    table[static_cast<size_t>(priority)].type = type;
+}
+
 int HubView::PriorityOf(const Routine& routine) {
-    const std::string name = PrettyNameOf(routine);
-    for (int i = 0; i < SETTLEMENT_PRIORITY_COUNT; ++i)
-        if (name == SettlementRoutinePriorityQueue[i]) return i;
+    const std::type_index type(typeid(routine));
+    const auto& table = PriorityTable();
+    for (size_t i = 0; i < table.size(); ++i)
+        if (table[i].type && *table[i].type == type) return static_cast<int>(i);
     return static_cast<int>(Settlements().size());
 }
 
@@ -240,12 +255,6 @@ void HubView::OnViewUnloaded() {
     IgnoreList().clear();
 }
 
-bool HubView::AnotherViewIsOpen() const {
-    for (UIView* view : Engine::SceneManager::FindComponents<UIView>(false))
-        if (view != this) return true;
-    return false;
-}
-
 Engine::Coroutine HubView::AwaitSettlement() {
     // Read only after this frame: the hub's creation subscribers and the transition handlers schedule and
     // disable routines after the call that opened it.
@@ -292,20 +301,11 @@ Engine::Coroutine HubView::AwaitRoutine(Engine::Handle<Routine> handle, std::str
         co_return;
     }
     Log::Info("HubView.AwaitSettlementRoutine<" + name + ">");
-    float stalled = 0;
+    // No time-out: a routine that never completes holds the queue, and the hub stays closed to input. A
+    // routine destroyed before it completed (its object went away with something else) lets it go on.
     while (!*completed) {
-        Routine* r = handle.Get();
-        if (!r) {
+        if (!handle.Get()) {
             Log::Warning("[HubView] settlement routine " + name + " was destroyed before it completed; the settlement goes on");
-            co_return;
-        }
-        if (AnotherViewIsOpen()) stalled = 0;
-        else stalled += Engine::Time::UnscaledDeltaTime();
-        if (stalled >= STALLED_ROUTINE_SECONDS) {
-            Log::Error("[HubView] settlement routine " + name + " did not complete within " +
-                       std::to_string(static_cast<int>(STALLED_ROUTINE_SECONDS)) +
-                       " s with no screen open; it is destroyed and the settlement goes on");
-            Engine::SceneObject::Destroy(&r->Owner());
             co_return;
         }
         co_await Engine::NextFrame{};
@@ -313,6 +313,7 @@ Engine::Coroutine HubView::AwaitRoutine(Engine::Handle<Routine> handle, std::str
 }
 
 void HubView::OnSettled() {
+    Log::Info("[HubView] settlement ended; the hub takes input");
     m_Available = true;
     m_Settled = true;
     m_OnBecameAvailable.Raise(this);
@@ -320,6 +321,8 @@ void HubView::OnSettled() {
 }
 
 void HubView::UIEvent_OnPlayButtonPress() {
+    // An open setup screen (the level transition's, or one opened by an earlier press) stays as it is.
+    if (HubPlaySeam::SetupOpen()) return;
     HubPlaySeam::Press(CurrentLevelNumber());
 }
 

@@ -51,14 +51,23 @@ public:
     using HubViewEvent = Engine::Event<HubView*>;
 
     static constexpr float SETTLED_INPUT_DELAY = 0.35f;
-    // A routine that has not completed after this many seconds of real time, counted only while no other
-    // screen is open above the hub (a routine waiting for the player on a screen of its own is not stalled),
-    // is taken as never completing: it is logged, destroyed and the settlement goes on.
-    static constexpr float STALLED_ROUTINE_SECONDS = 20.0f;
     static constexpr int SETTLEMENT_PRIORITY_COUNT = 13;
-    // The priority order of the settlement routine types by their readable names; index = priority, lower
-    // runs first. Types not listed get the number of routines waiting when they are scheduled.
-    static const char* const SettlementRoutinePriorityQueue[SETTLEMENT_PRIORITY_COUNT];
+    // One place of the priority order: the routine type that holds it, matched by identity (two types that
+    // print the same name never share a place), and its readable name. A place whose type belongs to a
+    // feature that is not built yet stays empty until that feature lists its type (ListSettlementType).
+    struct SettlementPriority {
+        std::optional<std::type_index> type;
+        const char* name;
+    };
+    // index = priority, lower runs first. Types not listed get the number of routines waiting when they are
+    // scheduled.
+    static const std::vector<SettlementPriority>& SettlementRoutinePriorityQueue();
+    // Puts type T at its place of the priority order (for routine types of features built above the hub).
+    template <class T>
+    static void ListSettlementType(int priority) {
+        ListSettlementType(priority, std::type_index(typeid(T)), TypeExtensions::ToPrettyType<T>());
+    }
+    static void ListSettlementType(int priority, std::type_index type, const std::string& prettyName);
 
     // The base of every hub settlement routine. It is provided with a hub once it exists and again, with
     // the live hub, when a later hub's settlement runs it.
@@ -160,7 +169,7 @@ private:
 
     Engine::Coroutine AwaitSettlement();
     Engine::Coroutine AwaitRoutine(Engine::Handle<Routine> routine, std::string name);
-    bool AnotherViewIsOpen() const;
+    static std::vector<SettlementPriority>& PriorityTable();
     void OnSettled();
 
     HubViewEvent m_OnBecameAvailable;

@@ -170,4 +170,31 @@ TEST(HeadlessStartupTest, AQuitSoonAfterTheWinKeepsTheWholeWin) {
     EXPECT_GT(saved.coins, 10000);
 }
 
+// After the first win the hub opens the next level's set-up by itself. A player who rests on it for a
+// minute holds the hub's queue without any give-up; closing it lets the queue end, and the hub's play
+// button opens the set-up again.
+TEST(HeadlessStartupTest, RestingAMinuteOnTheAutoOpenedSetupHoldsTheHubUntilItCloses) {
+    Velmora::Testing::TempFolder folder;
+    const std::string script = std::string(VELMORA_TEST_DATA) + "/../../tools/screens/rest.script";
+    const std::string log = folder.File("rest.log");
+    ASSERT_EQ(RunProgram(folder, "--build development --frames 5200 --script " + script, log), 0);
+    const std::string text = ReadAll(log);
+    const size_t transition = text.find("HubView.AwaitSettlementRoutine<HubViewLevelTransitionRoutine>");
+    ASSERT_NE(transition, std::string::npos) << text;
+    EXPECT_EQ(text.find("did not complete"), std::string::npos) << text;
+    EXPECT_EQ(text.find("[HubView] settlement routine"), std::string::npos) << text;
+    const size_t waiting = text.find("screenshot written to rest_waiting.png", transition);
+    ASSERT_NE(waiting, std::string::npos) << text;
+    EXPECT_EQ(text.substr(transition, waiting - transition).find("[HubView] settlement ended"), std::string::npos)
+        << "the hub settled while its set-up was still open";
+    const size_t closed = text.find("screenshot written to rest_closed.png", transition);
+    ASSERT_NE(closed, std::string::npos) << text;
+    // The hub that settled at start-up, then the one after the win, which settles only once the set-up
+    // has closed (the screenshot 100 frames later follows it).
+    const size_t settled = text.rfind("[HubView] settlement ended", closed);
+    ASSERT_NE(settled, std::string::npos) << text;
+    EXPECT_GT(settled, transition) << text;
+    EXPECT_NE(text.find("screenshot written to rest_setup_again.png", closed), std::string::npos) << text;
+}
+
 } // namespace

@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "Engine/UI/EventHandlers.h"
+#include "Engine/UI/EventSystem.h"
 #include "Tests/Code/UI/ViewTestFixture.h"
 
 namespace Velmora::Tests {
@@ -160,6 +161,109 @@ TEST_F(ExtendedInputModuleTest, GatesOfACutOffRoutineAreReleased) {
     EXPECT_TRUE(Gate::IsInputEnabled());
     Tap(AT_B);
     EXPECT_EQ(Calls(), (std::vector<std::string>{"B:down", "B:up", "B:click"}));
+}
+
+// The owner's release at the end of its step ends the limit set at that moment, also when the module had
+// already released the owner's scope and a newer one holds the slot.
+TEST_F(ExtendedInputModuleTest, AnOwnersLateReleaseEmptiesTheSlotWhateverHoldsIt) {
+    Gate::PointerDownLimitScope first(&a->Owner(), true);
+    Tap(AT_A_EDGE); // handled: the module empties the slot
+    ASSERT_FALSE(Gate::HasPointerDownLimit());
+    Gate::PointerDownLimitScope second(&b->Owner(), true);
+    Calls().clear();
+    Tap(AT_A_EDGE);
+    EXPECT_TRUE(Calls().empty()); // the newer limit holds
+    first.Release();
+    EXPECT_FALSE(Gate::HasPointerDownLimit());
+    Tap(AT_A_EDGE);
+    EXPECT_EQ(Calls(), (std::vector<std::string>{"A:down", "A:up", "A:click"}));
+}
+
+class MoveRecorder : public Engine::Component, public Engine::UI::IMoveHandler, public Engine::UI::ISelectHandler {
+public:
+    std::vector<std::pair<long long, Engine::UI::MoveDirection>> moves;
+    void OnMove(Engine::UI::AxisEventData& e) override {
+        moves.emplace_back(Engine::Time::FrameCount(), e.moveDir);
+        e.used = true;
+    }
+    void OnSelect(Engine::UI::BaseEventData&) override {}
+};
+
+// Holding an arrow key moves the selection at once, again after the repeat delay, then at the repeat rate;
+// a new direction starts over, and letting go ends the run.
+TEST_F(ExtendedInputModuleTest, AHeldArrowRepeatsAfterTheDelayThenAtTheRate) {
+    auto* selected = MakeImage("Selected", a->Owner(), {40, 40})->Owner().AddComponent<MoveRecorder>();
+    Engine::UI::EventSystem::Current()->SetSelectedGameObject(&selected->Owner());
+    auto* module = Engine::SceneManager::FindComponent<Gate>();
+    Step(30);
+    const long long start = Engine::Time::FrameCount() + 1;
+    Engine::Input::QueueKey("Right", true);
+    Step(60); // one second held
+    std::vector<long long> frames;
+    for (auto& [frame, dir] : selected->moves) {
+        EXPECT_EQ(dir, Engine::UI::MoveDirection::Right);
+        frames.push_back(frame - start);
+    }
+    // At once; after the 0.5 s delay; then every 0.1 s (6 or 7 frames at 60 per second, as the sums fall).
+    ASSERT_EQ(frames.size(), 6u);
+    EXPECT_EQ(frames[0], 0);
+    EXPECT_GE(frames[1], 30);
+    EXPECT_LE(frames[1], 31);
+    for (size_t i = 2; i < frames.size(); ++i) {
+        EXPECT_GE(frames[i] - frames[i - 1], 6);
+        EXPECT_LE(frames[i] - frames[i - 1], 7);
+    }
+    EXPECT_EQ(module->ConsecutiveMoveCount(), 6);
+    selected->moves.clear();
+    Engine::Input::QueueKey("Right", false);
+    Engine::Input::QueueKey("Up", true);
+    Step(40);
+    ASSERT_GE(selected->moves.size(), 2u);
+    EXPECT_EQ(selected->moves[0].second, Engine::UI::MoveDirection::Up);
+    // A new direction is a first move again: its repeat waits for the delay.
+    EXPECT_GT(selected->moves[1].first - selected->moves[0].first, 30);
+    Engine::Input::QueueKey("Up", false);
+    Step();
+    EXPECT_EQ(module->ConsecutiveMoveCount(), 0);
+}
+
+class DragRecorder : public Engine::Component,
+                     public Engine::UI::IPointerDownHandler,
+                     public Engine::UI::IPointerUpHandler,
+                     public Engine::UI::IBeginDragHandler,
+                     public Engine::UI::IDragHandler,
+                     public Engine::UI::IEndDragHandler {
+public:
+    void OnPointerDown(Engine::UI::PointerEventData&) override { Calls().push_back("down"); }
+    void OnPointerUp(Engine::UI::PointerEventData&) override { Calls().push_back("up"); }
+    void OnBeginDrag(Engine::UI::PointerEventData&) override { Calls().push_back("begin"); }
+    void OnDrag(Engine::UI::PointerEventData&) override { Calls().push_back("drag"); }
+    void OnEndDrag(Engine::UI::PointerEventData&) override { Calls().push_back("end"); }
+};
+
+// Losing the application's focus ends a drag where its pointer is; the release that arrives later finds
+// nothing left to end.
+TEST_F(ExtendedInputModuleTest, LosingFocusEndsADragInProgress) {
+    b->Owner().AddComponent<DragRecorder>();
+    Calls().clear();
+    using Engine::Input;
+    Input::QueuePointer(Engine::PointerPhase::Began, AT_B);
+    Step();
+    Input::QueuePointer(Engine::PointerPhase::Moved, {AT_B.x + 60, AT_B.y}, 0);
+    Step();
+    ASSERT_EQ(Calls(), (std::vector<std::string>{"B:down", "down", "begin", "drag"}));
+    Calls().clear();
+    Input::QueueFocus(false);
+    Step();
+    // Released where it is: up, the click of the object pressed, then the drag's end.
+    EXPECT_EQ(Calls(), (std::vector<std::string>{"B:up", "up", "B:click", "end"}));
+    Calls().clear();
+    Step(3);
+    Input::QueueFocus(true);
+    Step();
+    Input::QueuePointer(Engine::PointerPhase::Ended, {AT_B.x + 60, AT_B.y});
+    Step();
+    for (const auto& c : Calls()) EXPECT_NE(c, "end");
 }
 
 } // namespace

@@ -174,6 +174,33 @@ TEST_F(EventSystemTests, ModuleHookCanRefuseAPressAndFocusLossStopsInput) {
     EXPECT_EQ(spy->clickCounts.size(), 1u);
 }
 
+// A modal panel opened over the selected button: Return used to press the button behind it.
+TEST_F(EventSystemTests, AKeyNeverSubmitsToAControlAModalCoversAndAModalTakesTheSelection) {
+    EventSystem* es = MakeEventSystem();
+    Canvas* canvas = MakeCanvas("Canvas");
+    auto* button = MakeImage("Button", canvas->Owner(), {200, 100}, {0, 300})->Owner().AddComponent<Button>();
+    int clicks = 0;
+    button->onClick.Add([&] { ++clicks; });
+    es->SetSelectedGameObject(&button->Owner());
+    Canvas* modal = MakeCanvas("Modal", "UI_1", 10);
+    MakeImage("Shade", modal->Owner(), {1080, 1920});
+    Input::QueueKey("Return", true);
+    Step();
+    Input::QueueKey("Return", false);
+    Step();
+    EXPECT_EQ(clicks, 0);
+    EXPECT_EQ(es->SelectedObject(), nullptr);
+
+    // Opening takes the selection from what the modal covers and keeps it within the modal.
+    auto* inside = MakeImage("Inside", modal->Owner(), {200, 100})->Owner().AddComponent<Button>();
+    es->SetSelectedGameObject(&button->Owner());
+    es->TakeSelection(&modal->Owner());
+    EXPECT_EQ(es->SelectedObject(), nullptr);
+    es->SetSelectedGameObject(&inside->Owner());
+    es->TakeSelection(&modal->Owner());
+    EXPECT_EQ(es->SelectedObject(), &inside->Owner());
+}
+
 TEST_F(EventSystemTests, SubmitKeyClicksTheSelectedButtonAndTogglesNotifyOnlyWhenAsked) {
     EventSystem* es = MakeEventSystem();
     Canvas* canvas = MakeCanvas("Canvas");

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "Code/Audio/AudioCueSource.h"
 #include "Code/Audio/AudioCue.h"
 #include "Code/Audio/AudioCueProvider.h"
 #include "Code/Data/Level/LevelDataObject.h"
@@ -206,8 +207,11 @@ Engine::Coroutine CardCollectionLayoutHandler::AnimateCardToLayoutTarget(Engine:
 Engine::Coroutine CardCollectionLayoutHandler::RackRoutine() {
     RackedCardCollection* rack = Rack();
     if (m_RackedCards.empty() || !rack) co_return;
-    Audio::AudioCueSource* source = nullptr;
-    if (m_SFXCueRackLayout) m_SFXCueRackLayout->Invoke(source);
+    Audio::AudioCueSource* playing = nullptr;
+    if (m_SFXCueRackLayout) m_SFXCueRackLayout->Invoke(playing);
+    // The pooled player may be handed to another cue by the time the slides end: keep it by handle and
+    // stop it only while it still plays this cue.
+    Engine::Handle<Audio::AudioCueSource> source(playing);
     std::vector<Engine::CoroutineHandle> slides;
     for (size_t i = 0; i < m_RackedCards.size(); ++i) {
         CardEntity* card = m_RackedCards[i].Get();
@@ -230,7 +234,11 @@ Engine::Coroutine CardCollectionLayoutHandler::RackRoutine() {
     }
     while (std::any_of(slides.begin(), slides.end(), [](const Engine::CoroutineHandle& s) { return s.Running(); }))
         co_await Engine::NextFrame{};
-    (void)source;
+    // A deal sound longer than the slides (one slide's length per card) ends with them.
+    const float slidesLength = static_cast<float>(m_RackedCards.size()) * RACK_LAYOUT_DURATION_PER_CARD;
+    if (Audio::AudioCueSource* player = source.Get();
+        player && player->Cue() == m_SFXCueRackLayout && player->Playing() && LengthOf(m_SFXCueRackLayout) > slidesLength)
+        player->Stop();
 }
 
 } // namespace Velmora::Game

@@ -7,7 +7,7 @@
 #include "Code/Game/Events/Undo/IUndoPerformer.h"
 #include "Code/Game/Events/Undo/IUndoRecordedListener.h"
 #include "Code/Game/Events/Undo/IUndoRecorder.h"
-#include "Code/Game/Utility/WeakReference.h"
+#include "Engine/Core/WeakReference.h"
 #include "Engine/Core/TypeName.h"
 #include "Engine/Log/Log.h"
 
@@ -64,7 +64,7 @@ private:
         return e;
     }
     template <class P>
-    static std::vector<P*> Snapshot(const std::vector<WeakReference<P>>& list) {
+    static std::vector<P*> Snapshot(const std::vector<Engine::WeakReference<P>>& list) {
         std::vector<P*> out;
         out.reserve(list.size());
         for (auto& r : list)
@@ -90,10 +90,10 @@ private:
         return failed;
     }
 
-    std::vector<WeakReference<IUndoRecorder<T>>> m_Recorders;
-    std::vector<WeakReference<IUndoPerformer<T>>> m_Performers;
-    std::vector<WeakReference<IUndoRecordedListener<T>>> m_RecordListeners;
-    std::vector<WeakReference<IUndoPerformedListener<T>>> m_PerformListeners;
+    std::vector<Engine::WeakReference<IUndoRecorder<T>>> m_Recorders;
+    std::vector<Engine::WeakReference<IUndoPerformer<T>>> m_Performers;
+    std::vector<Engine::WeakReference<IUndoRecordedListener<T>>> m_RecordListeners;
+    std::vector<Engine::WeakReference<IUndoPerformedListener<T>>> m_PerformListeners;
 };
 
 } // namespace Velmora::Game::Undo

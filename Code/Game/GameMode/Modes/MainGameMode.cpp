@@ -10,6 +10,7 @@
 #include "Code/Game/GameMode/Costs/LevelCompletePayoutTotalProvider.h"
 #include "Code/Game/GameMode/ISessionViews.h"
 #include "Code/Game/GameMode/LevelAnalytics.h"
+#include "Engine/Core/WeakReference.h"
 #include "Engine/Log/Log.h"
 
 namespace Velmora::Game {
@@ -56,6 +57,7 @@ void MainGameMode::OnGameLose() {
     LevelAnalytics::LogFailed(*GameContents, m_Results.get(), static_cast<int>(Level().BoardCards().size()),
                               m_Table->BoardCount(), m_Table->RackCount());
     if (Data::LivesData::LivesEmpty()) LevelAnalytics::LogOutOfLives();
+    PlayCue(m_SFXCueLevelFailed);
     if (ISessionViews* views = ISessionViews::Current()) views->FadeOutGameView(0.25f);
 }
 
@@ -72,6 +74,7 @@ void MainGameMode::OnWantsUndoPayoutViaPurchase(int cost) {
 
 void MainGameMode::PerformUndo() {
     Undo::UndoHandler::PerformUndo();
+    PlayCue(m_SFXCueUndoPerformed);
     m_GameStats->IncrementStatistic<GameStatistics::Undos>();
 }
 
@@ -80,13 +83,14 @@ void MainGameMode::OnGameViewWantsPause() {
     ISessionViews* views = ISessionViews::Current();
     if (!views) return;
     PauseCallbacks callbacks;
-    callbacks.OnWantsWin = [this] {
+    // The pause view's buttons reach this mode only while it lives (the mode may be unloaded under them).
+    callbacks.OnWantsWin = Engine::WhileAlive(this, [this] {
         m_Table->DeactivateBoardCards();
         OnGameWin();
-    };
+    });
     // The debug lose leaves through the whole loss path: results built, failure logged, exit raised.
-    callbacks.OnWantsLose = [this] { ExitGame(ExitTransitionContext::Loss); };
-    callbacks.OnWantsQuit = [this] { QuitGame(ExitTransitionContext::Quit); };
+    callbacks.OnWantsLose = Engine::WhileAlive(this, [this] { ExitGame(ExitTransitionContext::Loss); });
+    callbacks.OnWantsQuit = Engine::WhileAlive(this, [this] { QuitGame(ExitTransitionContext::Quit); });
     views->OpenPause(*this, std::move(callbacks));
 }
 

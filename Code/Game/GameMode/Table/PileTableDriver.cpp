@@ -63,10 +63,15 @@ void PileTableDriver::PrepareLayout(const Data::LevelDataObject& level) {
         OnRackWithdrawn(card, options.BreakStreak);
     });
     m_Rack->OnCollectionEmptied.AddKeyed(this, [this](CardEntityCollection&) { OnRackEmptied.Raise(); });
-    m_Rack->OnCardDeposited.AddKeyed(this, [this](CardEntityCollection&, CardEntity&) {
-        if (m_Dealt) OnRackDeposited.Raise();
+    m_Rack->OnCardDeposited.AddKeyed(this, [this](CardEntityCollection&, CardEntity& card) {
+        if (m_Dealt) OnRackDeposited.Raise(&card);
     });
-    m_Cleared->OnCardDeposited.AddKeyed(this, [this](CardEntityCollection&, CardEntity&) { OnClearedDeposited.Raise(); });
+    m_Board->OnCardWithdrawn.AddKeyed(this, [this](CardEntityCollection&, CardEntity& card) { OnBoardWithdrawn.Raise(&card); });
+    m_Board->OnCardDeposited.AddKeyed(this, [this](CardEntityCollection&, CardEntity& card) {
+        if (m_Dealt) OnBoardDeposited.Raise(&card);
+    });
+    m_Cleared->OnCardWithdrawn.AddKeyed(this, [this](CardEntityCollection&, CardEntity& card) { OnClearedWithdrawn.Raise(&card); });
+    m_Cleared->OnCardDeposited.AddKeyed(this, [this](CardEntityCollection&, CardEntity& card) { OnClearedDeposited.Raise(&card); });
 }
 
 Engine::Coroutine PileTableDriver::Deal() {
@@ -80,14 +85,22 @@ Engine::Coroutine PileTableDriver::Deal() {
 void PileTableDriver::OnRackWithdrawn(CardEntity& card, bool breakStreak) {
     OnRackWithdraw.Raise(breakStreak);
     ++m_Flights;
-    StartCoroutine(RackFlight(Engine::Handle<CardEntity>(&card)));
+    StartCoroutine(CountedDraw(Engine::Handle<CardEntity>(&card)));
 }
 
-Engine::Coroutine PileTableDriver::RackFlight(Engine::Handle<CardEntity> handle) {
+Engine::Coroutine PileTableDriver::CountedDraw(Engine::Handle<CardEntity> handle) {
     struct FlightCount {
         int& count;
         ~FlightCount() { --count; }
     } counted{m_Flights};
+    CardEntity* card = handle.Get();
+    if (!card) co_return;
+    if (RackWithdrawRoutine) co_await RackWithdrawRoutine(*card);
+    else co_await RackFlight(*card);
+}
+
+Engine::Coroutine PileTableDriver::RackFlight(CardEntity& target) {
+    Engine::Handle<CardEntity> handle(&target);
     Undo::UndoHandler::UndoUnavailabilityScope noUndo;
     CardEntity* card = handle.Get();
     if (!card || !m_Cleared) co_return;
@@ -133,11 +146,17 @@ Engine::Coroutine PileTableDriver::DepositContinueCards(int count) {
     std::vector<CardEntity*> cards;
     Data::Card::RankCardModel record(CardFace::Default);
     record.SetBehaviours({CardBehaviourType::Random});
+    const int racked = m_Rack->CardCount();
     for (int i = 0; i < count; ++i) {
         CardEntity* card = Card::CardEntityFactory::Create(record);
         if (!card) continue;
         card->Owner().SetParent(&Owner(), true);
-        card->GetTransform().SetPosition({CONTINUE_SPAWN_X, PILE_Y, card->GetTransform().Position().z});
+        // Just below and right of the slot it will fill, under the cards already racked.
+        const Engine::Vector3 slot = m_Rack->RackPosition(racked + i);
+        card->GetTransform().SetPosition(
+            {slot.x + CONTINUE_SPAWN_OFFSET_X, slot.y + CONTINUE_SPAWN_OFFSET_Y, card->GetTransform().Position().z});
+        card->SetSortingLayer(CardEntityCollection::SORTING_LAYER_RACKED());
+        card->SetSortingPriority(i - racked);
         CardEntityShadow::AddTo(*card);
         cards.push_back(card);
     }
@@ -175,6 +194,11 @@ void PileTableDriver::DeactivateBoardCards() {
 
 void PileTableDriver::Unsubscribe() {
     if (m_Board) m_Board->OnCardCleared.RemoveAll(this);
+    if (m_Board) {
+        m_Board->OnCardWithdrawn.RemoveAll(this);
+        m_Board->OnCardDeposited.RemoveAll(this);
+    }
+    if (m_Cleared) m_Cleared->OnCardWithdrawn.RemoveAll(this);
     if (m_Rack) {
         m_Rack->OnWithdraw.RemoveAll(this);
         m_Rack->OnCollectionEmptied.RemoveAll(this);

@@ -30,8 +30,9 @@ public:
     static constexpr float RACK_X = CardTable::RACK_X;
     static constexpr float PILE_X = CardTable::PILE_X;
     static constexpr float PILE_Y = CardTable::PILE_Y;
-    // Where continue cards appear before they fly into the rack (right of the view, level with the rack).
-    static constexpr float CONTINUE_SPAWN_X = 4.0f;
+    // Where a continue card appears before it flies into its rack slot: this far off the slot.
+    static constexpr float CONTINUE_SPAWN_OFFSET_X = 0.15f;
+    static constexpr float CONTINUE_SPAWN_OFFSET_Y = -2.0f;
 
     // ITableDriver
     void PrepareLayout(const Data::LevelDataObject& level) override;
@@ -43,6 +44,7 @@ public:
     bool BoardClearable() const override;
     bool TopIsWildCard() const override;
     void WithdrawFirstRackCard(bool breakStreak, bool silent) override;
+    Engine::Coroutine RackFlight(CardEntity& card) override;
     bool Drawing() const override;
     Engine::Coroutine DepositContinueCards(int count) override;
     void RaiseRackAdvantage(float atLeast) override;
@@ -72,7 +74,7 @@ protected:
 private:
     void Unsubscribe();
     void OnRackWithdrawn(CardEntity& card, bool breakStreak);
-    Engine::Coroutine RackFlight(Engine::Handle<CardEntity> card);
+    Engine::Coroutine CountedDraw(Engine::Handle<CardEntity> card);
 
     CardTableOptions m_Options;
     Engine::Handle<CardTable> m_Table;

@@ -44,10 +44,20 @@ protected:
 
 template <class T>
 void DefaultTransitionHandler::TransitionToGame(std::shared_ptr<GameModeContents> contents) {
-    auto* routine = Routine::Create<GameSessionInitialisationRoutine>();
+    if (GameSessionHandler::SessionBusy()) {
+        Engine::Log::Warning("a level is already starting or being played: this start is ignored");
+        return;
+    }
     ISessionViews* views = ISessionViews::Current();
     if (!views) throw std::runtime_error("no session views installed");
+    auto* routine = Routine::Create<GameSessionInitialisationRoutine>();
     Engine::Handle<ITransitionCurtain> curtain = views->OpenCurtain(routine);
+    if (!curtain) {
+        Engine::Log::Error("no transition curtain could be opened: the level does not start");
+        Engine::SceneObject::Destroy(&routine->Owner());
+        return;
+    }
+    GameSessionHandler::TrackStart(routine);
     Engine::Handle<GameSessionInitialisationRoutine> routineHandle(routine);
     auto game = std::make_shared<Engine::Handle<GameMode>>();
     curtain->OnObscured = [routineHandle, contents, game] {

@@ -17,6 +17,10 @@ struct HubPlaySeam {
     // the player starts the next level from the play button.
     static inline std::function<Engine::Handle<Engine::SceneObject>(int levelNumber)> OpenLevelSetupView;
     static Engine::Handle<Engine::SceneObject> OpenLevelSetup(int levelNumber);
+
+    // Whether a level setup screen is open (the hub's play press then does nothing); none when unset.
+    static inline std::function<bool()> LevelSetupOpen;
+    static bool SetupOpen() { return LevelSetupOpen && LevelSetupOpen(); }
 };
 
 } // namespace Velmora::UI

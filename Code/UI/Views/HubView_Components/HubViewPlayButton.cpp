@@ -4,6 +4,7 @@
 
 #include "Code/Data/Level/LevelProvider.h"
 #include "Code/UI/Routine/WaitForAnimation.h"
+#include "Engine/Core/WeakReference.h"
 #include "Engine/Log/Log.h"
 #include "Engine/Time/Time.h"
 
@@ -21,9 +22,9 @@ void HubViewPlayButton::OnCreate() {
     if (!m_Animator.Get())
         Engine::Log::Error("HubViewPlayButton is expected to have a Animator component attached, but none was found. Please resolve .. ");
     else
-        m_Animator.Get()->RegisterEvent(BUTTON_CHANGE_READY_EVENT, [this](const Engine::AnimationEvent&) {
+        m_Animator.Get()->RegisterEvent(BUTTON_CHANGE_READY_EVENT, Engine::WhileAlive(this, [this](const Engine::AnimationEvent&) {
             AnimationEvent_OnButtonChangeReady();
-        });
+        }));
     SetStateActive(m_RenderStateHard.Get(), false);
     SetStateActive(m_RenderStateSuperHard.Get(), false);
     if (auto* bonus = m_RenderStateBonus.Get()) bonus->SetActive(false);

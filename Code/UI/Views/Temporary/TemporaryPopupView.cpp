@@ -2,12 +2,20 @@
 
 #include "Code/UI/Views/Temporary/TemporaryViewKit.h"
 #include "Engine/Core/Scene.h"
+#include "Engine/Log/Log.h"
+#include "Engine/UI/EventSystem.h"
 
 namespace Velmora::UI::Temporary {
 
 using namespace Kit;
 
 TemporaryPopupView* TemporaryPopupView::Create(Model model) {
+    // One popup of a kind at a time: a second open (a repeated tap or key on what opened it) shows the one
+    // that is open.
+    if (TemporaryPopupView* open = Find(model.Kind)) {
+        Engine::Log::Info("[TemporaryPopupView] " + model.Kind + " is open already");
+        return open;
+    }
     Canvas* canvas = RootCanvas(("Temporary" + model.Kind + "View").c_str(), model.SortingOrder);
     auto* view = canvas->Owner().AddComponent<TemporaryPopupView>();
     view->m_Model = model;
@@ -20,6 +28,7 @@ TemporaryPopupView* TemporaryPopupView::Create(Model model) {
         const float height = 360.0f + 80.0f * static_cast<float>(model.Lines.size()) + 150.0f * static_cast<float>(model.Actions.size());
         panel = Popup(canvas, {860, height});
     }
+    view->m_Panel = &panel->Owner();
     const float top = model.FullScreen ? -360.0f : -70.0f;
     const Color ink = model.FullScreen ? P::ACCENT_CREAM : INK;
     Text(Box("Title", panel, {0, 1}, {1, 1}, {0.5f, 1}, {0, top}, {-80, 100}), model.Title, 72, ink,
@@ -41,6 +50,8 @@ TemporaryPopupView* TemporaryPopupView::Create(Model model) {
         button->SetInteractable(action.Enabled);
         y -= 150;
     }
+    // Modal: the selection leaves what the popup covers, so no key submits to a control behind it.
+    if (auto* events = Engine::UI::EventSystem::Current()) events->TakeSelection(&canvas->Owner());
     return view;
 }
 

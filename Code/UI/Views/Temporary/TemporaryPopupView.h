@@ -5,6 +5,7 @@
 
 #include "Engine/Core/Component.h"
 #include "Engine/Core/Object.h"
+#include "Engine/Core/SceneObject.h"
 
 namespace Velmora::UI::Temporary {
 
@@ -33,6 +34,8 @@ public:
     static TemporaryPopupView* Find(const std::string& kind);
     const std::string& Kind() const { return m_Model.Kind; }
     const Model& GetModel() const { return m_Model; }
+    // The panel that holds the title, lines and buttons (widgets of other features go under it).
+    Engine::SceneObject* Panel() const { return m_Panel.Get(); }
     // Presses a button by caption (what a tap on it does); false when there is none or it is disabled.
     bool Press(const std::string& caption);
     void Close();
@@ -43,6 +46,7 @@ protected:
 private:
     static inline std::vector<Engine::Handle<TemporaryPopupView>> s_Open;
     Model m_Model;
+    Engine::Handle<Engine::SceneObject> m_Panel;
     bool m_Closed = false;
 };
 

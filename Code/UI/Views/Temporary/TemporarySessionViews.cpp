@@ -152,8 +152,9 @@ void TemporarySessionViews::OpenPause(Game::GameMode& game, Game::PauseCallbacks
     TemporaryPopupView::Create(model);
 }
 
-void TemporarySessionViews::OpenQuitConfirmation(int coinLoss, std::function<void()> onConfirm,
-                                                 std::function<void()> onDismiss) {
+void TemporarySessionViews::OpenQuitConfirmation(int coinLoss,
+                                                 const std::vector<Game::IQuitConfirmationProgressLossWidgetProvider*>& widgets,
+                                                 std::function<void()> onConfirm, std::function<void()> onDismiss) {
     Model model;
     model.Kind = "QuitConfirmation";
     model.Title = "Give up?";
@@ -161,7 +162,11 @@ void TemporarySessionViews::OpenQuitConfirmation(int coinLoss, std::function<voi
     model.Actions.push_back({"Yes", std::move(onConfirm), true, false});
     model.Actions.push_back({"No", std::move(onDismiss), true, true});
     model.SortingOrder = 1100;
-    TemporaryPopupView::Create(model);
+    TemporaryPopupView* view = TemporaryPopupView::Create(model);
+    // The progress-loss widgets, in the game mode's order, under the panel.
+    if (Engine::SceneObject* panel = view->Panel())
+        for (auto* provider : widgets)
+            if (provider) provider->CreateWidget(*panel);
 }
 
 void TemporarySessionViews::OpenLevelComplete(Game::GameMode& game, std::shared_ptr<Game::GameResults> results,

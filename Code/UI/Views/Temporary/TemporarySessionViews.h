@@ -26,7 +26,8 @@ public:
     void OpenOutOfCards(Game::GameMode& game, Game::OutOfCardsCallbacks callbacks) override;
     void CloseOutOfCards() override;
     void OpenPause(Game::GameMode& game, Game::PauseCallbacks callbacks) override;
-    void OpenQuitConfirmation(int coinLoss, std::function<void()> onConfirm, std::function<void()> onDismiss) override;
+    void OpenQuitConfirmation(int coinLoss, const std::vector<Game::IQuitConfirmationProgressLossWidgetProvider*>& widgets,
+                              std::function<void()> onConfirm, std::function<void()> onDismiss) override;
     void OpenLevelComplete(Game::GameMode& game, std::shared_ptr<Game::GameResults> results,
                            std::function<void()> onContinue) override;
     void OpenRetrySetup(std::shared_ptr<Game::GameModeContents> contents, std::function<void(Data::BoosterType)> onReady,

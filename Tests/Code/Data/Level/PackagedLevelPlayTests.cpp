@@ -20,6 +20,9 @@ const std::filesystem::path ASSETS = std::filesystem::path(VELMORA_TEST_DATA).pa
 // Moves a level's search may try before it counts as not cleared.
 constexpr int NODE_CAP = 4000;
 constexpr unsigned SEED = 20261226;
+// Rack cards every level deals, the start card included. The rack's last card is no play (drawing it
+// opens the out-of-cards offer), so this leaves three draws of real play after the start card.
+constexpr int MIN_RACK_CARDS = 5;
 
 struct Database {
     const char* path;
@@ -35,8 +38,12 @@ protected:
     }
 };
 
-// Every level of the database loads (none skipped), comes with a rack, and is cleared on the table the
-// game deals, its random faces from the face provider with a fixed seed, without continues or boosters.
+// Every level of the database loads (none skipped), comes with a rack of at least MIN_RACK_CARDS, and is
+// cleared on the table the game deals, its random faces from the face provider with a fixed seed, without
+// continues or boosters. The player never draws the rack's last card: in the game that draw opens the
+// out-of-cards offer before a board card could be cleared onto it, and only a continue goes on from
+// there. So a level counts as cleared only when its board empties with a card still in the rack, which
+// is a win the game allows whether or not the level has the continue feature unlocked.
 // VELMORA_LEVEL_PLAY_LOG=1 prints each level's search; VELMORA_LEVEL_PLAY_ONLY="Level 042" plays one level.
 TEST_P(PackagedLevelPlay, EveryLevelLoadsWithARackAndCanBeEmptied) {
     Data::LevelLoadReport report;
@@ -48,7 +55,7 @@ TEST_P(PackagedLevelPlay, EveryLevelLoadsWithARackAndCanBeEmptied) {
     for (const auto& level : *db) {
         ++number;
         SCOPED_TRACE(level->Name());
-        ASSERT_GT(Tools::LevelPlayer::RackCards(*level), 0);
+        ASSERT_GE(Tools::LevelPlayer::RackCards(*level), MIN_RACK_CARDS);
         if (const char* only = std::getenv("VELMORA_LEVEL_PLAY_ONLY"); only && level->Name() != only) continue;
         Tools::LevelPlayer player(level, number, SEED + static_cast<unsigned>(number));
         const auto result = player.Search(NODE_CAP);

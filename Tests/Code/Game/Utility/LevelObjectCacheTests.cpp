@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "Code/Game/Utility/LevelObjectCache.h"
-#include "Code/Game/Utility/WeakReference.h"
+#include "Engine/Core/WeakReference.h"
 #include "Engine/Core/SceneObject.h"
 #include "Tests/Support/EngineFixture.h"
 
@@ -34,9 +34,9 @@ TEST_F(LevelObjectCacheTest, ACachedObjectOfAnEndedLevelIsNeverReturnedAndTheNew
 
 TEST_F(LevelObjectCacheTest, WeakReferencesReadEmptyForDestroyedObjectsAndKeepPlainOnes) {
     auto* pile = Engine::SceneObject::Create("pile")->AddComponent<Pile>();
-    Game::WeakReference<Engine::Component> weak(pile);
+    Engine::WeakReference<Engine::Component> weak(pile);
     Plain plain;
-    Game::WeakReference<Plain> held(&plain);
+    Engine::WeakReference<Plain> held(&plain);
     EXPECT_EQ(weak.Get(), pile);
     Engine::SceneObject::Destroy(&pile->Owner());
     EXPECT_EQ(weak.Get(), nullptr);

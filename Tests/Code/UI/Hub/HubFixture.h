@@ -63,6 +63,7 @@ protected:
         UI::HubView::ResetQueueForTests();
         UI::HubPlaySeam::Play = nullptr;
         UI::HubPlaySeam::OpenLevelSetupView = nullptr;
+        UI::HubPlaySeam::LevelSetupOpen = nullptr;
         Seams::HubSeams::OnHubViewCreated.Clear();
         RegisterViews();
         RegisterHub();
@@ -77,6 +78,7 @@ protected:
         UI::HubView::ResetQueueForTests();
         UI::HubPlaySeam::Play = nullptr;
         UI::HubPlaySeam::OpenLevelSetupView = nullptr;
+        UI::HubPlaySeam::LevelSetupOpen = nullptr;
         Seams::HubSeams::ResetToDefaults();
         Seams::HubSeams::OnHubViewCreated.Clear();
         ViewFixture::TearDown();

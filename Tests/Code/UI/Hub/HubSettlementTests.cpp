@@ -11,6 +11,12 @@ namespace {
 
 using UI::HubView;
 
+// A routine whose printed name is that of the hub's level transition routine.
+class HubViewLevelTransitionRoutine : public HubView::SettlementRoutine {
+public:
+    void Begin() override { SetCompleted(true); }
+};
+
 class HubSettlementTest : public HubFixture {};
 
 std::vector<std::string> Begins() {
@@ -47,6 +53,20 @@ TEST_F(HubSettlementTest, ListedTypesTakeTheirPlaceAndOthersTheNumberWaiting) {
     EXPECT_TRUE(Engine::Log::Contains("HubView.SheduleSettlementRoutine<SpyRoutine>(priority: 9)"));
     for (auto* r : {static_cast<Routine*>(deposit), static_cast<Routine*>(review), static_cast<Routine*>(transition)})
         Engine::SceneObject::Destroy(&r->Owner());
+}
+
+TEST_F(HubSettlementTest, PrioritiesFollowTheTypeNotItsPrintedName) {
+    // Prints as the level transition routine, but is another type: it takes the fallback place.
+    auto* namesake = HubView::SettlementRoutine::Create<HubViewLevelTransitionRoutine>();
+    ASSERT_EQ(TypeExtensions::ToPrettyType(typeid(*namesake)), "HubViewLevelTransitionRoutine");
+    EXPECT_EQ(HubView::PriorityOf(*namesake), 0);
+    auto* real = HubView::SettlementRoutine::Create<UI::HubViewLevelTransitionRoutine>();
+    EXPECT_EQ(HubView::PriorityOf(*real), 6);
+    // A type of a feature built above the hub takes its listed place once it lists itself.
+    HubView::ListSettlementType<HubViewLevelTransitionRoutine>(7);
+    EXPECT_EQ(HubView::PriorityOf(*namesake), 7);
+    HubView::ListSettlementType(7, typeid(void), "none"); // put the place back out of reach
+    for (Routine* r : {static_cast<Routine*>(namesake), static_cast<Routine*>(real)}) Engine::SceneObject::Destroy(&r->Owner());
 }
 
 TEST_F(HubSettlementTest, InputOpensOnlyThreeHundredFiftyMillisecondsAfterTheLastRoutine) {
@@ -99,24 +119,20 @@ TEST_F(HubSettlementTest, AFailingRoutineIsLoggedAndDestroyedAndTheOthersRun) {
     EXPECT_TRUE(hub->Settled());
 }
 
-TEST_F(HubSettlementTest, ARoutineThatNeverCompletesIsGivenUpAfterTheBoundUnlessAScreenIsOpen) {
+TEST_F(HubSettlementTest, ARoutineThatNeverCompletesHoldsTheQueueWithNoTimeOut) {
     auto* stuck = Spy("stuck", -1);
     Engine::Handle<Engine::SceneObject> stuckObject(&stuck->Owner());
     HubView::ScheduleSettlementRoutine(stuck, 0);
     HubView::ScheduleSettlementRoutine(Spy("after"), 1);
     HubView* hub = OpenHub();
-    // While a screen is open above the hub the player may be busy with it: no time counts.
-    auto* popup = UI::UIViewController::CreateView<PlainView>();
-    StepDt(static_cast<int>(HubView::STALLED_ROUTINE_SECONDS / DT) + 16);
+    StepDt(static_cast<int>(90 / DT)); // a minute and a half with nothing else on screen
     EXPECT_EQ(Begins(), std::vector<std::string>{"stuck"});
-    UI::UIViewController::UnloadViewImmediate<PlainView>(popup);
-    StepDt(static_cast<int>(HubView::STALLED_ROUTINE_SECONDS / DT) - 8);
-    EXPECT_EQ(Begins(), std::vector<std::string>{"stuck"});
-    StepDt(16);
-    EXPECT_EQ(Begins(), (std::vector<std::string>{"stuck", "after"}));
-    EXPECT_TRUE(Engine::Log::Contains("[HubView] settlement routine SpyRoutine did not complete within 20 s"));
-    EXPECT_EQ(stuckObject.Get(), nullptr);
+    EXPECT_NE(stuckObject.Get(), nullptr);
+    EXPECT_FALSE(hub->Settled());
+    EXPECT_FALSE(Interactable(hub));
+    stuck->SetCompleted(true);
     StepDt(8);
+    EXPECT_EQ(Begins(), (std::vector<std::string>{"stuck", "after"}));
     EXPECT_TRUE(hub->Settled());
 }
 

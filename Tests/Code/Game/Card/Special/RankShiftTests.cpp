@@ -97,5 +97,26 @@ TEST_F(RankShiftTest, ARopedRankShiftCardCountsAsClearedOnlyWhenItLeavesTheBoard
     EXPECT_FALSE(behaviour->Cleared());
 }
 
+// A destroyed rank-shift behaviour stayed subscribed to the rack's withdraw event, and the next draw called
+// into the freed behaviour (every bonus level that followed a double start crashed within seconds).
+TEST_F(RankShiftTest, ABehaviourDestroyedBeforeTheRackWithdrawsIsNotCalled) {
+    BuildSpecial({Shift(CardRank::King, 1, -2, 0), Shift(CardRank::Five, 1, 2, 0), Rank(CardSuit::Clubs, CardRank::Two, 0, 2.3f)},
+                 {Rank(CardSuit::Hearts, CardRank::Five), Rank(CardSuit::Hearts, CardRank::Jack),
+                  Rank(CardSuit::Hearts, CardRank::Three)});
+    auto* king = ShiftCard(0);
+    auto* five = ShiftCard(1);
+    auto* gone = king->Behaviours().OfType<Game::Card::RankShiftBehaviour>();
+    ASSERT_NE(gone, nullptr);
+    Engine::SceneObject::Destroy(gone);
+    Step();
+    Draw();
+    EXPECT_EQ(king->Rank(), CardRank::King);
+    EXPECT_EQ(five->Rank(), CardRank::Six); // the live one still shifts
+    Game::Undo::UndoHandler::PerformUndo();
+    Idle();
+    EXPECT_EQ(five->Rank(), CardRank::Five);
+    EXPECT_EQ(king->Rank(), CardRank::King);
+}
+
 } // namespace
 } // namespace Velmora::Tests

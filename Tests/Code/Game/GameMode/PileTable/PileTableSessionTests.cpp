@@ -10,7 +10,9 @@
 #include "Code/Game/Counters/ScoreCounter.h"
 #include "Code/Game/GameMode/Table/PileTableDriver.h"
 #include "Code/Game/Streak/StreakCounter.h"
+#include "Engine/Backend/Input.h"
 #include "Engine/Core/Templates.h"
+#include "Engine/Render/Camera.h"
 #include "Engine/Random/Random.h"
 #include "Tests/Code/Game/Session/SessionFixture.h"
 #include "tools/tablefixture/TableFixture.h"
@@ -41,6 +43,19 @@ protected:
         }, 600);
     }
     static RankCard* TopRank() { return dynamic_cast<RankCard*>(ClearedCardCollection::ClearableTargetCard()); }
+    // A press and release on the card's face through the pointer, the input module and the card raycaster.
+    void PointerTap(CardEntity& card) {
+        ASSERT_NE(Piles()->Camera(), nullptr);
+        const Engine::Vector3 at = Piles()->Camera()->WorldToScreenPoint(card.GetTransform().Position());
+        Engine::Input::QueuePointer(Engine::PointerPhase::Began, {at.x, at.y});
+        Step();
+        Engine::Input::QueuePointer(Engine::PointerPhase::Ended, {at.x, at.y});
+        Step();
+    }
+    static std::size_t UndoSteps() {
+        auto* handler = Undo::UndoHandler::Instance();
+        return handler ? handler->UndoEventStack().size() : 0;
+    }
 };
 
 TEST_F(PileTableSession, TheDealPlacesTheBoardATapClearsForOneHundredTenAndAnEmptyBoardWins) {
@@ -121,6 +136,32 @@ TEST_F(PileTableSession, ARackDrawBreaksTheStreakAndTheLastCardOpensTheContinueO
     Step(5);
     EXPECT_EQ(Find("OutOfCards"), nullptr);
     EXPECT_EQ(table->Rack()->FetchAllOfType<RankCard>().size(), 5u);
+}
+
+TEST_F(PileTableSession, ABoardTapWhileTheFirstRackCardFliesIsRefusedSoNoClearEscapesTheUndoRecord) {
+    Game::ISessionViews::Current()->OpenHub(nullptr, nullptr);
+    ASSERT_TRUE(Find("Hub")->Press("Play"));
+    ASSERT_TRUE(Find("LevelSetup")->Press("Play"));
+    // The settlement's last step: the deal is done and the rack's first card (the Four) is on its way.
+    ASSERT_TRUE(StepUntil([] { return Piles() && Piles()->Dealt() && Piles()->Drawing(); }, 600));
+    ASSERT_FALSE(Game()->SessionReady());
+    PileTableDriver* table = Piles();
+    CardEntity* five = table->Layout()->BoardCards()[0].Get();
+    ASSERT_NE(five, nullptr);
+    EXPECT_TRUE(SessionInputScope::InputDisabled());
+    PointerTap(*five);
+    ASSERT_TRUE(StepUntil([] { return Game()->SessionReady(); }, 600));
+    ASSERT_TRUE(StepUntilIdle());
+    EXPECT_EQ(table->BoardCount(), 3);
+    EXPECT_EQ(Game()->GetScoreCounter()->Score(), 0);
+    EXPECT_FALSE(SessionInputScope::InputDisabled());
+
+    // Once the level is ready the same tap clears the Five onto the Four, and the clear can be undone.
+    const std::size_t steps = UndoSteps();
+    PointerTap(*five);
+    ASSERT_TRUE(StepUntil([&] { return table->BoardCount() == 2; }, 120));
+    ASSERT_TRUE(StepUntilIdle());
+    EXPECT_EQ(UndoSteps(), steps + 1);
 }
 
 } // namespace
