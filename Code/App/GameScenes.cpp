@@ -4,6 +4,7 @@
 #include "Code/App/HubSetup.h"
 #include "Code/App/ServicesSetup.h"
 #include "Code/App/SessionSetup.h"
+#include "Code/App/TutorialSetup.h"
 #include "Code/App/ViewsSetup.h"
 #include "Code/Audio/AudioHandler.h"
 #include "Code/UI/Helpers/SavingFailedNotice.h"
@@ -18,6 +19,7 @@ void RegisterGameScenes() {
     RegisterViews();
     RegisterHub();
     RegisterSessionServices();
+    RegisterTutorials();
     Engine::SceneManager::Register(GAME_SCENE, [](Engine::Scene&) {
         // The view manager, its canvas and the event system come first: the start-up opens its launch view
         // on its first frame.

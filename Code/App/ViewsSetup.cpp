@@ -17,6 +17,9 @@
 #include "Code/UI/Views/PrivacyGateView.h"
 #include "Code/UI/Views/SimplePopupView.h"
 #include "Code/UI/Views/TransitionView.h"
+#include "Code/UI/Views/TutorialDialogueView.h"
+#include "Code/UI/Views/TutorialPointerView.h"
+#include "Code/UI/Views/UILightboxView.h"
 #include "Engine/Core/Templates.h"
 #include "Engine/Render/Paint/Image.h"
 #include "Engine/UI/Canvas.h"
@@ -78,6 +81,9 @@ void RegisterViews() {
     RegisterViewTemplate<UI::FadeableTextPopupView>(&UI::FadeableTextPopupView::BuildTemplate);
     RegisterViewTemplate<UI::ConfirmationView>(&UI::ConfirmationView::BuildTemplate);
     RegisterViewTemplate<UI::SimplePopupView>(&UI::SimplePopupView::BuildTemplate);
+    RegisterViewTemplate<UI::TutorialDialogueView>(&UI::TutorialDialogueView::BuildTemplate);
+    RegisterViewTemplate<UI::TutorialPointerView>(&UI::TutorialPointerView::BuildTemplate);
+    RegisterViewTemplate<UI::UILightboxView>(&UI::UILightboxView::BuildTemplate);
     Data::Rendering::TransitionViewBackgroundCatalogue::SetLoader(&BuiltInCatalogue);
 
     StartupSeams::OpenLaunchView = [] { return HandleOf(UIViewController::CreateView<UI::LaunchView>()); };

@@ -1,7 +1,7 @@
 #include "Code/Game/GameMode/GameSessionInitialisationRoutine.h"
 
+#include "Code/Game/GameMode/ITutorialChooser.h"
 #include "Code/Game/GameMode/Modes/MainGameMode.h"
-#include "Engine/Assets/AssetRoot.h"
 #include "Engine/Log/Log.h"
 
 namespace Velmora::Game {
@@ -25,11 +25,15 @@ void GameSessionInitialisationRoutine::Begin() {
 
 Engine::Coroutine GameSessionInitialisationRoutine::InitialisationRoutine() {
     co_await Engine::EndOfFrame{};
-    // The tutorial collection belongs to the tutorial framework; without it the attempt has no introductions.
-    if (!Engine::AssetRoot::Exists(TUTORIAL_COLLECTION_PATH))
+    // The tutorial framework chooses the attempt's introductions and hands them to the contents.
+    GameMode* game = m_GameInstance.Get();
+    if (ITutorialChooser* chooser = ITutorialChooser::Current(); chooser && game) {
+        co_await chooser->ChooseTutorials(*game, m_Contents);
+    } else {
         Engine::Log::Error(std::string("failed to load TutorialRoutineCollection instance at expected path: '") +
                            TUTORIAL_COLLECTION_PATH + "'");
-    m_Contents->TutorialRoutines = std::vector<Engine::Handle<ITutorialHost>>{};
+    }
+    if (!m_Contents->TutorialRoutines) m_Contents->TutorialRoutines = std::vector<Engine::Handle<ITutorialHost>>{};
     SetCompleted(true);
 }
 

@@ -1,0 +1,12 @@
+#include "Code/App/TutorialSetup.h"
+
+#include <memory>
+
+#include "Code/Game/GameMode/ITutorialChooser.h"
+#include "Code/Game/Tutorial/TutorialRoutineChooser.h"
+
+namespace Velmora {
+
+void RegisterTutorials() { Game::ITutorialChooser::SetCurrent(std::make_unique<Game::Tutorial::TutorialRoutineChooser>()); }
+
+} // namespace Velmora

@@ -1,0 +1,28 @@
+#pragma once
+
+namespace Velmora::Game::Tutorial {
+
+// The introductions that conflict declarations name; each is defined with its own routine.
+class TutorialRoutineBoardIntroduction;
+class TutorialRoutineRackIntroduction;
+class TutorialRoutineSidescrollingGameModeIntroduction;
+class TutorialRoutineContinueIntroduction;
+class TutorialRoutineUndoIntroduction;
+class TutorialRoutineStreakIntroduction;
+class TutorialRoutineStreakBrokenIntroduction;
+class TutorialRoutineStreakDoublePayoutIntroduction;
+class TutorialRoutineStreakSaveIntroduction;
+class TutorialRoutineWildcardIntroduction;
+class TutorialRoutineWildcardWithdrawIntroduction;
+class TutorialRoutineColorCardIntroduction;
+class TutorialRoutineExtraCardIntroduction;
+class TutorialRoutineMegaCardIntroduction;
+class TutorialRoutineRankShiftRankCardIntroduction;
+class TutorialRoutineSuitCardIntroduction;
+class TutorialRoutineFaceUpCardIntroduction;
+class TutorialRoutineTwoHitpointIntroduction;
+class TutorialRoutineWildCardOnBoardIntroduction;
+class TutorialRoutineColorCardMatchColorCard;
+class TutorialRoutineLockKeyCardIntroduction;
+
+} // namespace Velmora::Game::Tutorial
