@@ -2,7 +2,8 @@
 # The window's figures under Xvfb (no GPU: SDL draws through software GL), each the median of three runs:
 #   exec to the first frame presented, and to the first playable screen (the privacy gate of a first start),
 #     read by polling the log (a few ms of resolution);
-#   idle CPU (from /proc) on a still hub and in a dealt level nobody touches, over 5 s;
+#   idle CPU (from /proc) on a still hub and in a dealt level nobody touches (main level 30: no tutorial),
+#     over 5 s;
 #   anonymous memory (from the process map) on the hub.
 # Prints the figures; with VELMORA_BENCH_GOALS set, appends their goal lines there (Bench/GoalTable.sh).
 # Usage: sh Bench/WindowRun.sh [path/to/velmora]   (skipped when Xvfb is not installed)
@@ -54,8 +55,13 @@ rm -rf data
 "$bin" --headless --offline --data-dir data --frames 300 --script "$screens/first_start.script" >/dev/null 2>&1
 grep -v screenshot "$screens/hub.script" | grep -v "^290 " >hub.script
 grep -v screenshot "$screens/level.script" >level.script
-idle() { # script, settle seconds → "cpu% anonymous-kB"
-    "$bin" --offline --data-dir data --script "$1" --log idle.log >/dev/null 2>&1 &
+# The level run deals main level 30, which opens with no tutorial (a tutorial's pointing hand loops).
+cp -r data level-data
+if command -v sqlite3 >/dev/null; then
+    sqlite3 level-data/prefs.sqlite "INSERT OR REPLACE INTO prefs (key, value) VALUES ('VLData_LvlIndex', 29);"
+fi
+idle() { # script, settle seconds, data folder → "cpu% anonymous-kB"
+    "$bin" --offline --data-dir "$3" --script "$1" --log idle.log >/dev/null 2>&1 &
     pid=$!
     sleep "$2"
     t0=$(cpu_ticks $pid)
@@ -68,8 +74,8 @@ idle() { # script, settle seconds → "cpu% anonymous-kB"
 : >hub.txt
 : >level.txt
 for run in 1 2 3; do
-    idle hub.script 8 >>hub.txt
-    idle level.script 16 >>level.txt
+    idle hub.script 8 data >>hub.txt
+    idle level.script 16 level-data >>level.txt
 done
 hub_cpu=$(cut -d' ' -f1 hub.txt | median)
 hub_anon=$(cut -d' ' -f2 hub.txt | median)

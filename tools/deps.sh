@@ -7,9 +7,9 @@ PACKAGES=(clang g++ cmake ninja-build pkg-config libsdl2-dev libsdl2-ttf-dev lib
   fonts-dejavu-core)
 # The fuzz targets build with clang's libFuzzer.
 if [ "${WITH_FUZZ:-0}" = 1 ]; then PACKAGES+=(clang libclang-rt-dev); fi
-# The memory run of the benchmarks reads peak memory from GNU time; the window run draws into Xvfb and
-# works its figures out with bc.
-if [ "${WITH_BENCH:-0}" = 1 ]; then PACKAGES+=(time xvfb bc); fi
+# The memory run of the benchmarks reads peak memory from GNU time; the window run draws into Xvfb, picks
+# its level with sqlite3 and works its figures out with bc.
+if [ "${WITH_BENCH:-0}" = 1 ]; then PACKAGES+=(time xvfb bc sqlite3); fi
 missing=()
 for p in "${PACKAGES[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
