@@ -1,6 +1,7 @@
 #include <cstdio>
 
 #include "Code/App/GameScenes.h"
+#include "Code/Graphics/AppIcon.h"
 #include "Engine/Backend/Application.h"
 
 int main(int argc, char** argv) {
@@ -15,5 +16,8 @@ int main(int argc, char** argv) {
         return 0;
     }
     Velmora::RegisterGameScenes();
+    const Velmora::Engine::Image icon = Velmora::Graphics::AppIcon::Draw();
+    Velmora::Engine::Application::SetWindowIcon(icon.Width(), icon.Height(),
+                                                std::vector<std::uint8_t>(icon.Bytes(), icon.Bytes() + icon.Width() * icon.Height() * 4));
     return Velmora::Engine::Application::Run(*options, Velmora::GAME_SCENE);
 }

@@ -21,6 +21,7 @@
 #include "Code/UI/Views/TutorialPointerView.h"
 #include "Code/UI/Views/UILightboxView.h"
 #include "Engine/Core/Templates.h"
+#include "Engine/Platform/UrlOpener.h"
 #include "Engine/Render/Paint/Image.h"
 #include "Engine/UI/Canvas.h"
 #include "Engine/UI/PhysicsRaycaster.h"
@@ -64,6 +65,26 @@ std::shared_ptr<Data::Rendering::TransitionViewBackgroundCatalogue> BuiltInCatal
     return catalogue;
 }
 
+// An address has no spaces to wrap at: lines break after a '/' once they grow long.
+std::string BreakLongAddress(const std::string& url) {
+    constexpr std::size_t LINE = 30;
+    std::string out;
+    std::size_t lineStart = 0;
+    for (std::size_t i = 0; i < url.size(); ++i) {
+        out += url[i];
+        bool breakable = url[i] == '/' && i + 1 < url.size() && url[i + 1] != '/' && (i == 0 || url[i - 1] != '/');
+        if (breakable && out.size() - lineStart >= LINE / 2 && url.size() - i > 1) {
+            std::size_t next = url.find('/', i + 1);
+            std::size_t segment = (next == std::string::npos ? url.size() : next + 1) - (i + 1);
+            if (out.size() - lineStart + segment > LINE) {
+                out += '\n';
+                lineStart = out.size();
+            }
+        }
+    }
+    return out;
+}
+
 } // namespace
 
 std::vector<UIViewController::ViewTemplate>& GameViewTemplates() {
@@ -101,6 +122,11 @@ void RegisterViews() {
         return HandleOf(UIViewController::CreateView<UI::PrivacyGateView, UI::PrivacyGateViewModel>(model));
     };
     StartupSeams::OpenLandingScreen = [] { return HandleOf(UIViewController::CreateView<UI::LandingScreenView>()); };
+
+    // A link that cannot be opened here (no browser) is shown, so the player can type it in elsewhere.
+    Engine::UrlOpener::Unopened().Assign([](std::string url) {
+        UI::ErrorView::Create("No browser found", "Open this address in a browser:\n" + BreakLongAddress(url));
+    });
 
     Services::ServiceHooks::SetErrorView([](const std::string& title, const std::string& detail) -> std::function<bool()> {
         Engine::Handle<Engine::SceneObject> view(&UI::ErrorView::Create(title, detail)->Owner());

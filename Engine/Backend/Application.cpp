@@ -7,9 +7,11 @@
 #include <algorithm>
 #include <charconv>
 #include <chrono>
+#include <limits>
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <sstream>
 #include <string_view>
@@ -17,6 +19,7 @@
 #include "Engine/Backend/FrameLoop.h"
 #include "Engine/Backend/Input.h"
 #include "Engine/Backend/SdlRenderContext.h"
+#include "Engine/Backend/X11WindowWatch.h"
 #include "Engine/Core/Scene.h"
 #include "Engine/Core/World.h"
 #include "Engine/Log/Log.h"
@@ -40,6 +43,14 @@ LaunchOptions g_options;
 std::vector<std::string> g_screenshots;
 
 constexpr int HEADLESS_WIDTH = 540, HEADLESS_HEIGHT = 960;
+constexpr int MIN_WINDOW_WIDTH = Application::MIN_WINDOW_WIDTH, MIN_WINDOW_HEIGHT = Application::MIN_WINDOW_HEIGHT;
+constexpr int MAX_WINDOW_SIDE = Application::MAX_WINDOW_SIDE;
+
+struct WindowIcon {
+    int width = 0, height = 0;
+    std::vector<std::uint8_t> rgba;
+};
+WindowIcon g_icon;
 
 // A whole number written with digits only (no sign, no spaces), within the type's range.
 template <class T>
@@ -47,6 +58,14 @@ bool ParseWhole(std::string_view s, T& out) {
     if (s.empty() || s.front() < '0' || s.front() > '9') return false;
     const auto [end, ec] = std::from_chars(s.data(), s.data() + s.size(), out);
     return ec == std::errc() && end == s.data() + s.size();
+}
+
+// A window side: a whole number from `least` to MAX_WINDOW_SIDE.
+bool ParseWindowSide(std::string_view s, int least, int& out) {
+    long long n = 0;
+    if (!ParseWhole(s, n) || n < least || n > MAX_WINDOW_SIDE) return false;
+    out = static_cast<int>(n);
+    return true;
 }
 
 // A finite decimal number ("540", "12.5", "-3"), read the same whatever the locale.
@@ -90,18 +109,12 @@ std::string KeyName(SDL_Keycode key) {
     return n ? std::string(n) : std::string();
 }
 
-// `target` is the surface a software renderer draws into (headless), saved as it stands; a window's
-// renderer is read back into a copy.
-bool SaveRendererPng(SDL_Renderer* r, SDL_Surface* target, const std::string& path) {
+// Reads the frame back from the renderer's current target (the window, or the headless target texture).
+bool SaveRendererPng(SDL_Renderer* r, int w, int h, const std::string& path) {
     bool ok = false;
-    if (target) {
-        SDL_RenderFlush(r);
-        ok = IMG_SavePNG(target, path.c_str()) == 0;
-    } else {
-        int w = 0, h = 0;
-        SDL_GetRendererOutputSize(r, &w, &h);
-        SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ABGR8888);
-        if (!s) return false;
+    SDL_RenderFlush(r);
+    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ABGR8888);
+    if (s) {
         ok = SDL_RenderReadPixels(r, nullptr, SDL_PIXELFORMAT_ABGR8888, s->pixels, s->pitch) == 0 &&
              IMG_SavePNG(s, path.c_str()) == 0;
         SDL_FreeSurface(s);
@@ -110,6 +123,9 @@ bool SaveRendererPng(SDL_Renderer* r, SDL_Surface* target, const std::string& pa
     else Log::Info("[Application] screenshot written to " + path);
     return ok;
 }
+
+// Set by Run for the backend in use: a scripted resize of the window or of the headless surface.
+std::function<void(int, int)> g_resize;
 
 void ApplyScriptEvent(const ScriptEvent& e) {
     Vector2 p = Screen::FromReferenceTopLeft({e.x, e.y});
@@ -122,6 +138,7 @@ void ApplyScriptEvent(const ScriptEvent& e) {
     else if (e.verb == "screenshot") Application::RequestScreenshot(e.text);
     else if (e.verb == "focus") Input::QueueFocus(e.text != "0");
     else if (e.verb == "quit") Application::RequestQuit();
+    else if (e.verb == "resize" && g_resize) g_resize(static_cast<int>(e.x), static_cast<int>(e.y));
 }
 
 // Pumps SDL events into the input queue; returns false when the window was closed.
@@ -130,12 +147,30 @@ bool PumpWindowEvents() {
     int h = Screen::Height();
     while (SDL_PollEvent(&ev)) {
         switch (ev.type) {
-        case SDL_QUIT: return false;
+        case SDL_QUIT: // the last window closed, or SIGINT / SIGTERM (SDL turns them into this event)
+            Log::Info("[Application] quit requested");
+            return false;
+        case SDL_SYSWMEVENT:
+            if (X11WindowWatch::IsDestroyEvent(ev)) {
+                Log::Info("[Application] the window was destroyed from outside");
+                return false;
+            }
+            break;
         case SDL_WINDOWEVENT:
             // Exposed, resized, shown, focus: the next frame is drawn even if nothing in the game moved.
             FrameLoop::RequestRedraw();
             if (ev.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) Input::QueueFocus(true);
             else if (ev.window.event == SDL_WINDOWEVENT_FOCUS_LOST) Input::QueueFocus(false);
+            else if (ev.window.event == SDL_WINDOWEVENT_SIZE_CHANGED &&
+                     (ev.window.data1 < MIN_WINDOW_WIDTH || ev.window.data2 < MIN_WINDOW_HEIGHT)) {
+                // Without a window manager nothing keeps another client from sizing the window below the
+                // minimum hint: take the minimum back.
+                if (SDL_Window* w = SDL_GetWindowFromID(ev.window.windowID))
+                    SDL_SetWindowSize(w, std::max(ev.window.data1, MIN_WINDOW_WIDTH), std::max(ev.window.data2, MIN_WINDOW_HEIGHT));
+            } else if (ev.window.event == SDL_WINDOWEVENT_CLOSE) {
+                Log::Info("[Application] the window was closed");
+                return false;
+            }
             break;
         case SDL_MOUSEBUTTONDOWN:
         case SDL_MOUSEBUTTONUP: {
@@ -168,9 +203,88 @@ bool PumpWindowEvents() {
         default: break;
         }
     }
+    return !X11WindowWatch::Lost();
+}
+
+// The largest 9 : 16 size inside `width` × `height`, never below the minimum window size.
+SDL_Point LargestPortrait(int width, int height) {
+    int h = std::min(height, width * Screen::REFERENCE_HEIGHT / Screen::REFERENCE_WIDTH);
+    int w = h * Screen::REFERENCE_WIDTH / Screen::REFERENCE_HEIGHT;
+    return {std::max(MIN_WINDOW_WIDTH, w), std::max(MIN_WINDOW_HEIGHT, h)};
+}
+
+// Opens the window at the size asked for, or else at the largest portrait size that fits the display's
+// usable area with its frame.
+SDL_Window* OpenWindow(int width, int height) {
+    SDL_Rect usable{0, 0, Screen::REFERENCE_WIDTH, Screen::REFERENCE_HEIGHT};
+    if (SDL_GetDisplayUsableBounds(0, &usable) != 0) SDL_GetDisplayBounds(0, &usable);
+    bool asked = width > 0 && height > 0;
+    SDL_Point size = asked ? SDL_Point{width, height} : LargestPortrait(usable.w, usable.h);
+    SDL_Window* window = SDL_CreateWindow("Velmora", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x, size.y,
+                                          SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_HIDDEN);
+    return window;
+}
+
+// The window's frame is known once the window manager has framed the shown window: a first size that does
+// not fit with it shrinks to the largest portrait size that does.
+void FitFrameIntoDisplay(SDL_Window* window) {
+    SDL_Rect usable{0, 0, 0, 0};
+    if (SDL_GetDisplayUsableBounds(SDL_GetWindowDisplayIndex(window), &usable) != 0) return;
+    int top = 0, left = 0, bottom = 0, right = 0;
+    for (int i = 0; i < 10; ++i) {
+        SDL_PumpEvents(); // events stay queued for the frame loop
+        if (SDL_GetWindowBordersSize(window, &top, &left, &bottom, &right) == 0 && top + bottom + left + right > 0) break;
+        SDL_Delay(20);
+    }
+    if (top + bottom + left + right <= 0) return;
+    int w = 0, h = 0;
+    SDL_GetWindowSize(window, &w, &h);
+    if (w + left + right <= usable.w && h + top + bottom <= usable.h) return;
+    SDL_Point size = LargestPortrait(usable.w - left - right, usable.h - top - bottom);
+    SDL_SetWindowSize(window, size.x, size.y);
+    SDL_SetWindowPosition(window, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED);
+}
+
+// (Re)creates the headless target texture at `width` × `height` and draws into it from now on.
+bool ResizeHeadlessTarget(SDL_Renderer* renderer, SDL_Texture*& target, int width, int height) {
+    SDL_Texture* next = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ABGR8888, SDL_TEXTUREACCESS_TARGET, width, height);
+    if (!next || SDL_SetRenderTarget(renderer, next) != 0) {
+        Log::Error(std::string("[Application] cannot make a headless surface of ") + std::to_string(width) + " x " +
+                   std::to_string(height) + ": " + SDL_GetError());
+        if (next) SDL_DestroyTexture(next);
+        if (target) SDL_SetRenderTarget(renderer, target);
+        return false;
+    }
+    if (target) SDL_DestroyTexture(target);
+    target = next;
     return true;
 }
+
+// Shows the window once its renderer exists (a GL renderer may recreate the window it is given, so the
+// icon, the minimum size and the X11 watch go on the window that stays); `asked`: its size was given.
+void ShowWindow(SDL_Window* window, bool asked) {
+    if (!g_icon.rgba.empty()) {
+        SDL_Surface* icon = SDL_CreateRGBSurfaceWithFormatFrom(g_icon.rgba.data(), g_icon.width, g_icon.height, 32,
+                                                               g_icon.width * 4, SDL_PIXELFORMAT_ABGR8888);
+        if (icon) {
+            SDL_SetWindowIcon(window, icon);
+            SDL_FreeSurface(icon);
+        }
+    }
+    SDL_SetWindowMinimumSize(window, MIN_WINDOW_WIDTH, MIN_WINDOW_HEIGHT);
+    X11WindowWatch::Watch(window);
+    SDL_ShowWindow(window);
+    if (!asked) FitFrameIntoDisplay(window);
+}
 } // namespace
+
+void Application::SetWindowIcon(int width, int height, std::vector<std::uint8_t> rgba) {
+    if (width <= 0 || height <= 0 || rgba.size() != static_cast<size_t>(width) * static_cast<size_t>(height) * 4) {
+        Log::Warning("[Application] window icon ignored: its pixels do not match its size");
+        return;
+    }
+    g_icon = {width, height, std::move(rgba)};
+}
 
 std::string Application::HelpText() {
     return "Usage: velmora [options]\n"
@@ -184,6 +298,7 @@ std::string Application::HelpText() {
            "  --seed N              seed the random generator (tests)\n"
            "  --script FILE         timed input: taps, keys and screenshots by frame\n"
            "  --log FILE            append the log to FILE\n"
+           "  --window-size WxH     size of the window (or of the headless surface), at least 360x640\n"
            "  --help                show this text\n";
 }
 
@@ -239,6 +354,19 @@ std::optional<LaunchOptions> Application::ParseCommandLine(int argc, const char*
             if (!value(i, o.script)) return std::nullopt;
         } else if (a == "--log") {
             if (!value(i, o.log)) return std::nullopt;
+        } else if (a == "--window-size") {
+            if (!value(i, v)) return std::nullopt;
+            std::size_t x = v.find('x');
+            int w = 0, h = 0;
+            if (x == std::string::npos || !ParseWindowSide(std::string_view(v).substr(0, x), MIN_WINDOW_WIDTH, w) ||
+                !ParseWindowSide(std::string_view(v).substr(x + 1), MIN_WINDOW_HEIGHT, h)) {
+                error = "--window-size needs WIDTHxHEIGHT, at least " + std::to_string(MIN_WINDOW_WIDTH) + "x" +
+                        std::to_string(MIN_WINDOW_HEIGHT) + " and at most " + std::to_string(MAX_WINDOW_SIDE) +
+                        " a side, not '" + v + "'";
+                return std::nullopt;
+            }
+            o.windowWidth = w;
+            o.windowHeight = h;
         } else {
             error = "unknown option '" + a + "' (see --help)";
             return std::nullopt;
@@ -282,6 +410,15 @@ std::optional<std::vector<ScriptEvent>> Application::ParseScript(const std::stri
             if (tokens.size() < 3 || (tokens[2] != "0" && tokens[2] != "1")) return fail("focus needs 0 or 1");
             e.text = std::string(tokens[2]);
             arguments = 1;
+        } else if (e.verb == "resize") {
+            int w = 0, h = 0;
+            if (tokens.size() < 4 || !ParseWindowSide(tokens[2], MIN_WINDOW_WIDTH, w) ||
+                !ParseWindowSide(tokens[3], MIN_WINDOW_HEIGHT, h))
+                return fail("resize needs a width from " + std::to_string(MIN_WINDOW_WIDTH) + " and a height from " +
+                            std::to_string(MIN_WINDOW_HEIGHT) + ", each to " + std::to_string(MAX_WINDOW_SIDE));
+            e.x = static_cast<float>(w);
+            e.y = static_cast<float>(h);
+            arguments = 2;
         } else if (e.verb != "quit") {
             return fail("unknown action '" + e.verb + "'");
         }
@@ -338,12 +475,14 @@ struct RunResources {
     SDL_Window* window = nullptr;
     SDL_Renderer* renderer = nullptr;
     SDL_Surface* surface = nullptr;
+    SDL_Texture* target = nullptr; // headless: what the frame is drawn into
     std::unique_ptr<SdlRenderContext> context;
 
     RunResources() = default;
     RunResources(const RunResources&) = delete;
     RunResources& operator=(const RunResources&) = delete;
     ~RunResources() {
+        g_resize = nullptr; // it holds on to this run
         if (engineStarted) {
             SceneManager::ResetForTests();
             FrameLoop::ClearSystems();
@@ -353,9 +492,11 @@ struct RunResources {
         }
         Prefs::Close();
         context.reset();
+        if (target) SDL_DestroyTexture(target);
         if (renderer) SDL_DestroyRenderer(renderer);
         if (window) SDL_DestroyWindow(window);
         if (surface) SDL_FreeSurface(surface);
+        X11WindowWatch::Release();
         if (ttf) TTF_Quit();
         SDL_Quit();
     }
@@ -400,23 +541,26 @@ int Application::Run(const LaunchOptions& options, const std::string& firstScene
     run.ttf = TTF_Init() == 0;
     if (!run.ttf) Log::Warning(std::string("[Application] fonts unavailable: ") + TTF_GetError());
     if (options.headless) {
-        run.surface = SDL_CreateRGBSurfaceWithFormat(0, HEADLESS_WIDTH, HEADLESS_HEIGHT, 32, SDL_PIXELFORMAT_ABGR8888);
+        // The software renderer draws into a target texture of the run's size: a scripted resize swaps the
+        // target and keeps every texture made so far (they belong to the renderer).
+        run.surface = SDL_CreateRGBSurfaceWithFormat(0, 1, 1, 32, SDL_PIXELFORMAT_ABGR8888);
         run.renderer = run.surface ? SDL_CreateSoftwareRenderer(run.surface) : nullptr;
+        if (run.renderer && !ResizeHeadlessTarget(run.renderer, run.target, options.windowWidth > 0 ? options.windowWidth : HEADLESS_WIDTH,
+                                                  options.windowHeight > 0 ? options.windowHeight : HEADLESS_HEIGHT)) {
+            SDL_DestroyRenderer(run.renderer);
+            run.renderer = nullptr;
+        }
     } else {
         if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
             Log::Error(std::string("[Application] cannot open a window: ") + SDL_GetError() +
                        " (use --headless on a machine without a display)");
             return EXIT_FAILED;
         }
-        SDL_Rect usable{0, 0, 1080, 1920};
-        SDL_GetDisplayUsableBounds(0, &usable);
-        int height = std::max(480, static_cast<int>(usable.h * 0.9f));
-        int width = height * Screen::REFERENCE_WIDTH / Screen::REFERENCE_HEIGHT;
-        run.window = SDL_CreateWindow("Velmora", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
-                                      SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+        run.window = OpenWindow(options.windowWidth, options.windowHeight);
         if (run.window) {
             run.renderer = SDL_CreateRenderer(run.window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
             if (!run.renderer) run.renderer = SDL_CreateRenderer(run.window, -1, SDL_RENDERER_SOFTWARE);
+            if (run.renderer) ShowWindow(run.window, options.windowWidth > 0);
         }
     }
     if (!run.renderer) {
@@ -425,10 +569,18 @@ int Application::Run(const LaunchOptions& options, const std::string& firstScene
     }
     SDL_Window* window = run.window;
     SDL_Renderer* renderer = run.renderer;
-    SDL_Surface* surface = run.surface;
     run.context = std::make_unique<SdlRenderContext>(renderer);
     SdlRenderContext* context = run.context.get();
     Screen::SetSize(context->Width(), context->Height());
+    g_resize = [&run](int w, int h) {
+        if (run.window) SDL_SetWindowSize(run.window, w, h); // the window reports its new size as it takes it
+        else ResizeHeadlessTarget(run.renderer, run.target, w, h);
+        Log::Info("[Application] resized to " + std::to_string(w) + " x " + std::to_string(h));
+    };
+
+    // Whatever no camera or canvas covers (a wide window beside a screen without a table) reads as black: the
+    // first thing drawn in every frame, so a frame that is not drawn does not clear either.
+    FrameLoop::AddDrawer(std::numeric_limits<int>::min(), [](RenderContext& c) { c.Clear(Color::Black()); });
 
     if (!SceneManager::Load(firstScene)) return EXIT_FAILED;
 
@@ -443,7 +595,8 @@ int Application::Run(const LaunchOptions& options, const std::string& firstScene
             running = PumpWindowEvents();
             if (!running) break;
         }
-        Screen::SetSize(context->Width(), context->Height());
+        // A change of size raises Screen::Resized: its handlers refit under the engine's boundary.
+        World::Guard("resize", [&] { Screen::SetSize(context->Width(), context->Height()); });
         while (nextScript < script.size() && script[nextScript].frame <= frame) ApplyScriptEvent(script[nextScript++]);
         bool last_frame = options.frames > 0 && frame >= options.frames;
         if (last_frame && !options.screenshot.empty()) g_screenshots.push_back(options.screenshot);
@@ -462,7 +615,7 @@ int Application::Run(const LaunchOptions& options, const std::string& firstScene
         bool drew = FrameLoop::RunFrame(step, draw ? context : nullptr, mode);
         // A screenshot asked for during a frame that did not draw: draw the finished frame now.
         if (!draw && !g_screenshots.empty()) FrameLoop::Draw(*context);
-        for (auto& path : g_screenshots) SaveRendererPng(renderer, surface, path);
+        for (auto& path : g_screenshots) SaveRendererPng(renderer, context->Width(), context->Height(), path);
         g_screenshots.clear();
         if (window) {
             if (drew) {

@@ -19,11 +19,14 @@ struct LaunchOptions {
     std::optional<std::uint64_t> seed;
     std::string script;
     std::string log;
+    // --window-size: the window's first size, or the headless surface's; 0 keeps the default.
+    int windowWidth = 0, windowHeight = 0;
     bool help = false;
 };
 
 // One timed input of a script: "<frame> tap|down|up|move <x> <y>", "<frame> key <Name>",
-// "<frame> screenshot <file>", "<frame> focus 0|1", "<frame> quit". Points are reference coordinates
+// "<frame> screenshot <file>", "<frame> focus 0|1", "<frame> resize <width> <height>" (the window, or the
+// headless surface; sides as --window-size allows), "<frame> quit". Points are reference coordinates
 // (1080 × 1920, origin top left, as in a screenshot); '#' starts a comment.
 struct ScriptEvent {
     long long frame = 0;
@@ -43,6 +46,9 @@ public:
     // The largest frame number of --frames and of a script line (over 190 days at 60 frames a second).
     static constexpr long long MAX_FRAME = 1'000'000'000;
     static constexpr std::size_t MAX_SCRIPT_BYTES = 16u * 1024u * 1024u;
+    // Below this every screen of the design still has room for its buttons and counters.
+    static constexpr int MIN_WINDOW_WIDTH = 360, MIN_WINDOW_HEIGHT = 640;
+    static constexpr int MAX_WINDOW_SIDE = 8192;
 
     // Parses argv; on a bad command line returns nullopt with `error` set.
     static std::optional<LaunchOptions> ParseCommandLine(int argc, const char* const* argv, std::string& error);
@@ -63,6 +69,8 @@ public:
     static bool IsHeadless();
     static void RequestQuit();
     static bool QuitRequested();
+    // The window's icon, straight-alpha RGBA rows top to bottom (drawn by the game); set before Run.
+    static void SetWindowIcon(int width, int height, std::vector<std::uint8_t> rgba);
     // Saves a PNG of this frame's drawing (headless draws this frame only because of it).
     static void RequestScreenshot(const std::string& path);
 };

@@ -2,6 +2,8 @@
 #include <string>
 #include <vector>
 
+#include "Engine/Core/Event.h"
+#include "Engine/Math/Rect.h"
 #include "Engine/Math/Vector.h"
 
 namespace Velmora::Engine {
@@ -68,13 +70,25 @@ private:
 };
 
 // Size of the drawing surface in pixels, and the safe-area insets (a setting; zero on desktop).
+// The design is a 9 : 16 portrait screen (the reference resolution). Its portrait area is the part of the
+// surface the UI is laid out in, at one scale (DesignScale) whatever the surface's shape: on a surface wider
+// than 9 : 16 it is the centred 9 : 16 strip of full height (the table beside it is only felt); on a taller
+// one it is the whole surface, the extra height extending the layout as a phone's taller screen would.
 class Screen {
 public:
     static int Width() { return s_width; }
     static int Height() { return s_height; }
+    // Raises Resized when the size changes (the window backend calls it every frame; tests set sizes).
     static void SetSize(int w, int h) {
+        if (w == s_width && h == s_height) return;
         s_width = w;
         s_height = h;
+        Resized().Raise();
+    }
+    // Raised after every change of size; handlers refit what was fitted to the old size.
+    static Event<>& Resized() {
+        static Event<> e;
+        return e;
     }
     static constexpr int REFERENCE_WIDTH = 1080;
     static constexpr int REFERENCE_HEIGHT = 1920;
@@ -89,9 +103,39 @@ public:
         s_safe[2] = left;
         s_safe[3] = right;
     }
-    // Converts reference coordinates (1080 × 1920, origin top left, as in a screenshot) to screen pixels.
+    // Pixels per reference unit: the largest scale at which the whole 1080 × 1920 design fits.
+    static float DesignScale() {
+        float w = static_cast<float>(s_width > 0 ? s_width : 1), h = static_cast<float>(s_height > 0 ? s_height : 1);
+        float sw = w / REFERENCE_WIDTH, sh = h / REFERENCE_HEIGHT;
+        return sw < sh ? sw : sh;
+    }
+    // The portrait area in screen pixels (origin bottom left).
+    static Rect PortraitArea() {
+        float w = static_cast<float>(s_width), h = static_cast<float>(s_height);
+        float portraitWidth = h * REFERENCE_WIDTH / REFERENCE_HEIGHT;
+        if (w <= portraitWidth) return {0, 0, w, h};
+        return {(w - portraitWidth) / 2, 0, portraitWidth, h};
+    }
+    // Width / height of the portrait area: 9 : 16 on a wide surface, the surface's own on a taller one.
+    static float PortraitAspect() {
+        Rect a = PortraitArea();
+        return a.height > 0 ? a.width / a.height : static_cast<float>(REFERENCE_WIDTH) / REFERENCE_HEIGHT;
+    }
+    // The part of the portrait area the insets leave free: the safe area the UI's safe-area constraints fit.
+    static Rect SafeArea() {
+        Rect a = PortraitArea();
+        float x0 = a.x > SafeLeft() ? a.x : SafeLeft();
+        float x1 = a.xMax() < s_width - SafeRight() ? a.xMax() : s_width - SafeRight();
+        float y0 = a.y > SafeBottom() ? a.y : SafeBottom();
+        float y1 = a.yMax() < s_height - SafeTop() ? a.yMax() : s_height - SafeTop();
+        return Rect::MinMax(x0, y0, x1 > x0 ? x1 : x0, y1 > y0 ? y1 : y0);
+    }
+    // Converts reference coordinates (1080 × 1920, origin top left, as in a screenshot of a 9 : 16 screen)
+    // to screen pixels: the reference frame sits at the design scale, centred on the surface.
     static Vector2 FromReferenceTopLeft(Vector2 ref) {
-        return {ref.x * s_width / REFERENCE_WIDTH, (REFERENCE_HEIGHT - ref.y) * s_height / REFERENCE_HEIGHT};
+        float s = DesignScale();
+        float x0 = (s_width - REFERENCE_WIDTH * s) / 2, y0 = (s_height - REFERENCE_HEIGHT * s) / 2;
+        return {x0 + ref.x * s, y0 + (REFERENCE_HEIGHT - ref.y) * s};
     }
 
 private:

@@ -1,5 +1,7 @@
 #include "Engine/Backend/SdlRenderContext.h"
 
+#include <algorithm>
+#include <cmath>
 #include <filesystem>
 
 #include "Engine/Log/Log.h"
@@ -17,6 +19,8 @@ std::string FindFontFile(bool bold) {
 
 SdlRenderContext::SdlRenderContext(SDL_Renderer* renderer) : m_renderer(renderer) {
     SDL_SetRenderDrawBlendMode(m_renderer, SDL_BLENDMODE_BLEND);
+    SDL_RendererInfo info;
+    m_software = SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
 }
 
 SdlRenderContext::~SdlRenderContext() {
@@ -84,7 +88,47 @@ void SdlRenderContext::DrawTriangles(TextureId texture, const RenderVertex* v, i
         auto it = m_textures.find(texture);
         if (it != m_textures.end()) t = it->second;
     }
+    if (t && m_software) {
+        DrawSubdivided(t, idx, ni);
+        return;
+    }
     SDL_RenderGeometry(m_renderer, t, m_scratch.data(), n, idx, ni);
+}
+
+namespace {
+SDL_Vertex Midpoint(const SDL_Vertex& a, const SDL_Vertex& b) {
+    auto mid = [](Uint8 x, Uint8 y) { return static_cast<Uint8>((x + y + 1) / 2); };
+    return {{(a.position.x + b.position.x) / 2, (a.position.y + b.position.y) / 2},
+            {mid(a.color.r, b.color.r), mid(a.color.g, b.color.g), mid(a.color.b, b.color.b), mid(a.color.a, b.color.a)},
+            {(a.tex_coord.x + b.tex_coord.x) / 2, (a.tex_coord.y + b.tex_coord.y) / 2}};
+}
+
+float LongestEdge(const SDL_Vertex& a, const SDL_Vertex& b, const SDL_Vertex& c) {
+    auto len = [](const SDL_Vertex& p, const SDL_Vertex& q) {
+        return std::max(std::fabs(p.position.x - q.position.x), std::fabs(p.position.y - q.position.y));
+    };
+    return std::max({len(a, b), len(b, c), len(c, a)});
+}
+
+void Split(const SDL_Vertex& a, const SDL_Vertex& b, const SDL_Vertex& c, int depth, std::vector<SDL_Vertex>& out) {
+    if (depth == 0 || LongestEdge(a, b, c) <= SdlRenderContext::SOFTWARE_TRIANGLE_EDGE) {
+        out.insert(out.end(), {a, b, c});
+        return;
+    }
+    SDL_Vertex ab = Midpoint(a, b), bc = Midpoint(b, c), ca = Midpoint(c, a);
+    Split(a, ab, ca, depth - 1, out);
+    Split(ab, b, bc, depth - 1, out);
+    Split(ca, bc, c, depth - 1, out);
+    Split(ab, bc, ca, depth - 1, out);
+}
+} // namespace
+
+void SdlRenderContext::DrawSubdivided(SDL_Texture* t, const int* idx, int ni) {
+    m_split.clear();
+    auto vertex = [&](int k) -> const SDL_Vertex& { return m_scratch[static_cast<size_t>(idx ? idx[k] : k)]; };
+    int count = idx ? ni : static_cast<int>(m_scratch.size());
+    for (int k = 0; k + 2 < count; k += 3) Split(vertex(k), vertex(k + 1), vertex(k + 2), 6, m_split);
+    SDL_RenderGeometry(m_renderer, t, m_split.data(), static_cast<int>(m_split.size()), nullptr, 0);
 }
 
 void SdlRenderContext::SetClip(std::optional<Rect> r) {

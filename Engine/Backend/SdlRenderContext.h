@@ -27,9 +27,15 @@ public:
     void SetClip(std::optional<Rect> pixels) override;
     void DrawDebugText(const std::string& text, Vector2 position, int pixelSize, Color color) override;
     SDL_Renderer* Renderer() const { return m_renderer; }
+    // SDL's software renderer maps textures wrongly on triangles much larger than this (an edge of about
+    // a thousand pixels shows garbage in one half of a full-screen quad), so it gets them in pieces.
+    static constexpr float SOFTWARE_TRIANGLE_EDGE = 256;
 
 private:
+    void DrawSubdivided(SDL_Texture* texture, const int* indices, int indexCount);
     SDL_Renderer* m_renderer;
+    bool m_software = false;
+    std::vector<SDL_Vertex> m_split;
     std::map<TextureId, SDL_Texture*> m_textures;
     std::map<TextureId, std::pair<int, int>> m_sizes;
     std::map<int, TTF_Font*> m_fonts;

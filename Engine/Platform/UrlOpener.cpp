@@ -1,7 +1,11 @@
 #include "Engine/Platform/UrlOpener.h"
 
 #include <SDL.h>
+#include <unistd.h>
+
 #include <cctype>
+#include <cstdlib>
+#include <filesystem>
 
 #include "Engine/Log/Log.h"
 
@@ -23,31 +27,77 @@ bool StartsWithNoCase(std::string_view text, std::string_view prefix) {
 }
 } // namespace
 
-bool UrlOpener::IsAllowed(std::string_view url) {
+std::string UrlOpener::RefusalReason(std::string_view url) {
     std::size_t hostStart = 0;
     if (StartsWithNoCase(url, "https://")) hostStart = 8;
     else if (StartsWithNoCase(url, "http://")) hostStart = 7;
-    else return false;
-    if (hostStart >= url.size() || url[hostStart] == '/') return false; // no host
+    else return "only http and https links are opened";
+    if (hostStart >= url.size() || url[hostStart] == '/') return "the link has no host";
     // Spaces and control characters have no place in a link and could confuse the helper that opens it.
     for (unsigned char c : url)
-        if (c <= 32 || c == 127) return false;
-    return true;
+        if (c <= 32 || c == 127) return "the link contains a space or a control character";
+    return {};
+}
+
+bool UrlOpener::IsAllowed(std::string_view url) { return RefusalReason(url).empty(); }
+
+namespace {
+bool OnPath(const std::string& program) {
+    const char* path = std::getenv("PATH");
+    if (!path) return false;
+    std::string_view rest(path);
+    while (true) {
+        std::size_t colon = rest.find(':');
+        std::string dir(rest.substr(0, colon));
+        if (!dir.empty()) {
+            std::string file = dir + "/" + program;
+            std::error_code ec;
+            if (std::filesystem::is_regular_file(file, ec) && access(file.c_str(), X_OK) == 0) return true;
+        }
+        if (colon == std::string_view::npos) return false;
+        rest.remove_prefix(colon + 1);
+    }
+}
+} // namespace
+
+bool UrlOpener::CanOpenLinks() {
+    if (!OnPath("xdg-open")) return false;
+    const char* browser = std::getenv("BROWSER");
+    if (browser && *browser) return true;
+    const char* desktop = std::getenv("XDG_CURRENT_DESKTOP");
+    if (desktop && *desktop) return true;
+    for (const char* b : {"x-www-browser", "www-browser", "sensible-browser", "firefox", "firefox-esr", "chromium",
+                          "chromium-browser", "google-chrome", "epiphany", "konqueror", "falkon", "links2",
+                          "elinks", "lynx", "w3m"})
+        if (OnPath(b)) return true;
+    return false;
+}
+
+Event<std::string>& UrlOpener::Unopened() {
+    static Event<std::string> e;
+    return e;
 }
 
 bool UrlOpener::Open(const std::string& url) {
-    if (!IsAllowed(url)) {
-        Log::Warning("[UrlOpener] refused to open '" + url + "': only http and https links are opened");
+    if (std::string reason = RefusalReason(url); !reason.empty()) {
+        Log::Warning("[UrlOpener] refused to open '" + url + "': " + reason);
         return false;
     }
     if (State().headless) {
         State().recorded.push_back(url);
         return true;
     }
-    if (SDL_OpenURL(url.c_str()) != 0) {
-        Log::Warning("[UrlOpener] cannot open '" + url + "': " + SDL_GetError());
+    if (!CanOpenLinks()) {
+        Log::Warning("[UrlOpener] cannot open '" + url + "': no web browser found (xdg-open and a browser are needed)");
+        Unopened().Raise(url);
         return false;
     }
+    if (SDL_OpenURL(url.c_str()) != 0) {
+        Log::Warning("[UrlOpener] cannot open '" + url + "': " + SDL_GetError());
+        Unopened().Raise(url);
+        return false;
+    }
+    Log::Info("[UrlOpener] opened '" + url + "'");
     return true;
 }
 

@@ -20,6 +20,8 @@ public:
     void SetOrthographicSize(float size) { m_size = size > 1e-4f ? size : 1e-4f; }
     float Aspect() const;
     void SetAspect(std::optional<float> aspect) { m_aspect = aspect; }
+    // True while the aspect follows the screen (none was set).
+    bool FollowsScreen() const { return !(m_aspect && *m_aspect > 0); }
     Color BackgroundColor() const { return m_background; }
     void SetBackgroundColor(Color c) { m_background = c; }
     bool ClearsBackground() const { return m_clear; }

@@ -115,7 +115,15 @@ void Canvas::SetSortingOrder(int order) {
     m_order = order;
     if (m_registered) Register();
 }
-void Canvas::SetMatchWidthOrHeight(float m) { m_match = m < 0 ? 0 : m > 1 ? 1 : m; }
+void Canvas::SetMatchWidthOrHeight(float m) {
+    m_match = m < 0 ? 0 : m > 1 ? 1 : m;
+    m_matchSet = true;
+}
+
+Engine::Rect Canvas::ScreenArea() const {
+    if (!m_matchSet && scaleWithScreenSize) return Screen::PortraitArea();
+    return {0, 0, static_cast<float>(Screen::Width()), static_cast<float>(Screen::Height())};
+}
 
 float Canvas::ScaleFactor() const {
     if (!IsRootCanvas()) {
@@ -123,6 +131,7 @@ float Canvas::ScaleFactor() const {
         return root ? root->ScaleFactor() : 1.0f;
     }
     if (!scaleWithScreenSize) return 1.0f;
+    if (!m_matchSet) return Screen::DesignScale();
     float w = static_cast<float>(std::max(1, Screen::Width())), h = static_cast<float>(std::max(1, Screen::Height()));
     float lw = std::log2(w / Screen::REFERENCE_WIDTH), lh = std::log2(h / Screen::REFERENCE_HEIGHT);
     return std::exp2(lw + (lh - lw) * m_match);
@@ -147,13 +156,13 @@ void Canvas::UpdateLayout() {
         rt->SetDrivenByCanvas(false); // sized by its size delta, placed by its transform
     } else if (IsRootCanvas()) {
         float s = ScaleFactor();
-        float w = static_cast<float>(Screen::Width()), h = static_cast<float>(Screen::Height());
+        Engine::Rect area = ScreenArea();
         rt->SetDrivenByCanvas(true);
-        rt->SetRootSize({w / s, h / s});
+        rt->SetRootSize({area.width / s, area.height / s});
         Transform& t = GetTransform();
         t.SetLocalScale({s, s, 1});
         t.SetLocalRotation(Quaternion{});
-        t.SetLocalPosition({w / 2, h / 2, 0});
+        t.SetLocalPosition({area.Center().x, area.Center().y, 0});
         rt->SetPivot({0.5f, 0.5f});
     }
     SyncTree(Owner(), true);

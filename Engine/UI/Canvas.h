@@ -14,9 +14,12 @@ namespace Velmora::Engine::UI {
 
 class Graphic;
 
-// The root of a UI tree, or a nested canvas with its own sorting. A root canvas covers the screen and is
-// scaled from the reference resolution (1080 × 1920): the scale factor interpolates, in log space, between
-// matching the width (0) and matching the height (1). UI world space is screen pixels (origin bottom left).
+// The root of a UI tree, or a nested canvas with its own sorting. A root canvas is scaled from the
+// reference resolution (1080 × 1920). By default it keeps the design whole: it covers the screen's portrait
+// area (Screen::PortraitArea) at the design scale, so a wide window shows the layout centred and a tall one
+// extends it top and bottom. Given a match (SetMatchWidthOrHeight) it covers the whole screen instead and
+// its scale interpolates, in log space, between matching the width (0) and matching the height (1).
+// UI world space is screen pixels (origin bottom left).
 // A root canvas, and a nested canvas that overrides sorting, draws itself through a frame drawer ordered
 // by its sorting layer and order, and is a raycaster of the event system.
 class Canvas : public Component, public IRaycaster {
@@ -39,7 +42,11 @@ public:
     void SetSortingOrder(int order);
 
     float MatchWidthOrHeight() const { return m_match; }
+    // Switches the canvas from keeping the design whole to covering the screen with this match.
     void SetMatchWidthOrHeight(float m);
+    bool KeepsDesignWhole() const { return !m_matchSet; }
+    // The screen rectangle (pixels) a root canvas without a camera covers.
+    Engine::Rect ScreenArea() const;
     // False gives constant pixel size (scale 1).
     bool scaleWithScreenSize = true;
     float ScaleFactor() const;
@@ -92,6 +99,7 @@ private:
     int m_layerId = 7; // "UI_1"
     int m_order = 0;
     float m_match = 0.5f;
+    bool m_matchSet = false;
     FrameLoop::SystemId m_drawer = 0, m_layoutSystem = 0;
     bool m_registered = false;
     int m_layoutFrame = -1;

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "Code/Graphics/AppIcon.h"
 #include "Code/Graphics/CardArt.h"
 #include "Code/Graphics/SoundDesign.h"
 #include "Code/Graphics/Palette.h"
@@ -86,6 +87,7 @@ int main(int argc, char** argv) {
                          4, art),
                    out / "closeup.png");
         ok &= Save(Graphics::CardArt::Backdrop(), out / "backdrop.png");
+        ok &= Save(Graphics::AppIcon::Draw(), out / "window-icon.png");
         ok &= Save(art.Shadow(), out / "shadow.png");
         std::vector<Image> parts{art.BlankFace(), art.LockFaceBase(), art.KeyFaceBase(), art.ExtraFaceBase()};
         Image partSheet = Sheet(parts, 4, art);

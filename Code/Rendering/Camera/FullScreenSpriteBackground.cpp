@@ -4,6 +4,7 @@
 #include <stdexcept>
 
 #include "Code/Graphics/CardArt.h"
+#include "Engine/Backend/Input.h"
 #include "Engine/Core/SceneObject.h"
 #include "Engine/Core/Transform.h"
 #include "Engine/Render/Camera.h"
@@ -36,7 +37,14 @@ Engine::Vector3 FullScreenSpriteBackground::FetchExpectedScale() const {
 
 void FullScreenSpriteBackground::ApplyScaling() { GetTransform().SetLocalScale(FetchExpectedScale()); }
 
-void FullScreenSpriteBackground::OnStart() { StartCoroutine(FitRoutine()); }
+void FullScreenSpriteBackground::OnStart() {
+    Engine::Screen::Resized().AddKeyed(this, [this] {
+        if (IsActiveAndEnabled() && Owner().GetComponent<Engine::SpriteRenderer>()) ApplyScaling();
+    });
+    StartCoroutine(FitRoutine());
+}
+
+void FullScreenSpriteBackground::OnDestroy() { Engine::Screen::Resized().RemoveAll(this); }
 
 Engine::Coroutine FullScreenSpriteBackground::FitRoutine() {
     ApplyScaling();

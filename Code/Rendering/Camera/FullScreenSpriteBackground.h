@@ -7,7 +7,8 @@
 
 namespace Velmora::Game {
 
-// Scales the backdrop sprite so that it always covers the whole view, overflowing it in one direction.
+// Scales the backdrop sprite so that it always covers the whole view, overflowing it in one direction; it
+// refits after every resize of the screen (the camera's refit applies it again after changing the size).
 class FullScreenSpriteBackground : public Engine::Component {
 public:
     const std::shared_ptr<Engine::Sprite>& Sprite() const;
@@ -20,6 +21,7 @@ public:
 
 protected:
     void OnStart() override;
+    void OnDestroy() override;
 
 private:
     Engine::Coroutine FitRoutine();

@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 
+#include "Engine/Backend/Input.h"
 #include "Engine/Core/Transform.h"
 #include "Engine/Render/Camera.h"
 
@@ -17,5 +18,20 @@ void ViewportAnchor::UpdatePositioning() {
     if (mode & 2) p.y = w.y;
     GetTransform().SetPosition(p);
 }
+
+void ViewportAnchor::OnStart() {
+    Engine::Screen::Resized().AddKeyed(this, [this] {
+        if (IsActiveAndEnabled()) StartCoroutine(PlaceAfterResize());
+    });
+    UpdatePositioning();
+}
+
+Engine::Coroutine ViewportAnchor::PlaceAfterResize() {
+    // At the end of the frame, once the camera has refitted to the new size.
+    co_await Engine::EndOfFrame{};
+    UpdatePositioning();
+}
+
+void ViewportAnchor::OnDestroy() { Engine::Screen::Resized().RemoveAll(this); }
 
 } // namespace Velmora::Game

@@ -3,7 +3,9 @@
 
 namespace Velmora::Game {
 
-// Places its object at a fixed point of the view when it is created.
+// Places its object at a fixed point of the view when it is created, and again at the end of the frame of
+// every resize of the screen (a window can change size where a phone's screen does not), after the camera
+// has refitted; other camera changes do not move it.
 class ViewportAnchor : public Engine::Component {
 public:
     enum class AssignmentMode { X = 1, Y = 2, Both = 15 };
@@ -13,7 +15,11 @@ public:
     void UpdatePositioning();
 
 protected:
-    void OnStart() override { UpdatePositioning(); }
+    void OnStart() override;
+    void OnDestroy() override;
+
+private:
+    Engine::Coroutine PlaceAfterResize();
 };
 
 } // namespace Velmora::Game

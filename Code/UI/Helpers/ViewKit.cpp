@@ -7,6 +7,8 @@
 #include "Engine/Core/SceneObject.h"
 #include "Engine/Animation/Animator.h"
 #include "Engine/Render/Paint/Image.h"
+#include "Engine/Render/Texture.h"
+#include "Engine/UI/SafeArea.h"
 #include "Engine/UI/UiShapes.h"
 
 namespace Velmora::UI::ViewKit {
@@ -102,6 +104,7 @@ Button* PillButton(RectTransform* rt, const std::string& text, Color color, floa
 
 Engine::UI::Image* Dim(RectTransform* parent) {
     auto* rt = Fill("Dim", parent);
+    rt->Owner().AddComponent<Engine::UI::ScreenFill>();
     auto* img = rt->Owner().AddComponent<Engine::UI::Image>();
     img->SetColor(Palette::PANEL_OVERLAY);
     return img;
@@ -120,6 +123,10 @@ std::shared_ptr<UiSprite> BackdropSprite() {
 
 Engine::UI::Image* Backdrop(RectTransform* parent) {
     auto* rt = Fill("Backdrop", parent);
+    // The felt covers a window of any shape, keeping its own shape (its vignette stays round).
+    const auto& felt = Graphics::CardArt::FeltTexture();
+    rt->Owner().AddComponent<Engine::UI::ScreenFill>()->coverAspect =
+        static_cast<float>(felt->Width()) / static_cast<float>(felt->Height());
     auto* img = rt->Owner().AddComponent<Engine::UI::Image>();
     img->SetSprite(BackdropSprite());
     return img;

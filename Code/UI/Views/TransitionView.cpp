@@ -3,6 +3,7 @@
 #include "Code/Graphics/Palette.h"
 #include "Code/Routine/WaitForDurationWithCallback.h"
 #include "Code/UI/Data/TransitionViewBackgroundCatalogue.h"
+#include "Engine/UI/SafeArea.h"
 #include "Code/UI/Helpers/ViewKit.h"
 #include "Code/UI/UIViewController.h"
 #include "Engine/UI/Canvas.h"
@@ -18,7 +19,9 @@ TransitionView* TransitionView::BuildTemplate(Engine::SceneObject& root) {
     canvas->SetOverrideSorting(true);
     canvas->SetSortingLayerName("UI_1");
     canvas->SetSortingOrder(SORTING_ORDER);
-    // Deep felt under the picture, so a curtain without a picture still covers the screen.
+    // Deep felt under the picture, so a curtain without a picture still covers the screen (a wide window's
+    // sides too).
+    rt->Owner().AddComponent<ScreenFill>();
     rt->Owner().AddComponent<Image>()->SetColor(Graphics::Palette::TABLE_EDGE);
     auto* picture = ViewKit::Fill("Background", rt)->Owner().AddComponent<Image>();
     picture->SetRaycastTarget(false);

@@ -7,6 +7,8 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include "Engine/Render/Paint/Image.h"
+
 // Runs the real program headless, as CI and tools do.
 TEST(HeadlessRun, WritesAScreenshotOfTheLastFrame) {
     auto dir = std::filesystem::temp_directory_path() / "velmora-headless-test";
@@ -69,6 +71,14 @@ TEST(HeadlessRun, BadCommandLinesAndScriptsAreRefusedWithStatusTwo) {
         {"point that is not a number", "--script SCRIPT", "4 tap 540 nan\n", "line 1: tap needs x and y (finite numbers)"},
         {"focus of two", "--script SCRIPT", "4 focus 2\n", "line 1: focus needs 0 or 1"},
         {"action without frame", "--script SCRIPT", "tap 1 2\n", "line 1: expected a frame number"},
+        {"window below the minimum", "--window-size 200x150", "", "--window-size needs WIDTHxHEIGHT, at least 360x640"},
+        {"window size without x", "--window-size 1080", "", "--window-size needs WIDTHxHEIGHT"},
+        {"window size with a sign", "--window-size 1080x+1920", "", "--window-size needs WIDTHxHEIGHT"},
+        {"resize below the minimum", "--script SCRIPT", "3 resize 200 150\n",
+         "line 1: resize needs a width from 360 and a height from 640, each to 8192"},
+        {"resize with one side", "--script SCRIPT", "3 resize 800\n", "line 1: resize needs a width from 360"},
+        {"resize with a third value", "--script SCRIPT", "3 resize 800 900 1000\n",
+         "line 1: unexpected '1000' after the resize action"},
     };
     const auto dir = std::filesystem::temp_directory_path() / ("velmora-bad-input-" + std::to_string(::getpid()));
     for (const BadInput& c : cases) {
@@ -89,6 +99,62 @@ TEST(HeadlessRun, BadCommandLinesAndScriptsAreRefusedWithStatusTwo) {
         EXPECT_NE(out.find(c.message), std::string::npos) << out;
         EXPECT_FALSE(std::filesystem::exists(dir / "data" / "prefs.sqlite-wal"));
         EXPECT_FALSE(std::filesystem::exists(dir / "data" / "prefs.sqlite-shm"));
+    }
+    std::filesystem::remove_all(dir);
+}
+
+namespace {
+// Width and height from a PNG's header.
+std::pair<int, int> PngSize(const std::filesystem::path& png) {
+    std::ifstream f(png, std::ios::binary);
+    unsigned char h[24] = {};
+    f.read(reinterpret_cast<char*>(h), 24);
+    auto be = [&](int at) { return (h[at] << 24) | (h[at + 1] << 16) | (h[at + 2] << 8) | h[at + 3]; };
+    return {be(16), be(20)};
+}
+} // namespace
+
+// The headless surface takes --window-size, and a scripted resize changes it in the middle of a run; the
+// screenshots are of the size the surface had when they were taken.
+TEST(HeadlessRun, WindowSizeAndScriptedResizesSetTheSurface) {
+    const auto dir = std::filesystem::temp_directory_path() / ("velmora-resize-" + std::to_string(::getpid()));
+    std::filesystem::remove_all(dir);
+    std::filesystem::create_directories(dir);
+    std::ofstream(dir / "resize.script") << "2 screenshot " << (dir / "wide.png").string() << "\n"
+                                         << "3 resize 720 1600\n4 screenshot " << (dir / "tall.png").string() << "\n";
+    const std::string cmd = "timeout 60 " + std::string(VELMORA_BINARY) + " --headless --frames 5 --window-size 1920x1080" +
+                            " --data-dir " + (dir / "data").string() + " --script " + (dir / "resize.script").string() +
+                            " > " + (dir / "out.txt").string() + " 2>&1";
+    ASSERT_EQ(std::system(cmd.c_str()), 0) << Slurp(dir / "out.txt");
+    EXPECT_EQ(PngSize(dir / "wide.png"), std::make_pair(1920, 1080));
+    EXPECT_EQ(PngSize(dir / "tall.png"), std::make_pair(720, 1600));
+    std::filesystem::remove_all(dir);
+}
+
+// SDL's software renderer (the headless backend's, and the window's fallback) mapped the texture of a quad
+// as large as a 1080 x 1920 screen wrongly in one of its two triangles: the felt of the start-up screens
+// showed noise in one half. Large textured triangles now reach it in pieces.
+TEST(HeadlessRun, AFullScreenFeltIsFeltInBothHalvesOfALargeSurface) {
+    const auto dir = std::filesystem::temp_directory_path() / ("velmora-felt-" + std::to_string(::getpid()));
+    std::filesystem::remove_all(dir);
+    std::filesystem::create_directories(dir);
+    const auto png = dir / "launch.png";
+    const std::string cmd = "timeout 60 " + std::string(VELMORA_BINARY) + " --headless --offline --frames 3 --window-size 1080x1920" +
+                            " --data-dir " + (dir / "data").string() + " --screenshot " + png.string() + " > " +
+                            (dir / "out.txt").string() + " 2>&1";
+    ASSERT_EQ(std::system(cmd.c_str()), 0) << Slurp(dir / "out.txt");
+    const Velmora::Engine::Image shot = Velmora::Engine::Image::LoadPng(png.string());
+    ASSERT_EQ(shot.Width(), 1080);
+    ASSERT_EQ(shot.Height(), 1920);
+    // Felt is smooth and dark red-poor; noise is neither. Points in each triangle of the quad.
+    for (auto [x, y] : {std::pair{1000, 150}, std::pair{80, 1780}, std::pair{1000, 1000}, std::pair{60, 600}}) {
+        const auto p = shot.At(x, y);
+        EXPECT_LT(p.r, 90) << x << "," << y;
+        EXPECT_GT(p.g, p.r) << x << "," << y;
+        for (auto [dx, dy] : {std::pair{4, 0}, std::pair{0, 4}, std::pair{-4, -4}}) {
+            const auto q = shot.At(x + dx, y + dy);
+            EXPECT_LT(std::abs(p.r - q.r) + std::abs(p.g - q.g) + std::abs(p.b - q.b), 24) << x << "," << y;
+        }
     }
     std::filesystem::remove_all(dir);
 }

@@ -1,4 +1,10 @@
 #include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <optional>
 
 #include "Engine/Log/Log.h"
 #include "Engine/Platform/UrlOpener.h"
@@ -35,6 +41,106 @@ TEST_F(UrlOpenerTest, EverythingElseIsRefusedWithAWarning) {
     }
     EXPECT_TRUE(UrlOpener::Recorded().empty());
     EXPECT_EQ(Log::Count("[UrlOpener] refused"), static_cast<int>(std::size(refused)));
+}
+
+// The warning used to say "only http and https" for every refusal, a link with a space included.
+TEST_F(UrlOpenerTest, TheRefusalNamesTheRealReason) {
+    const struct {
+        const char* url;
+        const char* reason;
+    } cases[] = {
+        {"mailto:someone@example.org", "only http and https links are opened"},
+        {"https://", "the link has no host"},
+        {"http:///path", "the link has no host"},
+        {"https://example.org/a b", "the link contains a space or a control character"},
+        {"https://example.org/\n--flag", "the link contains a space or a control character"},
+        {"https://example.org/ok", ""},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(UrlOpener::RefusalReason(c.url), c.reason) << c.url;
+        Log::ClearCaptured();
+        UrlOpener::Open(c.url);
+        if (*c.reason) EXPECT_EQ(Log::Count(std::string("': ") + c.reason), 1) << c.url;
+    }
+}
+
+namespace {
+// A PATH of one folder holding the named programs (empty scripts marked executable).
+class FakePath {
+public:
+    explicit FakePath(std::initializer_list<const char*> programs)
+        : m_dir(std::filesystem::temp_directory_path() / ("velmora-path-" + std::to_string(::getpid()))) {
+        std::filesystem::remove_all(m_dir);
+        std::filesystem::create_directories(m_dir);
+        for (const char* p : programs) {
+            std::ofstream(m_dir / p) << "#!/bin/sh\nexit 0\n";
+            std::filesystem::permissions(m_dir / p, std::filesystem::perms::owner_all);
+        }
+        Save("PATH", m_path);
+        Save("BROWSER", m_browser);
+        Save("XDG_CURRENT_DESKTOP", m_desktop);
+        ::setenv("PATH", m_dir.c_str(), 1);
+        ::unsetenv("BROWSER");
+        ::unsetenv("XDG_CURRENT_DESKTOP");
+    }
+    ~FakePath() {
+        Restore("PATH", m_path);
+        Restore("BROWSER", m_browser);
+        Restore("XDG_CURRENT_DESKTOP", m_desktop);
+        std::filesystem::remove_all(m_dir);
+    }
+
+private:
+    static void Save(const char* name, std::optional<std::string>& into) {
+        if (const char* v = std::getenv(name)) into = v;
+    }
+    static void Restore(const char* name, const std::optional<std::string>& value) {
+        if (value) ::setenv(name, value->c_str(), 1);
+        else ::unsetenv(name);
+    }
+    std::filesystem::path m_dir;
+    std::optional<std::string> m_path, m_browser, m_desktop;
+};
+} // namespace
+
+TEST_F(UrlOpenerTest, LinksOpenOnlyWithXdgOpenAndABrowserToStart) {
+    {
+        FakePath path({});
+        EXPECT_FALSE(UrlOpener::CanOpenLinks());
+    }
+    {
+        FakePath path({"xdg-open"});
+        EXPECT_FALSE(UrlOpener::CanOpenLinks()) << "xdg-open alone has nothing to start";
+        ::setenv("BROWSER", "lynx", 1);
+        EXPECT_TRUE(UrlOpener::CanOpenLinks());
+        ::unsetenv("BROWSER");
+        ::setenv("XDG_CURRENT_DESKTOP", "XFCE", 1);
+        EXPECT_TRUE(UrlOpener::CanOpenLinks()) << "a desktop session has its own opener";
+    }
+    {
+        FakePath path({"xdg-open", "x-www-browser"});
+        EXPECT_TRUE(UrlOpener::CanOpenLinks());
+    }
+    {
+        FakePath path({"firefox"});
+        EXPECT_FALSE(UrlOpener::CanOpenLinks()) << "SDL opens links through xdg-open only";
+    }
+}
+
+// SDL_OpenURL reports success without a browser (xdg-open fails after it returns), so the link used to
+// vanish without a trace. Now it is not handed over; it is logged and reported to whoever shows a notice.
+TEST_F(UrlOpenerTest, WithoutABrowserTheLinkIsLoggedAndReported) {
+    UrlOpener::SetHeadless(false);
+    std::vector<std::string> reported;
+    auto id = UrlOpener::Unopened().Add([&](std::string url) { reported.push_back(url); });
+    {
+        FakePath path({});
+        EXPECT_FALSE(UrlOpener::Open("https://example.org/games/velmora/privacy"));
+    }
+    UrlOpener::Unopened().Remove(id);
+    UrlOpener::SetHeadless(true);
+    EXPECT_EQ(reported, std::vector<std::string>{"https://example.org/games/velmora/privacy"});
+    EXPECT_EQ(Log::Count("[UrlOpener] cannot open 'https://example.org/games/velmora/privacy': no web browser found"), 1);
 }
 
 TEST(UrlEncodeTest, FormEncodingOfUtf8) {

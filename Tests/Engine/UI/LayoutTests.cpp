@@ -167,6 +167,55 @@ TEST_F(LayoutTests, SafeAreaInsetsShrinkTheAnchoredArea) {
     EXPECT_NEAR(corners[2].y, 1920 - 96, 0.01f);
 }
 
+// A canvas that keeps the design whole lays out in the portrait area at one scale: a wide window centres
+// the 9 : 16 strip (the safe area is that strip), a tall one extends it; a screen fill reaches the window's
+// edges, and with a cover aspect keeps that shape over the whole window.
+TEST_F(LayoutTests, TheDesignStaysWholeInAWindowOfAnyShape) {
+    Canvas* canvas = MakeCanvas("Canvas");
+    auto* bar = RectTransform::Create("TopBar", &canvas->Owner());
+    bar->SetAnchors({0, 1}, {1, 1});
+    bar->SetPivot({0.5f, 1});
+    bar->SetSizeDelta({0, 200});
+    auto* safe = RectTransform::Create("Safe", &canvas->Owner());
+    safe->Owner().AddComponent<SafeArea>();
+    auto* fill = RectTransform::Create("Shade", &canvas->Owner());
+    fill->Owner().AddComponent<ScreenFill>();
+    auto* felt = RectTransform::Create("Felt", &canvas->Owner());
+    felt->Owner().AddComponent<ScreenFill>()->coverAspect = 9.0f / 16.0f;
+
+    struct Case {
+        int w, h;
+        float scale, left, right, barTop, barBottom; // the bar in screen pixels
+        Rect felt;
+    };
+    for (Case c : {Case{1080, 1920, 1, 0, 1080, 1920, 1720, {0, 0, 1080, 1920}},
+                   Case{1920, 1080, 0.5625f, 656.25f, 1263.75f, 1080, 967.5f, {0, -1166.67f, 1920, 3413.33f}},
+                   Case{720, 1600, 0.6667f, 0, 720, 1600, 1466.67f, {-90, 0, 900, 1600}}}) {
+        Screen::SetSize(c.w, c.h);
+        Canvas::ForceUpdateCanvases();
+        std::string what = std::to_string(c.w) + "x" + std::to_string(c.h);
+        EXPECT_NEAR(canvas->ScaleFactor(), c.scale, 1e-4f) << what;
+        auto b = bar->GetWorldCorners();
+        EXPECT_NEAR(b[0].x, c.left, 0.05f) << what;
+        EXPECT_NEAR(b[2].x, c.right, 0.05f) << what;
+        EXPECT_NEAR(b[2].y, c.barTop, 0.05f) << what;
+        EXPECT_NEAR(b[0].y, c.barBottom, 0.05f) << what;
+        auto sa = safe->GetWorldCorners();
+        EXPECT_NEAR(sa[0].x, c.left, 0.05f) << what;
+        EXPECT_NEAR(sa[2].x, c.right, 0.05f) << what;
+        auto f = fill->GetWorldCorners();
+        EXPECT_NEAR(f[0].x, 0, 0.05f) << what;
+        EXPECT_NEAR(f[2].x, c.w, 0.05f) << what;
+        EXPECT_NEAR(f[0].y, 0, 0.05f) << what;
+        EXPECT_NEAR(f[2].y, c.h, 0.05f) << what;
+        auto fe = felt->GetWorldCorners();
+        EXPECT_NEAR(fe[0].x, c.felt.x, 0.1f) << what;
+        EXPECT_NEAR(fe[0].y, c.felt.y, 0.1f) << what;
+        EXPECT_NEAR(fe[2].x, c.felt.xMax(), 0.1f) << what;
+        EXPECT_NEAR(fe[2].y, c.felt.yMax(), 0.1f) << what;
+    }
+}
+
 TEST_F(LayoutTests, MovingTheTransformIsReadBackIntoTheAnchoredPosition) {
     Canvas* canvas = MakeCanvas("Canvas");
     auto* rt = RectTransform::Create("Moved", &canvas->Owner());

@@ -12,6 +12,7 @@
 #include "Engine/UI/Image.h"
 #include "Engine/UI/Label.h"
 #include "Engine/UI/RectTransform.h"
+#include "Engine/UI/SafeArea.h"
 #include "Engine/UI/UiShapes.h"
 
 namespace Velmora::UI::Temporary {
@@ -106,6 +107,7 @@ inline Button* PillButton(RectTransform* rt, const std::string& caption, Color c
 inline RectTransform* Popup(Canvas* canvas, Vector2 size) {
     auto* root = canvas->Owner().GetComponent<RectTransform>();
     auto* shade = Fill("Shade", root);
+    shade->Owner().AddComponent<ScreenFill>();
     Flat(shade, SHADE);
     auto* panel = Centered("Panel", root, {}, size);
     Panel(panel, P::ACCENT_CREAM, 48, true);
