@@ -1,5 +1,9 @@
 #include "Code/VLApplication.h"
 
+#include <memory>
+
+#include "Engine/Backend/FrameLoop.h"
+
 #include <stdexcept>
 
 #include "Code/Audio/AudioCueProvider.h"
@@ -120,6 +124,9 @@ Engine::Coroutine VLApplication::StartupSequence() {
     ViewHandle launchView = IStartupScreens::Current().OpenLaunchView();
     co_await Engine::EndOfFrame{};
 
+    // Steps 2 to 7 only load behind the launch view: their frames are not held to the frame rate.
+    auto loading = std::make_unique<Engine::FrameLoop::UnpacedScope>();
+
     // 2. The product catalogue.
     BeginStep(2, "product catalogue");
     Data::Product::ProductResolver::LoadAllProducts(ReadPackaged(std::string(Data::Product::ProductResolver::FILE_PATH)));
@@ -163,6 +170,8 @@ Engine::Coroutine VLApplication::StartupSequence() {
     } else {
         Engine::Log::Info("[VLApplication] offline: no platform service starts in this run");
     }
+
+    loading.reset();
 
     // 8. The privacy gate, until it has been accepted once.
     BeginStep(8, "privacy gate");
