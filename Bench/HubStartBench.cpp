@@ -43,10 +43,6 @@ static void BM_ColdStartToInteractiveHub(benchmark::State& state) {
         Data::LevelProvider::ResetForTests();
         RenderSystem::Install();
         AnimationSystem::Install();
-        // The game's set-up fills only seams left empty: an earlier benchmark's stand-ins (the level runs'
-        // hub stand-in opened from the onboarding seam) must not stay, or no hub ever opens.
-        Seams::StartupSeams::BeginOnboarding = nullptr;
-        Seams::StartupSeams::OpenHub = nullptr;
         RegisterGameScenes();
         IStartupScreens::SetCurrent(std::make_unique<StraightToHub>());
         SceneManager::Load(GAME_SCENE);

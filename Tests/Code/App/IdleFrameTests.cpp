@@ -7,7 +7,8 @@
 #include "Code/Data/DataSource.h"
 #include "Code/Data/Level/LevelProvider.h"
 #include "Code/Data/LivesData.h"
-#include "Code/Seams/StartupSeams.h"
+#include "Code/App/GameStartupScreens.h"
+#include "Code/IStartupScreens.h"
 #include "Code/UI/Views/HubView.h"
 #include "Engine/Animation/Animator.h"
 #include "Engine/Animation/Tween.h"
@@ -23,11 +24,17 @@
 
 using namespace Velmora;
 using namespace Velmora::Engine;
-using Seams::StartupSeams;
 
 namespace {
 
 class Host : public Component {};
+
+// The player's own waits (privacy gate, landing screen) open nothing here.
+class StraightToHub : public GameStartupScreens {
+public:
+    ViewHandle OpenPrivacyGate(const PrivacyGateViewModel&) override { return {}; }
+    ViewHandle OpenLandingScreen() override { return {}; }
+};
 
 std::string DumpLog() {
     std::string out;
@@ -50,13 +57,8 @@ protected:
         Data::LevelProvider::ResetForTests();
         RenderSystem::Install();
         AnimationSystem::Install();
-        // The hub's set-up fills only seams left empty: an earlier test's stand-ins must not stay.
-        StartupSeams::BeginOnboarding = nullptr;
-        StartupSeams::OpenHub = nullptr;
         RegisterGameScenes();
-        // The player's own waits (privacy gate, landing screen) open nothing here.
-        StartupSeams::OpenPrivacyGate = [](const Seams::PrivacyGateViewModel&) { return StartupSeams::ViewHandle(); };
-        StartupSeams::OpenLandingScreen = [] { return StartupSeams::ViewHandle(); };
+        IStartupScreens::SetCurrent(std::make_unique<StraightToHub>());
         ASSERT_TRUE(SceneManager::Load(GAME_SCENE));
         ASSERT_TRUE(FramesUntil([] {
             auto* hub = SceneManager::FindComponent<Velmora::UI::HubView>();
@@ -67,7 +69,7 @@ protected:
     }
     void TearDown() override {
         Data::DataClock::SetSource(nullptr);
-        StartupSeams::ResetToDefaults();
+        IStartupScreens::SetCurrent(nullptr);
         EngineFixture::TearDown();
         Data::DataSourceHandler::ResetForTests();
         Data::LevelProvider::ResetForTests();
