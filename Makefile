@@ -32,8 +32,11 @@ test: build
 
 bench: build
 	@WITH_BENCH=1 tools/deps.sh
-	VELMORA_ASSETS=$(CURDIR)/Assets $(BUILD_DIR)/velmora_bench $(ARGS)
-	sh Bench/MemoryRun.sh $(BUILD_DIR)/velmora
+	@rm -f $(BUILD_DIR)/bench-goals.txt
+	VELMORA_BENCH_GOALS=$(CURDIR)/$(BUILD_DIR)/bench-goals.txt VELMORA_ASSETS=$(CURDIR)/Assets $(BUILD_DIR)/velmora_bench $(ARGS)
+	VELMORA_BENCH_GOALS=$(CURDIR)/$(BUILD_DIR)/bench-goals.txt sh Bench/MemoryRun.sh $(BUILD_DIR)/velmora
+	VELMORA_BENCH_GOALS=$(CURDIR)/$(BUILD_DIR)/bench-goals.txt sh Bench/WindowRun.sh $(BUILD_DIR)/velmora
+	@sh Bench/GoalTable.sh $(BUILD_DIR)/bench-goals.txt
 
 # Builds the fuzz targets (clang, libFuzzer) and runs each for FUZZ_SECONDS.
 FUZZ_SECONDS ?= 20

@@ -3,9 +3,9 @@
 #include <chrono>
 
 #include "Code/App/GameScenes.h"
+#include "Code/App/GameStartupScreens.h"
 #include "Code/Data/DataSource.h"
 #include "Code/Data/Level/LevelProvider.h"
-#include "Code/Seams/StartupSeams.h"
 #include "Code/UI/Views/HubView.h"
 #include "Engine/Animation/Animator.h"
 #include "Engine/Backend/FrameLoop.h"
@@ -18,8 +18,17 @@
 using namespace Velmora;
 using namespace Velmora::Engine;
 
+namespace {
+// The game's screens without the two that wait for the player.
+class StraightToHub : public GameStartupScreens {
+public:
+    ViewHandle OpenPrivacyGate(const PrivacyGateViewModel&) override { return {}; }
+    ViewHandle OpenLandingScreen() override { return {}; }
+};
+} // namespace
+
 // A start of the game scene to the first frame in which the hub accepts input, headless, drawing off. The
-// player's own waits (privacy gate, landing screen) are taken out by seams that open nothing; the design's
+// player's own waits (privacy gate, landing screen) are taken out by screens that open nothing; the design's
 // fixed waits (fades, the hub's 0.35 s) still run at 1/60 s steps and are reported apart as simulated seconds.
 static void BM_ColdStartToInteractiveHub(benchmark::State& state) {
     double simulated = 0;
@@ -35,8 +44,7 @@ static void BM_ColdStartToInteractiveHub(benchmark::State& state) {
         RenderSystem::Install();
         AnimationSystem::Install();
         RegisterGameScenes();
-        Seams::StartupSeams::OpenPrivacyGate = [](const Seams::PrivacyGateViewModel&) { return Seams::StartupSeams::ViewHandle(); };
-        Seams::StartupSeams::OpenLandingScreen = [] { return Seams::StartupSeams::ViewHandle(); };
+        IStartupScreens::SetCurrent(std::make_unique<StraightToHub>());
         SceneManager::Load(GAME_SCENE);
         int frames = 0;
         auto interactive = [] {

@@ -17,6 +17,12 @@ peak() { # name, frames, script, extra options
         sed -n 's/.*Maximum resident set size (kbytes): *//p')
     [ -n "$kb" ] || { echo "no measurement (is $bin built?)" >&2; exit 1; }
     echo "$1 peak RSS: $kb kB ($((kb / 1024)) MB)"
+    # With VELMORA_BENCH_GOALS set, the goal line of the run (a limit in MB, or none) goes there too.
+    if [ -n "$VELMORA_BENCH_GOALS" ] && [ -n "$5" ]; then
+        verdict=FAIL
+        [ "$kb" -le $(($5 * 1024)) ] && verdict=PASS
+        echo "headless peak RSS, $1 (MB)|<= $5|$((kb / 1024))|$verdict" | sed 's/  *(/ (/' >>"$VELMORA_BENCH_GOALS"
+    fi
 }
 peak "start-up to hub" 300 "$screens/first_start.script" ""
-peak "full loop      " 1400 "$screens/loop.script" "--build development"
+peak "full loop      " 1400 "$screens/loop.script" "--build development" 40

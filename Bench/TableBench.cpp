@@ -13,6 +13,7 @@
 #include "Engine/Routines/Coroutine.h"
 #include "Engine/Time/Time.h"
 #include "tools/tablefixture/TableFixture.h"
+#include "Bench/FrameTimes.h"
 
 using namespace Velmora;
 
@@ -96,27 +97,33 @@ struct Table {
 void BM_TableIdleFrame100(benchmark::State& state) {
     Table table;
     table.Settle(100);
-    for (auto _ : state) Engine::FrameLoop::RunFrame(DT, nullptr);
+    Bench::FrameTimes times;
+    for (auto _ : state) times.Time([] { Engine::FrameLoop::RunFrame(DT, nullptr); });
+    times.Report(state);
 }
 BENCHMARK(BM_TableIdleFrame100)->Unit(benchmark::kMicrosecond);
 
-// Frames of a 100-card board during play: each iteration is one frame, moves made whenever the table
-// is idle (clears with their flights and resolutions, draws with their slides).
-void BM_TablePlayFrame100(benchmark::State& state) {
+// Frames of a board of `range(0)` cards during play: each iteration is one frame, moves made whenever the
+// table is idle (clears with their flights and resolutions, draws with their slides). The slowest frame
+// (max_us) is a clear's: the board resolving what the clear uncovered, an obstruction query per card.
+void BM_TablePlayFrame(benchmark::State& state) {
+    const int cards = static_cast<int>(state.range(0));
     Table table;
-    table.Settle(100);
+    table.Settle(cards);
     long long frames = 0;
+    Bench::FrameTimes times;
     for (auto _ : state) {
         // The scripted player's choice is not the table's logic: it is left out of the timing.
         state.PauseTiming();
-        if (table.Idle() && !table.Move()) table.Settle(100);
+        if (table.Idle() && !table.Move()) table.Settle(cards);
         state.ResumeTiming();
-        Engine::FrameLoop::RunFrame(DT, nullptr);
+        times.Time([] { Engine::FrameLoop::RunFrame(DT, nullptr); });
         ++frames;
     }
+    times.Report(state);
     state.counters["frames"] = static_cast<double>(frames);
 }
-BENCHMARK(BM_TablePlayFrame100)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_TablePlayFrame)->Arg(100)->Arg(400)->Unit(benchmark::kMicrosecond);
 
 // A whole 40-card level dealt and played to its end headless; reports the mean logic time per frame.
 void BM_TablePlayThrough(benchmark::State& state) {

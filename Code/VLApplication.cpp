@@ -1,13 +1,28 @@
 #include "Code/VLApplication.h"
 
+#include <memory>
+
+#include "Engine/Backend/FrameLoop.h"
+
 #include <stdexcept>
 
+#include "Code/Audio/AudioCueProvider.h"
+#include "Code/Audio/MusicCue.h"
+#include "Code/Audio/SFXCue.h"
 #include "Code/Build/RuntimeSettings.h"
 #include "Code/Config/ConfigException.h"
 #include "Code/Config/ConfigSource.h"
 #include "Code/Config/ProductResolver.h"
 #include "Code/Data/DataSource.h"
 #include "Code/Data/DateTimeProvider.h"
+#include "Code/Data/Progression/ProgressionTags.h"
+#include "Code/Data/ProgressionData.h"
+#include "Code/ICampaignLifecycle.h"
+#include "Code/IGameSessionStarter.h"
+#include "Code/IOnboarding.h"
+#include "Code/IPlatformServicesStarter.h"
+#include "Code/IStartupScreens.h"
+#include "Code/Promotions/PromotionManager.h"
 #include "Code/Utility/NetworkUtility.h"
 #include "Code/VLVariables.h"
 #include "Engine/Assets/AssetRoot.h"
@@ -20,8 +35,8 @@
 namespace Velmora {
 namespace {
 
-using Seams::StartupSeams;
-using ViewHandle = StartupSeams::ViewHandle;
+using ViewHandle = IStartupScreens::ViewHandle;
+using Data::Progression::ProgressionTagStatus;
 
 constexpr float LAUNCH_FADE_DURATION = 0.7f;
 constexpr float HUB_FADE_IN_DURATION = 0.25f;
@@ -35,6 +50,15 @@ std::string ReadPackaged(const std::string& path) {
 }
 
 bool Exists(const ViewHandle& view) { return view.Get() != nullptr; }
+
+template <class Tag>
+bool Reached() {
+    return Data::ProgressionData::FetchProgressionTagStatus<Tag>() == ProgressionTagStatus::Reached;
+}
+template <class Tag>
+void SetReached() {
+    Data::ProgressionData::SetProgressionTagStatus<Tag>(ProgressionTagStatus::Reached);
+}
 // The waits below are named locals: a wait object built as a temporary inside the co_await expression is
 // destroyed twice by the compiler we build with (GCC 12).
 
@@ -54,7 +78,6 @@ Data::ConfigSource* VLApplication::ConfigSource() { return Find().m_ConfigSource
 
 void VLApplication::OnCreate() {
     Engine::Time::SetTargetFrameRate(VLVariables::TARGET_FRAMERATE);
-    StartupSeams::FillMissingWithDefaults();
 }
 
 void VLApplication::OnStart() { StartCoroutine(Startup()); }
@@ -78,7 +101,7 @@ void VLApplication::ReportStartupFailure(const std::string& reason) {
 void VLApplication::OnFocus(bool focused) {
     // During the start-up the campaigns are not loaded yet; losing focus never matters.
     if (!focused || !m_Initialised) return;
-    StartCoroutine(StartupSeams::DeactivateInactiveCampaigns());
+    StartCoroutine(ICampaignLifecycle::Current().DeactivateInactiveCampaigns());
 }
 
 void VLApplication::BeginStep(int step, const char* what) {
@@ -98,8 +121,11 @@ Engine::Coroutine VLApplication::StartupSequence() {
     BeginStep(1, "launch view");
     if (!Engine::AssetRoot::HasRoot() && !Engine::AssetRoot::FindDefault())
         throw std::runtime_error("failed to find the packaged files of the application");
-    ViewHandle launchView = StartupSeams::OpenLaunchView();
+    ViewHandle launchView = IStartupScreens::Current().OpenLaunchView();
     co_await Engine::EndOfFrame{};
+
+    // Steps 2 to 7 only load behind the launch view: their frames are not held to the frame rate.
+    auto loading = std::make_unique<Engine::FrameLoop::UnpacedScope>();
 
     // 2. The product catalogue.
     BeginStep(2, "product catalogue");
@@ -121,39 +147,41 @@ Engine::Coroutine VLApplication::StartupSequence() {
 
     // 5. Promotion manager, game session, logo jingle (not awaited), campaigns.
     BeginStep(5, "promotions, game session, logo jingle, campaigns");
-    m_PromotionManager = StartupSeams::CreatePromotionManager(*m_ConfigSource);
-    StartupSeams::InitialiseGameSession(m_PromotionManager.get());
-    StartupSeams::PlayLogoJingle();
+    m_PromotionManager = Data::Promotions::PromotionManager::Create(*m_ConfigSource);
+    IGameSessionStarter::Current().Initialise(m_PromotionManager.get());
+    Audio::AudioCueProvider::FetchCue<Audio::SFXCue>("SFX (Logo Jingle)").Invoke();
     {
-        auto campaigns = StartCoroutine(StartupSeams::InitialiseCampaigns(*this, *m_ConfigSource));
+        auto campaigns = StartCoroutine(ICampaignLifecycle::Current().Initialise(*this, *m_ConfigSource));
         co_await campaigns;
         if (Failed(campaigns, "GameplayCampaignHandler.Initialise")) co_return;
     }
 
     // 6. Every view template instantiated once while the launch view stays on screen.
     BeginStep(6, "preload views");
-    co_await StartupSeams::PreloadViews();
+    co_await IStartupScreens::Current().PreloadViews();
 
     // 7. The internet probe; the platform services only when it answered.
     BeginStep(7, "internet probe");
     if (NetworkUtility::CheckInternetConnection()) {
         Engine::Log::Info("[VLApplication] online: initialising the platform services");
-        auto services = StartCoroutine(StartupSeams::InitialiseServices(*m_ConfigSource));
+        auto services = StartCoroutine(IPlatformServicesStarter::Current().Initialise(*m_ConfigSource));
         co_await services;
         if (Failed(services, "ServicesHandler.Initialize")) co_return;
     } else {
         Engine::Log::Info("[VLApplication] offline: no platform service starts in this run");
     }
 
+    loading.reset();
+
     // 8. The privacy gate, until it has been accepted once.
     BeginStep(8, "privacy gate");
-    if (!StartupSeams::IsPrivacyPolicyAccepted()) {
-        Seams::PrivacyGateViewModel model{Build::RuntimeSettings::TermsOfUseUrl(), Build::RuntimeSettings::PrivacyPolicyUrl()};
-        ViewHandle gate = StartupSeams::OpenPrivacyGate(model);
+    if (!Reached<Data::Progression::PrivacyPolicyAccepted>()) {
+        PrivacyGateViewModel model{Build::RuntimeSettings::TermsOfUseUrl(), Build::RuntimeSettings::PrivacyPolicyUrl()};
+        ViewHandle gate = IStartupScreens::Current().OpenPrivacyGate(model);
         if (gate.WasSet()) {
             Engine::WaitWhile gateOpen{[gate] { return Exists(gate); }};
             co_await gateOpen;
-            StartupSeams::SetPrivacyPolicyAccepted();
+            SetReached<Data::Progression::PrivacyPolicyAccepted>();
         } else {
             // Nobody was shown the policy, so it is not recorded as accepted: the gate comes at a later start.
             Engine::Log::Info("[VLApplication] the privacy policy stays unaccepted until a gate is shown");
@@ -162,28 +190,28 @@ Engine::Coroutine VLApplication::StartupSequence() {
 
     // 9. The launch view closes while the fade holds the screen black; the lightening is not awaited.
     BeginStep(9, "close launch view");
-    StartupSeams::FadeInOut([launchView] { StartupSeams::CloseView(launchView); }, LAUNCH_FADE_DURATION);
+    IStartupScreens::Current().FadeInOut([launchView] { IStartupScreens::Current().CloseView(launchView); }, LAUNCH_FADE_DURATION);
     Engine::WaitWhile launchViewOpen{[launchView] { return Exists(launchView); }};
     co_await launchViewOpen;
 
     // 10. Hub music and the landing screen, until the player leaves it.
     BeginStep(10, "landing screen");
-    StartupSeams::PlayHubMusic();
+    Audio::AudioCueProvider::FetchCue<Audio::MusicCueHub>().Invoke();
     {
-        ViewHandle landing = StartupSeams::OpenLandingScreen();
+        ViewHandle landing = IStartupScreens::Current().OpenLandingScreen();
         Engine::WaitWhile landingOpen{[landing] { return Exists(landing); }};
         co_await landingOpen;
     }
 
     // 11. First launch: install event and onboarding; otherwise the hub.
     BeginStep(11, "first launch or hub");
-    if (!StartupSeams::IsFirstLaunchDone()) {
-        StartupSeams::LogInstallEvent();
+    if (!Reached<Data::Progression::FirstLaunch>()) {
+        IPlatformServicesStarter::Current().LogInstallEvent();
         // The tag is set right after the onboarding begins, so a run stopped during it opens the hub next time.
-        StartupSeams::BeginOnboarding();
-        StartupSeams::SetFirstLaunchDone();
+        IOnboarding::Current().Begin();
+        SetReached<Data::Progression::FirstLaunch>();
     } else {
-        StartupSeams::OpenHub(m_PromotionManager.get(), HUB_FADE_IN_DURATION);
+        IStartupScreens::Current().OpenHub(m_PromotionManager.get(), HUB_FADE_IN_DURATION);
     }
 
     // 12. The data tick, endless, not awaited.

@@ -2,12 +2,14 @@
 #include <memory>
 #include <string>
 
-#include "Code/Seams/StartupSeams.h"
 #include "Engine/Core/Component.h"
 
 namespace Velmora {
 namespace Data {
 class ConfigSource;
+namespace Promotions {
+class PromotionManager;
+}
 }
 
 // The application root: exactly one on the game scene. Sets the frame rate when created, runs the start-up
@@ -21,7 +23,7 @@ class ConfigSource;
 // then ends with Engine::Application::EXIT_FAILED instead of idling on the launch screen.
 class VLApplication : public Engine::Component {
 public:
-    using PromotionManagerType = Seams::PromotionManagerType;
+    using PromotionManagerType = Data::Promotions::PromotionManager;
 
     // Scene search on every call. Null before start-up step 5; a set-up error without a VLApplication.
     static PromotionManagerType* PromotionManager();

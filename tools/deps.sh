@@ -9,8 +9,9 @@ PACKAGES=(clang g++ cmake ninja-build pkg-config libsdl2-dev libsdl2-ttf-dev lib
 if [ "${WITH_FUZZ:-0}" = 1 ]; then PACKAGES+=(clang libclang-rt-dev); fi
 # The window checks (tools/window/check.sh) run the game under Xvfb with a window manager.
 if [ "${WITH_XVFB:-0}" = 1 ]; then PACKAGES+=(xvfb xdotool x11-utils wmctrl openbox sqlite3); fi
-# The memory run of the benchmarks reads peak memory from GNU time.
-if [ "${WITH_BENCH:-0}" = 1 ]; then PACKAGES+=(time); fi
+# The memory run of the benchmarks reads peak memory from GNU time; the window run draws into Xvfb, picks
+# its level with sqlite3 and works its figures out with bc.
+if [ "${WITH_BENCH:-0}" = 1 ]; then PACKAGES+=(time xvfb bc sqlite3); fi
 missing=()
 for p in "${PACKAGES[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")

@@ -2,8 +2,8 @@
 
 namespace Velmora {
 
-// Registers the hub's templates (the hub and its bonus-level notice), fills the start-up's open-hub hook
-// and the hub hooks that the daily login bonus, the hourly reward and the promotions call.
+// Registers the hub's templates (the hub and its bonus-level notice), the onboarding's stand-in that opens
+// the hub, and the hub's settlement queue that the daily login bonus and the hourly reward call.
 // Once, at program start (from RegisterGameScenes).
 void RegisterHub();
 

@@ -1,12 +1,12 @@
 #include "Code/App/ServicesSetup.h"
 
 #include "Code/App/EngineHttpTransport.h"
+#include "Code/App/PlatformServicesStarter.h"
 
 #include "Code/Build/BuildSettings.h"
 #include "Code/Config/ProductResolver.h"
 #include "Code/Data/BalanceData.h"
 #include "Code/Data/ProgressionData.h"
-#include "Code/Seams/StartupSeams.h"
 #include "Code/Service/Ads/AdsService.h"
 #include "Code/Service/Analytics/AnalyticsEvents/ApplicationInstallEvent.h"
 #include "Code/Service/Analytics/AnalyticsManager.h"
@@ -65,11 +65,7 @@ void RegisterServices() {
         return ids;
     });
     Services::HovrandManager::SetTransport(&transport);
-    Seams::StartupSeams::InitialiseServices = [](const Data::ConfigSource& config) -> Engine::Coroutine {
-        if (auto* handler = Services::ServicesHandler::Instance()) return handler->Initialize(&config);
-        return {};
-    };
-    Seams::StartupSeams::LogInstallEvent = [] { Services::AnalyticsManager::LogEvent<Services::ApplicationInstallEvent>(); };
+    IPlatformServicesStarter::SetCurrent(std::make_unique<PlatformServicesStarter>());
 }
 
 void BuildServices() {

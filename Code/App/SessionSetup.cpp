@@ -1,14 +1,13 @@
 #include "Code/App/SessionSetup.h"
 
+#include "Code/App/GameSessionStarter.h"
 #include "Code/Game/Counters/ScoreCounter.h"
 #include "Code/Game/GameMode/GameSessionHandler.h"
 #include "Code/Game/GameMode/Modes/MainGameMode.h"
 #include "Code/Game/GameMode/Table/PileTableDriver.h"
 #include "Code/Game/GameMode/Transitions/DefaultTransitionHandler.h"
 #include "Code/Game/Streak/StreakCounter.h"
-#include "Code/Seams/StartupSeams.h"
-#include "Code/UI/Views/HubView_Components/HubPlaySeam.h"
-#include "Code/UI/Views/Temporary/TemporaryPopupView.h"
+#include "Code/UI/Views/Temporary/TemporaryLevelSetupScreen.h"
 #include "Code/UI/Views/Temporary/TemporarySessionViews.h"
 #include "Engine/Core/Scene.h"
 #include "Engine/Core/Templates.h"
@@ -16,8 +15,6 @@
 #include "Engine/UI/InputModule.h"
 
 namespace Velmora {
-
-using Seams::StartupSeams;
 
 void RegisterSessionServices() {
     // The standard game mode: the mode on the root, its counters and the table as children. The game plays
@@ -32,24 +29,9 @@ void RegisterSessionServices() {
     if (!Game::ISessionViews::Current())
         Game::ISessionViews::SetCurrent(std::make_unique<UI::Temporary::TemporarySessionViews>());
 
-    StartupSeams::InitialiseGameSession = [](Seams::PromotionManagerType* promotions) {
-        Game::GameSessionHandler::Initialize(promotions);
-    };
+    IGameSessionStarter::SetCurrent(std::make_unique<GameSessionStarter>());
     // The hub's play button and its level transition open the level set-up.
-    UI::HubPlaySeam::Play = [](int) { UI::Temporary::TemporarySessionViews::OpenLevelSetup(); };
-    UI::HubPlaySeam::OpenLevelSetupView = [](int) { return UI::Temporary::TemporarySessionViews::OpenLevelSetup(); };
-    UI::HubPlaySeam::LevelSetupOpen = [] { return UI::Temporary::TemporaryPopupView::Find("LevelSetup") != nullptr; };
-    // Without the hub's own set-up, the hub stand-in opens at start-up (also on a first launch, from the
-    // onboarding's stand-in).
-    if (!StartupSeams::OpenHub)
-        StartupSeams::OpenHub = [](Seams::PromotionManagerType* promotions, float) {
-            if (auto* views = Game::ISessionViews::Current()) views->OpenHub(nullptr, promotions);
-            return StartupSeams::ViewHandle();
-        };
-    if (!StartupSeams::BeginOnboarding)
-        StartupSeams::BeginOnboarding = [] {
-            if (auto* views = Game::ISessionViews::Current()) views->OpenHub(nullptr, nullptr);
-        };
+    UI::ILevelSetupScreen::SetCurrent(std::make_unique<UI::Temporary::TemporaryLevelSetupScreen>());
 }
 
 void BuildGameSession() {
@@ -57,7 +39,7 @@ void BuildGameSession() {
     auto* handler = root->AddComponent<Game::GameSessionHandler>();
     handler->AddGameModeTemplate<Game::MainGameMode, Game::GameMode>();
     Engine::SceneObject::Create("DefaultTransitionHandler", root)->AddComponent<Game::DefaultTransitionHandler>();
-    // Taps reach the temporary views through the toolkit's event system until the extended input module lands.
+    // Without the view root's event system, taps reach the temporary views through the toolkit's own.
     if (!Engine::SceneManager::FindComponent<Engine::UI::EventSystem>(true)) {
         auto* events = Engine::SceneObject::Create("EventSystem");
         events->AddComponent<Engine::UI::EventSystem>();

@@ -1,9 +1,9 @@
 #include "Code/App/ViewsSetup.h"
 
+#include "Code/App/GameStartupScreens.h"
 #include <algorithm>
 
 #include "Code/Graphics/CardArt.h"
-#include "Code/Seams/StartupSeams.h"
 #include "Code/Service/ServiceHooks.h"
 #include "Code/UI/Data/TransitionViewBackgroundCatalogue.h"
 #include "Code/UI/Helpers/ViewKit.h"
@@ -31,11 +31,7 @@
 namespace Velmora {
 namespace {
 
-using Seams::StartupSeams;
-using ViewHandle = StartupSeams::ViewHandle;
 using UI::UIViewController;
-
-ViewHandle HandleOf(UI::UIView* view) { return view ? ViewHandle(&view->Owner()) : ViewHandle(); }
 
 // The felt under a warm or a cool light: three curtains that unlock as the player advances. The plain one
 // is the backdrop every screen already shows; the tinted ones are painted the first time they are drawn.
@@ -107,21 +103,7 @@ void RegisterViews() {
     RegisterViewTemplate<UI::UILightboxView>(&UI::UILightboxView::BuildTemplate);
     Data::Rendering::TransitionViewBackgroundCatalogue::SetLoader(&BuiltInCatalogue);
 
-    StartupSeams::OpenLaunchView = [] { return HandleOf(UIViewController::CreateView<UI::LaunchView>()); };
-    StartupSeams::CloseView = [](ViewHandle handle) {
-        Engine::SceneObject* o = handle.Get();
-        if (!o) return;
-        if (auto* view = o->GetComponent<UI::UIView>()) view->Close();
-        else Engine::SceneObject::Destroy(o);
-    };
-    StartupSeams::PreloadViews = [] { return UIViewController::PreloadViews(); };
-    StartupSeams::FadeInOut = [](std::function<void()> onObscured, float duration) {
-        UI::FadeView::FadeInOut(std::move(onObscured), duration);
-    };
-    StartupSeams::OpenPrivacyGate = [](const Seams::PrivacyGateViewModel& model) {
-        return HandleOf(UIViewController::CreateView<UI::PrivacyGateView, UI::PrivacyGateViewModel>(model));
-    };
-    StartupSeams::OpenLandingScreen = [] { return HandleOf(UIViewController::CreateView<UI::LandingScreenView>()); };
+    IStartupScreens::SetCurrent(std::make_unique<GameStartupScreens>());
 
     // A link that cannot be opened here (no browser) is shown, so the player can type it in elsewhere.
     Engine::UrlOpener::Unopened().Assign([](std::string url) {

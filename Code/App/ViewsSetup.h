@@ -9,8 +9,8 @@
 
 namespace Velmora {
 
-// Registers the view templates of the UI framework and fills the start-up's view seams and the services'
-// error view. Once, at program start (from RegisterGameScenes).
+// Registers the view templates of the UI framework, the start-up's screens (IStartupScreens) and the
+// services' error view. Once, at program start (from RegisterGameScenes).
 void RegisterViews();
 
 // The game scene's view template list (one exact-type entry per view that some code opens). Subsystems that

@@ -24,7 +24,8 @@ public:
     int RowHeight() const override { return 2; }
     bool Available() const override;
 
-    // The promotion manager of the process (none until it exists: every promotion tile is unavailable).
+    // The promotion manager of the process (none before the start-up made it: every promotion tile is
+    // unavailable).
     static void SetPromotionAvailability(const IPromotionAvailability* source);
 
 private:

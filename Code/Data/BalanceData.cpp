@@ -2,9 +2,11 @@
 
 #include <limits>
 
-#include "Code/Data/AnalyticsSeam.h"
 #include "Code/Data/DataConstants.h"
 #include "Code/Data/SavedValues.h"
+#include "Code/Service/Analytics/AnalyticsEvents/BalanceDepositEvent.h"
+#include "Code/Service/Analytics/AnalyticsEvents/BalanceWithdrawEvent.h"
+#include "Code/Service/Analytics/AnalyticsManager.h"
 #include "Engine/Log/Log.h"
 #include "Engine/Platform/Prefs.h"
 #include "Engine/Text/TextFormat.h"
@@ -13,8 +15,13 @@ namespace Velmora::Data {
 namespace {
 const BalanceData::SilentDepositScope* g_SilentScope = nullptr;
 
-void LogCoins(const char* name, int amount, const std::string& context) {
-    AnalyticsSeam::Log({name, amount, BalanceData::GetBalance(BalanceType::Coins), context, ""});
+void LogCoinsDeposited(int amount, const std::string& context) {
+    Services::AnalyticsManager::LogEvent<Services::BalanceDepositEvent>(
+        Services::BalanceDepositEventModel(amount, BalanceData::GetBalance(BalanceType::Coins), context));
+}
+void LogCoinsWithdrawn(int amount, const std::string& context) {
+    Services::AnalyticsManager::LogEvent<Services::BalanceWithdrawEvent>(
+        Services::BalanceWithdrawEventModel(amount, BalanceData::GetBalance(BalanceType::Coins), context));
 }
 } // namespace
 
@@ -38,8 +45,8 @@ void BalanceData::DepositScope::Deposit(int amount) {
 }
 
 BalanceData::DepositScope::~DepositScope() {
-    DataSourceHandler::Save<BalanceData>();
-    if (m_Type == BalanceType::Coins) LogCoins("BalanceDepositEvent", m_Deposited, m_Context);
+    // Each deposit saved itself; the scope only reports the sum.
+    if (m_Type == BalanceType::Coins) LogCoinsDeposited(m_Deposited, m_Context);
 }
 
 // Looked up on every call rather than cached: the registry may be rebuilt (tests), and a cached
@@ -73,13 +80,12 @@ void BalanceData::Deposit(BalanceType type, const std::string&, int amount) {
         OnBalanceDeposited.Raise(type);
         OnBalanceChanged.Raise(type);
     }
-    DataSourceHandler::Save<BalanceData>();
 }
 
 void BalanceData::DepositCoins(const std::string& context, int amount) {
     if (amount <= 0) return;
     Deposit(BalanceType::Coins, context, amount);
-    LogCoins("BalanceDepositEvent", amount, context);
+    LogCoinsDeposited(amount, context);
 }
 
 void BalanceData::DepositRestorationTokens(const std::string& context, int amount) {
@@ -94,8 +100,8 @@ void BalanceData::Widthraw(BalanceType type, int amount) {
             "Withdrawal of {0} would result in negative {1} balance. Please ensure user has available balance via "
             "the CanWithdraw(amount) API before invoking a withdrawal",
             amount, BalanceTypeName(type)));
-    SetBalance(type, SavedValues::ClampedSum(b, -static_cast<int64_t>(amount)));
-    if (GetBalance(type) < 0) SetBalance(type, 0);
+    Put(type, SavedValues::ClampedSum(b, -static_cast<int64_t>(amount)));
+    if (GetBalance(type) < 0) Put(type, 0);
     OnBalanceWithdrawn.Raise(type);
     OnBalanceChanged.Raise(type);
     if (GetBalance(type) <= 0) OnBalanceEmptied.Raise(type);
@@ -104,7 +110,7 @@ void BalanceData::Widthraw(BalanceType type, int amount) {
 
 void BalanceData::WithdrawCoins(const std::string& context, int amount) {
     Widthraw(BalanceType::Coins, amount);
-    LogCoins("BalanceWithdrawEvent", amount, context);
+    LogCoinsWithdrawn(amount, context);
 }
 
 void BalanceData::WithdrawRestorationTokens(const std::string&, int amount) {

@@ -67,6 +67,8 @@ public:
 
 private:
     int Get(BalanceType type) const;
+    // Changes the balance in memory only; the caller saves once when its change is whole.
+    static void Put(BalanceType type, int balance) { Instance().m_BalanceLookup[type] = balance; }
     std::map<BalanceType, int32_t> m_BalanceLookup{{BalanceType::Coins, 0}, {BalanceType::RestorationToken, 0}};
 };
 

@@ -16,7 +16,7 @@ namespace Velmora::Data {
 
 // The fixed registry order of the process's data sources: ProgressionData, RestorationProgression,
 // ConsumableHandler, LivesData, StarsData, BalanceData, HourlyRewardHandler, DailyLoginBonusHandler,
-// SettingsData, PromotionsData. Sources not built yet keep their marked place.
+// SettingsData, PromotionsData. A place with no source is marked (see docs/design-debt.md).
 std::vector<std::unique_ptr<DataSource>> CreateRegisteredDataSources() {
     std::vector<std::unique_ptr<DataSource>> sources;
     sources.push_back(std::make_unique<ProgressionData>());

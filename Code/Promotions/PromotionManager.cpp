@@ -119,11 +119,9 @@ bool PromotionManager::TryFetchPromotionAvailability(const std::string& promoId,
     return true;
 }
 
-void PromotionManager::InstallStartupSeam() {
-    Seams::StartupSeams::CreatePromotionManager = [](const ConfigSource& config) -> std::shared_ptr<Seams::PromotionManagerType> {
-        return std::make_shared<PromotionManager>(config.GetConfig<PromotionsConfig>(),
-                                                  DataSourceHandler::FetchDataSource<PromotionsData>());
-    };
+std::shared_ptr<PromotionManager> PromotionManager::Create(const ConfigSource& config) {
+    return std::make_shared<PromotionManager>(config.GetConfig<PromotionsConfig>(),
+                                              DataSourceHandler::FetchDataSource<PromotionsData>());
 }
 
 } // namespace Velmora::Data::Promotions

@@ -8,15 +8,18 @@
 #include "Code/Data/Promotion/IActivePromotionLookup.h"
 #include "Code/Data/Promotion/PromotionsData.h"
 #include "Code/Promotions/IActivePromotionsHandler.h"
-#include "Code/Seams/StartupSeams.h"
+#include <memory>
+
+namespace Velmora::Data {
+class ConfigSource;
+}
 
 namespace Velmora::Data::Promotions {
 
 // Joins the configured promotions and their saved state for the hub's shelf, the promotion popups and the
 // shop. Created once by the start-up after the data sources are loaded; while it lives it answers the
 // shop's promotion tiles. Refreshes on every request and purchase notification; there is no timer.
-class PromotionManager : public Seams::PromotionManagerHandle,
-                         public IActivePromotionsHandler,
+class PromotionManager : public IActivePromotionsHandler,
                          public IActivePromotionLookup,
                          public Shop::IPromotionAvailability {
 public:
@@ -46,9 +49,8 @@ public:
     // The manager of the process (the last one made that still lives); none before the start-up made it.
     static PromotionManager* Current();
 
-    // Fills the start-up's hook that creates the manager from the configuration source and the registered
-    // promotions data source.
-    static void InstallStartupSeam();
+    // The manager the start-up creates: the configured promotions and the loaded promotions data.
+    static std::shared_ptr<PromotionManager> Create(const ConfigSource& config);
 
 private:
     std::vector<ActivePromotion> Views(bool activeOnly) const;

@@ -275,13 +275,16 @@ void AnimationSystem::Install() {
 }
 
 void AnimationSystem::Update(float scaledDt, float unscaledDt) {
+    // Still screens usually have no animator or skeleton at all: then the scene is not walked for them.
     std::vector<Handle<Animator>> animators;
-    for (auto* a : SceneManager::FindComponents<Animator>()) animators.emplace_back(a);
+    if (Animator::EnabledCount() > 0)
+        for (auto* a : SceneManager::FindComponents<Animator>()) animators.emplace_back(a);
     for (auto& h : animators)
         if (Animator* a = h.Get(); a && a->IsActiveAndEnabled())
             a->Update(a->UsesUnscaledTime() ? unscaledDt : scaledDt);
     std::vector<Handle<SkeletonAnimation>> skeletons;
-    for (auto* s : SceneManager::FindComponents<SkeletonAnimation>()) skeletons.emplace_back(s);
+    if (SkeletonAnimation::EnabledCount() > 0)
+        for (auto* s : SceneManager::FindComponents<SkeletonAnimation>()) skeletons.emplace_back(s);
     for (auto& h : skeletons)
         if (SkeletonAnimation* s = h.Get(); s && s->IsActiveAndEnabled()) s->Update(scaledDt);
 }

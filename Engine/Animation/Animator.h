@@ -74,10 +74,17 @@ public:
     // Runs after the values of an update are written (scripts adjust or read animated values here).
     void SetAfterApply(std::function<void()> fn) { m_afterApply = std::move(fn); }
 
+    // How many are enabled on active objects: the animation system walks the scene for them only when some are.
+    static int EnabledCount() { return s_enabled; }
+
 protected:
     void OnCreate() override;
+    // Final: the count must not depend on a subclass calling up.
+    void OnEnable() final { ++s_enabled; }
+    void OnDisable() final { --s_enabled; }
 
 private:
+    static inline int s_enabled = 0;
     struct LayerRun {
         int state = -1;
         float time = 0;

@@ -71,10 +71,17 @@ public:
     Event<TrackEntry&> Complete;
     ClipBinder& Binder() { return m_binder; }
 
+    // How many are enabled on active objects: the animation system walks the scene for them only when some are.
+    static int EnabledCount() { return s_enabled; }
+
 protected:
     void OnCreate() override;
+    // Final: the count must not depend on a subclass calling up.
+    void OnEnable() final { ++s_enabled; }
+    void OnDisable() final { --s_enabled; }
 
 private:
+    static inline int s_enabled = 0;
     struct SetupPose {
         Handle<SceneObject> part;
         Vector3 position;

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <charconv>
 #include <chrono>
+#include <limits>
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
@@ -156,6 +157,8 @@ bool PumpWindowEvents() {
             }
             break;
         case SDL_WINDOWEVENT:
+            // Exposed, resized, shown, focus: the next frame is drawn even if nothing in the game moved.
+            FrameLoop::RequestRedraw();
             if (ev.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) Input::QueueFocus(true);
             else if (ev.window.event == SDL_WINDOWEVENT_FOCUS_LOST) Input::QueueFocus(false);
             else if (ev.window.event == SDL_WINDOWEVENT_SIZE_CHANGED &&
@@ -575,12 +578,17 @@ int Application::Run(const LaunchOptions& options, const std::string& firstScene
         Log::Info("[Application] resized to " + std::to_string(w) + " x " + std::to_string(h));
     };
 
+    // Whatever no camera or canvas covers (a wide window beside a screen without a table) reads as black: the
+    // first thing drawn in every frame, so a frame that is not drawn does not clear either.
+    FrameLoop::AddDrawer(std::numeric_limits<int>::min(), [](RenderContext& c) { c.Clear(Color::Black()); });
+
     if (!SceneManager::Load(firstScene)) return EXIT_FAILED;
 
     long long frame = 0;
     size_t nextScript = 0;
     auto last = std::chrono::steady_clock::now();
     bool running = true;
+    bool presented = false;
     while (running && !AppInfo::QuitRequested()) {
         ++frame;
         if (window) {
@@ -601,22 +609,24 @@ int Application::Run(const LaunchOptions& options, const std::string& firstScene
         } else step = 1.0f / 60.0f;
 
         bool draw = window || !g_screenshots.empty();
-        // Whatever no camera or canvas covers (a wide window beside a screen without a table) reads as black.
-        if (draw) context->Clear(Color::Black());
-        FrameLoop::RunFrame(step, draw ? context : nullptr);
+        // In the window a frame that would look like the one on screen is neither drawn nor presented; a
+        // screenshot draws its frame whole.
+        auto mode = window && g_screenshots.empty() ? FrameLoop::FrameDraw::WhenChanged : FrameLoop::FrameDraw::Always;
+        bool drew = FrameLoop::RunFrame(step, draw ? context : nullptr, mode);
         // A screenshot asked for during a frame that did not draw: draw the finished frame now.
-        if (!draw && !g_screenshots.empty()) {
-            context->Clear(Color::Black());
-            FrameLoop::Draw(*context);
-        }
+        if (!draw && !g_screenshots.empty()) FrameLoop::Draw(*context);
         for (auto& path : g_screenshots) SaveRendererPng(renderer, context->Width(), context->Height(), path);
         g_screenshots.clear();
         if (window) {
-            SDL_RenderPresent(renderer);
+            if (drew) {
+                SDL_RenderPresent(renderer);
+                if (!presented) Log::Info("[Application] first frame presented");
+                presented = true;
+            }
             // Cap at the target frame rate.
             float target = Time::TargetFrameTime();
             float spent = std::chrono::duration<float>(std::chrono::steady_clock::now() - last).count();
-            if (spent < target) SDL_Delay(static_cast<Uint32>((target - spent) * 1000.0f));
+            if (spent < target && (drew || !FrameLoop::Unpaced())) SDL_Delay(static_cast<Uint32>((target - spent) * 1000.0f));
         }
         if (last_frame) break;
     }

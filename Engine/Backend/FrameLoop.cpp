@@ -1,11 +1,13 @@
 #include "Engine/Backend/FrameLoop.h"
 
 #include <algorithm>
+#include <memory>
 #include <vector>
 
 #include "Engine/Backend/Input.h"
 #include "Engine/Core/MainThread.h"
 #include "Engine/Core/World.h"
+#include "Engine/Render/FrameRecorder.h"
 #include "Engine/Render/RenderContext.h"
 #include "Engine/Routines/Coroutine.h"
 #include "Engine/Time/Time.h"
@@ -26,6 +28,21 @@ struct Drawer {
 std::vector<System> g_systems;
 std::vector<Drawer> g_drawers;
 FrameLoop::SystemId g_next = 0;
+std::unique_ptr<FrameRecorder> g_recorder;
+bool g_redraw = false;
+long long g_drawn = 0;
+int g_unpaced = 0;
+
+// Draws through the recorder of `target`, which is kept from frame to frame (a new target gets a new one).
+bool DrawWhenChanged(RenderContext& target, bool force) {
+    if (!g_recorder || &g_recorder->Target() != &target || g_recorder->Serial() != target.Serial())
+        g_recorder = std::make_unique<FrameRecorder>(target);
+    g_recorder->Begin();
+    FrameLoop::Draw(*g_recorder);
+    if (!force && !g_recorder->Changed()) return false;
+    g_recorder->Replay();
+    return true;
+}
 
 void RunPhase(FramePhase phase) {
     auto snapshot = g_systems;
@@ -54,6 +71,8 @@ void FrameLoop::Remove(SystemId id) {
 void FrameLoop::ClearSystems() {
     g_systems.clear();
     g_drawers.clear();
+    g_recorder.reset();
+    g_redraw = false;
 }
 
 void FrameLoop::Draw(RenderContext& target) {
@@ -61,10 +80,20 @@ void FrameLoop::Draw(RenderContext& target) {
     for (auto& d : snapshot) World::Guard("draw", [&] { d.fn(target); });
 }
 
-void FrameLoop::RunFrame(float unscaledStep, RenderContext* draw) {
+FrameLoop::UnpacedScope::UnpacedScope() { ++g_unpaced; }
+FrameLoop::UnpacedScope::~UnpacedScope() { --g_unpaced; }
+bool FrameLoop::Unpaced() { return g_unpaced > 0; }
+
+void FrameLoop::RequestRedraw() { g_redraw = true; }
+long long FrameLoop::DrawnFrames() { return g_drawn; }
+
+bool FrameLoop::RunFrame(float unscaledStep, RenderContext* draw, FrameDraw mode) {
     Time::BeginFrame(unscaledStep);
     bool focused = true;
-    if (Input::BeginFrame(&focused)) World::BroadcastFocus(focused);
+    if (Input::BeginFrame(&focused)) {
+        World::BroadcastFocus(focused);
+        g_redraw = true;
+    }
     MainThread::Drain();
     RunPhase(FramePhase::AfterInput);
 
@@ -76,11 +105,21 @@ void FrameLoop::RunFrame(float unscaledStep, RenderContext* draw) {
     World::LateUpdate();
     RunPhase(FramePhase::Late);
 
-    if (draw) Draw(*draw);
+    bool drew = false;
+    if (draw && mode == FrameDraw::Always) {
+        Draw(*draw);
+        drew = true;
+        g_redraw = true; // the surface no longer shows what the recorder last replayed
+    } else if (draw) {
+        drew = DrawWhenChanged(*draw, g_redraw || Input::AnyThisFrame());
+        if (drew) g_redraw = false;
+    }
+    if (drew) ++g_drawn;
 
     Scheduler::ResumeEndOfFrame();
 
     World::CollectDestroyed();
+    return drew;
 }
 
 } // namespace Velmora::Engine

@@ -29,7 +29,29 @@ public:
     //  5. drawing, when `draw` is given;
     //  6. coroutines waiting for the end of the frame;
     //  7. objects destroyed during the frame are freed.
-    static void RunFrame(float unscaledStep, RenderContext* draw);
+    //
+    // With FrameDraw::WhenChanged the drawing is recorded first and reaches `draw` only when it differs from
+    // the frame last drawn there, or the frame had input, or a redraw was asked for; returns whether it did.
+    // Everything else in the frame runs alike, so waits and timers keep their pace on a still screen.
+    enum class FrameDraw { Always, WhenChanged };
+    static bool RunFrame(float unscaledStep, RenderContext* draw, FrameDraw mode = FrameDraw::Always);
+    // The next frame drawn WhenChanged draws even if it looks like the last (the window was exposed, resized,
+    // or its surface otherwise lost what was shown).
+    static void RequestRedraw();
+    // Frames that reached their surface, counted over the process.
+    static long long DrawnFrames();
+
+    // While one is open (the start-up's loading), a window frame that drew nothing new is not held to the
+    // frame cap: the next frame starts at once. Frames still count one by one, so waits for the next or the
+    // end of a frame keep their meaning.
+    class UnpacedScope {
+    public:
+        UnpacedScope();
+        ~UnpacedScope();
+        UnpacedScope(const UnpacedScope&) = delete;
+        UnpacedScope& operator=(const UnpacedScope&) = delete;
+    };
+    static bool Unpaced();
     static void Draw(RenderContext& target);
     static void ClearSystems();
 };

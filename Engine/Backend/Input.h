@@ -42,6 +42,8 @@ public:
     static bool CancelPressed() { return KeyDown("Escape"); }
 
     static bool HasFocus() { return s_focused; }
+    // Whether this frame received any pointer sample, key or scroll (the frame loop then draws it).
+    static bool AnyThisFrame() { return !s_samples.empty() || !s_down.empty() || !s_up.empty() || s_scroll != 0; }
 
     // Queueing (backend, scripts, tests). Applied by BeginFrame.
     static void QueuePointer(PointerPhase phase, Vector2 screen, int button = 0, PointerKind kind = PointerKind::Mouse,

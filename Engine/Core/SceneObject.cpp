@@ -119,6 +119,7 @@ void SceneObject::SetParent(SceneObject* parent, bool worldPositionStays) {
     if (m_parent) std::erase(m_parent->m_children, this);
     else if (m_scene) m_scene->RemoveRoot(this);
     m_parent = parent;
+    Transform::NoteChanged();
     if (parent) {
         parent->m_children.push_back(this);
         SetSceneRecursive(parent->m_scene);

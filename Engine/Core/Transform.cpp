@@ -14,9 +14,18 @@ const Transform* ParentOf(const Transform& t) {
 float SafeInverse(float v) { return std::fabs(v) < 1e-12f ? 0.0f : 1.0f / v; }
 } // namespace
 
-void Transform::SetLocalPosition(Vector3 p) { m_localPosition = p; }
-void Transform::SetLocalRotation(Quaternion q) { m_localRotation = q.Normalized(); }
-void Transform::SetLocalScale(Vector3 s) { m_localScale = s; }
+void Transform::SetLocalPosition(Vector3 p) {
+    m_localPosition = p;
+    ++s_changes;
+}
+void Transform::SetLocalRotation(Quaternion q) {
+    m_localRotation = q.Normalized();
+    ++s_changes;
+}
+void Transform::SetLocalScale(Vector3 s) {
+    m_localScale = s;
+    ++s_changes;
+}
 
 Vector3 Transform::Position() const {
     const Transform* p = ParentOf(*this);
@@ -49,11 +58,13 @@ Vector3 Transform::InverseTransformPoint(Vector3 world) const {
 void Transform::SetPosition(Vector3 p) {
     const Transform* parent = ParentOf(*this);
     m_localPosition = parent ? parent->InverseTransformPoint(p) : p;
+    ++s_changes;
 }
 
 void Transform::SetRotation(Quaternion q) {
     const Transform* parent = ParentOf(*this);
     m_localRotation = (parent ? Quaternion::Inverse(parent->Rotation()) * q : q).Normalized();
+    ++s_changes;
 }
 
 } // namespace Velmora::Engine

@@ -1,4 +1,6 @@
 #pragma once
+#include <cstdint>
+
 #include "Engine/Math/Quaternion.h"
 #include "Engine/Math/Vector.h"
 
@@ -39,11 +41,17 @@ public:
     Vector3 TransformDirection(Vector3 local) const { return Rotation() * local; }
     Vector3 InverseTransformDirection(Vector3 world) const { return Quaternion::Inverse(Rotation()) * world; }
 
+    // Counts every change to any transform's local pose and every re-parenting, so a cache of world poses
+    // (the physics queries') can tell at once whether anything may have moved since it was built.
+    static std::uint64_t Changes() { return s_changes; }
+    static void NoteChanged() { ++s_changes; }
+
 private:
     SceneObject& m_owner;
     Vector3 m_localPosition{};
     Quaternion m_localRotation{};
     Vector3 m_localScale{1, 1, 1};
+    static inline std::uint64_t s_changes = 0;
 };
 
 } // namespace Velmora::Engine

@@ -38,7 +38,13 @@ std::vector<BoxCollider*>& EnabledList() {
 } // namespace
 
 const std::vector<BoxCollider*>& BoxCollider::Enabled() { return EnabledList(); }
-void BoxCollider::OnEnable() { EnabledList().push_back(this); }
-void BoxCollider::OnDisable() { std::erase(EnabledList(), this); }
+void BoxCollider::OnEnable() {
+    EnabledList().push_back(this);
+    ++s_version;
+}
+void BoxCollider::OnDisable() {
+    std::erase(EnabledList(), this);
+    ++s_version;
+}
 
 } // namespace Velmora::Engine

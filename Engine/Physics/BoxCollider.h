@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <vector>
 
 #include "Engine/Core/Component.h"
@@ -12,10 +13,16 @@ namespace Velmora::Engine {
 class BoxCollider : public Component {
 public:
     Vector3 Size() const { return m_size; }
-    void SetSize(Vector3 s) { m_size = s; }
-    void SetSize(Vector2 s) { m_size = Vector3{s.x, s.y, m_size.z}; }
+    void SetSize(Vector3 s) {
+        m_size = s;
+        ++s_version;
+    }
+    void SetSize(Vector2 s) { SetSize(Vector3{s.x, s.y, m_size.z}); }
     Vector3 Offset() const { return m_offset; }
-    void SetOffset(Vector3 o) { m_offset = o; }
+    void SetOffset(Vector3 o) {
+        m_offset = o;
+        ++s_version;
+    }
     bool IsQueryable() const { return IsActiveAndEnabled(); }
 
     // World-space centre, the box's world axes (unit), and half extents along them.
@@ -31,6 +38,8 @@ public:
     // The colliders that are enabled on active objects, in the order they became so; queries read this list
     // instead of walking the scene for every ray.
     static const std::vector<BoxCollider*>& Enabled();
+    // Changes whenever a collider is enabled, disabled, resized or moved off its object's centre.
+    static std::uint64_t Version() { return s_version; }
 
 protected:
     // Final: the registry of enabled colliders must not depend on a subclass calling up.
@@ -40,6 +49,7 @@ protected:
 private:
     Vector3 m_size{1, 1, 0};
     Vector3 m_offset{};
+    static inline std::uint64_t s_version = 0;
 };
 
 } // namespace Velmora::Engine

@@ -9,6 +9,7 @@
 #include "Engine/Core/World.h"
 #include "Engine/Math/Mathf.h"
 #include "Engine/Physics/BoxCollider.h"
+#include "Engine/Physics/ColliderGrid.h"
 #include "Engine/Render/Camera.h"
 #include "Engine/Render/Renderer.h"
 #include "Engine/Render/SortingLayers.h"
@@ -19,11 +20,10 @@ namespace Velmora::Engine {
 namespace {
 constexpr float EPS = 1e-5f;
 
-std::vector<BoxCollider*> Queryable(LayerMask mask) {
-    std::vector<BoxCollider*> out;
-    for (auto* c : BoxCollider::Enabled())
-        if (c->IsQueryable() && mask.Contains(c->Owner().Layer())) out.push_back(c);
-    return out;
+// A collider of the grid is asked only while alive (a destroyed one leaves the list at the end of the frame)
+// and on a layer of the mask (layers change without telling the grid).
+bool Asked(const ColliderGrid::Entry& e, LayerMask mask) {
+    return e.collider->IsAlive() && mask.Contains(e.collider->Owner().Layer());
 }
 
 float HalfOn(const BoxCollider::Oriented& o, int i) { return i == 0 ? o.half.x : i == 1 ? o.half.y : o.half.z; }
@@ -52,31 +52,63 @@ bool RayBox(const BoxCollider::Oriented& box, Vector3 origin, Vector3 dir, float
 
 uint64_t g_claimFrame = ~0ull;
 FrameLoop::SystemId g_pointerSystem = 0;
+
+// The exact test of one collider against a ray (unit direction).
+bool HitOf(const ColliderGrid::Entry& e, Vector3 origin, Vector3 dir, float maxDistance, RaycastHit& hit) {
+    float depth = Vector3::Dot(e.box.center - origin, dir);
+    if (depth <= EPS) return false; // at or behind the origin plane
+    float tEnter, tExit;
+    if (!RayBox(e.box, origin, dir, tEnter, tExit) || tExit < 0) return false;
+    float dist = std::max(tEnter, 0.0f);
+    if (dist > maxDistance) return false;
+    hit = {e.collider, origin + dir * dist, dist, depth};
+    return true;
+}
+
+// Calls fn(entry) for every collider the ray may cross: through the grid for a ray along z (the table's
+// rays: obstruction and the pointer), else every collider.
+template <class F>
+void ForEachCandidate(const ColliderGrid& grid, Vector3 origin, Vector3 dir, F&& fn) {
+    if (std::fabs(dir.x) < 1e-7f && std::fabs(dir.y) < 1e-7f) grid.ForEachAt(origin.XY(), fn);
+    else
+        for (const auto& e : grid.Entries()) fn(e);
+}
 } // namespace
 
 std::vector<RaycastHit> Physics::RaycastAll(Vector3 origin, Vector3 direction, float maxDistance, LayerMask mask) {
     std::vector<RaycastHit> hits;
     Vector3 dir = direction.Normalized();
     if (dir.SqrLength() == 0) return hits;
-    for (BoxCollider* c : Queryable(mask)) {
-        BoxCollider::Oriented box = c->WorldBox();
-        float depth = Vector3::Dot(box.center - origin, dir);
-        if (depth <= EPS) continue; // at or behind the origin plane
-        float tEnter, tExit;
-        if (!RayBox(box, origin, dir, tEnter, tExit) || tExit < 0) continue;
-        float dist = std::max(tEnter, 0.0f);
-        if (dist > maxDistance) continue;
-        hits.push_back({c, origin + dir * dist, dist, depth});
-    }
-    std::stable_sort(hits.begin(), hits.end(), [](const RaycastHit& a, const RaycastHit& b) { return a.depth < b.depth; });
+    const ColliderGrid& grid = ColliderGrid::Current();
+    std::vector<std::pair<RaycastHit, int>> found;
+    ForEachCandidate(grid, origin, dir, [&](const ColliderGrid::Entry& e) {
+        RaycastHit h;
+        if (Asked(e, mask) && HitOf(e, origin, dir, maxDistance, h)) found.push_back({h, e.order});
+    });
+    // Nearest first; equal depths keep the order in which the colliders were enabled.
+    std::sort(found.begin(), found.end(), [](const auto& a, const auto& b) {
+        return a.first.depth != b.first.depth ? a.first.depth < b.first.depth : a.second < b.second;
+    });
+    hits.reserve(found.size());
+    for (auto& f : found) hits.push_back(f.first);
     return hits;
 }
 
 bool Physics::Raycast(Vector3 origin, Vector3 direction, RaycastHit& hit, float maxDistance, LayerMask mask) {
-    auto hits = RaycastAll(origin, direction, maxDistance, mask);
-    if (hits.empty()) return false;
-    hit = hits.front();
-    return true;
+    Vector3 dir = direction.Normalized();
+    if (dir.SqrLength() == 0) return false;
+    bool any = false;
+    int bestOrder = 0;
+    ForEachCandidate(ColliderGrid::Current(), origin, dir, [&](const ColliderGrid::Entry& e) {
+        RaycastHit h;
+        if (!Asked(e, mask) || !HitOf(e, origin, dir, maxDistance, h)) return;
+        if (!any || h.depth < hit.depth || (h.depth == hit.depth && e.order < bestOrder)) {
+            hit = h;
+            bestOrder = e.order;
+            any = true;
+        }
+    });
+    return any;
 }
 
 int Physics::OverlapBox(Vector2 center, Vector2 halfExtents, float angleDegrees, std::span<BoxCollider*> results,
@@ -90,9 +122,16 @@ int Physics::OverlapBox(Vector2 center, Vector2 halfExtents, float angleDegrees,
         float z;
     };
     std::vector<Found> found;
-    for (BoxCollider* c : Queryable(mask)) {
-        BoxCollider::Oriented box = c->WorldBox();
+    // The query box's own bounds: a collider whose bounds lie apart from them cannot overlap it.
+    Vector2 reach{ha.x * std::fabs(a0.x) + ha.y * std::fabs(a1.x), ha.x * std::fabs(a0.y) + ha.y * std::fabs(a1.y)};
+    for (const auto& e : ColliderGrid::Current().Entries()) {
+        if (!Asked(e, mask)) continue;
+        const BoxCollider::Oriented& box = e.box;
+        BoxCollider* c = e.collider;
         if (box.center.z < minDepth || box.center.z > maxDepth) continue;
+        if (e.min.x > center.x + reach.x || e.max.x < center.x - reach.x || e.min.y > center.y + reach.y ||
+            e.max.y < center.y - reach.y)
+            continue;
         // The collider's footprint on the table: its x and y axes projected to xy, scaled by the half sizes.
         Vector2 u = box.axis[0].XY() * box.half.x, v = box.axis[1].XY() * box.half.y;
         Vector2 d = box.center.XY() - center;

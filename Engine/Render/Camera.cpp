@@ -1,11 +1,34 @@
 #include "Engine/Render/Camera.h"
 
+#include <vector>
+
 #include "Engine/Backend/Input.h"
 #include "Engine/Core/Scene.h"
 
 namespace Velmora::Engine {
 
+namespace {
+// Cameras enabled on active objects, so Main() need not walk the scene every time it is asked (several times
+// a frame).
+std::vector<Camera*>& EnabledCameras() {
+    static std::vector<Camera*> list;
+    return list;
+}
+} // namespace
+
+void Camera::OnEnable() { EnabledCameras().push_back(this); }
+void Camera::OnDisable() { std::erase(EnabledCameras(), this); }
+
 Camera* Camera::Main() {
+    Camera* only = nullptr;
+    int mains = 0;
+    for (Camera* c : EnabledCameras())
+        if (c->IsMain() && c->IsActiveAndEnabled()) {
+            only = c;
+            ++mains;
+        }
+    if (mains <= 1) return only;
+    // Several main cameras: the first in the scene's order, as a walk of the scene finds it.
     for (auto* c : SceneManager::FindComponents<Camera>())
         if (c->IsMain() && c->IsActiveAndEnabled()) return c;
     return nullptr;

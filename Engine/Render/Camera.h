@@ -45,6 +45,11 @@ public:
     // World units to pixels on a surface of the given height.
     float PixelsPerUnit(int targetHeight) const { return static_cast<float>(targetHeight) / (2.0f * m_size); }
 
+protected:
+    // Final: Main() reads the list of enabled cameras, which must not depend on a subclass calling up.
+    void OnEnable() final;
+    void OnDisable() final;
+
 private:
     float m_size = 5.0f;
     std::optional<float> m_aspect;

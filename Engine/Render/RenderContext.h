@@ -45,6 +45,14 @@ public:
     // Plain text for diagnostics and the first frame (DejaVu Sans), top-left at `position`.
     virtual void DrawDebugText(const std::string& text, Vector2 position, int pixelSize, Color color) = 0;
 
+protected:
+    // A context that stands in front of another (a recorder) shares its serial, so texture caches keyed by the
+    // serial hold for both.
+    struct SharedSerial {
+        std::uint64_t serial;
+    };
+    explicit RenderContext(SharedSerial s) : m_serial(s.serial) {}
+
 private:
     std::uint64_t m_serial;
 };

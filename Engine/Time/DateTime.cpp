@@ -47,12 +47,7 @@ int64_t TicksFromParts(int year, int month, int day, int hour, int minute, int s
            millisecond * TimeSpan::TICKS_PER_MILLISECOND;
 }
 
-void AppendPadded(std::string& out, int64_t value, size_t width) {
-    std::string digits = std::to_string(value < 0 ? -value : value);
-    if (value < 0) out += '-';
-    if (digits.size() < width) out.append(width - digits.size(), '0');
-    out += digits;
-}
+using Detail::AppendPadded;
 
 void AppendOffset(std::string& out, int offsetSeconds) {
     out += offsetSeconds < 0 ? '-' : '+';
@@ -218,11 +213,10 @@ std::string DateTime::ToString(std::string_view format) const {
     CivilFromDays(m_Ticks / TimeSpan::TICKS_PER_DAY, year, month, day);
     std::string out;
     size_t i = 0;
-    auto bad = [&]() { throw std::invalid_argument("Input string was not in a correct format."); };
+    auto bad = [] { Detail::FormatError(); };
     while (i < format.size()) {
         const char c = format[i];
-        size_t run = 1;
-        while (i + run < format.size() && format[i + run] == c) ++run;
+        const size_t run = Detail::FormatRun(format, i);
         switch (c) {
         case 'y':
             if (run <= 2) AppendPadded(out, year % 100, run);
@@ -256,11 +250,7 @@ std::string DateTime::ToString(std::string_view format) const {
         case 'f':
         case 'F': {
             if (run > 7) bad();
-            std::string digits;
-            AppendPadded(digits, m_Ticks % TimeSpan::TICKS_PER_SECOND, 7);
-            digits.resize(run);
-            if (c == 'F')
-                while (!digits.empty() && digits.back() == '0') digits.pop_back();
+            const std::string digits = Detail::FractionDigits(m_Ticks % TimeSpan::TICKS_PER_SECOND, run, c == 'F');
             if (c == 'F' && digits.empty() && !out.empty() && out.back() == '.') out.pop_back();
             out += digits;
             break;

@@ -16,11 +16,7 @@ TimeSpan FromScaled(double value, int64_t scale) {
     return TimeSpan(static_cast<int64_t>(ticks));
 }
 
-void AppendPadded(std::string& out, int64_t value, int width) {
-    std::string digits = std::to_string(value);
-    if (static_cast<int>(digits.size()) < width) out.append(width - digits.size(), '0');
-    out += digits;
-}
+using Detail::AppendPadded;
 
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 
@@ -76,38 +72,31 @@ std::string TimeSpan::ToString(std::string_view format) const {
     const uint64_t fraction = magnitude % TICKS_PER_SECOND;
     std::string out;
     size_t i = 0;
-    auto bad = [&]() { throw std::invalid_argument("Input string was not in a correct format."); };
+    auto bad = [] { Detail::FormatError(); };
     while (i < format.size()) {
         const char c = format[i];
-        size_t run = 1;
-        while (i + run < format.size() && format[i + run] == c) ++run;
+        const size_t run = Detail::FormatRun(format, i);
         switch (c) {
         case 'd':
             if (run > 8) bad();
-            AppendPadded(out, static_cast<int64_t>(magnitude / TICKS_PER_DAY), static_cast<int>(run));
+            AppendPadded(out, static_cast<int64_t>(magnitude / TICKS_PER_DAY), run);
             break;
         case 'h':
             if (run > 2) bad();
-            AppendPadded(out, static_cast<int64_t>(magnitude / TICKS_PER_HOUR % 24), static_cast<int>(run));
+            AppendPadded(out, static_cast<int64_t>(magnitude / TICKS_PER_HOUR % 24), run);
             break;
         case 'm':
             if (run > 2) bad();
-            AppendPadded(out, static_cast<int64_t>(magnitude / TICKS_PER_MINUTE % 60), static_cast<int>(run));
+            AppendPadded(out, static_cast<int64_t>(magnitude / TICKS_PER_MINUTE % 60), run);
             break;
         case 's':
             if (run > 2) bad();
-            AppendPadded(out, static_cast<int64_t>(magnitude / TICKS_PER_SECOND % 60), static_cast<int>(run));
+            AppendPadded(out, static_cast<int64_t>(magnitude / TICKS_PER_SECOND % 60), run);
             break;
         case 'f':
         case 'F': {
             if (run > 7) bad();
-            std::string digits;
-            AppendPadded(digits, static_cast<int64_t>(fraction), 7);
-            digits.resize(run);
-            if (c == 'F') {
-                while (!digits.empty() && digits.back() == '0') digits.pop_back();
-            }
-            out += digits;
+            out += Detail::FractionDigits(static_cast<int64_t>(fraction), run, c == 'F');
             break;
         }
         case '\\':

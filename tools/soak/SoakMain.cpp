@@ -19,8 +19,9 @@
 #include "Code/Data/BalanceData.h"
 #include "Code/Data/Level/LevelDatabaseSerializer.h"
 #include "Code/Data/LivesData.h"
+#include "Code/Data/Progression/ProgressionTags.h"
+#include "Code/Data/ProgressionData.h"
 #include "Code/Data/SavedValues.h"
-#include "Code/Seams/StartupSeams.h"
 #include "Engine/Log/Log.h"
 #include "Engine/Platform/Prefs.h"
 #include "Engine/Random/Random.h"
@@ -41,9 +42,9 @@ int Usage() {
 int PrepareData(const std::string& dir, const std::string& mode, const std::string& assets) {
     std::filesystem::create_directories(dir);
     if (!Engine::Prefs::Open((std::filesystem::path(dir) / Engine::Prefs::FILE_NAME).string())) return 1;
-    using Keys = Seams::ProgressionTagKeys;
-    if (!Engine::Prefs::HasKey(Keys::LEVEL_INDEX)) Engine::Prefs::SetInt(Keys::LEVEL_INDEX, 0);
-    Engine::Prefs::SetString(Keys::PRIVACY_POLICY_ACCEPTED, "Reached");
+    const char* LEVEL_INDEX = Data::ProgressionData::SAVE_ID_LEVEL_INDEX;
+    if (!Engine::Prefs::HasKey(LEVEL_INDEX)) Engine::Prefs::SetInt(LEVEL_INDEX, 0);
+    Engine::Prefs::SetString(Data::Progression::PrivacyPolicyAccepted().Identifier(), "Reached");
     Engine::Prefs::SetInt(Data::LivesData::SAVE_ID_LIFE_COUNT, Data::LivesData::LIVES_MAX);
     // Unlimited lives for the next ten years of the game clock.
     const Engine::DateTime until = Engine::DateTime::FromUnixSeconds(static_cast<double>(std::time(nullptr)) + 3650.0 * 86400.0, 0);
@@ -52,7 +53,7 @@ int PrepareData(const std::string& dir, const std::string& mode, const std::stri
         Engine::Prefs::SetInt(Data::BalanceData::SAVE_ID_BALANCE_COIN, 1000000);
     if (mode == "bonus") {
         const auto main = Data::LevelDatabaseSerializer::LoadAsset(assets, Data::LevelDatabaseSerializer::MAIN_LEVEL_DATABASE_PATH);
-        if (Engine::Prefs::GetInt(Keys::LEVEL_INDEX, 0) < main->Count()) Engine::Prefs::SetInt(Keys::LEVEL_INDEX, main->Count());
+        if (Engine::Prefs::GetInt(LEVEL_INDEX, 0) < main->Count()) Engine::Prefs::SetInt(LEVEL_INDEX, main->Count());
     } else if (mode != "main") {
         return Usage();
     }

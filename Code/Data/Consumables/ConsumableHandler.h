@@ -4,10 +4,12 @@
 #include <string>
 #include <vector>
 
-#include "Code/Data/AnalyticsSeam.h"
 #include "Code/Data/Consumables/ConsumableBank.h"
 #include "Code/Data/DataSource.h"
 #include "Code/Extensions/TypeExtensions.h"
+#include "Code/Service/Analytics/AnalyticsEvents/ConsumableConsumedEvent.h"
+#include "Code/Service/Analytics/AnalyticsEvents/ConsumableRecievedEvent.h"
+#include "Code/Service/Analytics/AnalyticsManager.h"
 
 namespace Velmora::Data {
 
@@ -34,13 +36,15 @@ public:
     static void DepositConsumable(const std::string& context, int amount = 1) {
         auto& bank = Require<T>();
         bank.Deposit(context, amount);
-        AnalyticsSeam::Log({"ConsumableRecievedEvent", amount, bank.Count(), context, bank.ConsumableIdentifier()});
+        Services::AnalyticsManager::LogEvent<Services::ConsumableRecievedEvent>(
+            Services::ConsumableRecievedEventModel(amount, bank.Count(), context, bank.ConsumableIdentifier()));
     }
     template <class T>
     static void WithdrawConsumable(const std::string& context, int amount = 1) {
         auto& bank = Require<T>();
         bank.Withdraw(amount);
-        AnalyticsSeam::Log({"ConsumableConsumedEvent", amount, bank.Count(), context, bank.ConsumableIdentifier()});
+        Services::AnalyticsManager::LogEvent<Services::ConsumableConsumedEvent>(
+            Services::ConsumableConsumedEventModel(amount, bank.Count(), context, bank.ConsumableIdentifier()));
     }
 
     Engine::Coroutine Load(const ConfigSource* configSource) override;

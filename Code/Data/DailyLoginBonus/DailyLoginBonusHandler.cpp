@@ -5,9 +5,9 @@
 
 #include "Code/Data/DailyLoginBonus/DailyLoginBonusProgressionRoutine.h"
 #include "Code/Data/DataClock.h"
+#include "Code/Data/IHubSettlementQueue.h"
 #include "Code/Data/ProgressionData.h"
 #include "Code/Data/SavedValues.h"
-#include "Code/Seams/HubSeams.h"
 #include "Engine/Log/Log.h"
 #include "Engine/Platform/Prefs.h"
 #include "Engine/Text/TextFormat.h"
@@ -15,9 +15,8 @@
 namespace Velmora::Data {
 
 using Engine::TimeSpan;
-using Seams::HubSeams;
 
-DailyLoginBonusHandler::~DailyLoginBonusHandler() { HubSeams::OnHubViewCreated.RemoveAll(this); }
+DailyLoginBonusHandler::~DailyLoginBonusHandler() { IHubSettlementQueue::OnHubViewCreated.RemoveAll(this); }
 
 void DailyLoginBonusHandler::Initialise() {
     m_Config = Configuration::DailyLoginBonusConfig::LoadAsset();
@@ -27,8 +26,8 @@ void DailyLoginBonusHandler::Initialise() {
     for (const auto& payout : m_Config->FixedPayouts())
         if (payout.Day > GLOBAL_STREAK_LENGTH)
             throw std::runtime_error(Engine::TextFormat::Format("Global payout exceeds max day of: {0}", GLOBAL_STREAK_LENGTH));
-    HubSeams::OnHubViewCreated.RemoveAll(this);
-    HubSeams::OnHubViewCreated.AddKeyed(this, [this](Engine::Handle<Engine::SceneObject> view) { OnHubViewCreated(view); });
+    IHubSettlementQueue::OnHubViewCreated.RemoveAll(this);
+    IHubSettlementQueue::OnHubViewCreated.AddKeyed(this, [this](Engine::Handle<Engine::SceneObject> view) { OnHubViewCreated(view); });
 }
 
 Engine::Coroutine DailyLoginBonusHandler::Load(const ConfigSource*) {
@@ -77,8 +76,8 @@ void DailyLoginBonusHandler::OnHubViewCreated(Engine::Handle<Engine::SceneObject
     if (!FeatureUnlocked()) return;
     if (elapsed < TimeSpan::FromHours(24)) return;
     BeginNewStreakDay();
-    HubSeams::Schedule(DailyLoginBonusProgressionRoutine::Create(LocalStreak(), GlobalStreak()));
-    HubSeams::DisableTransition();
+    IHubSettlementQueue::Current().Schedule(DailyLoginBonusProgressionRoutine::Create(LocalStreak(), GlobalStreak()));
+    IHubSettlementQueue::Current().DisableLevelTransition();
     Engine::Log::Info(Engine::TextFormat::Format("[Login Bonus] local: {0} global: {1}, total: {2}", LocalStreak(),
                                                  GlobalStreak(), m_TotalStreak));
 }

@@ -1,10 +1,8 @@
 #include "Code/Data/DailyLoginBonus/DailyLoginBonusProgressionRoutine.h"
 
-#include "Code/Seams/HubSeams.h"
+#include "Code/Data/DailyLoginBonus/IDailyLoginBonusScreen.h"
 
 namespace Velmora::Data {
-
-using Seams::HubSeams;
 
 DailyLoginBonusProgressionRoutine* DailyLoginBonusProgressionRoutine::Create(int localStreak, int globalStreak) {
     auto* routine = Routine::Create<DailyLoginBonusProgressionRoutine>();
@@ -18,9 +16,9 @@ void DailyLoginBonusProgressionRoutine::Begin() { StartCoroutine(Run()); }
 Engine::Coroutine DailyLoginBonusProgressionRoutine::Run() {
     // The screen is kept in a member, so the wait's predicate captures nothing but the routine, which the
     // coroutine cannot outlive.
-    m_View = HubSeams::OpenDailyLoginView(GlobalStreak, LocalStreak);
+    m_View = IDailyLoginBonusScreen::Current().Open(GlobalStreak, LocalStreak);
     co_await Engine::WaitWhile{[this] { return static_cast<bool>(m_View); }};
-    if (auto animator = HubSeams::PayoutAnimatorCompletion()) co_await animator;
+    if (auto animator = IDailyLoginBonusScreen::Current().PayoutAnimatorCompletion()) co_await animator;
     FinaliseRoutine();
 }
 

@@ -2,7 +2,7 @@
 
 namespace Velmora::Data {
 
-// The kind of a flying reward particle (the UI's particle type; kept here until the UI particle lands).
+// The kind of a flying reward particle, as the rewards name it.
 enum class UIParticleType {
     Coin = 0,
     Star = 1,

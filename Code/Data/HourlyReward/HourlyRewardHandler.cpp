@@ -4,22 +4,21 @@
 
 #include "Code/Data/BalanceData.h"
 #include "Code/Data/DataClock.h"
+#include "Code/Data/IHubSettlementQueue.h"
 #include "Code/Data/ProgressionData.h"
 #include "Code/Data/SavedValues.h"
-#include "Code/Seams/HubSeams.h"
 #include "Engine/Log/Log.h"
 #include "Engine/Platform/Prefs.h"
 
 namespace Velmora::Data {
 
 using Engine::TimeSpan;
-using Seams::HubSeams;
 
 namespace {
 const TimeSpan ONE_HOUR(1, 0, 0);
 }
 
-HourlyRewardHandler::~HourlyRewardHandler() { HubSeams::OnHubViewCreated.RemoveAll(this); }
+HourlyRewardHandler::~HourlyRewardHandler() { IHubSettlementQueue::OnHubViewCreated.RemoveAll(this); }
 
 void HourlyRewardHandler::Initialise() {
     m_ClaimAvailableTime = DataClock::Now() + ONE_HOUR;
@@ -28,9 +27,9 @@ void HourlyRewardHandler::Initialise() {
         throw std::runtime_error("[HourlyReward] failed to resolve expected HourlyRewardConfig asset reference at: "
                                  "'Resources/Configuration/[config] HourlyReward'");
     // A repeated initialisation must not leave two checks subscribed: remove before adding.
-    HubSeams::OnHubViewCreated.RemoveAll(this);
+    IHubSettlementQueue::OnHubViewCreated.RemoveAll(this);
     if (Engine::Prefs::HasKey(SAVE_ID_CLAIM_AVAILABLE)) return;
-    HubSeams::OnHubViewCreated.AddKeyed(this, [this](Engine::Handle<Engine::SceneObject>) { OnHubViewCreated(); });
+    IHubSettlementQueue::OnHubViewCreated.AddKeyed(this, [this](Engine::Handle<Engine::SceneObject>) { OnHubViewCreated(); });
 }
 
 void HourlyRewardHandler::OnHubViewCreated() {
@@ -42,9 +41,9 @@ void HourlyRewardHandler::OnHubViewCreated() {
     Engine::Log::Info("[HourlyReward] feature became available, starting timer");
     m_ClaimAvailableTime = DataClock::Now();
     DataSourceHandler::Save(*this);
-    HubSeams::ScheduleIntroduction(
+    IHubSettlementQueue::Current().ScheduleHourlyRewardIntroduction(
         [] { ProgressionData::SetProgressionTagStatus<HourlyRewardIntroduced>(ProgressionTagStatus::Reached); });
-    HubSeams::OnHubViewCreated.RemoveAll(this);
+    IHubSettlementQueue::OnHubViewCreated.RemoveAll(this);
 }
 
 Engine::Coroutine HourlyRewardHandler::Load(const ConfigSource*) {

@@ -73,6 +73,7 @@ public:
 
 private:
     friend class LevelDatabaseSerializer;
+    friend class LevelReader;
 
     std::string m_Name = DEFAULT_NAME;
     BoosterType m_BoosterAvailability = ALL_BOOSTERS;

@@ -4,12 +4,8 @@
 #include <optional>
 #include <stdexcept>
 
-#include "Code/Data/Level/CoinStreakReward.h"
-#include "Code/Data/Level/RankCardStreakReward.h"
-#include "Code/Data/Level/TornadoCardStreakReward.h"
-#include "Code/Data/Level/WildCardStreakReward.h"
-#include "Code/Data/Card/CardModelFields.h"
-#include "Code/Data/Card/CardModelFormatError.h"
+#include "Code/Data/Level/LevelReadLog.h"
+#include "Code/Data/Level/LevelReader.h"
 #include "Code/Data/Card/CardModelSerializer.h"
 #include "Engine/Assets/AssetRoot.h"
 #include "Engine/Assets/BoundedJson.h"
@@ -20,40 +16,9 @@ namespace Velmora::Data {
 
 namespace {
 
-using Card::CardModelFields;
-using Card::CardModelFormatError;
 using Engine::Log;
 
 constexpr const char* DATABASE_TYPE = "LevelDatabase";
-
-// Fixed table of streak reward kinds.
-std::shared_ptr<StreakReward> CreateReward(const std::string& type) {
-    if (type == "CoinStreakReward") return std::make_shared<CoinStreakReward>();
-    if (type == "RankCardStreakReward") return std::make_shared<RankCardStreakReward>();
-    if (type == "TornadoCardStreakReward") return std::make_shared<TornadoCardStreakReward>();
-    if (type == "WildCardStreakReward") return std::make_shared<WildCardStreakReward>();
-    return nullptr;
-}
-
-StreakCyclerInputModel::RewardList ReadRewards(const nlohmann::json& in, const char* field) {
-    StreakCyclerInputModel::RewardList rewards;
-    const auto it = in.find(field);
-    if (it == in.end()) return rewards;
-    if (!it->is_array()) throw CardModelFormatError(std::string(field) + " is not an array");
-    for (const auto& entry : *it) {
-        if (!entry.is_object() || !entry.contains("type") || !entry["type"].is_string())
-            throw CardModelFormatError(std::string(field) + " entry has no type");
-        auto reward = CreateReward(entry["type"].get<std::string>());
-        if (!reward) throw CardModelFormatError("unknown streak reward type '" + entry["type"].get<std::string>() + "'");
-        int count = 0, target = 0;
-        CardModelFields::ReadInt(entry, "m_Count", count);
-        CardModelFields::ReadInt(entry, "m_StreakTarget", target);
-        reward->SetCount(count);
-        reward->SetStreakTarget(target);
-        rewards.push_back(std::move(reward));
-    }
-    return rewards;
-}
 
 nlohmann::ordered_json WriteRewards(const StreakCyclerInputModel::RewardList& rewards) {
     auto out = nlohmann::ordered_json::array();
@@ -61,31 +26,6 @@ nlohmann::ordered_json WriteRewards(const StreakCyclerInputModel::RewardList& re
         if (r) out.push_back({{"type", r->TypeName()}, {"m_Count", r->Count()}, {"m_StreakTarget", r->StreakTarget()}});
     return out;
 }
-
-// A level holds up to three thresholds, used as authored, in any order: the star count is the index of the
-// last one reached, and the score counter decides what it can play with.
-bool ThresholdsValid(const std::vector<int>& thresholds) { return thresholds.size() <= 3; }
-
-std::string ThresholdText(const nlohmann::json& value) { return Engine::BoundedJson::Excerpt(value); }
-
-class LevelReader {
-public:
-    LevelReader(const std::string& database, LevelLoadReport* report) : m_Database(database), m_Report(report) {}
-
-    void Warn(const std::string& text) {
-        Log::Warning(std::string(LevelDatabaseSerializer::LOG_TAG) + text);
-        if (m_Report) m_Report->Warnings.push_back(text);
-    }
-    void Skip(const std::string& name, const std::string& why) {
-        Log::Error(std::string(LevelDatabaseSerializer::LOG_TAG) + m_Database + ": skipped level '" + name + "': " + why);
-        if (m_Report) m_Report->SkippedLevels.push_back(name);
-    }
-    const std::string& Database() const { return m_Database; }
-
-private:
-    std::string m_Database;
-    LevelLoadReport* m_Report;
-};
 
 } // namespace
 
@@ -100,86 +40,20 @@ std::shared_ptr<LevelDatabase> LevelDatabaseSerializer::Read(const nlohmann::jso
     if (auto n = document.find("name"); n != document.end() && n->is_string()) name = n->get<std::string>();
 
     auto database = std::make_shared<LevelDatabase>(name);
-    LevelReader reader(name, report);
+    LevelReadLog log(name, report);
     int index = 0;
     for (const auto& entry : *levels) {
         std::string levelName = "#" + std::to_string(index);
         ++index;
-        if (entry.is_object())
-            if (auto n = entry.find("name"); n != entry.end() && n->is_string()) levelName = n->get<std::string>();
         if (!entry.is_object()) {
-            reader.Skip(levelName, "not a level object");
+            log.Skip(levelName, "not a level object");
             continue;
         }
+        if (auto n = entry.find("name"); n != entry.end() && n->is_string()) levelName = n->get<std::string>();
         try {
-            auto level = std::make_shared<LevelDataObject>();
-            level->m_Name = levelName;
-            int value = static_cast<int>(level->m_BoosterAvailability);
-            CardModelFields::ReadInt(entry, "m_BoosterAvailability", value);
-            level->m_BoosterAvailability = static_cast<BoosterType>(value);
-            value = static_cast<int>(level->m_LevelType);
-            CardModelFields::ReadInt(entry, "m_LevelType", value);
-            if (value != 0 && value != 1) throw CardModelFormatError("m_LevelType unknown: " + std::to_string(value));
-            level->m_LevelType = static_cast<Data::LevelType>(value);
-            value = static_cast<int>(level->m_Difficulty);
-            CardModelFields::ReadInt(entry, "m_Difficulty", value);
-            level->m_Difficulty = static_cast<LevelDifficulty>(value);
-            CardModelFields::ReadFloat(entry, "m_RackAdvantage", level->m_RackAdvantage);
-            CardModelFields::ReadFloat(entry, "m_BoardAdvantage", level->m_BoardAdvantage);
-
-            for (const char* field : {"m_BoardCards", "m_RackedCards"}) {
-                const bool board = field[2] == 'B';
-                const auto list = entry.find(field);
-                if (list == entry.end()) continue;
-                if (!list->is_array()) throw CardModelFormatError(std::string(field) + " is not an array");
-                auto& target = board ? level->m_BoardCards : level->m_RackedCards;
-                int i = 0;
-                for (const auto& record : *list) {
-                    if (record.is_null()) {
-                        if (board)
-                            reader.Warn(reader.Database() + ": level '" + levelName + "' board record " +
-                                        std::to_string(i) + " is empty; skipped");
-                        else
-                            target.push_back(nullptr);
-                    } else {
-                        try {
-                            target.push_back(Card::CardModelSerializer::Read(record));
-                        } catch (const CardModelFormatError& e) {
-                            throw CardModelFormatError(std::string(field) + "[" + std::to_string(i) + "]: " + e.what());
-                        }
-                    }
-                    ++i;
-                }
-            }
-
-            if (const auto t = entry.find("starThresholds"); t != entry.end()) {
-                std::vector<int> thresholds;
-                bool wellTyped = t->is_array();
-                if (wellTyped)
-                    for (const auto& v : *t) {
-                        if (!v.is_number_integer() || v.get<long long>() > INT32_MAX || v.get<long long>() < INT32_MIN) {
-                            wellTyped = false;
-                            break;
-                        }
-                        thresholds.push_back(v.get<int>());
-                    }
-                if (wellTyped && ThresholdsValid(thresholds)) {
-                    level->starThresholds = thresholds;
-                } else {
-                    reader.Warn(reader.Database() + ": level '" + levelName + "' star thresholds " + ThresholdText(*t) +
-                                " are not up to three whole-number scores; using 0, 0, 0");
-                    level->starThresholds = {0, 0, 0};
-                }
-            }
-
-            if (const auto s = entry.find("m_StreakCyclerInput"); s != entry.end() && !s->is_null()) {
-                if (!s->is_object()) throw CardModelFormatError("m_StreakCyclerInput is not an object");
-                level->m_StreakCyclerInput =
-                    StreakCyclerInputModel(ReadRewards(*s, "m_PrimaryRewards"), ReadRewards(*s, "m_CycledRewards"));
-            }
-            database->AddLevel(std::move(level));
+            database->AddLevel(LevelReader::Read(entry, levelName, log));
         } catch (const std::exception& e) {
-            reader.Skip(levelName, e.what());
+            log.Skip(levelName, e.what());
         }
     }
     return database;

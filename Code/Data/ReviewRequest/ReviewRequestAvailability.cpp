@@ -1,7 +1,7 @@
 #include "Code/Data/ReviewRequest/ReviewRequestAvailability.h"
 
 #include "Code/Data/ProgressionData.h"
-#include "Code/Data/ReviewRequest/ReviewRequestSeams.h"
+#include "Code/Data/ReviewRequest/IRatePopups.h"
 #include "Engine/Log/Log.h"
 #include "Engine/Platform/AppInfo.h"
 #include "Engine/Platform/Prefs.h"
@@ -10,7 +10,6 @@
 namespace Velmora::Data::Progression {
 
 using Engine::Prefs;
-using Seams::ReviewRequestSeams;
 
 namespace {
 int CurrentTarget(const RatePopupData& config) {
@@ -72,16 +71,16 @@ ReviewRequestAvailability& ReviewRequestAvailability::Registered() {
 
 void ReviewRequestAvailability::Request() {
     const RatePopupModel model{Registered()._ratePopupData = RatePopupData::LoadAsset()};
-    ReviewRequestSeams::RatePopup(model, [model](bool rated, bool askLater, bool askFeedback) {
+    IRatePopups::Current().OpenRatePopup(model, [model](bool rated, bool askLater, bool askFeedback) {
         SetRequestSatisfied(rated);
         SetAskAgain(askLater);
         if (rated) {
-            ReviewRequestSeams::RateThanksPopup();
+            IRatePopups::Current().OpenRateThanksPopup();
             return;
         }
         if (askFeedback)
-            ReviewRequestSeams::RateFeedbackPopup(model, [](bool hadFeedback) {
-                if (hadFeedback) ReviewRequestSeams::RateThanksPopup();
+            IRatePopups::Current().OpenRateFeedbackPopup(model, [](bool hadFeedback) {
+                if (hadFeedback) IRatePopups::Current().OpenRateThanksPopup();
             });
         if (askLater) OverrideRequestTarget(ProgressionData::LevelNumber() + model.Data->ReRequestInterval, *model.Data);
     });

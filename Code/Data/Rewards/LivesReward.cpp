@@ -1,7 +1,8 @@
 #include "Code/Data/Rewards/LivesReward.h"
 
-#include "Code/Data/AnalyticsSeam.h"
 #include "Code/Data/LivesData.h"
+#include "Code/Service/Analytics/AnalyticsEvents/ConsumableRecievedEvent.h"
+#include "Code/Service/Analytics/AnalyticsManager.h"
 
 namespace Velmora::Data::Rewards {
 
@@ -11,7 +12,8 @@ void LivesReward::Payout(const std::string& context) {
         const int count = lives.Lives();
         if (count <= 4) lives.SetLives(count < 0 ? 0 : count + 1);
     }
-    AnalyticsSeam::Log({"ConsumableRecievedEvent", Quantity(), lives.Lives(), context, "Lives"});
+    Services::AnalyticsManager::LogEvent<Services::ConsumableRecievedEvent>(
+        Services::ConsumableRecievedEventModel(Quantity(), lives.Lives(), context, "Lives"));
 }
 
 } // namespace Velmora::Data::Rewards

@@ -1,9 +1,12 @@
 #include "Code/Data/Rewards/LivesUnlimitedReward.h"
 
+#include <algorithm>
+#include <climits>
 #include <cmath>
 
-#include "Code/Data/AnalyticsSeam.h"
 #include "Code/Data/LivesData.h"
+#include "Code/Service/Analytics/AnalyticsEvents/ConsumableRecievedEvent.h"
+#include "Code/Service/Analytics/AnalyticsManager.h"
 #include "Engine/Time/TimeSpan.h"
 
 namespace Velmora::Data::Rewards {
@@ -19,7 +22,9 @@ void LivesUnlimitedReward::Payout(const std::string& context) {
     auto& lives = DataSource::OfType<LivesData>();
     lives.AddInfinityTime(Engine::TimeSpan::FromMinutes(Quantity()));
     const auto minutes = static_cast<long long>(std::fabs(lives.InfinityRemaining().TotalMinutes()));
-    AnalyticsSeam::Log({"ConsumableRecievedEvent", Quantity(), minutes, context, "Unlimited Lives"});
+    const int total = static_cast<int>(std::min<long long>(minutes, INT32_MAX));
+    Services::AnalyticsManager::LogEvent<Services::ConsumableRecievedEvent>(
+        Services::ConsumableRecievedEventModel(Quantity(), total, context, "Unlimited Lives"));
 }
 
 } // namespace Velmora::Data::Rewards

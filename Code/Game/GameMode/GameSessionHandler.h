@@ -7,7 +7,7 @@
 
 #include "Code/Extensions/TypeExtensions.h"
 #include "Code/Game/GameMode/GameMode.h"
-#include "Code/Seams/StartupSeams.h"
+#include "Code/Promotions/IActivePromotionsHandler.h"
 #include "Engine/Core/Component.h"
 #include "Engine/Core/Event.h"
 #include "Engine/Core/Object.h"
@@ -17,7 +17,7 @@
 namespace Velmora::Game {
 
 class GameTransitionHandler;
-using IActivePromotionsHandler = Seams::PromotionManagerType;
+using IActivePromotionsHandler = Data::Promotions::IActivePromotionsHandler;
 
 // The scene singleton through which every level attempt starts and ends. Owns the game-mode templates
 // (searched in order, subclasses accepted) and the transition handlers (components on its object and its

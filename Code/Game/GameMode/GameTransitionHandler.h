@@ -4,7 +4,7 @@
 #include <memory>
 
 #include "Code/Game/GameMode/GameModeContents.h"
-#include "Code/Seams/StartupSeams.h"
+#include "Code/Promotions/IActivePromotionsHandler.h"
 #include "Engine/Core/Component.h"
 
 namespace Velmora::Game {
@@ -20,9 +20,9 @@ public:
     using ExitAction = std::function<void(GameMode&)>;
     using ExitTransitionMap = std::map<ExitTransitionContext, ExitAction>;
 
-    Seams::PromotionManagerType* ActivePromotionsHandler = nullptr;
+    Data::Promotions::IActivePromotionsHandler* ActivePromotionsHandler = nullptr;
 
-    void Initialize(GameSessionHandler* handler, Seams::PromotionManagerType* activePromotionsHandler) {
+    void Initialize(GameSessionHandler* handler, Data::Promotions::IActivePromotionsHandler* activePromotionsHandler) {
         m_GameSessionHandler = handler;
         ActivePromotionsHandler = activePromotionsHandler;
     }

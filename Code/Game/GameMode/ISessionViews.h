@@ -5,8 +5,8 @@
 
 #include "Code/Game/GameMode/GameModeContents.h"
 #include "Code/Game/GameMode/IQuitConfirmationProgressLossWidgetProvider.h"
+#include "Code/Promotions/IActivePromotionsHandler.h"
 #include "Code/Routine/Routine.h"
-#include "Code/Seams/StartupSeams.h"
 #include "Engine/Core/Object.h"
 
 namespace Velmora::Game {
@@ -38,8 +38,8 @@ struct PauseCallbacks {
     std::function<void()> OnWantsQuit;
 };
 
-// The screens the level's road opens, as the session code calls them. The view framework's controller and
-// the level views implement it once they exist; until then the temporary views do. One current instance.
+// The screens the level's road opens, as the session code calls them. Implemented by the temporary views
+// (see docs/design-debt.md). One current instance.
 class ISessionViews {
 public:
     virtual ~ISessionViews() = default;
@@ -48,7 +48,7 @@ public:
     virtual void UnloadHub() = 0;
     virtual void UnloadLevelSetup() = 0;
     // The hub, with the results of a won level when there are some (it then offers the next level).
-    virtual void OpenHub(std::shared_ptr<GameResults> results, Seams::PromotionManagerType* promotions) = 0;
+    virtual void OpenHub(std::shared_ptr<GameResults> results, Data::Promotions::IActivePromotionsHandler* promotions) = 0;
 
     virtual void OpenGameView(GameMode& game) = 0;
     virtual void UnloadGameView() = 0;

@@ -49,20 +49,28 @@ Engine::Vector3 CardEntityObstructionUtility::RotateCornerVector(Engine::Vector3
 }
 
 std::vector<Engine::Vector3> CardEntityObstructionUtility::SamplePoints(CardEntity& card) {
+    Engine::Vector3 points[SAMPLE_COUNT];
+    if (!FillSamplePoints(card, points)) return {};
+    return {std::begin(points), std::end(points)};
+}
+
+bool CardEntityObstructionUtility::FillSamplePoints(CardEntity& card, Engine::Vector3 (&points)[SAMPLE_COUNT]) {
     float hw = 0, hh = 0;
-    if (!HalfExtents(card, hw, hh)) return {};
+    if (!HalfExtents(card, hw, hh)) return false;
     const Engine::Vector3 p = card.GetTransform().Position();
     const float theta = card.GetTransform().Rotation().EulerZDegrees();
     auto corner = [&](float dx, float dy) {
         return Vector3Extensions::WithZ(MathUtility::RotateVector2({p.x + dx, p.y + dy, p.z}, p, theta), p.z);
     };
     const Engine::Vector3 c0 = corner(+hw, +hh), c1 = corner(-hw, +hh), c2 = corner(+hw, -hh), c3 = corner(-hw, -hh);
-    std::vector<Engine::Vector3> points;
-    points.reserve(17);
+    // Four points along each edge from its first corner (as GeneratePointsBetween(a, b, 4)), then the centre.
+    constexpr int PER_EDGE = 4;
+    const float dt = 1.0f / static_cast<float>(PER_EDGE);
+    int n = 0;
     for (auto [a, b] : {std::pair{c0, c1}, std::pair{c1, c3}, std::pair{c3, c2}, std::pair{c2, c0}})
-        for (const auto& s : GeneratePointsBetween(a, b, 4)) points.push_back(s);
-    points.push_back(p);
-    return points;
+        for (int i = 0; i < PER_EDGE; ++i) points[n++] = a + (b - a) * std::clamp(dt * static_cast<float>(i), 0.0f, 1.0f);
+    points[n] = p;
+    return true;
 }
 
 bool CardEntityObstructionUtility::IsObstructed(CardEntity& card) {
@@ -74,7 +82,9 @@ bool CardEntityObstructionUtility::IsObstructed(CardEntity& card, Engine::SceneO
     obstruction = nullptr;
     if (!card.Obstructable()) return false;
     const Engine::Vector3 p = card.GetTransform().Position();
-    for (const auto& s : SamplePoints(card)) {
+    Engine::Vector3 points[SAMPLE_COUNT];
+    if (!FillSamplePoints(card, points)) return false;
+    for (const auto& s : points) {
         const Engine::Vector3 origin = s + (p - s) * OFFSET;
         Engine::RaycastHit hit;
         if (!Engine::Physics::Raycast(origin, {0, 0, -1}, hit, Engine::Physics::INF, Engine::LayerMask::DefaultRaycastLayers()))

@@ -35,6 +35,9 @@ public:
     static Engine::Vector3 RotateCornerVector(Engine::Vector3 corner, Engine::Vector3 pivot, float rotation);
     // The 17 sample points of a card, in sampling order (empty when its size cannot be read).
     static std::vector<Engine::Vector3> SamplePoints(CardEntity& card);
+    static constexpr int SAMPLE_COUNT = 17;
+    // The same points into a caller's array, without allocating; false when the card's size cannot be read.
+    static bool FillSamplePoints(CardEntity& card, Engine::Vector3 (&points)[SAMPLE_COUNT]);
 };
 
 } // namespace Velmora::Game

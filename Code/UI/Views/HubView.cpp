@@ -9,6 +9,7 @@
 #include "Code/Data/DailyLoginBonus/DailyLoginBonusProgressionRoutine.h"
 #include "Code/Data/DataSource.h"
 #include "Code/Data/HourlyReward/HourlyRewardHandler.h"
+#include "Code/Data/IHubSettlementQueue.h"
 #include "Code/Data/HubVisitPlanner.h"
 #include "Code/Data/Level/LevelProvider.h"
 #include "Code/Data/Progression/FunctionalityConditions.h"
@@ -16,10 +17,9 @@
 #include "Code/Data/ProgressionData.h"
 #include "Code/Data/ReviewRequest/ReviewRequestAvailability.h"
 #include "Code/Data/StarsData.h"
-#include "Code/Seams/HubSeams.h"
-#include "Code/UI/Views/HubView_Components/HubPlaySeam.h"
 #include "Code/UI/Views/HubView_Components/HubViewAnimator.h"
 #include "Code/UI/Views/HubView_Components/HubViewPlayButton.h"
+#include "Code/UI/Views/HubView_Components/ILevelSetupScreen.h"
 #include "Code/UI/Views/HubView_Components/Routines/HubViewBonusPopupRoutine.h"
 #include "Code/UI/Views/HubView_Components/Routines/HubViewLevelProgressionRoutine.h"
 #include "Code/UI/Views/HubView_Components/Routines/HubViewLevelTransitionRoutine.h"
@@ -222,7 +222,7 @@ void HubView::OnViewLoaded(const HubViewModel& model) {
             HubView* hub = self.Get();
             if (!hub || view != hub) return;
             handler.OnViewCreated.Remove(hub->m_CreatedAnnouncement);
-            Seams::HubSeams::OnHubViewCreated.Raise(Engine::Handle<Engine::SceneObject>(&hub->Owner()));
+            Data::IHubSettlementQueue::OnHubViewCreated.Raise(Engine::Handle<Engine::SceneObject>(&hub->Owner()));
         });
     StartCoroutine(AwaitSettlement());
 }
@@ -299,8 +299,9 @@ void HubView::OnSettled() {
 
 void HubView::UIEvent_OnPlayButtonPress() {
     // An open setup screen (the level transition's, or one opened by an earlier press) stays as it is.
-    if (HubPlaySeam::SetupOpen()) return;
-    HubPlaySeam::Press(CurrentLevelNumber());
+    ILevelSetupScreen& setup = ILevelSetupScreen::Current();
+    if (setup.IsOpen()) return;
+    setup.Open(CurrentLevelNumber());
 }
 
 } // namespace Velmora::UI

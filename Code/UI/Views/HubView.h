@@ -23,8 +23,7 @@ namespace Velmora::UI {
 class HubViewPlayButton;
 class HubViewAnimator;
 
-// The outcome of the level just won, as the hub reads it. The game session's own results type takes its
-// place once the session lands; the hub reads these fields only.
+// The outcome of the level just won, as the hub reads it: only these fields of the session's results.
 struct HubGameResults {
     int Coins = 0;
     int Stars = 0;
@@ -54,7 +53,7 @@ public:
     static constexpr int SETTLEMENT_PRIORITY_COUNT = 13;
     // One place of the priority order: the routine type that holds it, matched by identity (two types that
     // print the same name never share a place), and its readable name. A place whose type belongs to a
-    // feature that is not built yet stays empty until that feature lists its type (ListSettlementType).
+    // feature that has not listed its type (ListSettlementType) stays empty.
     struct SettlementPriority {
         std::optional<std::type_index> type;
         const char* name;

@@ -1,11 +1,11 @@
 #pragma once
-#include "Code/Seams/StartupSeams.h"
+#include "Code/PrivacyGateViewModel.h"
 #include "Code/UI/UIView.h"
 
 namespace Velmora::UI {
 
-// The links the gate offers (the start-up's model, shared with its seam).
-using PrivacyGateViewModel = Seams::PrivacyGateViewModel;
+// The links the gate offers (the start-up's model).
+using PrivacyGateViewModel = Velmora::PrivacyGateViewModel;
 
 // Shown after the services until the privacy policy has been accepted once: two links, opened in the
 // system browser through the engine's link opener (the gate stays open), and an accept button that closes

@@ -7,7 +7,7 @@
 #include "Code/App/GameScenes.h"
 #include "Code/Build/BuildSettings.h"
 #include "Code/Config/ProductResolver.h"
-#include "Code/Seams/StartupSeams.h"
+#include "Tests/Support/StartupFakes.h"
 #include "Code/Service/Analytics/AnalyticsManager.h"
 #include "Code/Service/ServiceHooks.h"
 #include "Code/Service/ServiceSettings.h"
@@ -43,14 +43,14 @@ protected:
         StoreStandIn::Instance().ResetForTests();
         Services::PurchaseService::ResetForTests();
         NetworkUtility::SetOfflineOverride(true);
-        Seams::StartupSeams::ResetToDefaults();
+        Tests::ResetStartupPorts();
         RegisterGameScenes();
         ASSERT_NE(SceneManager::Load(GAME_SCENE), nullptr);
         ASSERT_TRUE(StepUntil([] { return Data::Product::ProductResolver::Loaded(); }, 600));
     }
     void TearDown() override {
         EngineFixture::TearDown();
-        Seams::StartupSeams::ResetToDefaults();
+        Tests::ResetStartupPorts();
         NetworkUtility::SetOfflineOverride(std::nullopt);
         Data::Product::ProductResolver::Reset();
         Build::BuildSettings::ResetForTests();

@@ -8,7 +8,10 @@
 #include "Code/Config/ConfigSource.h"
 #include "Code/Config/ProductResolver.h"
 #include "Code/Data/DataSource.h"
-#include "Code/Seams/StartupSeams.h"
+#include "Code/Data/Promotion/PromotionsData.h"
+#include "Code/Data/ProgressionData.h"
+#include "Code/Data/SettingsData.h"
+#include "Code/Promotions/PromotionManager.h"
 #include "Code/UI/Helpers/SavingFailedNotice.h"
 #include "Code/Utility/NetworkUtility.h"
 #include "Code/VLApplication.h"
@@ -17,11 +20,18 @@
 #include "Engine/Platform/Prefs.h"
 #include "Tests/Support/EngineFixture.h"
 #include "Tests/Support/LoopbackHttpServer.h"
+#include "Tests/Support/StartupFakes.h"
 #include "Tests/Support/TempFolder.h"
 
 using namespace Velmora;
 using namespace Velmora::Engine;
-using Seams::StartupSeams;
+using Velmora::Tests::FakeCampaigns;
+using Velmora::Tests::FakeGameSessionStarter;
+using Velmora::Tests::FakeOnboarding;
+using Velmora::Tests::FakePlatformServices;
+using Velmora::Tests::FakeStartupScreens;
+using Velmora::Tests::InstallFake;
+using ViewHandle = IStartupScreens::ViewHandle;
 
 namespace {
 
@@ -41,6 +51,11 @@ public:
 std::vector<std::unique_ptr<Data::DataSource>> TestRegistry() {
     std::vector<std::unique_ptr<Data::DataSource>> v;
     v.push_back(std::make_unique<CountingSource>());
+    // What the start-up reads itself: the progression tags, the promotions data, and the settings the
+    // audio cues play by.
+    v.push_back(std::make_unique<Data::ProgressionData>());
+    v.push_back(std::make_unique<Data::SettingsData>());
+    v.push_back(std::make_unique<Data::Promotions::PromotionsData>());
     return v;
 }
 
@@ -60,7 +75,7 @@ std::vector<int> StepsUpTo(int last) {
 }
 
 // A view stand-in: a scene object the test closes by destroying it.
-StartupSeams::ViewHandle MakeView(const char* name) { return StartupSeams::ViewHandle(SceneObject::Create(name)); }
+ViewHandle MakeView(const char* name) { return ViewHandle(SceneObject::Create(name)); }
 
 class VLApplicationTest : public Tests::EngineFixture {
 protected:
@@ -72,16 +87,15 @@ protected:
         Data::Product::ProductResolver::Reset();
         Build::BuildSettings::ResetForTests();
         NetworkUtility::SetOfflineOverride(true);
-        StartupSeams::ResetToDefaults();
         g_ticks = 0;
         g_loads = 0;
         RegisterGameScenes();
-        // These tests watch the start-up itself: every later subsystem stays behind its default seam.
-        StartupSeams::ResetToDefaults();
+        // These tests watch the start-up itself: every later subsystem stays behind its port's stand-in.
+        Tests::ResetStartupPorts();
     }
     void TearDown() override {
         EngineFixture::TearDown();
-        StartupSeams::ResetToDefaults();
+        Tests::ResetStartupPorts();
         NetworkUtility::SetOfflineOverride(std::nullopt);
         NetworkUtility::SetProbeUrlOverride(std::nullopt);
         Data::DataSourceHandler::SetRegistryFactory(nullptr);
@@ -112,16 +126,17 @@ TEST_F(VLApplicationTest, FixedStepRunLogsTheTwelveStepsInOrderAndStartsTheDataT
 }
 
 TEST_F(VLApplicationTest, EachStepWaitsForWhatItOpened) {
-    StartupSeams::ViewHandle launch, landing;
+    ViewHandle launch, landing;
     std::function<void()> obscured;
-    StartupSeams::OpenLaunchView = [&] { return launch = MakeView("LaunchView"); };
-    StartupSeams::FadeInOut = [&](std::function<void()> onObscured, float duration) {
+    auto& screens = InstallFake<IStartupScreens, FakeStartupScreens>();
+    screens.launch = [&] { return launch = MakeView("LaunchView"); };
+    screens.fade = [&](std::function<void()> onObscured, float duration) {
         EXPECT_FLOAT_EQ(duration, 0.7f);
         obscured = std::move(onObscured);
     };
-    StartupSeams::OpenLandingScreen = [&] { return landing = MakeView("LandingScreenView"); };
+    screens.landing = [&] { return landing = MakeView("LandingScreenView"); };
     int preloadFrames = 0;
-    StartupSeams::PreloadViews = [&]() -> Coroutine {
+    screens.preload = [&]() -> Coroutine {
         for (; preloadFrames < 4; ++preloadFrames) co_await EndOfFrame{};
     };
     LoadGame();
@@ -146,35 +161,31 @@ TEST_F(VLApplicationTest, AccessorsAreNullBeforeTheirStepsAndRefuseWithoutAnAppl
     EXPECT_THROW(VLApplication::ConfigSource(), std::runtime_error);
     EXPECT_THROW(VLApplication::PromotionManager(), std::runtime_error);
 
-    struct Manager : Seams::PromotionManagerHandle {};
-    bool configNullAtStep1 = false, promotionsNullWhileBuilt = false, sessionGotManager = false;
-    StartupSeams::OpenLaunchView = [&] {
+    bool configNullAtStep1 = false, configSetWhenSessionBegan = false, sessionGotManager = false;
+    auto& screens = InstallFake<IStartupScreens, FakeStartupScreens>();
+    screens.launch = [&] {
         configNullAtStep1 = VLApplication::ConfigSource() == nullptr && VLApplication::PromotionManager() == nullptr;
-        return StartupSeams::ViewHandle();
+        return ViewHandle();
     };
-    StartupSeams::CreatePromotionManager = [&](const Data::ConfigSource& config) {
-        EXPECT_EQ(&config, VLApplication::ConfigSource());
-        promotionsNullWhileBuilt = VLApplication::PromotionManager() == nullptr;
-        return std::shared_ptr<Seams::PromotionManagerType>(std::make_shared<Manager>());
-    };
-    StartupSeams::InitialiseGameSession = [&](Seams::PromotionManagerType* promotions) {
-        sessionGotManager = promotions != nullptr && promotions == VLApplication::PromotionManager();
+    auto& session = InstallFake<IGameSessionStarter, FakeGameSessionStarter>();
+    session.initialise = [&](Data::Promotions::IActivePromotionsHandler* promotions) {
+        configSetWhenSessionBegan = VLApplication::ConfigSource() != nullptr;
+        sessionGotManager = promotions != nullptr && promotions == VLApplication::PromotionManager() &&
+                            VLApplication::PromotionManager() == Data::Promotions::PromotionManager::Current();
     };
     LoadGame();
     ASSERT_TRUE(RunToEnd());
     EXPECT_TRUE(configNullAtStep1);
-    EXPECT_TRUE(promotionsNullWhileBuilt);
+    EXPECT_TRUE(configSetWhenSessionBegan);
     EXPECT_TRUE(sessionGotManager);
 }
 
 TEST_F(VLApplicationTest, FocusDuringStartUpDoesNothingAndEveryLaterRegainDeactivatesCampaigns) {
-    int deactivations = 0;
-    StartupSeams::DeactivateInactiveCampaigns = [&]() -> Coroutine {
-        ++deactivations;
-        co_return;
-    };
-    StartupSeams::ViewHandle landing;
-    StartupSeams::OpenLandingScreen = [&] { return landing = MakeView("LandingScreenView"); };
+    auto& campaigns = InstallFake<ICampaignLifecycle, FakeCampaigns>();
+    const int& deactivations = campaigns.deactivations;
+    ViewHandle landing;
+    auto& screens = InstallFake<IStartupScreens, FakeStartupScreens>();
+    screens.landing = [&] { return landing = MakeView("LandingScreenView"); };
     LoadGame();
     ASSERT_TRUE(StepUntil([&] { return App()->CurrentStep() == 10; }, 200));
     Input::QueueFocus(false);
@@ -200,16 +211,16 @@ TEST_F(VLApplicationTest, FocusDuringStartUpDoesNothingAndEveryLaterRegainDeacti
 
 TEST_F(VLApplicationTest, ThrowingStepStopsTheStartUpThereWithAnErrorLog) {
     bool preloaded = false;
-    StartupSeams::CreatePromotionManager = [](const Data::ConfigSource&) -> std::shared_ptr<Seams::PromotionManagerType> {
-        throw std::runtime_error("failed to create the promotion manager");
+    InstallFake<IGameSessionStarter, FakeGameSessionStarter>().initialise = [](Data::Promotions::IActivePromotionsHandler*) {
+        throw std::runtime_error("failed to initialise the game session");
     };
-    StartupSeams::PreloadViews = [&]() -> Coroutine {
+    InstallFake<IStartupScreens, FakeStartupScreens>().preload = [&]() -> Coroutine {
         preloaded = true;
         co_return;
     };
     LoadGame();
     Step(200);
-    EXPECT_TRUE(Log::Contains("failed to create the promotion manager", LogLevel::Error));
+    EXPECT_TRUE(Log::Contains("failed to initialise the game session", LogLevel::Error));
     ASSERT_NE(App(), nullptr);
     EXPECT_EQ(App()->CurrentStep(), 5);
     EXPECT_FALSE(App()->Initialised());
@@ -219,7 +230,7 @@ TEST_F(VLApplicationTest, ThrowingStepStopsTheStartUpThereWithAnErrorLog) {
 }
 
 TEST_F(VLApplicationTest, FailingRoutineRunOnTheApplicationStopsTheStartUp) {
-    StartupSeams::InitialiseCampaigns = [](VLApplication&, const Data::ConfigSource&) -> Coroutine {
+    InstallFake<ICampaignLifecycle, FakeCampaigns>().initialise = [](VLApplication&, const Data::ConfigSource&) -> Coroutine {
         co_await NextFrame{};
         throw std::runtime_error("failed to load the campaign configuration");
     };
@@ -250,7 +261,7 @@ TEST_F(VLApplicationTest, MissingPackagedFileStopsAtItsStep) {
 }
 
 TEST_F(VLApplicationTest, ThrowingViewStepStopsAtStepOne) {
-    StartupSeams::OpenLaunchView = []() -> StartupSeams::ViewHandle {
+    InstallFake<IStartupScreens, FakeStartupScreens>().launch = []() -> ViewHandle {
         throw std::runtime_error("failed to create view of type LaunchView");
     };
     LoadGame();
@@ -267,10 +278,10 @@ TEST_F(VLApplicationTest, ServicesStartOnlyAfterASuccessfulProbe) {
     for (auto [path, online] : {std::pair{"/ok", true}, std::pair{"/empty", false}, std::pair{"", false}}) {
         SceneManager::ResetForTests();
         RegisterGameScenes();
-        StartupSeams::ResetToDefaults();
+        Tests::ResetStartupPorts();
         Log::ClearCaptured();
         int services = 0;
-        StartupSeams::InitialiseServices = [&](const Data::ConfigSource&) -> Coroutine {
+        InstallFake<IPlatformServicesStarter, FakePlatformServices>().initialise = [&](const Data::ConfigSource&) -> Coroutine {
             ++services;
             co_await NextFrame{};
         };
@@ -285,20 +296,21 @@ TEST_F(VLApplicationTest, ServicesStartOnlyAfterASuccessfulProbe) {
 }
 
 TEST_F(VLApplicationTest, PrivacyGateAndFirstLaunchAreOneWaySwitchesKeptInThePrefs) {
-    StartupSeams::ViewHandle gate;
-    int gates = 0, onboardings = 0, hubs = 0, installs = 0;
-    Seams::PrivacyGateViewModel shown;
-    StartupSeams::OpenPrivacyGate = [&](const Seams::PrivacyGateViewModel& model) {
+    ViewHandle gate;
+    int gates = 0, hubs = 0;
+    PrivacyGateViewModel shown;
+    auto& screens = InstallFake<IStartupScreens, FakeStartupScreens>();
+    screens.privacyGate = [&](const PrivacyGateViewModel& model) {
         ++gates;
         shown = model;
         return gate = MakeView("PrivacyGateView");
     };
-    StartupSeams::LogInstallEvent = [&] { ++installs; };
-    StartupSeams::BeginOnboarding = [&] { ++onboardings; };
-    StartupSeams::OpenHub = [&](Seams::PromotionManagerType*, float fadeIn) {
+    const int& installs = InstallFake<IPlatformServicesStarter, FakePlatformServices>().installs;
+    const int& onboardings = InstallFake<IOnboarding, FakeOnboarding>().begun;
+    screens.hub = [&](Data::Promotions::IActivePromotionsHandler*, float fadeIn) {
         EXPECT_FLOAT_EQ(fadeIn, 0.25f);
         ++hubs;
-        return StartupSeams::ViewHandle();
+        return ViewHandle();
     };
 
     LoadGame();
@@ -328,12 +340,11 @@ TEST_F(VLApplicationTest, PrivacyGateAndFirstLaunchAreOneWaySwitchesKeptInThePre
 // The first launch is recorded after the onboarding's stand-in began, so the install event goes out once;
 // the privacy policy counts as accepted only once a gate was shown.
 TEST_F(VLApplicationTest, FirstLaunchIsRecordedByTheOnboardingStandInButThePolicyOnlyByAGate) {
-    int installs = 0;
-    StartupSeams::LogInstallEvent = [&] { ++installs; };
+    const int& installs = InstallFake<IPlatformServicesStarter, FakePlatformServices>().installs;
     LoadGame();
     ASSERT_TRUE(RunToEnd());
     EXPECT_TRUE(Log::Contains("[VLApplication] no onboarding routine yet"));
-    EXPECT_FALSE(Prefs::HasKey("PTAG_PrivacyPolicyAccepted"));
+    EXPECT_NE(Prefs::GetString("PTAG_PrivacyPolicyAccepted"), "Reached"); // saved with the progression, unreached
     EXPECT_EQ(Prefs::GetString("PTAG_FirstLaunch"), "Reached");
     LoadGame();
     ASSERT_TRUE(StepUntil([] { return App() && App()->Initialised(); }, 600));

@@ -37,7 +37,7 @@ TEST_F(BalanceDataTest, CoinDepositSavesRaisesAndLogsAnalytics) {
     EXPECT_EQ(Prefs::GetInt("VLData_BalCoin"), 10250);
     EXPECT_EQ(seen, (std::vector<std::string>{"deposited Coins", "changed Coins"}));
     ASSERT_EQ(events.size(), 1u);
-    EXPECT_EQ(events[0].Name, "BalanceDepositEvent");
+    EXPECT_EQ(events[0].Name, "coins_received");
     EXPECT_EQ(events[0].Amount, 250);
     EXPECT_EQ(events[0].Total, 10250);
     EXPECT_EQ(events[0].Source, "star_chest");
@@ -74,7 +74,7 @@ TEST_F(BalanceDataTest, OverdraftLogsClampsToZeroAndStillReportsTheFullSpend) {
     EXPECT_EQ(Prefs::GetInt("VLData_BalCoin", -1), 0);
     EXPECT_EQ(seen, (std::vector<std::string>{"withdrawn Coins", "changed Coins", "emptied Coins"}));
     ASSERT_EQ(events.size(), 1u);
-    EXPECT_EQ(events[0].Name, "BalanceWithdrawEvent");
+    EXPECT_EQ(events[0].Name, "coins_spent");
     EXPECT_EQ(events[0].Amount, 150);
     EXPECT_EQ(events[0].Total, 0);
 }

@@ -33,7 +33,7 @@ TEST_F(ConsumableHandlerTest, HandlerDepositRaisesSavesAndLogsOneReceivedEvent) 
     EXPECT_EQ(deposited, 1);
     EXPECT_EQ(Prefs::GetInt("Undo_Count"), 1);
     ASSERT_EQ(events.size(), 1u);
-    EXPECT_EQ(events[0].Name, "ConsumableRecievedEvent");
+    EXPECT_EQ(events[0].Name, "item_received");
     EXPECT_EQ(events[0].Amount, 1);
     EXPECT_EQ(events[0].Total, 1);
     EXPECT_EQ(events[0].Source, "tutorial");
@@ -48,7 +48,7 @@ TEST_F(ConsumableHandlerTest, WithdrawLogsTheBankLineAndTheConsumedEvent) {
     EXPECT_FALSE(ConsumableHandler::CanWithdraw<ContinueConsumable>());
     EXPECT_TRUE(Log::Contains("ContinueConsumable.Withdraw(total: 1, count: 0)", LogLevel::Information));
     ASSERT_EQ(events.size(), 1u);
-    EXPECT_EQ(events[0].Name, "ConsumableConsumedEvent");
+    EXPECT_EQ(events[0].Name, "item_consumed");
     EXPECT_EQ(events[0].Total, 0);
     EXPECT_EQ(events[0].Type, "Continue");
 }

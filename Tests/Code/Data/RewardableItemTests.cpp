@@ -87,7 +87,7 @@ TEST_F(RewardTest, LivesRewardStopsAtFiveAndReportsTheFullAmount) {
     RewardableItem::Create<LivesReward>(4)->Payout("star_chest");
     EXPECT_EQ(lives.Lives(), 5);
     ASSERT_EQ(events.size(), 1u);
-    EXPECT_EQ(events[0].Name, "ConsumableRecievedEvent");
+    EXPECT_EQ(events[0].Name, "item_received");
     EXPECT_EQ(events[0].Amount, 4);
     EXPECT_EQ(events[0].Total, 5);
     EXPECT_EQ(events[0].Type, "Lives");

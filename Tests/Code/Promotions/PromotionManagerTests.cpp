@@ -4,7 +4,6 @@
 #include "Code/Config/PromoComponentConfig.h"
 #include "Code/Data/Shop/PromoTilePromotion.h"
 #include "Code/Promotions/PromotionManager.h"
-#include "Code/Seams/StartupSeams.h"
 #include "Engine/Log/Log.h"
 #include "Tests/Code/Data/Promotion/PromotionTestSupport.h"
 
@@ -125,18 +124,16 @@ TEST_F(PromotionManagerTest, ShopTilesFollowThePromotionsAvailability) {
     EXPECT_FALSE(tile.Available()) << "no manager, no promotion tiles";
 }
 
-TEST_F(PromotionManagerTest, TheStartupSeamMakesTheManagerFromTheConfigurationSource) {
+TEST_F(PromotionManagerTest, CreateMakesTheManagerFromTheConfigurationSource) {
     manager.reset();
-    PromotionManager::InstallStartupSeam();
     ConfigSource source([] { return DataClock::Now(); });
     const std::string promos = StandardPromos();
     source.LoadAllConfigurations([&](const std::string& path) -> std::string {
         return path == "config/promos.json" ? promos : R"({"components": []})";
     });
-    auto made = Seams::StartupSeams::CreatePromotionManager(source);
-    auto* real = dynamic_cast<PromotionManager*>(made.get());
+    auto made = PromotionManager::Create(source);
+    PromotionManager* real = made.get();
     ASSERT_NE(real, nullptr);
     EXPECT_EQ(real->Config().Count(), 3u);
     EXPECT_EQ(PromotionManager::Current(), real);
-    Seams::StartupSeams::ResetToDefaults();
 }

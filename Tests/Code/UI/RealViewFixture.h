@@ -1,7 +1,7 @@
 #pragma once
 #include "Tests/Code/UI/ViewTapping.h"
 #include "Code/App/ViewsSetup.h"
-#include "Code/Seams/StartupSeams.h"
+#include "Tests/Support/StartupFakes.h"
 #include "Code/Service/ServiceHooks.h"
 #include "Code/UI/Data/TransitionViewBackgroundCatalogue.h"
 #include "Engine/Platform/UrlOpener.h"
@@ -26,7 +26,7 @@ protected:
     }
     void TearDown() override {
         ViewFixture::TearDown();
-        Seams::StartupSeams::ResetToDefaults();
+        Tests::ResetStartupPorts();
         Services::ServiceHooks::ResetForTests();
         Data::Rendering::TransitionViewBackgroundCatalogue::ResetForTests();
         Engine::UrlOpener::ClearRecorded();

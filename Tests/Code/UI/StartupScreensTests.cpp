@@ -13,7 +13,7 @@
 namespace Velmora::Tests {
 namespace {
 
-using Seams::StartupSeams;
+using ViewHandle = IStartupScreens::ViewHandle;
 using UI::UIViewController;
 
 class StartupScreensTest : public RealViewFixture {};
@@ -21,7 +21,7 @@ class StartupScreensTest : public RealViewFixture {};
 TEST_F(StartupScreensTest, PrivacyLinksOpenInTheBrowserAndOnlyAcceptClosesTheGate) {
     Engine::UrlOpener::SetHeadless(true);
     Engine::UrlOpener::ClearRecorded();
-    StartupSeams::ViewHandle gate = StartupSeams::OpenPrivacyGate(
+    ViewHandle gate = IStartupScreens::Current().OpenPrivacyGate(
         {"https://velmora.example/games/velmora/terms", "https://velmora.example/games/velmora/privacy"});
     ASSERT_TRUE(gate);
     StepDt(6);
@@ -37,7 +37,7 @@ TEST_F(StartupScreensTest, PrivacyLinksOpenInTheBrowserAndOnlyAcceptClosesTheGat
 
 // Play: 0.35 s to black, the landing screen destroyed while black, two frame ends, 0.35 s back.
 TEST_F(StartupScreensTest, PlayClosesTheLandingScreenBehindTheBlack) {
-    StartupSeams::ViewHandle landing = StartupSeams::OpenLandingScreen();
+    ViewHandle landing = IStartupScreens::Current().OpenLandingScreen();
     auto* view = landing->GetComponent<UI::LandingScreenView>();
     auto* group = landing->GetComponent<Engine::UI::CanvasGroup>();
     EXPECT_FALSE(group->interactable);
@@ -51,11 +51,11 @@ TEST_F(StartupScreensTest, PlayClosesTheLandingScreenBehindTheBlack) {
     EXPECT_TRUE(StepUntil([&] { return !fadeObject; }, 10, DT));
 }
 
-TEST_F(StartupScreensTest, TheStartUpSeamsOpenAndCloseTheRealViews) {
-    StartupSeams::ViewHandle launch = StartupSeams::OpenLaunchView();
+TEST_F(StartupScreensTest, TheStartUpScreensOpenAndCloseTheRealViews) {
+    ViewHandle launch = IStartupScreens::Current().OpenLaunchView();
     ASSERT_TRUE(launch);
     EXPECT_NE(launch->GetComponent<UI::LaunchView>(), nullptr);
-    StartupSeams::CloseView(launch);
+    IStartupScreens::Current().CloseView(launch);
     EXPECT_TRUE(launch); // closed with the view's own delay
     StepDt();
     EXPECT_FALSE(launch);

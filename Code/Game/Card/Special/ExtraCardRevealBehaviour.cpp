@@ -16,6 +16,8 @@
 #include "Code/Game/Events/RackDeposited.h"
 #include "Code/Rendering/Card/CardEntityRenderer.h"
 #include "Code/UI/Input/ExtendedInputModule.h"
+#include "Engine/Animation/Ease.h"
+#include "Engine/Animation/Over.h"
 #include "Engine/Core/Scene.h"
 #include "Engine/Core/Transform.h"
 #include "Engine/Random/Random.h"
@@ -24,21 +26,7 @@
 
 namespace Velmora::Game {
 
-namespace {
-// Runs `step(t)` each frame for `duration` seconds, t the elapsed fraction in 0..1 (the last call
-// gets 1).
-template <class F>
-Engine::Coroutine Over(float duration, F step) {
-    float elapsed = 0;
-    while (elapsed < duration) {
-        co_await Engine::NextFrame{};
-        elapsed += Engine::Time::DeltaTime();
-        if (!step(std::clamp(duration > 0 ? elapsed / duration : 1.0f, 0.0f, 1.0f))) co_return;
-    }
-}
-
-float EaseOutQuad(float t) { return 1 - (1 - t) * (1 - t); }
-} // namespace
+using Engine::Over;
 
 void ExtraCardRevealBehaviour::SetRack(RackedCardCollection* rack) { m_CardCollectionRack.Reset(rack); }
 
@@ -80,7 +68,7 @@ Engine::Coroutine ExtraCardRevealBehaviour::ExtraCardVisualRoutine(Engine::Handl
     co_await Over(ANIMATION_DURATION_POSITION_CARD_CENTER, [&](float t) {
         ExtraCard* c = target.Get();
         if (!c) return false;
-        float e = EaseOutQuad(t);
+        float e = Engine::Easing::Evaluate(Engine::Ease::OutQuad, t);
         c->GetTransform().SetRotation(Engine::Quaternion::Slerp(fromRotation, Engine::Quaternion::Identity(), e));
         c->GetTransform().SetPosition(from + (centre - from) * e);
         if (auto* r = c->CardRenderer()) r->SetPseudoDistance(t);

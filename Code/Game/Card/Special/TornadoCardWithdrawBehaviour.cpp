@@ -18,6 +18,7 @@
 #include "Code/Rendering/Card/CardSpriteLibrary.h"
 #include "Code/UI/Input/ExtendedInputModule.h"
 #include "Engine/Core/Scene.h"
+#include "Engine/Animation/Over.h"
 #include "Engine/Core/Transform.h"
 #include "Engine/Log/Log.h"
 #include "Engine/Random/Random.h"
@@ -26,17 +27,7 @@
 
 namespace Velmora::Game {
 
-namespace {
-template <class F>
-Engine::Coroutine Over(float duration, F step) {
-    float elapsed = 0;
-    while (elapsed < duration) {
-        co_await Engine::NextFrame{};
-        elapsed += Engine::Time::DeltaTime();
-        if (!step(std::clamp(duration > 0 ? elapsed / duration : 1.0f, 0.0f, 1.0f))) co_return;
-    }
-}
-} // namespace
+using Engine::Over;
 
 bool TornadoCardWithdrawBehaviour::IsTarget(BoardCardCollection& board, CardEntity& card) {
     if (!dynamic_cast<ITornadoClearTarget*>(&card)) return false;

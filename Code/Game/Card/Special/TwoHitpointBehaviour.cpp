@@ -9,6 +9,7 @@
 #include "Code/Game/Card/Special/RopeAnimationPlayer.h"
 #include "Code/Game/Card/Special/TwoHitpointClearBehaviour.h"
 #include "Code/Rendering/Card/CardSpriteLibrary.h"
+#include "Engine/Animation/Ease.h"
 #include "Engine/Core/SceneObject.h"
 #include "Engine/Core/Transform.h"
 #include "Engine/Log/Log.h"
@@ -21,12 +22,6 @@ namespace Velmora::Game::Card {
 namespace {
 // A band of twisted rope across the card, from the card art.
 std::shared_ptr<Engine::Sprite> RopeSprite() { return CardSpriteLibrary::Get().Rope(); }
-
-float EaseInOutBack(float t) {
-    const float c1 = 1.70158f, c2 = c1 * 1.525f;
-    return t < 0.5f ? (std::pow(2 * t, 2) * ((c2 + 1) * 2 * t - c2)) / 2
-                    : (std::pow(2 * t - 2, 2) * ((c2 + 1) * (t * 2 - 2) + c2) + 2) / 2;
-}
 } // namespace
 
 TwoHitpointBehaviour* TwoHitpointBehaviour::BuildTemplate(Engine::SceneObject& root) {
@@ -113,7 +108,7 @@ Engine::Coroutine TwoHitpointBehaviour::GrowRoutine() {
         co_await Engine::NextFrame{};
         elapsed += Engine::Time::DeltaTime();
         if (!rope) co_return;
-        float e = EaseInOutBack(std::min(elapsed / duration, 1.0f));
+        float e = Engine::Easing::Evaluate(Engine::Ease::InOutBack, std::min(elapsed / duration, 1.0f));
         rope->GetTransform().SetLocalScale(from + (to - from) * e);
     }
 }

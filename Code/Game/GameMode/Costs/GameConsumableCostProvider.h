@@ -1,8 +1,7 @@
 #pragma once
-#include <vector>
 
 #include "Code/Game/Data/IValueProvider.h"
-#include "Code/Game/GameMode/Costs/LevelRangeTable.h"
+#include "Code/Game/GameMode/Costs/EscalatingCost.h"
 
 namespace Velmora::Game {
 
@@ -26,9 +25,7 @@ public:
     int CostForTreasureHuntLevel(int level) const;
 
 private:
-    int m_BaseCost = 0;
-    std::vector<CostRange> m_CostRangesMain;
-    std::vector<CostRange> m_CostRangesTreasureHunt;
+    EscalatingCost m_Cost;
 };
 
 // Coin price of one undo: the range's base, raised by half the base per bought undo, at most twice.
@@ -48,9 +45,7 @@ public:
     int CostForTreasureHuntLevel(int level) const;
 
 private:
-    int m_BaseCost = 0;
-    std::vector<CostRange> m_CostRangesMain;
-    std::vector<CostRange> m_CostRangesTreasureHunt;
+    EscalatingCost m_Cost;
 };
 
 } // namespace Velmora::Game

@@ -1,8 +1,7 @@
 #pragma once
-#include <vector>
 
 #include "Code/Game/Data/IValueProvider.h"
-#include "Code/Game/GameMode/Costs/LevelRangeTable.h"
+#include "Code/Game/GameMode/Costs/EscalatingCost.h"
 
 namespace Velmora::Game {
 
@@ -25,9 +24,7 @@ public:
     int CostForTreasureHuntLevel(int level) const;
 
 private:
-    int m_BaseCost = 0;
-    std::vector<CostRange> m_CostRangesMain;
-    std::vector<CostRange> m_CostRangesTreasureHunt;
+    EscalatingCost m_Cost;
 };
 
 } // namespace Velmora::Game

@@ -39,7 +39,7 @@ void DefaultTransitionHandler::OpenHubBehindCurtain(std::shared_ptr<GameResults>
     if (!views) return;
     Engine::Handle<ITransitionCurtain> curtain = views->OpenCurtain(nullptr);
     if (!curtain) return;
-    Seams::PromotionManagerType* promotions = ActivePromotionsHandler;
+    Data::Promotions::IActivePromotionsHandler* promotions = ActivePromotionsHandler;
     curtain->OnBeforeFadeOut = [results, promotions] {
         if (ISessionViews* v = ISessionViews::Current()) v->OpenHub(results, promotions);
     };

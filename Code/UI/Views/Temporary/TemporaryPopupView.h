@@ -9,7 +9,7 @@
 
 namespace Velmora::UI::Temporary {
 
-// A modal popup of the level road until its real view lands: a title, lines of text and a row of buttons.
+// A modal popup of the level road: a title, lines of text and a row of buttons.
 // Any button closes the popup first and then runs its action. Used for the out-of-cards offer, the pause
 // panel, the quit confirmation, the win banner, the retry offer, the level set-up and the hub stand-in.
 class TemporaryPopupView : public Engine::Component {

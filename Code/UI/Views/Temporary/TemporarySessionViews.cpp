@@ -50,7 +50,7 @@ void TemporarySessionViews::UnloadLevelSetup() {
     CloseKind("RetrySetup");
 }
 
-void TemporarySessionViews::OpenHub(std::shared_ptr<Game::GameResults> results, Seams::PromotionManagerType* promotions) {
+void TemporarySessionViews::OpenHub(std::shared_ptr<Game::GameResults> results, Data::Promotions::IActivePromotionsHandler* promotions) {
     if (m_UseHubView && Engine::Templates::Has<HubView>()) {
         HubViewModel model;
         model.PromotionsHandler = dynamic_cast<Data::Promotions::IActivePromotionsHandler*>(promotions);

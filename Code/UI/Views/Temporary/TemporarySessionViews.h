@@ -18,7 +18,7 @@ public:
     void UnloadLevelSetup() override;
     // The hub view when its template is registered (with the results and, after a win, its level
     // transition); otherwise the hub stand-in.
-    void OpenHub(std::shared_ptr<Game::GameResults> results, Seams::PromotionManagerType* promotions) override;
+    void OpenHub(std::shared_ptr<Game::GameResults> results, Data::Promotions::IActivePromotionsHandler* promotions) override;
     void OpenGameView(Game::GameMode& game) override;
     void UnloadGameView() override;
     void FadeOutGameView(float duration) override;

@@ -1,6 +1,6 @@
 #pragma once
 // Building blocks of the temporary level-road views: boxes, rounded panels, labels and pill buttons in the
-// game's palette. One place for their look so the stand-ins read as one design until the real views land.
+// game's palette. One place for their look so the temporary views read as one design.
 #include <functional>
 #include <memory>
 #include <string>

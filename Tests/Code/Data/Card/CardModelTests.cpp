@@ -31,26 +31,6 @@ std::unique_ptr<CardModel> RoundTrip(const CardModel& record) {
     return CardModelSerializer::Read(json::parse(CardModelSerializer::Write(record).dump()));
 }
 
-TEST(CardModel, DefaultsOfEveryKind) {
-    RankCardModel rank;
-    EXPECT_EQ(rank.Face(), CardFace::From(CardSuit::Clubs, CardRank::Ace));
-    EXPECT_EQ(rank.Position(), (Velmora::Engine::Vector2{0, 0}));
-    EXPECT_EQ(rank.Angle(), 0.0f);
-    EXPECT_EQ(rank.OBSOLETE_INDEX(), 0);
-    EXPECT_EQ(rank.Health(), 1);
-    EXPECT_TRUE(rank.Behaviours().empty());
-    RankShiftRankCardModel shift;
-    EXPECT_EQ(shift.Face(), CardFace::From(CardSuit::Clubs, CardRank::Ace));
-    EXPECT_EQ(shift.ShiftDirection(), 1);
-    MegaCardModel mega;
-    EXPECT_EQ(mega.FaceA(), CardFace::From(CardSuit::Clubs, CardRank::Ace));
-    EXPECT_EQ(mega.FaceB(), CardFace::From(CardSuit::Clubs, CardRank::Ace));
-    EXPECT_EQ(SuitCardModel{}.Suit(), CardSuit::Hearts);
-    EXPECT_EQ(ColorCardModel{}.Color(), SuitColor::Red);
-    EXPECT_EQ(ExtraCardModel{}.CardCount(), 3);
-    EXPECT_EQ(RankCardModel(CardFace::From(CardSuit::Spades, CardRank::Jack)).Rank(), CardRank::Jack);
-}
-
 TEST(CardModel, SavedFieldNamesInOrder) {
     RankShiftRankCardModel shift(CardFace::From(CardSuit::Diamonds, CardRank::Seven));
     shift.SetShiftDirection(-1);

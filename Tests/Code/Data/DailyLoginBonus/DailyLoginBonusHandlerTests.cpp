@@ -11,7 +11,6 @@ using namespace Velmora::Data;
 using Velmora::Engine::Log;
 using Velmora::Engine::LogLevel;
 using Velmora::Engine::Prefs;
-using Velmora::Seams::HubSeams;
 
 namespace {
 
@@ -23,13 +22,14 @@ protected:
 
     void SetUp() override {
         PeripheryFixture::SetUp();
-        HubSeams::ScheduleSettlementRoutine = [this](Routine* routine) {
+        auto& hub = Tests::FakeHubSettlementQueue::Install();
+        hub.schedule = [this](Routine* routine) {
             auto* day = dynamic_cast<DailyLoginBonusProgressionRoutine*>(routine);
             ASSERT_NE(day, nullptr);
             granted.push_back({day->LocalStreak, day->GlobalStreak});
             Engine::SceneObject::Destroy(&routine->Owner());
         };
-        HubSeams::DisableLevelTransition = [this] { ++transitionsDisabled; };
+        hub.disableLevelTransition = [this] { ++transitionsDisabled; };
     }
     void TearDown() override {
         Configuration::DailyLoginBonusConfig::SetLoaderForTests(nullptr);
@@ -178,7 +178,16 @@ TEST_F(DailyLoginBonusTest, ShippedConfigHasSevenChestsAndFixedDaysInsideTheCycl
 TEST_F(DailyLoginBonusTest, ProgressionRoutineOpensTheScreenAndFinishesWhenItAndTheAnimatorAreDone) {
     Engine::Handle<Engine::SceneObject> screen;
     int openedGlobal = 0, openedLocal = 0;
-    HubSeams::OpenDailyLoginBonusView = [&](int global, int local) {
+    struct Screen : IDailyLoginBonusScreen {
+        std::function<ViewHandle(int, int)> open;
+        std::function<std::shared_ptr<Engine::IWaitCondition>()> animator;
+        ViewHandle Open(int global, int local) override { return open(global, local); }
+        std::shared_ptr<Engine::IWaitCondition> PayoutAnimatorCompletion() override { return animator(); }
+    };
+    auto fake = std::make_unique<Screen>();
+    Screen& bonusScreen = *fake;
+    IDailyLoginBonusScreen::SetCurrent(std::move(fake));
+    bonusScreen.open = [&](int global, int local) {
         openedGlobal = global;
         openedLocal = local;
         screen = Engine::SceneObject::Create("DailyLoginBonusView");
@@ -190,7 +199,7 @@ TEST_F(DailyLoginBonusTest, ProgressionRoutineOpensTheScreenAndFinishesWhenItAnd
         explicit Flag(bool* f) : flag(f) {}
         bool KeepWaiting() override { return *flag; }
     };
-    HubSeams::RewardsPayoutAnimatorCompletion = [&] { return std::make_shared<Flag>(&animating); };
+    bonusScreen.animator = [&] { return std::make_shared<Flag>(&animating); };
 
     auto* routine = DailyLoginBonusProgressionRoutine::Create(3, 10);
     const auto done = routine->CompletionState();

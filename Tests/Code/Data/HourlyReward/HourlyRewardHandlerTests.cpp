@@ -13,7 +13,6 @@ using Velmora::Engine::DateTime;
 using Velmora::Engine::Log;
 using Velmora::Engine::LogLevel;
 using Velmora::Engine::Prefs;
-using Velmora::Seams::HubSeams;
 
 namespace {
 
@@ -21,7 +20,7 @@ class HourlyRewardTest : public Tests::PeripheryFixture {
 protected:
     void SetUp() override {
         PeripheryFixture::SetUp();
-        HubSeams::ScheduleHourlyRewardIntroduction = [this](std::function<void()> onCompleted) {
+        Tests::FakeHubSettlementQueue::Install().scheduleIntroduction = [this](std::function<void()> onCompleted) {
             introductions.push_back(std::move(onCompleted));
         };
         // The two default ranges.

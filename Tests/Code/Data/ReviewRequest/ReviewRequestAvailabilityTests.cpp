@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "Code/Data/ReviewRequest/ReviewRequestAvailability.h"
-#include "Code/Data/ReviewRequest/ReviewRequestSeams.h"
+#include "Code/Data/ReviewRequest/IRatePopups.h"
 #include "Engine/Log/Log.h"
 #include "Engine/Platform/AppInfo.h"
 #include "Engine/Platform/Prefs.h"
@@ -13,7 +13,26 @@ using Velmora::Data::Progression::ReviewRequestAvailability;
 using Velmora::Engine::AppInfo;
 using Velmora::Engine::Log;
 using Velmora::Engine::Prefs;
-using Velmora::Seams::ReviewRequestSeams;
+
+namespace {
+
+// The rating popups as the test answers them: each popup's result callback is kept, thanks are counted.
+struct FakeRatePopups : IRatePopups {
+    int ratePopups = 0, thanks = 0;
+    RateResult rateResult;
+    std::function<void(bool)> feedbackResult;
+    void OpenRatePopup(const RatePopupModel& model, RateResult onResult) override {
+        ++ratePopups;
+        EXPECT_NE(model.Data, nullptr);
+        rateResult = std::move(onResult);
+    }
+    void OpenRateFeedbackPopup(const RatePopupModel&, std::function<void(bool)> onResult) override {
+        feedbackResult = std::move(onResult);
+    }
+    void OpenRateThanksPopup() override { ++thanks; }
+};
+
+} // namespace
 
 namespace {
 
@@ -22,19 +41,12 @@ protected:
     void SetUp() override {
         PeripheryFixture::SetUp();
         AppInfo::SetVersionOverride("1.0");
-        ReviewRequestSeams::ResetToDefaults();
-        ReviewRequestSeams::OpenRatePopup = [this](const RatePopupModel& model, ReviewRequestSeams::RateResult result) {
-            ++ratePopups;
-            EXPECT_NE(model.Data, nullptr);
-            rateResult = std::move(result);
-        };
-        ReviewRequestSeams::OpenRateFeedbackPopup = [this](const RatePopupModel&, std::function<void(bool)> result) {
-            feedbackResult = std::move(result);
-        };
-        ReviewRequestSeams::OpenRateThanksPopup = [this] { ++thanks; };
+        auto fake = std::make_unique<FakeRatePopups>();
+        popups = fake.get();
+        IRatePopups::SetCurrent(std::move(fake));
     }
     void TearDown() override {
-        ReviewRequestSeams::ResetToDefaults();
+        IRatePopups::SetCurrent(nullptr);
         AppInfo::SetVersionOverride(std::nullopt);
         PeripheryFixture::TearDown();
     }
@@ -48,13 +60,11 @@ protected:
     // Runs the request and answers the rating popup.
     void RequestAndAnswer(bool rated, bool askLater, bool askFeedback) {
         ReviewRequestAvailability::Request();
-        ASSERT_TRUE(rateResult);
-        rateResult(rated, askLater, askFeedback);
+        ASSERT_TRUE(popups->rateResult);
+        popups->rateResult(rated, askLater, askFeedback);
     }
 
-    int ratePopups = 0, thanks = 0;
-    ReviewRequestSeams::RateResult rateResult;
-    std::function<void(bool)> feedbackResult;
+    FakeRatePopups* popups = nullptr;
 };
 
 } // namespace
@@ -82,7 +92,7 @@ TEST_F(ReviewRequestTest, APostponementMovesTheTargetAndALowerOverrideIsRefused)
 TEST_F(ReviewRequestTest, RatingStopsRequestsUntilTheNextVersionWhichMovesTheTarget) {
     SetMainLevelNumber(25);
     RequestAndAnswer(true, false, false);
-    EXPECT_EQ(thanks, 1);
+    EXPECT_EQ(popups->thanks, 1);
     EXPECT_EQ(Prefs::GetString(ReviewRequestAvailability::KEY_VERSION), "1.0");
     EXPECT_FALSE(SatisfiedAt(60));
 
@@ -114,10 +124,10 @@ TEST_F(ReviewRequestTest, DecliningForGoodStopsRequestsUntilTheNextVersion) {
 TEST_F(ReviewRequestTest, ALowRatingAsksForFeedbackThenThanksAndAsksAgainLater) {
     SetMainLevelNumber(25);
     RequestAndAnswer(false, true, true);
-    ASSERT_TRUE(feedbackResult);
-    EXPECT_EQ(thanks, 0);
-    feedbackResult(true);
-    EXPECT_EQ(thanks, 1);
+    ASSERT_TRUE(popups->feedbackResult);
+    EXPECT_EQ(popups->thanks, 0);
+    popups->feedbackResult(true);
+    EXPECT_EQ(popups->thanks, 1);
     EXPECT_EQ(Prefs::GetInt(ReviewRequestAvailability::KEY_LEVEL_TARGET), 40);
     EXPECT_FALSE(ReviewRequestAvailability::RequestSatisfied());
     EXPECT_TRUE(ReviewRequestAvailability::AskAgain());

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "Code/Game/GameMode/GameSessionInitialisationRoutine.h"
-#include "Tests/Code/Game/Session/SessionFixture.h"
+#include "Tests/Code/Game/GameMode/SessionFixture.h"
 
 namespace Velmora::Tests {
 namespace {

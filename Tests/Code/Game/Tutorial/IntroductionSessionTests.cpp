@@ -11,7 +11,7 @@
 #include "Code/UI/Views/TutorialPointerView.h"
 #include "Engine/Animation/Animator.h"
 #include "Engine/Platform/Prefs.h"
-#include "Tests/Code/Game/Session/SessionFixture.h"
+#include "Tests/Code/Game/GameMode/SessionFixture.h"
 
 namespace Velmora::Tests {
 namespace {

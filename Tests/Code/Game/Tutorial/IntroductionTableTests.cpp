@@ -11,7 +11,7 @@
 #include "Engine/Animation/Animator.h"
 #include "Engine/Platform/Prefs.h"
 #include "Engine/UI/Canvas.h"
-#include "Tests/Code/Game/Card/Table2/TableScenarioSupport.h"
+#include "Tests/Code/Game/Card/TableScenarioSupport.h"
 
 namespace Velmora::Tests {
 namespace {

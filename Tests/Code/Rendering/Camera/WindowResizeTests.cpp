@@ -6,7 +6,7 @@
 #include "Engine/Core/Scene.h"
 #include "Engine/UI/Canvas.h"
 #include "Engine/UI/RectTransform.h"
-#include "Tests/Code/Game/Card/Table2/TableScenarioSupport.h"
+#include "Tests/Code/Game/Card/TableScenarioSupport.h"
 
 namespace Velmora::Tests {
 namespace {

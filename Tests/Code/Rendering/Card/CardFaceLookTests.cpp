@@ -151,7 +151,8 @@ TEST_F(CardFaceLookTest, ADealtSuitCardShowsTheSuitCardFace) {
         EXPECT_NE(renderer->FaceRenderer()->GetSprite(), sprites.BlankFace());
         EXPECT_EQ(renderer->SuitGlyph()->SuitRenderer()->GetSprite(), sprites.SuitCardGlyph(c.suit));
         // A pip of the suit in the top-left corner, where a rank card has its rank.
-        const Px pip = At(38, 44);
+        constexpr float CORNER_PIP_X = 38, CORNER_PIP_Y = 44;
+        const Px pip = At(CORNER_PIP_X, CORNER_PIP_Y);
         EXPECT_EQ(Red(pip), c.red) << static_cast<int>(c.suit);
         if (!c.red) EXPECT_LT(pip[0], 110);
         // The frame in the suit's colour, not the plain stock.

@@ -19,6 +19,14 @@ using namespace Velmora::Game;
 
 namespace {
 
+// Where the probes look on a card that fills the surface: the centre suit glyph of a face, and a spot of the
+// back's pattern away from its centre emblem.
+struct ProbePoint {
+    int x, y;
+};
+constexpr ProbePoint CENTRE_GLYPH{100, 168};
+constexpr ProbePoint BACK_PATTERN{50, 250};
+
 // One card filling a 200 x 310 surface exactly (200 pixels per unit, as the art is drawn).
 class CardRenderingPixelTest : public Tests::CardTableFixture {
 protected:
@@ -31,9 +39,9 @@ protected:
         camera->SetAspect(200.0f / 310.0f);
         camera->SetBackgroundColor({0, 0, 0, 1});
     }
-    std::array<std::uint8_t, 4> Draw(int x, int y) {
+    std::array<std::uint8_t, 4> Draw(ProbePoint at) {
         Engine::RenderSystem::DrawFrame(m_target.Context());
-        return m_target.ReadPixel(x, y);
+        return m_target.ReadPixel(at.x, at.y);
     }
     static bool Reddish(std::array<std::uint8_t, 4> p) { return p[0] > 180 && p[1] < 150 && p[2] < 150; }
     static bool Bluish(std::array<std::uint8_t, 4> p) { return p[2] > p[0] + 30; }
@@ -46,10 +54,10 @@ TEST_F(CardRenderingPixelTest, TheSuitGlyphDrawsAboveTheFaceAndTheBackHidesIt) {
     CardEntity* card = Rank(CardSuit::Hearts, CardRank::Seven);
     card->SetSortingLayer(CardEntityCollection::SORTING_LAYER_BOARD());
     card->SetSortingPriority(3);
-    EXPECT_TRUE(Reddish(Draw(100, 168)));
+    EXPECT_TRUE(Reddish(Draw(CENTRE_GLYPH)));
     card->CardRenderer()->SetSide(CardSide::Back);
-    EXPECT_TRUE(Bluish(Draw(50, 250)));
-    EXPECT_FALSE(Reddish(Draw(100, 168)));
+    EXPECT_TRUE(Bluish(Draw(BACK_PATTERN)));
+    EXPECT_FALSE(Reddish(Draw(CENTRE_GLYPH)));
 }
 
 TEST_F(CardRenderingPixelTest, ACardOfHigherOrderCoversTheGlyphsOfTheCardBelow) {
@@ -59,9 +67,9 @@ TEST_F(CardRenderingPixelTest, ACardOfHigherOrderCoversTheGlyphsOfTheCardBelow) 
     for (CardEntity* c : {below, above}) c->SetSortingLayer(CardEntityCollection::SORTING_LAYER_BOARD());
     below->SetSortingPriority(4);
     above->SetSortingPriority(2);
-    EXPECT_TRUE(Reddish(Draw(100, 168)));
+    EXPECT_TRUE(Reddish(Draw(CENTRE_GLYPH)));
     above->SetSortingPriority(6);
-    EXPECT_FALSE(Reddish(Draw(100, 168)));
+    EXPECT_FALSE(Reddish(Draw(CENTRE_GLYPH)));
 }
 
 // The canonical dump of a dealt table, kept as a golden text.

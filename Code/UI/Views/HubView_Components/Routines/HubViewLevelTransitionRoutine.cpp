@@ -3,13 +3,13 @@
 #include <stdexcept>
 
 #include "Code/Data/ProgressionData.h"
-#include "Code/UI/Views/HubView_Components/HubPlaySeam.h"
+#include "Code/UI/Views/HubView_Components/ILevelSetupScreen.h"
 
 namespace Velmora::UI {
 
 void HubViewLevelTransitionRoutine::Begin() {
     if (!m_Hub.Get()) throw std::runtime_error("failed to resolve HubView referece");
-    Engine::Handle<Engine::SceneObject> setup = HubPlaySeam::OpenLevelSetup(Data::ProgressionData::LevelNumber());
+    Engine::Handle<Engine::SceneObject> setup = ILevelSetupScreen::Current().Open(Data::ProgressionData::LevelNumber());
     if (!setup.Get()) {
         SetCompleted(true);
         return;

@@ -8,7 +8,7 @@
 #include "Code/Game/Events/BoardClear.h"
 #include "Code/Game/Events/GameEventHandler.h"
 #include "Engine/Log/Log.h"
-#include "Tests/Code/Game/Card/Table2/TableScenarioSupport.h"
+#include "Tests/Code/Game/Card/TableScenarioSupport.h"
 
 namespace Velmora::Tests {
 

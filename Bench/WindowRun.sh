@@ -1,0 +1,98 @@
+#!/bin/sh
+# The window's figures under Xvfb (no GPU: SDL draws through software GL), each the median of three runs:
+#   exec to the first frame presented, and to the first playable screen (the privacy gate of a first start),
+#     read by polling the log (a few ms of resolution);
+#   idle CPU (from /proc) on a still hub and in a dealt level nobody touches (main level 30: no tutorial),
+#     over 5 s;
+#   anonymous memory (from the process map) on the hub.
+# Prints the figures; with VELMORA_BENCH_GOALS set, appends their goal lines there (Bench/GoalTable.sh).
+# Usage: sh Bench/WindowRun.sh [path/to/velmora]   (skipped when Xvfb is not installed)
+set -e
+here=$(cd "$(dirname "$0")" && pwd)
+bin=$(cd "$(dirname "${1:-$here/../build/velmora}")" && pwd)/$(basename "${1:-$here/../build/velmora}")
+screens=$here/../tools/screens
+command -v Xvfb >/dev/null || { echo "Xvfb is not installed: window figures skipped"; exit 0; }
+work=$(mktemp -d)
+display=":$((70 + $$ % 200))"
+Xvfb "$display" -screen 0 1280x1024x24 -nolisten tcp >/dev/null 2>&1 &
+xvfb=$!
+pid=
+cleanup() { [ -n "$pid" ] && kill "$pid" 2>/dev/null; kill "$xvfb" 2>/dev/null; rm -rf "$work"; }
+trap cleanup EXIT
+for _ in $(seq 50); do [ -e "/tmp/.X11-unix/X${display#:}" ] && break; sleep 0.1; done
+export DISPLAY="$display"
+cd "$work"
+
+now_ms() { date +%s%3N; }
+# Milliseconds from `start` until the log holds the line (0 when it never came within 20 s).
+until_logged() { # log, text, start
+    while [ $(($(now_ms) - $3)) -lt 20000 ]; do
+        grep -qF "$2" "$1" 2>/dev/null && { echo $(($(now_ms) - $3)); return; }
+        sleep 0.002
+    done
+    echo 0
+}
+median() { sort -n | sed -n 2p; }
+cpu_ticks() { awk '{print $14 + $15}' "/proc/$1/stat"; }
+
+# Exec to the first frame and to the privacy gate, on a fresh data folder each time.
+: >first.txt
+: >gate.txt
+for run in 1 2 3; do
+    rm -rf data first.log
+    start=$(now_ms)
+    "$bin" --offline --data-dir data --log first.log >/dev/null 2>&1 &
+    pid=$!
+    until_logged first.log "[Application] first frame presented" "$start" >>first.txt
+    until_logged first.log "step 8: privacy gate" "$start" >>gate.txt
+    kill "$pid"; wait "$pid" 2>/dev/null || true; pid=
+done
+first=$(median <first.txt)
+gate=$(median <gate.txt)
+
+# A prepared data folder (gate accepted), then still screens in the window.
+rm -rf data
+"$bin" --headless --offline --data-dir data --frames 300 --script "$screens/first_start.script" >/dev/null 2>&1
+grep -v screenshot "$screens/hub.script" | grep -v "^290 " >hub.script
+grep -v screenshot "$screens/level.script" >level.script
+# The level run deals main level 30, which opens with no tutorial (a tutorial's pointing hand loops).
+cp -r data level-data
+if command -v sqlite3 >/dev/null; then
+    sqlite3 level-data/prefs.sqlite "INSERT OR REPLACE INTO prefs (key, value) VALUES ('VLData_LvlIndex', 29);"
+fi
+idle() { # script, settle seconds, data folder → "cpu% anonymous-kB"
+    "$bin" --offline --data-dir "$3" --script "$1" --log idle.log >/dev/null 2>&1 &
+    pid=$!
+    sleep "$2"
+    t0=$(cpu_ticks $pid)
+    sleep 5
+    t1=$(cpu_ticks $pid)
+    anon=$(sed -n 's/^Anonymous: *\([0-9]*\) kB/\1/p' "/proc/$pid/smaps_rollup")
+    kill "$pid"; wait "$pid" 2>/dev/null || true; pid=
+    echo "$(echo "scale=2; ($t1 - $t0) * 100 / 5 / $(getconf CLK_TCK)" | bc) $anon"
+}
+: >hub.txt
+: >level.txt
+for run in 1 2 3; do
+    idle hub.script 8 data >>hub.txt
+    idle level.script 16 level-data >>level.txt
+done
+hub_cpu=$(cut -d' ' -f1 hub.txt | median)
+hub_anon=$(cut -d' ' -f2 hub.txt | median)
+level_cpu=$(cut -d' ' -f1 level.txt | median)
+
+echo "window: exec to first frame presented: $first ms"
+echo "window: exec to privacy gate (first playable): $gate ms"
+echo "window: idle CPU, still hub: $hub_cpu %; still level: $level_cpu %"
+echo "window: anonymous memory on the hub: $hub_anon kB"
+
+if [ -n "$VELMORA_BENCH_GOALS" ]; then
+    verdict() { [ "$(echo "$1" | bc)" = 1 ] && echo PASS || echo FAIL; }
+    {
+        echo "window: exec to first frame presented (ms)|<= 180|$first|$(verdict "$first > 0 && $first <= 180")"
+        echo "window: exec to first playable screen (ms)|<= 400|$gate|$(verdict "$gate > 0 && $gate <= 400")"
+        echo "window: idle CPU, still hub (% of a core)|< 2|$hub_cpu|$(verdict "$hub_cpu < 2")"
+        echo "window: idle CPU, still level (% of a core)|< 2|$level_cpu|$(verdict "$level_cpu < 2")"
+        echo "window: anonymous memory on the hub (MB)|<= 35|$((hub_anon / 1024))|$(verdict "$hub_anon <= 35 * 1024")"
+    } >>"$VELMORA_BENCH_GOALS"
+fi

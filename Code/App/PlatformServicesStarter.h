@@ -1,0 +1,13 @@
+#pragma once
+#include "Code/IPlatformServicesStarter.h"
+
+namespace Velmora {
+
+// Starts the services handler of the scene and logs the install event through the analytics manager.
+class PlatformServicesStarter : public IPlatformServicesStarter {
+public:
+    Engine::Coroutine Initialise(const Data::ConfigSource& config) override;
+    void LogInstallEvent() override;
+};
+
+} // namespace Velmora

@@ -1,0 +1,140 @@
+// The frame loop on a still hub: once it settles nothing is drawn, while waits and the data tick keep going;
+// a tween, a press or a window event draws again.
+#include <gtest/gtest.h>
+
+#include "Code/App/GameScenes.h"
+#include "Code/Data/DataClock.h"
+#include "Code/Data/DataSource.h"
+#include "Code/Data/Level/LevelProvider.h"
+#include "Code/Data/LivesData.h"
+#include "Code/App/GameStartupScreens.h"
+#include "Code/IStartupScreens.h"
+#include "Code/UI/Views/HubView.h"
+#include "Engine/Animation/Animator.h"
+#include "Engine/Animation/Tween.h"
+#include "Engine/Backend/FrameLoop.h"
+#include "Engine/Backend/Input.h"
+#include "Engine/Core/Scene.h"
+#include "Engine/Platform/Prefs.h"
+#include "Engine/Render/NullRenderContext.h"
+#include "Engine/Render/RenderSystem.h"
+#include "Engine/Routines/Coroutine.h"
+#include "Engine/Time/Time.h"
+#include "Tests/Support/EngineFixture.h"
+
+using namespace Velmora;
+using namespace Velmora::Engine;
+
+namespace {
+
+class Host : public Component {};
+
+// The player's own waits (privacy gate, landing screen) open nothing here.
+class StraightToHub : public GameStartupScreens {
+public:
+    ViewHandle OpenPrivacyGate(const PrivacyGateViewModel&) override { return {}; }
+    ViewHandle OpenLandingScreen() override { return {}; }
+};
+
+std::string DumpLog() {
+    std::string out;
+    for (const auto& e : Log::Captured()) out += e.text + "\n";
+    return out;
+}
+
+Engine::DateTime g_now;
+
+class IdleFrameTest : public Tests::EngineFixture {
+protected:
+    NullRenderContext m_surface{540, 960};
+
+    void SetUp() override {
+        EngineFixture::SetUp();
+        FrameLoop::ClearSystems();
+        Prefs::OpenInMemory();
+        Prefs::DeleteAll();
+        Data::DataSourceHandler::ResetForTests();
+        Data::LevelProvider::ResetForTests();
+        RenderSystem::Install();
+        AnimationSystem::Install();
+        RegisterGameScenes();
+        IStartupScreens::SetCurrent(std::make_unique<StraightToHub>());
+        ASSERT_TRUE(SceneManager::Load(GAME_SCENE));
+        ASSERT_TRUE(FramesUntil([] {
+            auto* hub = SceneManager::FindComponent<Velmora::UI::HubView>();
+            return hub && hub->Settled();
+        })) << DumpLog();
+        // Whatever the hub still animates after settling comes to rest.
+        Frames(180);
+    }
+    void TearDown() override {
+        Data::DataClock::SetSource(nullptr);
+        IStartupScreens::SetCurrent(nullptr);
+        EngineFixture::TearDown();
+        Data::DataSourceHandler::ResetForTests();
+        Data::LevelProvider::ResetForTests();
+    }
+    // Frames as the window runs them; returns how many were drawn.
+    int Frames(int n) {
+        int drawn = 0;
+        for (int i = 0; i < n; ++i) drawn += FrameLoop::RunFrame(1.0f / 60.0f, &m_surface, FrameLoop::FrameDraw::WhenChanged);
+        return drawn;
+    }
+    template <class F>
+    bool FramesUntil(F done, int max = 3000) {
+        for (int i = 0; i < max && !done(); ++i) Frames(1);
+        return done();
+    }
+};
+
+TEST_F(IdleFrameTest, AStillHubDrawsNothingWhileTimersRun) {
+    EXPECT_EQ(Frames(120), 0);
+
+    // A timed wait started on the still hub completes on time, and the screen stays undrawn.
+    bool waited = false;
+    auto* host = SceneObject::Create("host")->AddComponent<Host>();
+    host->StartCoroutine([](bool& flag) -> Coroutine {
+        co_await WaitSeconds{2.0f};
+        flag = true;
+    }(waited));
+    EXPECT_EQ(Frames(110), 0);
+    EXPECT_FALSE(waited);
+    EXPECT_EQ(Frames(20), 0);
+    EXPECT_TRUE(waited);
+}
+
+TEST_F(IdleFrameTest, ALifeRefillsOnTheStillHub) {
+    // The data sources' clock, replaced once the start-up has plugged in the game's own.
+    g_now = Engine::DateTime(2026, 3, 1, 12, 0, 0);
+    Data::DataClock::SetSource([] { return g_now; });
+    auto& lives = Data::DataSource::OfType<Data::LivesData>();
+    lives.SetLives(Data::LivesData::LIVES_MAX - 1);
+    lives.RegenerationPrevious = g_now;
+    Frames(60);
+    ASSERT_EQ(lives.Lives(), Data::LivesData::LIVES_MAX - 1);
+    g_now = g_now + lives.RegenDuration() + Engine::TimeSpan::FromSeconds(1);
+    EXPECT_TRUE(FramesUntil([&] { return lives.Lives() == Data::LivesData::LIVES_MAX; }, 60));
+}
+
+TEST_F(IdleFrameTest, ATweenAPressOrAWindowEventDrawsAgain) {
+    ASSERT_EQ(Frames(120), 0);
+
+    auto* hub = SceneManager::FindComponent<Velmora::UI::HubView>();
+    ASSERT_NE(hub, nullptr);
+    Transform& t = hub->GetTransform();
+    const Vector3 home = t.LocalPosition();
+    Tweens::Move(t, home + Vector3{0.5f, 0, 0}, 0.25f);
+    EXPECT_GE(Frames(15), 10);
+    Frames(30);
+    EXPECT_EQ(Frames(60), 0);
+
+    Input::QueuePointer(PointerPhase::Moved, {5, 5});
+    EXPECT_EQ(Frames(1), 1);
+    EXPECT_EQ(Frames(60), 0);
+
+    FrameLoop::RequestRedraw(); // what the window backend does on every window event
+    EXPECT_EQ(Frames(1), 1);
+    EXPECT_EQ(Frames(60), 0);
+}
+
+} // namespace

@@ -1,0 +1,110 @@
+#include <gtest/gtest.h>
+
+#include "Code/UI/Views/Temporary/TemporaryGameView.h"
+#include "Engine/Backend/Input.h"
+#include "Engine/UI/EventSystem.h"
+#include "Tests/Code/Game/GameMode/SessionFixture.h"
+#include "Tests/Code/UI/ViewTapping.h"
+
+namespace Velmora::Tests {
+namespace {
+
+using namespace Velmora::Game;
+
+// The level road driven through the real views and the real input path: the game HUD's buttons are tapped
+// and keys pressed as the platform would deliver them.
+class SessionLifetimeTest : public SessionFixture {
+protected:
+    void SetUp() override {
+        SessionFixture::SetUp();
+        Engine::Input::QueueFocus(true);
+        Step();
+    }
+    static int OpenPopups(const std::string& kind) {
+        int count = 0;
+        for (Popup* popup : Engine::SceneManager::FindComponents<Popup>(true))
+            if (popup->Owner().IsAlive() && popup->Kind() == kind) ++count;
+        return count;
+    }
+    void TapHud(const std::string& name) {
+        auto* view = Engine::SceneManager::FindComponent<UI::Temporary::TemporaryGameView>();
+        ASSERT_NE(view, nullptr);
+        Engine::SceneObject* control = FindByName(view->Owner(), name);
+        ASSERT_NE(control, nullptr);
+        TapControl(*control, [] { Step(); });
+    }
+    void PressKey(const char* key) {
+        Engine::Input::QueueKey(key, true);
+        Step();
+        Engine::Input::QueueKey(key, false);
+        Step();
+    }
+};
+
+// Pause tapped, then Space or Return: the key went to the selected pause button behind the popup and opened
+// a second one; leaving through the top popup unloaded the game mode while the one beneath stayed, and its
+// buttons called into the destroyed mode.
+TEST_F(SessionLifetimeTest, KeysUnderThePausePopupOpenNoSecondOneAndItsQuitLeavesNothingBehind) {
+    StartLevelFromHub();
+    ASSERT_TRUE(StepUntilIdle());
+    TapHud("Pause");
+    ASSERT_EQ(OpenPopups("Pause"), 1);
+    PressKey("Space");
+    PressKey("Return");
+    EXPECT_EQ(OpenPopups("Pause"), 1);
+    // A second open of the pause view itself shows the open one.
+    Game()->OnGameViewWantsPause();
+    EXPECT_EQ(OpenPopups("Pause"), 1);
+
+    ASSERT_TRUE(Find("Pause")->Press("Quit"));
+    ASSERT_TRUE(Find("QuitConfirmation")->Press("Yes"));
+    ASSERT_TRUE(StepUntilPopup("Hub"));
+    EXPECT_EQ(Game(), nullptr);
+    EXPECT_EQ(OpenPopups("Pause"), 0);
+}
+
+// What a view is handed by the game mode reaches the mode only while it lives: the pause panel's Win kept
+// after the level was left does nothing (it used to call into the freed mode).
+TEST_F(SessionLifetimeTest, ThePausePanelsActionsDoNothingOnceTheGameModeIsGone) {
+    StartLevelFromHub();
+    Game()->OnGameViewWantsPause();
+    std::vector<Popup::Action> actions = Find("Pause")->GetModel().Actions;
+    ASSERT_TRUE(Find("Pause")->Press("Quit"));
+    ASSERT_TRUE(Find("QuitConfirmation")->Press("Yes"));
+    ASSERT_TRUE(StepUntilPopup("Hub"));
+    ASSERT_EQ(Game(), nullptr);
+    const int completed = Data::ProgressionData::LevelNumber();
+    for (const Popup::Action& action : actions)
+        if (action.OnClick) action.OnClick();
+    Step(120);
+    EXPECT_EQ(Find("LevelComplete"), nullptr);
+    EXPECT_EQ(Find("QuitConfirmation"), nullptr);
+    EXPECT_EQ(Data::ProgressionData::LevelNumber(), completed);
+}
+
+// Two presses of the set-up's Play a few frames apart started two sessions and took two lives.
+TEST_F(SessionLifetimeTest, TwoQuickPressesOfPlayStartOneLevelAndTakeOneLife) {
+    int created = 0;
+    GameSessionHandler::OnSessionCreated.Add([&](GameMode&) { ++created; });
+    Game::ISessionViews::Current()->OpenHub(nullptr, nullptr);
+    ASSERT_TRUE(Find("Hub")->Press("Play"));
+    ASSERT_TRUE(Find("LevelSetup")->Press("Play"));
+    Step(3);
+    ASSERT_NE(Find("LevelSetup"), nullptr);
+    Find("LevelSetup")->Press("Play");
+    ASSERT_TRUE(StepUntil([] { return Game() && Game()->SessionReady(); }, 600));
+    Step(60);
+    EXPECT_EQ(created, 1);
+    EXPECT_EQ(Lives(), 4);
+    EXPECT_EQ(Engine::SceneManager::FindComponents<MainGameMode>(true).size(), 1u);
+    // Nor does a start while the level is being played.
+    DefaultTransitionHandler* handler = Engine::SceneManager::FindComponent<DefaultTransitionHandler>(true);
+    ASSERT_NE(handler, nullptr);
+    handler->TransitionToGame(Game()->GameContents);
+    Step(120);
+    EXPECT_EQ(created, 1);
+    EXPECT_EQ(Lives(), 4);
+}
+
+} // namespace
+} // namespace Velmora::Tests
