@@ -8,27 +8,21 @@
 #include <vector>
 
 #include "Engine/Platform/Prefs.h"
+#include "Tests/Support/HeadlessProgram.h"
 #include "Tests/Support/TempFolder.h"
 
 // What the real program sends to analytics and attribution, read from the files its stand-ins write into
 // the data folder.
 namespace {
 
+using Velmora::Testing::ReadAll;
+
 using Velmora::Engine::Prefs;
 using Velmora::Testing::TempFolder;
 
+// `log` names a file in the folder.
 int RunProgram(const TempFolder& folder, const std::string& options, const std::string& log) {
-    const std::string cmd = "cd " + folder.Path().string() + " && " + std::string(VELMORA_BINARY) +
-                            " --headless --offline --data-dir " + folder.File("data") + " " + options + " --log " +
-                            folder.File(log) + " > /dev/null 2>&1";
-    return std::system(cmd.c_str());
-}
-
-std::string ReadAll(const std::string& path) {
-    std::ifstream in(path);
-    std::stringstream s;
-    s << in.rdbuf();
-    return s.str();
+    return Velmora::Testing::RunHeadlessProgram(folder, options, folder.File(log));
 }
 
 std::vector<nlohmann::json> ReadLines(const std::string& path) {

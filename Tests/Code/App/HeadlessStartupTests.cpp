@@ -9,24 +9,14 @@
 #include <unistd.h>
 
 #include "Engine/Platform/Prefs.h"
+#include "Tests/Support/HeadlessProgram.h"
 #include "Tests/Support/TempFolder.h"
 
 namespace {
 
-// Runs the program headless in `folder` (its screenshots land there) on the folder's data.
-int RunProgram(const Velmora::Testing::TempFolder& folder, const std::string& options, const std::string& log) {
-    const std::string cmd = "cd " + folder.Path().string() + " && " + std::string(VELMORA_BINARY) +
-                            " --headless --offline --data-dir " + folder.File("data") + " " + options + " --log " +
-                            log + " > /dev/null 2>&1";
-    return std::system(cmd.c_str());
-}
+using Velmora::Testing::ReadAll;
+constexpr auto RunProgram = Velmora::Testing::RunHeadlessProgram;
 
-std::string ReadAll(const std::string& path) {
-    std::ifstream in(path);
-    std::stringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
 
 // The real program, headless, with a fresh data folder: the start-up reaches its end and starts the data
 // tick within 600 frames, in order, and does so offline without any probe. The player accepts the privacy

@@ -7,23 +7,14 @@
 
 #include "Engine/Platform/Prefs.h"
 #include "Engine/Render/Paint/Image.h"
+#include "Tests/Support/HeadlessProgram.h"
 #include "Tests/Support/TempFolder.h"
 
 namespace {
 
-int RunVelmora(const Velmora::Testing::TempFolder& folder, const std::string& options, const std::string& log) {
-    const std::string cmd = "cd " + folder.Path().string() + " && " + std::string(VELMORA_BINARY) +
-                            " --headless --offline --data-dir " + folder.File("data") + " " + options + " --log " +
-                            log + " > /dev/null 2>&1";
-    return std::system(cmd.c_str());
-}
+using Velmora::Testing::ReadAll;
+constexpr auto RunVelmora = Velmora::Testing::RunHeadlessProgram;
 
-std::string ReadAll(const std::string& path) {
-    std::ifstream in(path);
-    std::stringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
 
 // A first start, then a later one into level 1 (tools/screens/intro.script): the packaged collection is
 // found, the board introduction is chosen, and its box and hand are on screen over the dealt level.
