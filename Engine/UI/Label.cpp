@@ -323,6 +323,7 @@ void Label::Build() {
     m_layoutScale = scale;
     m_dirty = false;
     m_vertexDirty = true;
+    TextLaidOut.Raise();
 }
 
 int Label::VisibleCharacterCount() {

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "Engine/Core/Event.h"
 #include "Engine/UI/Graphic.h"
 #include "Engine/UI/ILayoutElement.h"
 #include "Engine/UI/RichText.h"
@@ -68,6 +69,9 @@ public:
     TextInfo& GetTextInfo() { EnsureLayout(); return m_info; }
     // Draws the (edited) vertex arrays of TextInfo from now on.
     void UpdateVertexData() { m_vertexDirty = true; }
+    // Raised after every layout, which replaces the vertex arrays: effects that edit the geometry apply
+    // their edits again here (before the label draws).
+    Event<> TextLaidOut;
     // The glyph atlas that the quads of meshInfo[materialIndex] sample (white, coverage in alpha); null when
     // out of range. Effects that draw over the text (shine) use it to follow the glyph shapes.
     FontAtlas* MaterialAtlas(int materialIndex) {

@@ -10,6 +10,9 @@
 #include "Code/App/GameStartupScreens.h"
 #include "Code/IStartupScreens.h"
 #include "Code/UI/Views/HubView.h"
+#include "Code/Data/BalanceData.h"
+#include "Code/UI/Animation/UIParticleStack.h"
+#include "Code/UI/Elements/CoinBalanceLabel.h"
 #include "Engine/Animation/Animator.h"
 #include "Engine/Animation/Tween.h"
 #include "Engine/Backend/FrameLoop.h"
@@ -134,6 +137,35 @@ TEST_F(IdleFrameTest, ATweenAPressOrAWindowEventDrawsAgain) {
 
     FrameLoop::RequestRedraw(); // what the window backend does on every window event
     EXPECT_EQ(Frames(1), 1);
+    EXPECT_EQ(Frames(60), 0);
+}
+
+// Reward particles count as motion: a coin burst into the hub's counter draws every frame of its flight,
+// and the hub is still again once the counter has taken the last coin.
+TEST_F(IdleFrameTest, ACoinBurstIntoTheStillHubDrawsEveryFrameOfItsFlight) {
+    EXPECT_EQ(Frames(60), 0);
+    auto* hub = SceneManager::FindComponent<Velmora::UI::HubView>();
+    auto* coins = hub->Owner().GetComponentInChildren<Velmora::UI::Elements::CoinBalanceLabel>();
+    ASSERT_NE(coins, nullptr);
+    const int before = coins->RenderedBalance();
+    {
+        Data::BalanceData::SilentDepositScope silent;
+        Data::BalanceData::DepositCoins("test", 50);
+    }
+    auto* stack = Velmora::UI::Animation::UIParticleStack::Create(Data::UIParticleType::Coin, hub->Owner(),
+                                                                  {270, 400, 0}, 10)
+                      ->EnableTrail()
+                      ->DistributeTotalValueAmongstParticles(50)
+                      ->Begin();
+    int frames = 0, drawn = 0;
+    while (!stack->Completed() && frames < 200) {
+        drawn += Frames(1);
+        ++frames;
+    }
+    ASSERT_TRUE(stack->Completed());
+    EXPECT_EQ(drawn, frames);
+    EXPECT_EQ(coins->RenderedBalance(), before + 50);
+    Frames(60); // the last pulse and the trails' tails end
     EXPECT_EQ(Frames(60), 0);
 }
 

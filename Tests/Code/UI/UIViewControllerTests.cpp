@@ -257,5 +257,35 @@ TEST_F(UIViewControllerTest, WidgetsNeedATemplateAndAViewThatAcceptsThem) {
     EXPECT_EQ(widget->ParentView(), host);
 }
 
+class ShinyBadgeWidget : public BadgeWidget {};
+
+// The first template that is a T serves it, a subclass included; a model set again is provided again; a
+// view that does not accept the widget gets nothing added.
+TEST_F(UIViewControllerTest, TheFirstTemplateThatIsATServesItAndAModelSetAgainIsProvidedAgain) {
+    Engine::Templates::Register<BadgeWidget>(std::function<BadgeWidget*(Engine::SceneObject&)>(
+        [](Engine::SceneObject& r) { return r.AddComponent<BadgeWidget>(); }));
+    Engine::Templates::Register<ShinyBadgeWidget>(std::function<ShinyBadgeWidget*(Engine::SceneObject&)>(
+        [](Engine::SceneObject& r) { return r.AddComponent<ShinyBadgeWidget>(); }));
+    Engine::Templates::Register<BadgeHost>(std::function<BadgeHost*(Engine::SceneObject&)>(&BuildPlain<BadgeHost>));
+    auto* controller = MakeController({VT::Of<PlainView>(), VT::Of<BadgeHost>()});
+    controller->SetWidgetTemplates({UIViewController::WidgetTemplate::Of<ShinyBadgeWidget>(),
+                                    UIViewController::WidgetTemplate::Of<BadgeWidget>()});
+    PlainView* plain = UIViewController::CreateView<PlainView>();
+    const size_t children = plain->Owner().Children().size();
+    EXPECT_EQ((UIViewController::CreateWidget<BadgeWidget, BadgeModel>(*plain, {1})), nullptr);
+    Step();
+    EXPECT_EQ(plain->Owner().Children().size(), children);
+
+    BadgeHost* host = UIViewController::CreateView<BadgeHost>();
+    BadgeWidget* widget = UIViewController::CreateWidget<BadgeWidget, BadgeModel>(*host, {2});
+    ASSERT_NE(widget, nullptr);
+    EXPECT_NE(dynamic_cast<ShinyBadgeWidget*>(widget), nullptr);
+    EXPECT_TRUE(widget->Owner().IsChildOf(&host->Owner()));
+    Calls().clear();
+    widget->SetWidgetModel({5});
+    EXPECT_EQ(Calls(), (std::vector<std::string>{"model:5"}));
+    EXPECT_EQ(widget->WidgetModel().Count, 5);
+}
+
 } // namespace
 } // namespace Velmora::Tests

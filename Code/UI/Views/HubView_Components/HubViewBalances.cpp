@@ -3,13 +3,11 @@
 #include <algorithm>
 #include <exception>
 
-#include "Code/Data/BalanceData.h"
 #include "Code/Data/DataSource.h"
 #include "Code/Data/LivesData.h"
 #include "Code/Data/StarsData.h"
 #include "Code/UI/Views/HubView_Components/Routines/HubViewStarDepositRoutine.h"
 #include "Engine/Log/Log.h"
-#include "Engine/Text/TextFormat.h"
 
 namespace Velmora::UI {
 
@@ -21,12 +19,10 @@ void HubViewBalances::Refresh() {
     if (m_Unavailable) return;
     try {
         const int lives = Data::DataSource::OfType<Data::LivesData>().Lives();
-        const int coins = Data::BalanceData::GetBalance(Data::BalanceType::Coins);
         // Saved stars still flying in after a win are not counted until they land.
         const int saved = Data::DataSource::OfType<Data::StarsData>().Stars();
         const int stars = std::max(0, saved - HubViewStarDepositRoutine::StarsInFlight());
         Write(m_LivesLabel.Get(), std::to_string(lives));
-        Write(m_CoinsLabel.Get(), Engine::TextFormat::FormatN0(coins));
         Write(m_StarsLabel.Get(), std::to_string(stars) + "/" + std::to_string(Data::StarsData::STAR_CHEST_CAPACITY));
     } catch (const std::exception& e) {
         // Without player data the bar stays as built; said once.

@@ -7,12 +7,11 @@
 
 namespace Velmora::UI {
 
-// The hub's top bar: the player's lives, coins and stars as they stand, read from the player data every
-// frame (the labels that count up as rewards land replace these with the payout animator).
+// The hub's top bar: the player's lives and stars as they stand, read from the player data every frame.
+// Coins and restoration tokens are balance labels of their own.
 class HubViewBalances : public Engine::Component {
 public:
     Engine::Handle<Engine::UI::Label> m_LivesLabel;
-    Engine::Handle<Engine::UI::Label> m_CoinsLabel;
     Engine::Handle<Engine::UI::Label> m_StarsLabel;
 
     void Refresh();

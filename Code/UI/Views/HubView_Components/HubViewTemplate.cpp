@@ -2,6 +2,8 @@
 // the big play button below it. The sides and the band under the top bar stay free for the star chest, the
 // hourly reward, the promotion shelf and the campaign buttons.
 #include "Code/Graphics/Palette.h"
+#include "Code/Graphics/UIParticleIcons.h"
+#include "Code/UI/Elements/CoinBalanceLabel.h"
 #include "Code/UI/Helpers/ViewKit.h"
 #include "Code/UI/Views/HubView.h"
 #include "Code/UI/Views/HubView_Components/HubViewAnimator.h"
@@ -53,19 +55,31 @@ HubViewPlayButtonPrefixedState* StateLook(const char* name, RectTransform* paren
     return state;
 }
 
-// One rounded chip of the top bar: an icon and a bold figure.
-Label* Chip(const char* name, RectTransform* bar, float x, IconKind icon, Color iconColor) {
-    auto* chip = ViewKit::Box(name, bar, {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {x, 0}, {316, 112});
+// One rounded chip of the top bar, `width` wide: an icon and a bold figure.
+Label* Chip(const char* name, RectTransform* bar, float x, float width, std::shared_ptr<UiSprite> icon) {
+    auto* chip = ViewKit::Box(name, bar, {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {x, 0}, {width, 112});
     ViewKit::Panel(chip, Color{0.02f, 0.14f, 0.16f, 0.62f}, 56, false)->SetRaycastTarget(false);
-    auto* iconRt = ViewKit::Box("Icon", chip, {0, 0.5f}, {0, 0.5f}, {0.5f, 0.5f}, {54, 0}, {88, 88});
+    auto* iconRt = ViewKit::Box("Icon", chip, {0, 0.5f}, {0, 0.5f}, {0.5f, 0.5f}, {50, 0}, {84, 84});
     auto* image = iconRt->Owner().AddComponent<Engine::UI::Image>();
-    image->SetSprite(UiShapes::Icon(icon, 88, iconColor));
+    image->SetSprite(std::move(icon));
+    image->SetPreserveAspect(true);
     image->SetRaycastTarget(false);
-    auto* textRt = ViewKit::Box("Value", chip, {0, 0}, {1, 1}, {0.5f, 0.5f}, {50, 0}, {-124, 0});
+    auto* textRt = ViewKit::Box("Value", chip, {0, 0}, {1, 1}, {0.5f, 0.5f}, {44, 0}, {-112, 0});
     Label* label = ViewKit::Text(textRt, "0", 50, Palette::ACCENT_CREAM, TextAnchor::MiddleCenter, true);
     label->SetWordWrapping(false);
     label->SetAutoSize(true);
     label->SetFontSizeRange(30, 50);
+    return label;
+}
+
+// A balance chip: the label counts the balance and is the landing point of its particles (the icon).
+template <class T>
+T* BalanceChip(const char* name, RectTransform* bar, float x, float width, std::shared_ptr<UiSprite> icon) {
+    Label* value = Chip(name, bar, x, width, std::move(icon));
+    SceneObject& chip = *value->Owner().Parent();
+    auto* label = chip.AddComponent<T>();
+    label->m_LabelBalance = value;
+    label->m_ParticleTarget = chip.FindChild("Icon")->GetComponent<RectTransform>();
     return label;
 }
 
@@ -100,12 +114,27 @@ HubView* HubView::BuildTemplate(SceneObject& root) {
     ViewKit::Backdrop(rt);
     auto* view = root.AddComponent<HubView>();
 
-    // Top bar: lives, coins, stars.
+    // Top bar: lives, coins, restoration tokens, stars. The coin and token counters are balance labels
+    // (they count up as reward particles land); a tap on the coins opens the shop.
     auto* bar = ViewKit::Box("TopBar", rt, {0, 1}, {1, 1}, {0.5f, 1}, {0, -48}, {0, 130});
     auto* balances = bar->Owner().AddComponent<HubViewBalances>();
-    balances->m_LivesLabel = Chip("Lives", bar, -356, IconKind::Heart, Palette::GLYPH_RED);
-    balances->m_CoinsLabel = Chip("Coins", bar, 0, IconKind::Coin, Palette::ACCENT_GOLD);
-    balances->m_StarsLabel = Chip("Stars", bar, 356, IconKind::Star, Palette::ACCENT_GOLD);
+    // The coins get the widest chip: their figure is the longest.
+    balances->m_LivesLabel = Chip("Lives", bar, -417, 200, UiShapes::Icon(IconKind::Heart, 84, Palette::GLYPH_RED));
+    auto* coins = BalanceChip<Elements::CoinBalanceLabel>("Coins", bar, -137, 300,
+                                                          Graphics::UIParticleIcons::Sprite("particle.Coin"));
+    auto* coinsRt = coins->Owner().GetComponent<RectTransform>();
+    auto* coinsButton = coins->Owner().AddComponent<Button>();
+    coinsButton->SetTargetGraphic(coins->Owner().GetComponent<Engine::UI::Image>());
+    coins->Owner().GetComponent<Engine::UI::Image>()->SetRaycastTarget(true);
+    ViewKit::OnClick(coinsButton, static_cast<Elements::BalanceLabel*>(coins), &Elements::BalanceLabel::UIEvent_OnPressed);
+    auto* plusRt = ViewKit::Box("Plus", coinsRt, {1, 0.5f}, {1, 0.5f}, {0.5f, 0.5f}, {-6, -34}, {44, 44});
+    auto* plus = plusRt->Owner().AddComponent<Engine::UI::Image>();
+    plus->SetSprite(Graphics::UIParticleIcons::Emblem(Palette::BUTTON_GREEN, IconKind::Plus));
+    plus->SetRaycastTarget(false);
+    coins->m_ImagePlus = &plusRt->Owner();
+    BalanceChip<Elements::RestorationTokenBalanceLabel>("Tokens", bar, 143, 200,
+                                                        Graphics::UIParticleIcons::Sprite("particle.RestorationToken"));
+    balances->m_StarsLabel = Chip("Stars", bar, 395, 244, UiShapes::Icon(IconKind::Star, 84, Palette::ACCENT_GOLD));
 
     // The table: a fan of cards above the play button.
     ViewKit::CardFan(rt, {0, 180}, 0.95f);
