@@ -17,7 +17,7 @@ if ! command -v "$CXX" >/dev/null 2>&1; then
     exit 2
 fi
 
-FLAGS="-std=c++20 -g -O1 -fno-omit-frame-pointer -fsanitize=fuzzer-no-link,address,undefined -I$ROOT"
+FLAGS="-std=c++20 -g -O1 -fno-omit-frame-pointer -fsanitize=fuzzer-no-link,address,undefined -fno-sanitize=function -I$ROOT"
 SOURCES="Engine/Log/Log.cpp Engine/Time/DateTime.cpp Engine/Time/TimeSpan.cpp \
 Engine/Text/TextFormat.cpp Engine/Text/Guid.cpp Engine/Text/TimeFormatter.cpp \
 Engine/Assets/BoundedJson.cpp Engine/Assets/AssetRoot.cpp Engine/Platform/Files.cpp Engine/Platform/Paths.cpp \
