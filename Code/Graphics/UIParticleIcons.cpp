@@ -27,7 +27,9 @@ std::shared_ptr<UiSprite> UIParticleIcons::Emblem(Color disc, IconKind emblem) {
         const int size = UIParticleIcons::SIZE;
         std::vector<std::uint8_t> base = UiShapes::Icon(IconKind::Circle, size, disc)->Pixels();
         const int inner = size * 3 / 5;
-        const std::vector<std::uint8_t>& top = UiShapes::Icon(emblem, inner, Palette::ACCENT_CREAM)->Pixels();
+        // The emblem's sprite is held while its pixels are read: they belong to it.
+        const std::shared_ptr<UiSprite> emblemSprite = UiShapes::Icon(emblem, inner, Palette::ACCENT_CREAM);
+        const std::vector<std::uint8_t>& top = emblemSprite->Pixels();
         const int offset = (size - inner) / 2;
         for (int y = 0; y < inner; ++y)
             for (int x = 0; x < inner; ++x) {
