@@ -23,6 +23,7 @@ Engine/Text/TextFormat.cpp Engine/Text/Guid.cpp Engine/Text/TimeFormatter.cpp \
 Engine/Assets/BoundedJson.cpp Engine/Assets/AssetRoot.cpp Engine/Platform/Files.cpp Engine/Platform/Paths.cpp \
 $(cd "$ROOT" && ls Code/Serialization/*.cpp Code/Config/*.cpp) \
 Code/Data/Level/LevelDatabaseSerializer.cpp Code/Data/Level/LevelDataObject.cpp Code/Data/Level/LevelDatabase.cpp \
+Code/Data/Level/LevelReader.cpp Code/Data/Level/CardListReader.cpp Code/Data/Level/StarThresholdReader.cpp Code/Data/Level/LevelReadLog.cpp \
 $(cd "$ROOT" && ls Code/Data/Card/*.cpp)"
 
 # The library code is compiled once and linked into every target, FUZZ_JOBS (default: every core) at a time.
