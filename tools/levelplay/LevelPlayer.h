@@ -21,6 +21,7 @@
 
 #include "Code/Audio/SFXCue.h"
 #include "Code/Data/Level/LevelDataObject.h"
+#include "tools/levelplay/RecordCover.h"
 #include "Code/Game/Card/Behaviour/CardClearBehaviour.h"
 #include "Code/Game/Card/Kinds/KeyCard.h"
 #include "Code/Game/Card/Kinds/LockCard.h"
@@ -211,28 +212,7 @@ private:
         m_Covers.assign(records.size(), 0);
         for (std::size_t i = 0; i < records.size() && i < 64; ++i)
             for (std::size_t j = i + 1; j < records.size() && j < 64; ++j)
-                if (records[i] && records[j] && Hides(*records[j], *records[i])) m_Covers[i] |= 1ull << j;
-    }
-
-    static bool Hides(const Data::Card::CardModel& upper, const Data::Card::CardModel& lower) {
-        const auto rotate = [](float angle, float x, float y) {
-            const float r = angle * 3.14159265f / 180.0f;
-            return Engine::Vector2{x * std::cos(r) - y * std::sin(r), x * std::sin(r) + y * std::cos(r)};
-        };
-        const Engine::Vector2 p = lower.Position();
-        const Engine::Vector2 c[4] = {p + rotate(lower.Angle(), 0.5f, 0.775f), p + rotate(lower.Angle(), -0.5f, 0.775f),
-                                      p + rotate(lower.Angle(), 0.5f, -0.775f), p + rotate(lower.Angle(), -0.5f, -0.775f)};
-        const int edges[4][2] = {{0, 1}, {1, 3}, {3, 2}, {2, 0}};
-        std::vector<Engine::Vector2> samples;
-        for (const auto& e : edges)
-            for (float t : {0.0f, 0.25f, 0.5f, 0.75f}) samples.push_back(c[e[0]] + (c[e[1]] - c[e[0]]) * t);
-        samples.push_back(p);
-        for (auto point : samples) {
-            point = point + (p - point) * 0.075f;
-            const Engine::Vector2 local = rotate(-upper.Angle(), point.x - upper.Position().x, point.y - upper.Position().y);
-            if (std::abs(local.x) <= 0.5f && std::abs(local.y) <= 0.775f) return true;
-        }
-        return false;
+                if (records[i] && records[j] && RecordHides(*records[j], *records[i])) m_Covers[i] |= 1ull << j;
     }
 
     void Play(const Move& move) {

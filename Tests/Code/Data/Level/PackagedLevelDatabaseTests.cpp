@@ -11,6 +11,7 @@
 #include "Code/Data/Card/KeyCardModel.h"
 #include "Code/Data/Card/LockCardModel.h"
 #include "Code/Data/Card/RankCardModel.h"
+#include "tools/levelplay/RecordCover.h"
 
 using namespace Velmora;
 using namespace Velmora::Data;
@@ -107,28 +108,7 @@ TEST(PackagedDatabase, MainLevelsIntroduceEveryKindAndBehaviourOneAtATime) {
     EXPECT_GT(size(db->Count() - 10), 2 * size(0));
 }
 
-// Covered as the table decides it: another card stacked later hides one of the 17 sample points
-// (four per edge and the centre, pulled 7.5 % toward the centre).
-bool Hides(const CardModel& upper, const CardModel& lower) {
-    const auto rotate = [](float angle, float x, float y) {
-        const float r = angle * 3.14159265f / 180.0f;
-        return Engine::Vector2{x * std::cos(r) - y * std::sin(r), x * std::sin(r) + y * std::cos(r)};
-    };
-    const Engine::Vector2 p = lower.Position();
-    const Engine::Vector2 c[4] = {p + rotate(lower.Angle(), 0.5f, 0.775f), p + rotate(lower.Angle(), -0.5f, 0.775f),
-                                  p + rotate(lower.Angle(), 0.5f, -0.775f), p + rotate(lower.Angle(), -0.5f, -0.775f)};
-    std::vector<Engine::Vector2> samples;
-    const int edges[4][2] = {{0, 1}, {1, 3}, {3, 2}, {2, 0}};
-    for (const auto& e : edges)
-        for (float t : {0.0f, 0.25f, 0.5f, 0.75f}) samples.push_back(c[e[0]] + (c[e[1]] - c[e[0]]) * t);
-    samples.push_back(p);
-    for (auto s : samples) {
-        s = s + (p - s) * 0.075f;
-        const Engine::Vector2 local = rotate(-upper.Angle(), s.x - upper.Position().x, s.y - upper.Position().y);
-        if (std::abs(local.x) <= 0.5f && std::abs(local.y) <= 0.775f) return true;
-    }
-    return false;
-}
+using Tools::RecordHides;
 
 bool Clearable(const LevelDataObject& level) {
     const auto& board = level.BoardCards();
@@ -137,7 +117,7 @@ bool Clearable(const LevelDataObject& level) {
     std::vector<std::uint64_t> coveredBy(n, 0);
     for (std::size_t i = 0; i < n; ++i)
         for (std::size_t j = i + 1; j < n; ++j)
-            if (Hides(*board[j], *board[i])) coveredBy[i] |= 1ull << j;
+            if (RecordHides(*board[j], *board[i])) coveredBy[i] |= 1ull << j;
     std::set<std::tuple<std::uint64_t, std::size_t, int>> seen;
     // top: board index, or -1 - rack index.
     std::function<bool(std::uint64_t, std::size_t, int)> search = [&](std::uint64_t removed, std::size_t drawn, int top) {
