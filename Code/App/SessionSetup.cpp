@@ -7,6 +7,10 @@
 #include "Code/Game/GameMode/Table/PileTableDriver.h"
 #include "Code/Game/GameMode/Transitions/DefaultTransitionHandler.h"
 #include "Code/Game/Streak/StreakCounter.h"
+#include "Code/Game/Streak/StreakCycler.h"
+#include "Code/App/ViewsSetup.h"
+#include "Code/UI/Views/GameView.h"
+#include "Code/UI/Views/GameView_Components/StreakMeterPopup.h"
 #include "Code/UI/Views/Temporary/TemporaryLevelSetupScreen.h"
 #include "Code/UI/Views/Temporary/TemporarySessionViews.h"
 #include "Engine/Core/Scene.h"
@@ -23,9 +27,12 @@ void RegisterSessionServices() {
         auto* game = root.AddComponent<Game::MainGameMode>();
         Engine::SceneObject::Create("ScoreCounter", &root)->AddComponent<Game::ScoreCounter>();
         Engine::SceneObject::Create("StreakCounter", &root)->AddComponent<Game::Streak::StreakCounter>();
+        Engine::SceneObject::Create("StreakCycler", &root)->AddComponent<Game::Streak::StreakCycler>();
         Engine::SceneObject::Create("Table", &root)->AddComponent<Game::PileTableDriver>();
         return game;
     });
+    RegisterViewTemplate<UI::GameView>(&UI::GameView::BuildTemplate);
+    RegisterViewTemplate<UI::Elements::StreakMeterPopup>(&UI::Elements::StreakMeterPopup::BuildTemplate);
     if (!Game::ISessionViews::Current())
         Game::ISessionViews::SetCurrent(std::make_unique<UI::Temporary::TemporarySessionViews>());
 
