@@ -187,7 +187,10 @@ void GameMode::WireTableEvents() {
     m_Table->OnBoardWithdrawn.AddKeyed(this, [this](CardEntity* card) { OnBoardWithdrawn(card); });
     m_Table->OnBoardDeposited.AddKeyed(this, [this](CardEntity* card) { OnBoardDeposited(card); });
     m_Table->OnClearedWithdrawn.AddKeyed(this, [this](CardEntity* card) { OnClearedWithdrawn(card); });
-    m_Table->OnClearedDeposited.AddKeyed(this, [this](CardEntity* card) { OnClearedDeposited(card); });
+    m_Table->OnClearedDeposited.AddKeyed(this, [this](CardEntity* card) {
+        OnClearedDeposited(card);
+        ConsiderWildcardAttention();
+    });
 }
 
 void GameMode::OnSessionReady() {
@@ -231,6 +234,15 @@ void GameMode::OnCardCleared(const Streak::StreakStepCard& card, const TableClea
 
 void GameMode::OnRackWithdraw(bool breakStreak) {
     if (breakStreak) m_StreakCounter->Reset();
+    if (IGameScreen* screen = GameScreen()) screen->CancelWildcardAttention();
+}
+
+void GameMode::ConsiderWildcardAttention() {
+    IGameScreen* screen = GameScreen();
+    if (!screen || m_StreakCounter->StreakTarget() != m_StreakCounter->StreakLocal() + 1) return;
+    if (ISessionViews* views = ISessionViews::Current(); views && views->OutOfCardsOpen()) return;
+    if (m_Table->BoardClearable() || m_Table->TopIsWildCard() || !screen->WildcardButtonActive()) return;
+    screen->BeginWildcardAttention();
 }
 
 void GameMode::OnRackCollectionEmptied() {

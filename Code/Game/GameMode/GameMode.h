@@ -141,6 +141,9 @@ private:
     void WireTableEvents();
     void OnCardCleared(const Streak::StreakStepCard& card, const TableClearOptions& options);
     void OnRackWithdraw(bool breakStreak);
+    // A card has landed on the pile: one clear short of the streak's target, with nothing on the board to
+    // play and no wild card on top, the wild-card button draws the eye.
+    void ConsiderWildcardAttention();
 
     std::unique_ptr<Events::GameEventHandler> m_EventHandler;
     std::vector<Engine::Handle<GameSessionPreSettlementRoutine>> m_SettlementRoutines;

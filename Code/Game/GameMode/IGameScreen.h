@@ -27,6 +27,8 @@ public:
     virtual void CancelWildcardAttention() = 0;
     // Fades the whole screen out (a lost level).
     virtual void FadeOutScreen(float duration) = 0;
+    // Neither owned nor affordable: the shop (nothing while there is no shop to open).
+    virtual void OpenShop() = 0;
 };
 
 } // namespace Velmora::Game

@@ -12,6 +12,7 @@
 #include "Code/Routine/WaitForDurationWithCallback.h"
 #include "Code/UI/Elements/ConsumableRenderers/UndoConsumableRenderer.h"
 #include "Code/UI/Elements/ConsumableRenderers/WildcardConsumableRenderer.h"
+#include "Code/UI/Helpers/CommonViewBuilder.h"
 #include "Code/UI/Helpers/RectTransformExtensions.h"
 #include "Code/UI/UIViewController.h"
 #include "Code/UI/Views/GameView_Components/GameViewAnimator.h"
@@ -203,6 +204,8 @@ void GameView::BeginWildcardAttention() {
 void GameView::CancelWildcardAttention() {
     if (auto* wild = m_WildCardConsumableRenderer.Get()) wild->CancelUserAttractionRoutine();
 }
+
+void GameView::OpenShop() { CommonViewBuilder::CreateShop(); }
 
 void GameView::FadeOutScreen(float duration) {
     if (auto* animator = Animator()) animator->FadeOut(duration, {});

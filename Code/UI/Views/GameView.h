@@ -76,6 +76,7 @@ public:
     void BeginWildcardAttention() override;
     void CancelWildcardAttention() override;
     void FadeOutScreen(float duration) override;
+    void OpenShop() override;
     void OnViewUnloaded() override;
 
 protected:
