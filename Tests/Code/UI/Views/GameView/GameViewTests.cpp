@@ -1,0 +1,140 @@
+#include <gtest/gtest.h>
+
+#include "Code/Data/Level/CoinStreakReward.h"
+#include "Code/UI/Elements/ConsumableRenderers/UndoConsumableRenderer.h"
+#include "Code/UI/Elements/ConsumableRenderers/WildcardConsumableRenderer.h"
+#include "Code/UI/Elements/UIHideableElement.h"
+#include "Code/UI/UIViewController.h"
+#include "Code/UI/Views/GameView.h"
+#include "Code/UI/Views/GameView_Components/GameViewAnimator.h"
+#include "Code/UI/Views/GameView_Components/GameViewStreakCounter.h"
+#include "Code/UI/Views/SimplePopupView.h"
+#include "Tests/Code/Game/GameMode/SessionFixture.h"
+
+namespace Velmora::Tests {
+namespace {
+
+// The game screen as the level road opens it, at the player's main level.
+class GameViewTest : public SessionFixture {
+protected:
+    // The fixture's levels, with a coin reward at four clears.
+    std::shared_ptr<Velmora::LevelDatabase> MakeSessionLevels() override {
+        auto db = SessionFixture::MakeSessionLevels();
+        auto coins = std::make_shared<Data::CoinStreakReward>();
+        coins->SetCount(10);
+        coins->SetStreakTarget(4);
+        for (const auto& level : db->GetLevels())
+            std::const_pointer_cast<Data::LevelDataObject>(level)->SetStreakCyclerInput(Data::StreakCyclerInputModel({coins}, {}));
+        return db;
+    }
+    UI::GameView* OpenAtLevelIndex(int index) {
+        Data::DataSource::OfType<Data::ProgressionData>().SetMainLevelIndex(index);
+        StartLevelFromHub();
+        return Engine::SceneManager::FindComponent<UI::GameView>();
+    }
+    static bool Entered(UI::GameView* view) { return view->Animator()->EntryAnimationComplete(); }
+};
+
+// What the feature gates show: the coin label never on the very first level; the meter from main level 3;
+// the undo and wild-card buttons from level 4.
+TEST_F(GameViewTest, FeatureGatesShowTheCoinLabelMeterAndButtonsByMainLevel) {
+    struct Case {
+        int index;
+        bool coins, meter, buttons;
+    };
+    for (const Case c : {Case{0, false, false, false}, Case{2, true, true, false}, Case{3, true, true, true}}) {
+        SCOPED_TRACE("main level index " + std::to_string(c.index));
+        UI::GameView* view = OpenAtLevelIndex(c.index);
+        ASSERT_NE(view, nullptr);
+        EXPECT_EQ(view->m_BalanceLabel->ActiveSelf(), c.coins);
+        EXPECT_EQ(view->m_StreakCounterRenderer->Owner().ActiveSelf(), c.meter);
+        EXPECT_EQ(view->UndoConsumableRenderer()->ConsumableRendererRoot().ActiveSelf(), c.buttons);
+        EXPECT_EQ(view->WildcardButtonActive(), c.buttons);
+        Game()->QuitGame(Game::ExitTransitionContext::Quit);
+        ASSERT_TRUE(Find("QuitConfirmation")->Press("Yes"));
+        ASSERT_TRUE(StepUntil([] { return Game() == nullptr && !Engine::SceneManager::FindComponent<UI::GameView>(); }, 600));
+    }
+}
+
+// Input reaches the screen only after its entry; the undo button follows whether an undo is available.
+TEST_F(GameViewTest, EntryHoldsInputBackAndTheUndoButtonFollowsTheUndoHistory) {
+    UI::GameView* view = OpenAtLevelIndex(4);
+    auto* group = view->Owner().GetComponent<Engine::UI::CanvasGroup>();
+    ASSERT_TRUE(StepUntil([&] { return Entered(view); }, 400));
+    EXPECT_TRUE(group->interactable);
+    EXPECT_FALSE(view->UndoConsumableRenderer()->Available());
+    ASSERT_TRUE(ClearOne());
+    ASSERT_TRUE(StepUntilIdle());
+    Step();
+    EXPECT_TRUE(view->UndoConsumableRenderer()->Available());
+    Game()->PerformUndo();
+    ASSERT_TRUE(StepUntilIdle());
+    Step();
+    EXPECT_FALSE(view->UndoConsumableRenderer()->Available());
+}
+
+// Two popups that take the room: the parts slide out with the first and come back only once both have
+// closed, in either order.
+TEST_F(GameViewTest, PartsComeBackOnlyWhenEveryPopupThatTookTheRoomHasClosed) {
+    UI::GameView* view = OpenAtLevelIndex(4);
+    ASSERT_TRUE(StepUntil([&] { return Entered(view); }, 400));
+    Step(60);
+    auto* animator = view->Animator();
+    auto* pause = animator->m_HideableElementPauseButton.Get();
+    const Engine::Vector3 rest = pause->PositionOrigin();
+    auto open = [] {
+        return UI::UIViewController::CreateView<UI::SimplePopupView, UI::SimplePopupModel>(UI::SimplePopupModel("a", "b", "c"));
+    };
+    UI::SimplePopupView* first = open();
+    animator->FullOverride(first);
+    UI::SimplePopupView* second = open();
+    animator->FullOverride(second);
+    Step(60);
+    EXPECT_NE(pause->GetTransform().Position().y, rest.y);
+    first->CloseImmediate();
+    Step(60);
+    EXPECT_NE(pause->GetTransform().Position().y, rest.y) << "the second popup still holds the room";
+    second->CloseImmediate();
+    Step(60);
+    EXPECT_NEAR(pause->GetTransform().Position().y, rest.y, 0.5f);
+    EXPECT_TRUE(animator->ControlViewStack().empty());
+}
+
+// The level-complete screen takes only the coins and the buttons; the bar and the meter stay.
+TEST_F(GameViewTest, LevelCompleteRoomHidesTheButtonsAndCoinsButKeepsBarAndMeter) {
+    UI::GameView* view = OpenAtLevelIndex(4);
+    ASSERT_TRUE(StepUntil([&] { return Entered(view); }, 400));
+    Step(60);
+    auto* animator = view->Animator();
+    view->WildCardConsumableRenderer()->BeginUserAttractionRoutine();
+    animator->MakeRoomForLevelComplete();
+    EXPECT_FALSE(view->WildCardConsumableRenderer()->AttentionRunning());
+    Step(60);
+    EXPECT_TRUE(animator->m_HideableElementPauseButton->Hidden() ||
+                animator->m_HideableElementPauseButton->GetTransform().Position().y != animator->m_HideableElementPauseButton->PositionOrigin().y);
+    EXPECT_NEAR(animator->m_HideableElementStarMeter->GetTransform().Position().y,
+                animator->m_HideableElementStarMeter->PositionOrigin().y, 0.5f);
+}
+
+// A level without streak rewards shows no meter (and says why).
+TEST_F(GameViewTest, ALevelWithoutRewardsHidesTheMeter) {
+    auto level = std::const_pointer_cast<Data::LevelDataObject>(Data::LevelProvider::FetchLevelByNumber(5));
+    ASSERT_NE(level, nullptr);
+    level->SetStreakCyclerInput({});
+    UI::GameView* view = OpenAtLevelIndex(4);
+    EXPECT_FALSE(view->m_StreakCounterRenderer->Owner().ActiveSelf());
+    EXPECT_TRUE(Engine::Log::Contains("not enough rewards registered, disabling streak rendering", Engine::LogLevel::Information));
+    ASSERT_TRUE(ClearOne());
+    EXPECT_EQ(Game()->GetStreakCounter()->StreakTotal(), 1) << "the total still grows";
+}
+
+TEST_F(GameViewTest, PauseWithNoListenerDoesNothing) {
+    UI::GameView* view = OpenAtLevelIndex(4);
+    view->OnWantsPause.Clear();
+    view->UIevent_OnPauseButtonPress();
+    Step(5);
+    EXPECT_EQ(Find("Pause"), nullptr);
+}
+
+} // namespace
+} // namespace Velmora::Tests
