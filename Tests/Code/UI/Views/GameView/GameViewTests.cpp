@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "Code/Data/Level/CoinStreakReward.h"
+#include "Engine/Animation/Animator.h"
 #include "Code/UI/Elements/ConsumableRenderers/UndoConsumableRenderer.h"
 #include "Code/UI/Elements/ConsumableRenderers/WildcardConsumableRenderer.h"
 #include "Code/UI/Elements/UIHideableElement.h"
@@ -8,6 +9,7 @@
 #include "Code/UI/Views/GameView.h"
 #include "Code/UI/Views/GameView_Components/GameViewAnimator.h"
 #include "Code/UI/Views/GameView_Components/GameViewStreakCounter.h"
+#include "Code/UI/Views/GameView_Components/GameViewStreakCounterEntry.h"
 #include "Code/UI/Views/SimplePopupView.h"
 #include "Tests/Code/Game/GameMode/SessionFixture.h"
 
@@ -17,6 +19,10 @@ namespace {
 // The game screen as the level road opens it, at the player's main level.
 class GameViewTest : public SessionFixture {
 protected:
+    void SetUp() override {
+        SessionFixture::SetUp();
+        Engine::AnimationSystem::Install(); // as the application does: the badge's and steps' animators play
+    }
     // The fixture's levels, with a coin reward at four clears.
     std::shared_ptr<Velmora::LevelDatabase> MakeSessionLevels() override {
         auto db = SessionFixture::MakeSessionLevels();
@@ -126,6 +132,35 @@ TEST_F(GameViewTest, ALevelWithoutRewardsHidesTheMeter) {
     EXPECT_TRUE(Engine::Log::Contains("not enough rewards registered, disabling streak rendering", Engine::LogLevel::Information));
     ASSERT_TRUE(ClearOne());
     EXPECT_EQ(Game()->GetStreakCounter()->StreakTotal(), 1) << "the total still grows";
+}
+
+// The meter: one entry per step, sized to them; cleared steps take their card's colour, the badge shows
+// while every step shares one, and a draw from the rack clears the meter.
+TEST_F(GameViewTest, TheMeterColoursItsStepsShowsTheDoubleAndClearsOnABreak) {
+    UI::GameView* view = OpenAtLevelIndex(4);
+    auto* meter = view->m_StreakCounterRenderer.Get();
+    ASSERT_EQ(meter->Entries().size(), 4u);
+    auto* layout = meter->m_EntryLayout->Owner().GetComponent<Engine::UI::RectTransform>();
+    EXPECT_FLOAT_EQ(layout->SizeDelta().x, 46 * 4 + 10 * 4 + 44);
+    EXPECT_FLOAT_EQ(meter->m_InfoButton->SizeDelta().x, 46 * 4 + 10 * 4 + 44 + 90);
+    EXPECT_THROW(meter->FetchEntryPosition(4), std::out_of_range);
+    ASSERT_TRUE(ClearOne());
+    ASSERT_TRUE(ClearOne());
+    EXPECT_EQ(meter->Entries()[0]->Color(), Game::SuitColor::Red);
+    EXPECT_EQ(meter->Entries()[1]->Color(), Game::SuitColor::Red);
+    EXPECT_EQ(meter->Entries()[2]->Color(), Game::SuitColor::None);
+    EXPECT_TRUE(Game()->GetStreakCounter()->DoublePayout());
+    EXPECT_EQ(Game()->GetStreakCounter()->OnStreakDoubleEnabled.Count(), 1u);
+    EXPECT_TRUE(meter->m_DoublePayoutAnimator->Owner().ActiveInHierarchy());
+    Step(30);
+    auto* badge = meter->m_DoublePayoutAnimator.Get();
+    EXPECT_GT(badge->GetTransform().LocalScale().x, 0.9f) << "two reds: double payout";
+    ASSERT_TRUE(StepUntilIdle());
+    ASSERT_TRUE(TapRack());
+    ASSERT_TRUE(StepUntilIdle());
+    Step(30);
+    for (const auto& entry : meter->Entries()) EXPECT_EQ(entry->Color(), Game::SuitColor::None);
+    EXPECT_LT(badge->GetTransform().LocalScale().x, 0.1f);
 }
 
 TEST_F(GameViewTest, PauseWithNoListenerDoesNothing) {
