@@ -93,8 +93,11 @@ TEST_F(GameViewTest, PartsComeBackOnlyWhenEveryPopupThatTookTheRoomHasClosed) {
     };
     UI::SimplePopupView* first = open();
     animator->FullOverride(first);
+    // The second asks by its type, as screens built above the game screen do once they list it.
+    UI::GameViewAnimator::ListOverrideSource<UI::SimplePopupView>(UI::GameViewAnimator::Room::Full);
     UI::SimplePopupView* second = open();
-    animator->FullOverride(second);
+    view->AttemptViewSpaceOverride<UI::SimplePopupView>(second);
+    EXPECT_EQ(animator->ControlViewStack().size(), 2u);
     Step(60);
     EXPECT_NE(pause->GetTransform().Position().y, rest.y);
     first->CloseImmediate();
