@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "Code/Data/Consumables/ConsumableHandler.h"
 #include "Code/Data/Level/CoinStreakReward.h"
 #include "Engine/Animation/Animator.h"
 #include "Code/UI/Elements/ConsumableRenderers/UndoConsumableRenderer.h"
@@ -164,6 +165,28 @@ TEST_F(GameViewTest, TheMeterColoursItsStepsShowsTheDoubleAndClearsOnABreak) {
     Step(30);
     for (const auto& entry : meter->Entries()) EXPECT_EQ(entry->Color(), Game::SuitColor::None);
     EXPECT_LT(badge->GetTransform().LocalScale().x, 0.1f);
+}
+
+// The undo button spends an undo from the bank before any coins, and then buys one at the table's price.
+TEST_F(GameViewTest, TheUndoButtonSpendsTheBankBeforeCoins) {
+    UI::GameView* view = OpenAtLevelIndex(4);
+    ASSERT_TRUE(StepUntil([&] { return Entered(view); }, 400));
+    Data::ConsumableHandler::Fetch<Data::UndoConsumable>().SetCount(1);
+    Data::BalanceData::SetBalance(Data::BalanceType::Coins, 1000);
+    auto* undo = view->UndoConsumableRenderer();
+    const int price = Game()->UndoCostProvider()->Cost();
+    for (int round = 0; round < 2; ++round) {
+        ASSERT_TRUE(ClearOne());
+        ASSERT_TRUE(StepUntilIdle());
+        Step();
+        ASSERT_TRUE(undo->Available());
+        undo->m_ConsumableButton->onClick.Raise();
+        ASSERT_TRUE(StepUntilIdle());
+        EXPECT_EQ(Table()->BoardCount(), 3) << round;
+    }
+    EXPECT_EQ(Data::ConsumableHandler::FetchConsumableCount<Data::UndoConsumable>(), 0);
+    EXPECT_EQ(Data::BalanceData::GetBalance(Data::BalanceType::Coins), 1000 - price);
+    EXPECT_EQ(Game()->GameStats()->FetchStatistic<Game::GameStatistics::Undos>(), 2);
 }
 
 TEST_F(GameViewTest, PauseWithNoListenerDoesNothing) {
