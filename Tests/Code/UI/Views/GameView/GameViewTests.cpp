@@ -11,6 +11,7 @@
 #include "Code/UI/Views/GameView_Components/GameViewAnimator.h"
 #include "Code/UI/Views/GameView_Components/GameViewStreakCounter.h"
 #include "Code/UI/Views/GameView_Components/GameViewStreakCounterEntry.h"
+#include "Code/UI/Views/GameView_Components/StreakMeterPopup.h"
 #include "Code/UI/Views/SimplePopupView.h"
 #include "Tests/Code/Game/GameMode/SessionFixture.h"
 
@@ -187,6 +188,16 @@ TEST_F(GameViewTest, TheUndoButtonSpendsTheBankBeforeCoins) {
     EXPECT_EQ(Data::ConsumableHandler::FetchConsumableCount<Data::UndoConsumable>(), 0);
     EXPECT_EQ(Data::BalanceData::GetBalance(Data::BalanceType::Coins), 1000 - price);
     EXPECT_EQ(Game()->GameStats()->FetchStatistic<Game::GameStatistics::Undos>(), 2);
+}
+
+TEST_F(GameViewTest, TheMetersInfoButtonOpensItsPopup) {
+    UI::GameView* view = OpenAtLevelIndex(4);
+    view->m_StreakCounterRenderer->UiEvent_OnInfoClicked();
+    Step(2);
+    auto* popup = Engine::SceneManager::FindComponent<UI::Elements::StreakMeterPopup>();
+    ASSERT_NE(popup, nullptr);
+    popup->UIEvent_OnButtonPressed();
+    ASSERT_TRUE(StepUntil([] { return !Engine::SceneManager::FindComponent<UI::Elements::StreakMeterPopup>(); }, 120));
 }
 
 TEST_F(GameViewTest, PauseWithNoListenerDoesNothing) {
