@@ -11,6 +11,7 @@
 #include "Code/Game/GameMode/Modes/MainGameMode.h"
 #include "Code/Game/GameMode/Transitions/DefaultTransitionHandler.h"
 #include "Code/Promotions/IActivePromotionsHandler.h"
+#include "Code/UI/Routine/LevelCompleteSequenceRoutine.h"
 #include "Code/UI/UIViewController.h"
 #include "Code/UI/Views/HubView.h"
 #include "Code/UI/Views/HubView_Components/Routines/HubViewLevelTransitionRoutine.h"
@@ -170,17 +171,11 @@ void TemporarySessionViews::OpenQuitConfirmation(int coinLoss,
 }
 
 void TemporarySessionViews::OpenLevelComplete(Game::GameMode& game, std::shared_ptr<Game::GameResults> results,
-                                              std::function<void()> onContinue) {
-    Model model;
-    model.Kind = "LevelComplete";
-    model.Title = "Level " + std::to_string(game.GameContents->LevelNumber) + " complete";
-    if (results) {
-        model.Lines.push_back(StarsText(results->Stars));
-        model.Lines.push_back("Score " + std::to_string(results->Score()));
-        model.Lines.push_back("+" + std::to_string(results->Coins) + " coins");
-    }
-    model.Actions.push_back({"Continue", std::move(onContinue), true, true});
-    TemporaryPopupView::Create(model);
+                                              int restorationTokens, std::function<void(int)> onSequenceComplete) {
+    auto* sequence = LevelCompleteSequenceRoutine::Create(game, std::move(results), restorationTokens);
+    sequence->OnSequenceComplete = [onSequenceComplete](LevelCompleteSequenceRoutine::CompletionExitContext context) {
+        if (onSequenceComplete) onSequenceComplete(static_cast<int>(context));
+    };
 }
 
 void TemporarySessionViews::OpenRetrySetup(std::shared_ptr<Game::GameModeContents> contents,

@@ -28,8 +28,8 @@ public:
     void OpenPause(Game::GameMode& game, Game::PauseCallbacks callbacks) override;
     void OpenQuitConfirmation(int coinLoss, const std::vector<Game::IQuitConfirmationProgressLossWidgetProvider*>& widgets,
                               std::function<void()> onConfirm, std::function<void()> onDismiss) override;
-    void OpenLevelComplete(Game::GameMode& game, std::shared_ptr<Game::GameResults> results,
-                           std::function<void()> onContinue) override;
+    void OpenLevelComplete(Game::GameMode& game, std::shared_ptr<Game::GameResults> results, int restorationTokens,
+                           std::function<void(int)> onSequenceComplete) override;
     void OpenRetrySetup(std::shared_ptr<Game::GameModeContents> contents, std::function<void(Data::BoosterType)> onReady,
                         std::function<void()> onClose) override;
 

@@ -4,7 +4,7 @@
 #include "Code/Data/Level/LevelDatabaseSerializer.h"
 #include "Code/Data/ProgressionData.h"
 #include "Code/Game/Events/Undo/UndoHandler.h"
-#include "Code/Game/GameMode/Transitions/InterimLevelRoutines.h"
+#include "Code/Game/Routine/LevelFailRoutine.h"
 #include "Engine/Platform/Prefs.h"
 #include "Tests/Code/Game/GameMode/SessionFixture.h"
 
@@ -116,12 +116,11 @@ TEST_F(SessionFixture, DebugLoseLeavesThroughTheLossPath) {
     EXPECT_EQ(Game(), nullptr);
 }
 
-TEST(InterimFailFlingTest, AZeroTargetFrameRateCountsAsSixty) {
-    EXPECT_FLOAT_EQ(InterimLevelFailRoutine::FlingStep(0), 0.125f);
-    EXPECT_FLOAT_EQ(InterimLevelFailRoutine::FlingStep(-5), 0.125f);
-    EXPECT_FLOAT_EQ(InterimLevelFailRoutine::FlingStep(30), 0.25f);
-    EXPECT_EQ(InterimLevelFailRoutine::FlingFrames(0), InterimLevelFailRoutine::FlingFrames(60));
-    EXPECT_GT(InterimLevelFailRoutine::FlingFrames(60), 0);
+TEST(LevelFailFlingTest, AZeroTargetFrameRateCountsAsSixty) {
+    EXPECT_FLOAT_EQ(LevelFailRoutine::FrameStep(0), 0.125f);
+    EXPECT_FLOAT_EQ(LevelFailRoutine::FrameStep(-5), 0.125f);
+    EXPECT_FLOAT_EQ(LevelFailRoutine::FrameStep(60), 0.125f);
+    EXPECT_FLOAT_EQ(LevelFailRoutine::FrameStep(30), 0.25f);
 }
 
 } // namespace
