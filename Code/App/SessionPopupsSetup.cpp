@@ -1,14 +1,18 @@
 #include "Code/App/SessionPopupsSetup.h"
 
 #include "Code/App/ViewsSetup.h"
+#include "Code/UI/Views/GameQuitConfirmationView.h"
 #include "Code/UI/Views/LevelCompleteRackupView.h"
 #include "Code/UI/Views/LevelCompleteView.h"
+#include "Code/UI/Views/PauseView.h"
 
 namespace Velmora {
 
 void RegisterSessionPopupTemplates() {
     RegisterViewTemplate<UI::LevelCompleteView>(&UI::LevelCompleteView::BuildTemplate);
     RegisterViewTemplate<UI::LevelCompleteRackupView>(&UI::LevelCompleteRackupView::BuildTemplate);
+    RegisterViewTemplate<UI::PauseView>(&UI::PauseView::BuildTemplate);
+    RegisterViewTemplate<UI::GameQuitConfirmationView>(&UI::GameQuitConfirmationView::BuildTemplate);
 }
 
 } // namespace Velmora

@@ -71,12 +71,12 @@ LevelCompleteRackupView* LevelCompleteRackupView::BuildTemplate(Engine::SceneObj
     auto* view = root.AddComponent<LevelCompleteRackupView>();
     auto* animator = root.AddComponent<Animation::LevelCompleteRackupViewAnimator>();
 
-    auto* title = ViewKit::Centred("Title", rt, {0, 700}, {1000, 160});
+    auto* title = ViewKit::Centred("Title", rt, {0, 640}, {1000, 160});
     view->m_TitleLabel = ViewKit::Text(title, "Level Complete!", 104, Palette::ACCENT_GOLD, TextAnchor::MiddleCenter, true);
     view->m_TitleLabel->SetRaycastTarget(false);
 
     // The three stars, the middle one raised and larger, each on its dark slot.
-    auto* stars = ViewKit::Centred("Stars", rt, {0, 470}, {720, 260});
+    auto* stars = ViewKit::Centred("Stars", rt, {0, 430}, {720, 260});
     const struct {
         float x, y, size;
     } places[] = {{-230, -20, 170}, {0, 20, 220}, {230, -20, 170}};
@@ -84,8 +84,8 @@ LevelCompleteRackupView* LevelCompleteRackupView::BuildTemplate(Engine::SceneObj
         const auto& p = places[i];
         auto* slot = ViewKit::Centred("StarSlot", stars, {p.x, p.y}, {p.size, p.size});
         Icon(slot, UiShapes::Icon(IconKind::Star, static_cast<int>(p.size), Engine::Color{0.02f, 0.14f, 0.16f, 0.8f}));
-        auto* sparkle = ViewKit::Centred("Sparkle", slot, {0, 0}, {p.size * 1.5f, p.size * 1.5f});
-        Icon(sparkle, UiShapes::Icon(IconKind::Circle, static_cast<int>(p.size * 1.5f), Palette::ACCENT_CREAM.WithAlpha(0.22f)));
+        auto* sparkle = ViewKit::Centred("Sparkle", slot, {0, 0}, {p.size * 1.2f, p.size * 1.2f});
+        Icon(sparkle, UiShapes::Icon(IconKind::Circle, static_cast<int>(p.size * 1.2f), Palette::ACCENT_GOLD.WithAlpha(0.16f)));
         auto* starRt = ViewKit::Centred("Star", slot, {0, 0}, {p.size * 0.92f, p.size * 0.92f});
         auto* renderer = slot->Owner().AddComponent<Elements::LevelCompleteViewStarRenderer>();
         renderer->m_StarTransform = starRt;

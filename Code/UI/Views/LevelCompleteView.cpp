@@ -32,16 +32,13 @@ LevelCompleteView* LevelCompleteView::BuildTemplate(Engine::SceneObject& root) {
     overlay->SetColor(Palette::PANEL_OVERLAY);
 
     // The medallion (the screen's character): a gold star on a dark disc in a gold ring.
-    auto* character = ViewKit::Centred("Character", rt, {0, 470}, {400, 400});
-    Icon(character, IconKind::Circle, 400, Palette::ACCENT_GOLD_DARK);
-    Icon(ViewKit::Centred("Ring", character, {0, 0}, {372, 372}), IconKind::Circle, 372, Palette::ACCENT_GOLD);
-    Icon(ViewKit::Centred("Disc", character, {0, 0}, {330, 330}), IconKind::Circle, 330, Palette::PANEL_DARK);
-    Icon(ViewKit::Centred("Star", character, {0, 8}, {230, 230}), IconKind::Star, 230, Palette::ACCENT_GOLD);
-    auto* caption = ViewKit::Centred("Caption", character, {0, -250}, {700, 90});
-    ViewKit::Text(caption, "Well played!", 60, Palette::ACCENT_CREAM, TextAnchor::MiddleCenter, true)->SetRaycastTarget(false);
-
+    auto* character = ViewKit::Centred("Character", rt, {0, 560}, {340, 340});
+    Icon(character, IconKind::Circle, 340, Palette::ACCENT_GOLD_DARK);
+    Icon(ViewKit::Centred("Ring", character, {0, 0}, {316, 316}), IconKind::Circle, 316, Palette::ACCENT_GOLD);
+    Icon(ViewKit::Centred("Disc", character, {0, 0}, {280, 280}), IconKind::Circle, 280, Palette::PANEL_DARK);
+    Icon(ViewKit::Centred("Star", character, {0, 6}, {196, 196}), IconKind::Star, 196, Palette::ACCENT_GOLD);
     // The counter the coins fly into.
-    auto* counter = ViewKit::Centred("Counter", rt, {0, 70}, {480, 140});
+    auto* counter = ViewKit::Centred("Counter", rt, {0, 320}, {480, 140});
     ViewKit::Panel(counter, Palette::PANEL_DARK, 70, true)->SetRaycastTarget(false);
     auto* coinIcon = ViewKit::Box("CoinIcon", counter, {0, 0.5f}, {0, 0.5f}, {0.5f, 0.5f}, {80, 0}, {104, 104});
     Icon(coinIcon, IconKind::Coin, 104, Palette::ACCENT_GOLD);
@@ -50,7 +47,7 @@ LevelCompleteView* LevelCompleteView::BuildTemplate(Engine::SceneObject& root) {
     coinLabel->SetRaycastTarget(false);
 
     // The row the reveal coins pop up on, with its fill line.
-    auto* row = ViewKit::Centred("CoinRow", rt, {0, -170}, {860, 70});
+    auto* row = ViewKit::Centred("CoinRow", rt, {0, 110}, {860, 70});
     auto* revealer = row->Owner().AddComponent<Elements::LevelCompleteViewCoinRevealer>();
     revealer->m_PositionTarget = coinIcon;
     auto* line = ViewKit::Box("FillLine", row, {0, 0}, {1, 0}, {0.5f, 1}, {0, -14}, {0, 8});

@@ -13,6 +13,8 @@
 #include "Code/Promotions/IActivePromotionsHandler.h"
 #include "Code/UI/Routine/LevelCompleteSequenceRoutine.h"
 #include "Code/UI/UIViewController.h"
+#include "Code/UI/Views/GameQuitConfirmationView.h"
+#include "Code/UI/Views/PauseView.h"
 #include "Code/UI/Views/HubView.h"
 #include "Code/UI/Views/HubView_Components/Routines/HubViewLevelTransitionRoutine.h"
 #include "Code/UI/Views/Temporary/TemporaryGameView.h"
@@ -140,34 +142,20 @@ void TemporarySessionViews::OpenOutOfCards(Game::GameMode& game, Game::OutOfCard
 void TemporarySessionViews::CloseOutOfCards() { CloseKind("OutOfCards"); }
 
 void TemporarySessionViews::OpenPause(Game::GameMode& game, Game::PauseCallbacks callbacks) {
-    Model model;
-    model.Kind = "Pause";
-    model.Title = "Paused";
-    model.Lines.push_back("Level " + std::to_string(game.GameContents->LevelNumber));
-    model.Actions.push_back({"Resume", {}, true, true});
-    model.Actions.push_back({"Quit", callbacks.OnWantsQuit, true, false});
-    if (Build::BuildSettings::IsCheatEnabled()) {
-        model.Actions.push_back({"Win", callbacks.OnWantsWin, true, true});
-        model.Actions.push_back({"Lose", callbacks.OnWantsLose, true, false});
-    }
-    TemporaryPopupView::Create(model);
+    // One pause popup at a time: a repeated press of the pause button shows the one that is open.
+    if (UIViewController::HasViewInStack<PauseView>()) return;
+    PauseView* view = PauseView::Create({game.GameContents->Level, game.GameContents->LevelNumber});
+    view->OnWantsWin = std::move(callbacks.OnWantsWin);
+    view->OnWantsLose = std::move(callbacks.OnWantsLose);
+    view->OnWantsQuit = std::move(callbacks.OnWantsQuit);
 }
 
 void TemporarySessionViews::OpenQuitConfirmation(int coinLoss,
                                                  const std::vector<Game::IQuitConfirmationProgressLossWidgetProvider*>& widgets,
                                                  std::function<void()> onConfirm, std::function<void()> onDismiss) {
-    Model model;
-    model.Kind = "QuitConfirmation";
-    model.Title = "Give up?";
-    model.Lines.push_back("You lose " + std::to_string(coinLoss) + " coins and a life");
-    model.Actions.push_back({"Yes", std::move(onConfirm), true, false});
-    model.Actions.push_back({"No", std::move(onDismiss), true, true});
-    model.SortingOrder = 1100;
-    TemporaryPopupView* view = TemporaryPopupView::Create(model);
-    // The progress-loss widgets, in the game mode's order, under the panel.
-    if (Engine::SceneObject* panel = view->Panel())
-        for (auto* provider : widgets)
-            if (provider) provider->CreateWidget(*panel);
+    GameQuitConfirmationView* view = GameQuitConfirmationView::Create({coinLoss, widgets});
+    view->OnConfirm() = std::move(onConfirm);
+    view->OnDismiss() = std::move(onDismiss);
 }
 
 void TemporarySessionViews::OpenLevelComplete(Game::GameMode& game, std::shared_ptr<Game::GameResults> results,
