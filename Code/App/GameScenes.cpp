@@ -3,6 +3,7 @@
 #include "Code/App/DataSetup.h"
 #include "Code/App/HubSetup.h"
 #include "Code/App/ServicesSetup.h"
+#include "Code/App/SessionPopupsSetup.h"
 #include "Code/App/SessionSetup.h"
 #include "Code/App/TutorialSetup.h"
 #include "Code/App/ViewsSetup.h"
@@ -27,6 +28,7 @@ void RegisterGameScenes() {
         UI::SavingFailedNotice::Build();
         Engine::SceneObject::Create("AudioHandler")->AddComponent<Audio::AudioHandler>();
         BuildServices();
+        InstallSimulatedRewardedVideo();
         BuildGameSession();
         Engine::SceneObject::Create("VLApplication")->AddComponent<VLApplication>();
     });

@@ -5,6 +5,7 @@
 #include "Code/UI/Views/LevelCompleteRackupView.h"
 #include "Code/UI/Views/LevelCompleteView.h"
 #include "Code/UI/Views/PauseView.h"
+#include "Code/UI/Views/SimulatedRewardedVideoView.h"
 
 namespace Velmora {
 
@@ -13,6 +14,13 @@ void RegisterSessionPopupTemplates() {
     RegisterViewTemplate<UI::LevelCompleteRackupView>(&UI::LevelCompleteRackupView::BuildTemplate);
     RegisterViewTemplate<UI::PauseView>(&UI::PauseView::BuildTemplate);
     RegisterViewTemplate<UI::GameQuitConfirmationView>(&UI::GameQuitConfirmationView::BuildTemplate);
+    RegisterViewTemplate<UI::SimulatedRewardedVideoView>(&UI::SimulatedRewardedVideoView::BuildTemplate);
 }
+
+} // namespace Velmora
+
+namespace Velmora {
+
+void InstallSimulatedRewardedVideo() { UI::SimulatedRewardedVideoView::Install(); }
 
 } // namespace Velmora
