@@ -55,6 +55,7 @@ LevelCompleteView* LevelCompleteView::BuildTemplate(Engine::SceneObject& root) {
     fill->SetRaycastTarget(false);
     fill->SetType(Image::Type::Filled);
     fill->SetFillMethod(Image::FillMethod::Horizontal);
+    fill->SetFillAmount(0);
     revealer->m_TitleFade = fill;
 
     // The banner that drops in and leaves again.

@@ -5,6 +5,7 @@
 #include "Code/Data/ProgressionData.h"
 #include "Code/Game/Events/Undo/UndoHandler.h"
 #include "Code/Game/Routine/LevelFailRoutine.h"
+#include "Tests/Code/UI/Views/SessionPopupTaps.h"
 #include "Engine/Platform/Prefs.h"
 #include "Tests/Code/Game/GameMode/SessionFixture.h"
 
@@ -50,8 +51,8 @@ TEST_F(SessionFixture, AWonLevelScoresItsStreakAdvancesTheLevelAndGivesTheLifeBa
 
     // The win follows half a second after the board emptied.
     Step(25);
-    EXPECT_EQ(Find("LevelComplete"), nullptr);
-    ASSERT_TRUE(StepUntilPopup("LevelComplete", 10));
+    EXPECT_FALSE(SessionPopups::LevelCompleteOpen());
+    ASSERT_TRUE(StepUntil([] { return SessionPopups::LevelCompleteOpen(); }, 10));
     auto results = Game()->FetchResults();
     ASSERT_TRUE(results);
     EXPECT_EQ(results->RackScore, 500);
@@ -69,7 +70,7 @@ TEST_F(SessionFixture, AWonLevelScoresItsStreakAdvancesTheLevelAndGivesTheLifeBa
     EXPECT_TRUE(Logged("level_completed"));
     EXPECT_EQ(events, (std::vector<std::string>{"created", "completed"}));
 
-    Find("LevelComplete")->Press("Continue");
+    ASSERT_TRUE(SessionPopups::CollectRackup());
     ASSERT_TRUE(StepUntilPopup("Hub"));
     EXPECT_EQ(Game(), nullptr);
     EXPECT_EQ(events.back(), "unloaded");
@@ -83,16 +84,17 @@ TEST_F(SessionFixture, QuitFromPauseReturnsToTheHubAsAnAbandonedLevel) {
     GameSessionHandler::OnSessionFailed.Add([&](GameMode&) { ++failed; });
     StartLevelFromHub();
     Game()->OnGameViewWantsPause();
-    ASSERT_TRUE(Find("Pause")->Press("Quit"));
-    ASSERT_NE(Find("QuitConfirmation"), nullptr);
+    ASSERT_TRUE(SessionPopups::PauseQuit());
+    ASSERT_NE(SessionPopups::Open<UI::GameQuitConfirmationView>(), nullptr);
     // Board taps are refused while the confirmation is open.
     EXPECT_FALSE(Table()->BoardWithdrawEnabled());
-    Find("QuitConfirmation")->Press("No");
+    ASSERT_TRUE(SessionPopups::Dismiss());
     Step(2);
     EXPECT_TRUE(Table()->BoardWithdrawEnabled());
+    ASSERT_TRUE(StepUntil([] { return SessionPopups::Open<UI::PauseView>() == nullptr; }, 60));
     Game()->OnGameViewWantsPause();
-    Find("Pause")->Press("Quit");
-    Find("QuitConfirmation")->Press("Yes");
+    ASSERT_TRUE(SessionPopups::PauseQuit());
+    ASSERT_TRUE(SessionPopups::Confirm());
     Step();
     EXPECT_TRUE(Logged("level_abandoned"));
     EXPECT_FALSE(Logged("level_failed"));
@@ -108,7 +110,7 @@ TEST_F(SessionFixture, DebugLoseLeavesThroughTheLossPath) {
     GameSessionHandler::OnSessionFailed.Add([&](GameMode&) { ++failed; });
     StartLevelFromHub();
     Game()->OnGameViewWantsPause();
-    ASSERT_TRUE(Find("Pause")->Press("Lose"));
+    ASSERT_TRUE(SessionPopups::Tap<UI::PauseView>("DebugLoseButton"));
     EXPECT_TRUE(Logged("level_failed"));
     EXPECT_TRUE(Game()->FetchResults());
     EXPECT_EQ(failed, 1);
@@ -177,11 +179,11 @@ TEST_F(ContinueRoadTest, GivingUpFailsTheLevelAndARetryTakesAnotherLife) {
     ASSERT_NE(Find("OutOfCards"), nullptr);
     ASSERT_TRUE(Find("OutOfCards")->Press("Give up"));
     // Dismissing the confirmation brings the offer back.
-    ASSERT_TRUE(Find("QuitConfirmation")->Press("No"));
+    ASSERT_TRUE(SessionPopups::Dismiss());
     Step();
     ASSERT_NE(Find("OutOfCards"), nullptr);
     Find("OutOfCards")->Press("Give up");
-    Find("QuitConfirmation")->Press("Yes");
+    SessionPopups::Confirm();
     Step();
     EXPECT_TRUE(Logged("level_failed"));
     EXPECT_FALSE(Logged("level_abandoned"));
@@ -206,7 +208,7 @@ TEST_F(ContinueRoadTest, ALossWithTheLastLifeGoneLogsOutOfLives) {
     ASSERT_TRUE(TapRack());
     ASSERT_NE(Find("OutOfCards"), nullptr);
     Find("OutOfCards")->Press("Give up");
-    Find("QuitConfirmation")->Press("Yes");
+    SessionPopups::Confirm();
     Step();
     EXPECT_TRUE(Logged("out_of_lives"));
     ASSERT_TRUE(StepUntilPopup("RetrySetup"));
@@ -283,7 +285,7 @@ TEST_F(AuthoredThresholdsTest, UnorderedThresholdsReachPlayAsAuthored) {
     StartLevelFromHub();
     EXPECT_EQ(Game()->GetScoreCounter()->StarThresholds(), (std::vector<int>{500, 300, 1000}));
     for (int i = 0; i < 3; ++i) ASSERT_TRUE(ClearOne()) << i;
-    ASSERT_TRUE(StepUntilPopup("LevelComplete", 120));
+    ASSERT_TRUE(StepUntil([] { return SessionPopups::LevelCompleteOpen(); }, 120));
     auto results = Game()->FetchResults();
     ASSERT_TRUE(results);
     EXPECT_EQ(results->GameScore + results->RackScore, 860);

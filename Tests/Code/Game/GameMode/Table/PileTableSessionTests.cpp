@@ -14,6 +14,7 @@
 #include "Engine/Core/Templates.h"
 #include "Engine/Render/Camera.h"
 #include "Engine/Random/Random.h"
+#include "Tests/Code/UI/Views/SessionPopupTaps.h"
 #include "Tests/Code/Game/GameMode/SessionFixture.h"
 #include "tools/tablefixture/TableFixture.h"
 
@@ -102,7 +103,7 @@ TEST_F(PileTableSession, TheDealPlacesTheBoardATapClearsForOneHundredTenAndAnEmp
     EXPECT_EQ(scores, (std::vector<int>{110, 230, 360}));
     EXPECT_EQ(TopRank()->Face(), CardFace::From(CardSuit::Hearts, CardRank::Seven));
 
-    ASSERT_TRUE(StepUntilPopup("LevelComplete", 200));
+    ASSERT_TRUE(StepUntil([] { return SessionPopups::LevelCompleteOpen(); }, 200));
     auto results = Game()->FetchResults();
     ASSERT_TRUE(results);
     EXPECT_EQ(results->GameScore, 360);
