@@ -14,6 +14,7 @@
 #include "Code/UI/Routine/LevelCompleteSequenceRoutine.h"
 #include "Code/UI/UIViewController.h"
 #include "Code/UI/Views/GameQuitConfirmationView.h"
+#include "Code/UI/Views/OutOfCardsView.h"
 #include "Code/UI/Views/PauseView.h"
 #include "Code/UI/Views/HubView.h"
 #include "Code/UI/Views/HubView_Components/Routines/HubViewLevelTransitionRoutine.h"
@@ -118,28 +119,26 @@ void TemporarySessionViews::FadeOutGameView(float duration) {
     for (TemporaryGameView* view : Engine::SceneManager::FindComponents<TemporaryGameView>(false)) view->FadeOut(duration);
 }
 
-bool TemporarySessionViews::OutOfCardsOpen() const { return TemporaryPopupView::Find("OutOfCards") != nullptr; }
-
-void TemporarySessionViews::OpenOutOfCards(Game::GameMode& game, Game::OutOfCardsCallbacks callbacks) {
-    const int cost = game.ContinuationCostProvider() ? game.ContinuationCostProvider()->Cost() : 0;
-    const bool affordable = Data::BalanceData::CanWithdraw(Data::BalanceType::Coins, cost);
-    Model model;
-    model.Kind = "OutOfCards";
-    model.Title = "Out of cards";
-    model.Lines.push_back("+" + std::to_string(CONTINUE_CARDS) + " cards for " + std::to_string(cost) + " coins");
-    model.Lines.push_back("Coins " + std::to_string(Data::BalanceData::GetBalance(Data::BalanceType::Coins)));
-    auto payout = callbacks.OnPayoutMoreCards;
-    model.Actions.push_back({"Continue " + std::to_string(cost),
-                             [payout, cost] {
-                                 Data::BalanceData::WithdrawCoins("continue", cost);
-                                 if (payout) payout(CONTINUE_CARDS, 0);
-                             },
-                             affordable, true});
-    model.Actions.push_back({"Give up", callbacks.OnWantsQuit, true, false});
-    TemporaryPopupView::Create(model);
+bool TemporarySessionViews::OutOfCardsOpen() const {
+    for (OutOfCardsView* view : Engine::SceneManager::FindComponents<OutOfCardsView>(false))
+        if (!view->Closing()) return true;
+    return false;
 }
 
-void TemporarySessionViews::CloseOutOfCards() { CloseKind("OutOfCards"); }
+void TemporarySessionViews::OpenOutOfCards(Game::GameMode& game, Game::OutOfCardsCallbacks callbacks) {
+    const int rewarded = game.GameStats() ? game.GameStats()->FetchStatistic<Game::GameStatistics::RewardedContinues>() : 0;
+    OutOfCardsView* view = OutOfCardsView::Create({game.ContinuationCostProvider(), rewarded});
+    view->OnPayoutMoreCards = std::move(callbacks.OnPayoutMoreCards);
+    auto quit = std::move(callbacks.OnWantsQuit);
+    view->OnWantsQuit = [quit](OutOfCardsView&) {
+        if (quit) quit();
+    };
+}
+
+void TemporarySessionViews::CloseOutOfCards() {
+    for (OutOfCardsView* view : Engine::SceneManager::FindComponents<OutOfCardsView>(false))
+        if (!view->Closing()) view->Close();
+}
 
 void TemporarySessionViews::OpenPause(Game::GameMode& game, Game::PauseCallbacks callbacks) {
     // One pause popup at a time: a repeated press of the pause button shows the one that is open.

@@ -8,8 +8,6 @@ namespace Velmora::UI::Temporary {
 // the retry offer, all built with the UI toolkit in the game's palette.
 class TemporarySessionViews : public Game::ISessionViews {
 public:
-    static constexpr int CONTINUE_CARDS = 5;
-
     // False: the hub stand-in even when the hub view is registered (tests of the road without the hub).
     explicit TemporarySessionViews(bool useHubView = true) : m_UseHubView(useHubView) {}
 
