@@ -244,10 +244,10 @@ TEST_F(ContinueCardsTest, ContinueCardsAreMadeBelowTheirRackSlotsWithRisingPrior
     ASSERT_TRUE(StepUntilIdle());
     ASSERT_TRUE(TapRack()); // the last rack card: the offer opens
     ASSERT_TRUE(StepUntilIdle(120));
-    ASSERT_NE(Find("OutOfCards"), nullptr);
+    ASSERT_NE(SessionPopups::Open<UI::OutOfCardsView>(), nullptr);
     ASSERT_EQ(Table()->RackCount(), 0);
     const auto before = Engine::SceneManager::FindComponents<CardEntity>(true);
-    ASSERT_TRUE(Find("OutOfCards")->Press("Continue 700"));
+    ASSERT_TRUE(SessionPopups::Tap<UI::OutOfCardsView>("ContinueButton"));
     std::vector<CardEntity*> made;
     for (auto* card : Engine::SceneManager::FindComponents<CardEntity>(true))
         if (std::find(before.begin(), before.end(), card) == before.end()) made.push_back(card);

@@ -150,23 +150,23 @@ protected:
 TEST_F(ContinueRoadTest, TheLastRackCardOpensTheOfferAndContinuesCostMoreEachTime) {
     StartLevelFromHub();
     const int coins = Data::BalanceData::GetBalance(Data::BalanceType::Coins);
-    EXPECT_EQ(Find("OutOfCards"), nullptr);
+    EXPECT_EQ(SessionPopups::Open<UI::OutOfCardsView>(), nullptr);
     // Drawing the last card opens the offer at once, although a board card could still be cleared.
     ASSERT_TRUE(StepUntilIdle());
     ASSERT_TRUE(TapRack());
-    ASSERT_NE(Find("OutOfCards"), nullptr);
-    EXPECT_EQ(Find("OutOfCards")->GetModel().Lines[0], "+5 cards for 700 coins");
-    ASSERT_TRUE(Find("OutOfCards")->Press("Continue 700"));
+    ASSERT_NE(SessionPopups::Open<UI::OutOfCardsView>(), nullptr);
+    EXPECT_EQ(SessionPopups::ContinuePrice(), "700");
+    ASSERT_TRUE(SessionPopups::Tap<UI::OutOfCardsView>("ContinueButton"));
     EXPECT_EQ(Data::BalanceData::GetBalance(Data::BalanceType::Coins), coins - 700);
     EXPECT_TRUE(Logged("level_continue"));
     ASSERT_TRUE(StepUntil([] { return Table()->RackCount() == 5; }, 240));
     EXPECT_EQ(Game()->GameStats()->FetchStatistic<GameStatistics::ContinuedCards>(), 5);
     ASSERT_TRUE(StepUntil([] { return !Table()->Drawing(); }, 120));
     for (int i = 0; i < 4; ++i) DrawAndLand();
-    EXPECT_EQ(Find("OutOfCards"), nullptr);
+    EXPECT_EQ(SessionPopups::Open<UI::OutOfCardsView>(), nullptr);
     ASSERT_TRUE(TapRack());
-    ASSERT_NE(Find("OutOfCards"), nullptr);
-    EXPECT_EQ(Find("OutOfCards")->GetModel().Lines[0], "+5 cards for 875 coins");
+    ASSERT_NE(SessionPopups::Open<UI::OutOfCardsView>(), nullptr);
+    EXPECT_EQ(SessionPopups::ContinuePrice(), "875");
     EXPECT_EQ(Game()->ContinuationCostProvider()->Cost(), 875);
 }
 
@@ -176,13 +176,13 @@ TEST_F(ContinueRoadTest, GivingUpFailsTheLevelAndARetryTakesAnotherLife) {
     StartLevelFromHub();
     ASSERT_TRUE(StepUntilIdle());
     ASSERT_TRUE(TapRack());
-    ASSERT_NE(Find("OutOfCards"), nullptr);
-    ASSERT_TRUE(Find("OutOfCards")->Press("Give up"));
+    ASSERT_NE(SessionPopups::Open<UI::OutOfCardsView>(), nullptr);
+    ASSERT_TRUE(SessionPopups::Tap<UI::OutOfCardsView>("QuitButton"));
     // Dismissing the confirmation brings the offer back.
     ASSERT_TRUE(SessionPopups::Dismiss());
     Step();
-    ASSERT_NE(Find("OutOfCards"), nullptr);
-    Find("OutOfCards")->Press("Give up");
+    ASSERT_NE(SessionPopups::Open<UI::OutOfCardsView>(), nullptr);
+    SessionPopups::Tap<UI::OutOfCardsView>("QuitButton");
     SessionPopups::Confirm();
     Step();
     EXPECT_TRUE(Logged("level_failed"));
@@ -206,8 +206,8 @@ TEST_F(ContinueRoadTest, ALossWithTheLastLifeGoneLogsOutOfLives) {
     EXPECT_EQ(Lives(), 0);
     ASSERT_TRUE(StepUntilIdle());
     ASSERT_TRUE(TapRack());
-    ASSERT_NE(Find("OutOfCards"), nullptr);
-    Find("OutOfCards")->Press("Give up");
+    ASSERT_NE(SessionPopups::Open<UI::OutOfCardsView>(), nullptr);
+    SessionPopups::Tap<UI::OutOfCardsView>("QuitButton");
     SessionPopups::Confirm();
     Step();
     EXPECT_TRUE(Logged("out_of_lives"));
@@ -259,12 +259,12 @@ TEST_F(ContinueRoadTest, UndoingTheLastDrawClosesTheOfferAndRestoresTheStreak) {
     ASSERT_TRUE(ClearOne()); // streak 1
     ASSERT_TRUE(StepUntilIdle());
     ASSERT_TRUE(TapRack());
-    ASSERT_NE(Find("OutOfCards"), nullptr);
+    ASSERT_NE(SessionPopups::Open<UI::OutOfCardsView>(), nullptr);
     EXPECT_EQ(Game()->GetStreakCounter()->StreakTotal(), 0);
     ASSERT_TRUE(StepUntil([] { return Undo::UndoHandler::Available(); }, 60)); // after the flight
     Game()->OnWantsUndoPayoutViaPurchase(Game()->UndoCostProvider()->Cost());
     Step();
-    EXPECT_EQ(Find("OutOfCards"), nullptr);
+    EXPECT_EQ(SessionPopups::Open<UI::OutOfCardsView>(), nullptr);
     ASSERT_TRUE(StepUntilIdle());
     EXPECT_EQ(table->RackCount(), 1);
     EXPECT_EQ(Game()->GetStreakCounter()->StreakTotal(), 1);

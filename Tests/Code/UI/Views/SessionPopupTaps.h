@@ -6,6 +6,8 @@
 #include "Code/UI/Views/GameQuitConfirmationView.h"
 #include "Code/UI/Views/LevelCompleteRackupView.h"
 #include "Code/UI/Views/LevelCompleteView.h"
+#include "Code/UI/Views/OutOfCardsView.h"
+#include "Code/UI/Elements/ConsumableRenderers/ContinueConsumableRenderer.h"
 #include "Code/UI/Views/PauseView.h"
 #include "Engine/Animation/Animator.h"
 #include "Engine/Backend/FrameLoop.h"
@@ -69,6 +71,14 @@ inline bool PauseQuit() {
 
 inline bool Confirm() { return Tap<UI::GameQuitConfirmationView>("ConfirmButton"); }
 inline bool Dismiss() { return Tap<UI::GameQuitConfirmationView>("DismissButton"); }
+
+// The coin price the out-of-cards view's continue button shows ("" without the view or a price).
+inline std::string ContinuePrice() {
+    UI::OutOfCardsView* view = Open<UI::OutOfCardsView>();
+    auto* renderer = view ? view->ContinueConsumableRenderer() : nullptr;
+    auto* label = renderer ? renderer->PurchasableCostLabel() : nullptr;
+    return label && label->Owner().ActiveInHierarchy() ? label->Text() : "";
+}
 
 inline bool LevelCompleteOpen() { return Open<UI::LevelCompleteView>() != nullptr; }
 
