@@ -40,6 +40,19 @@ V* Open() {
 // The popups' entry and exit animations play as in the application.
 inline void PlayAnimations() { Engine::AnimationSystem::Install(); }
 
+// Waits until the open view V takes input (its entry has ended); false without one.
+template <class V>
+bool WaitUntilReady(int frames = 120) {
+    PlayAnimations();
+    Engine::Handle<V> handle(Open<V>());
+    if (!handle) return false;
+    StepFramesUntil([&] {
+        auto* animator = handle ? handle->Owner().template GetComponent<UI::UIViewAnimator>() : nullptr;
+        return !handle || !animator || animator->EntryAnimationComplete();
+    }, frames);
+    return static_cast<bool>(handle);
+}
+
 // Waits for the open view V to take input, then taps its control named `control`; false when there is no
 // such view or control, or the control is hidden.
 template <class V>
