@@ -168,6 +168,49 @@ TEST_F(EndOfLevelTest, ATapOnTheLevelCompleteScreenSkipsTheLeftoverCardsToTheRac
     ASSERT_TRUE(StepUntilPopup("Hub"));
 }
 
+// Records its run on the rack-up screen and ends when told.
+class RecordingPostRackupRoutine : public LevelCompleteRackupView::PostRackupRoutine {
+public:
+    std::vector<std::string>* log = nullptr;
+    std::string name;
+    void Begin(LevelCompleteRackupView& view) override {
+        log->push_back(name + (view.RackupInvoked() ? " after the rack-up" : " before it"));
+    }
+};
+
+// Routines scheduled when the level is won run one at a time after the collection, in scheduling order,
+// and the screen closes only after the last.
+TEST_F(EndOfLevelTest, PostRackupRoutinesRunOneByOneBeforeTheRackupCloses) {
+    std::vector<std::string> log;
+    GameSessionHandler::OnSessionCompleted.Add([&](GameMode&) {
+        for (const char* name : {"first", "second"}) {
+            auto* routine = Routine::Create<RecordingPostRackupRoutine>();
+            routine->log = &log;
+            routine->name = name;
+            LevelCompleteRackupView::SchedulePostRackupRoutine(routine);
+        }
+    });
+    WinLevel(2);
+    ASSERT_TRUE(StepUntil([] {
+        auto* rackup = SessionPopups::Open<LevelCompleteRackupView>();
+        return rackup && rackup->RackupAvailable();
+    }, 3000));
+    TapControl(SessionPopups::Open<LevelCompleteRackupView>()->Owner(), [] { Step(); });
+    ASSERT_TRUE(StepUntil([&] { return !log.empty(); }, 600));
+    EXPECT_EQ(log, std::vector<std::string>{"first after the rack-up"});
+    Step(10);
+    EXPECT_EQ(log.size(), 1u); // the second waits for the first
+    ASSERT_NE(SessionPopups::Open<LevelCompleteRackupView>(), nullptr);
+    Engine::SceneManager::FindComponent<RecordingPostRackupRoutine>()->SetCompleted(true);
+    ASSERT_TRUE(StepUntil([&] { return log.size() == 2; }, 10));
+    EXPECT_EQ(log.back(), "second after the rack-up");
+    ASSERT_NE(SessionPopups::Open<LevelCompleteRackupView>(), nullptr);
+    for (auto* routine : Engine::SceneManager::FindComponents<RecordingPostRackupRoutine>(false))
+        if (!routine->Completed()) routine->SetCompleted(true);
+    ASSERT_TRUE(StepUntil([] { return SessionPopups::Open<LevelCompleteRackupView>() == nullptr; }, 30));
+    EXPECT_EQ(LevelCompleteRackupView::ScheduledPostRackupRoutines(), 0u);
+}
+
 // A player holding as many tokens as the remaining restoration costs is paid none, and the rack-up hides
 // its token row.
 TEST_F(EndOfLevelTest, AWinAtTheRestorationCapPaysNoToken) {
