@@ -15,7 +15,6 @@
 #include "Code/UI/Elements/RewardedAdButton.h"
 #include "Code/UI/Helpers/CommonViewBuilder.h"
 #include "Code/UI/Helpers/ViewKit.h"
-#include "Code/UI/SessionScreenOverrides.h"
 #include "Code/UI/UIViewController.h"
 #include "Code/UI/Views/OutOfCardsView_Components/OutOfCardsViewAnimator.h"
 #include "Engine/Core/Scene.h"
@@ -143,7 +142,6 @@ void OutOfCardsView::OnPrepareView() {
         renderer->OnWantsConsumeViaConsumableBank.AddKeyed(this, [this](Elements::UIConsumableRenderer&) { OnConsumeViaBank(); });
         renderer->OnWantsConsumeViaPurchase.AddKeyed(this, [this](Elements::UIConsumableRenderer&) { OnConsumeViaPurchase(); });
     }
-    SessionScreenOverrides::MakeRoomOnGameScreen(this);
 }
 
 void OutOfCardsView::OnViewLoaded(const OutOfCardsViewModel& model) {

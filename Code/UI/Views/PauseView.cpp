@@ -8,7 +8,6 @@
 #include "Code/Data/ProgressionData.h"
 #include "Code/Data/SettingsData.h"
 #include "Code/Graphics/Palette.h"
-#include "Code/UI/SessionScreenOverrides.h"
 #include "Code/UI/UIViewController.h"
 #include "Code/UI/Views/DialogTemplate.h"
 #include "Engine/UI/UiShapes.h"
@@ -110,7 +109,6 @@ void PauseView::OnPrepareView() {
         if (toggle)
             if (auto* knob = toggle->Owner().FindChild("On"))
                 if (auto* onKnob = knob->FindChild("Knob")) onKnob->SetActive(toggle->IsOn());
-    SessionScreenOverrides::MakeRoomOnGameScreen(this);
 }
 
 void PauseView::OnViewLoaded(const PauseViewModel& model) {

@@ -11,6 +11,7 @@
 #include "Code/Service/ServicesHandler.h"
 #include "Code/UI/Elements/RewardedAdButton.h"
 #include "Code/UI/Views/FadeableTextPopupView.h"
+#include "Code/UI/Views/SimulatedRewardedVideoView.h"
 #include "Code/Utility/NetworkUtility.h"
 #include "Engine/Platform/Prefs.h"
 #include "Engine/Render/Camera.h"
@@ -163,6 +164,24 @@ TEST_F(InLevelPopupTest, APressWithoutAConnectionTellsThePlayerAndLeavesTheButto
     UI::FadeableTextPopupView* notice = SessionPopups::Open<UI::FadeableTextPopupView>();
     ASSERT_NE(notice, nullptr);
     EXPECT_EQ(notice->m_Label->Text(), RewardedAdButton::MESSAGE_UNAVAILABLE);
+}
+
+// On the desktop the video is the simulated one: its countdown ends in the outcome the settings give, and
+// its skip button pays nothing.
+TEST_F(InLevelPopupTest, TheSimulatedVideoPaysAfterItsCountdownAndNothingWhenSkipped) {
+    Shows(AdsStandIn::ShowOutcome::Completed);
+    UI::SimulatedRewardedVideoView::Install();
+    OpenOffer();
+    ASSERT_TRUE(SessionPopups::Tap<OutOfCardsView>("RewardedContinueButton"));
+    ASSERT_TRUE(StepUntil([] { return SessionPopups::Open<UI::SimulatedRewardedVideoView>() != nullptr; }, 30));
+    ASSERT_TRUE(SessionPopups::Tap<UI::SimulatedRewardedVideoView>("SkipButton"));
+    ASSERT_TRUE(StepUntil([&] { return !Video()->Pending(); }, 30));
+    EXPECT_EQ(Continues(), 0);
+    ASSERT_TRUE(SessionPopups::Tap<OutOfCardsView>("RewardedContinueButton"));
+    ASSERT_TRUE(StepUntil([] { return SessionPopups::Open<UI::SimulatedRewardedVideoView>() != nullptr; }, 30));
+    Step(static_cast<int>(UI::SimulatedRewardedVideoView::DURATION * 60) - 30);
+    EXPECT_EQ(Continues(), 0); // still counting down
+    ASSERT_TRUE(StepUntil([] { return Continues() == 3; }, 120));
 }
 
 TEST_F(InLevelPopupTest, BeforeLevelFiveTheVideoOfferIsHiddenAndTheLivesShowOnlyWhenNoneAreLeft) {
