@@ -32,13 +32,13 @@ LevelCompleteView* LevelCompleteView::BuildTemplate(Engine::SceneObject& root) {
     overlay->SetColor(Palette::PANEL_OVERLAY);
 
     // The medallion (the screen's character): a gold star on a dark disc in a gold ring.
-    auto* character = ViewKit::Centred("Character", rt, {0, 560}, {340, 340});
-    Icon(character, IconKind::Circle, 340, Palette::ACCENT_GOLD_DARK);
-    Icon(ViewKit::Centred("Ring", character, {0, 0}, {316, 316}), IconKind::Circle, 316, Palette::ACCENT_GOLD);
-    Icon(ViewKit::Centred("Disc", character, {0, 0}, {280, 280}), IconKind::Circle, 280, Palette::PANEL_DARK);
-    Icon(ViewKit::Centred("Star", character, {0, 6}, {196, 196}), IconKind::Star, 196, Palette::ACCENT_GOLD);
+    auto* character = ViewKit::Centred("Character", rt, {0, 500}, {320, 320});
+    Icon(character, IconKind::Circle, 320, Palette::ACCENT_GOLD_DARK);
+    Icon(ViewKit::Centred("Ring", character, {0, 0}, {296, 296}), IconKind::Circle, 296, Palette::ACCENT_GOLD);
+    Icon(ViewKit::Centred("Disc", character, {0, 0}, {262, 262}), IconKind::Circle, 262, Palette::PANEL_DARK);
+    Icon(ViewKit::Centred("Star", character, {0, 6}, {184, 184}), IconKind::Star, 184, Palette::ACCENT_GOLD);
     // The counter the coins fly into.
-    auto* counter = ViewKit::Centred("Counter", rt, {0, 320}, {480, 140});
+    auto* counter = ViewKit::Centred("Counter", rt, {0, 255}, {480, 140});
     ViewKit::Panel(counter, Palette::PANEL_DARK, 70, true)->SetRaycastTarget(false);
     auto* coinIcon = ViewKit::Box("CoinIcon", counter, {0, 0.5f}, {0, 0.5f}, {0.5f, 0.5f}, {80, 0}, {104, 104});
     Icon(coinIcon, IconKind::Coin, 104, Palette::ACCENT_GOLD);
@@ -47,7 +47,7 @@ LevelCompleteView* LevelCompleteView::BuildTemplate(Engine::SceneObject& root) {
     coinLabel->SetRaycastTarget(false);
 
     // The row the reveal coins pop up on, with its fill line.
-    auto* row = ViewKit::Centred("CoinRow", rt, {0, 110}, {860, 70});
+    auto* row = ViewKit::Centred("CoinRow", rt, {0, 80}, {860, 70});
     auto* revealer = row->Owner().AddComponent<Elements::LevelCompleteViewCoinRevealer>();
     revealer->m_PositionTarget = coinIcon;
     auto* line = ViewKit::Box("FillLine", row, {0, 0}, {1, 0}, {0.5f, 1}, {0, -14}, {0, 8});

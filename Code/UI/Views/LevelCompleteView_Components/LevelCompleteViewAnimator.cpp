@@ -81,6 +81,8 @@ Engine::Coroutine LevelCompleteViewAnimator::Entry() {
     PlayCue(m_SFXCueLayoutCharacter);
     co_await StartCoroutine(MoveAnchored(m_TransformCharacter, CharacterPositionTarget, CHARACTER_IN_DURATION, Engine::Ease::InOutBack));
     if (m_CoinRevealer) co_await m_CoinRevealer->StartCoroutine(m_CoinRevealer->Reveal());
+    // The row's line has done its part; it leaves with the banner.
+    if (m_CoinRevealer && m_CoinRevealer->m_TitleFade) m_CoinRevealer->m_TitleFade->Owner().SetActive(false);
     co_await StartCoroutine(MoveAnchored(m_TransformBanner, BannerPositionTarget + Engine::Vector2{0, BANNER_OFFSCREEN_Y},
                                          BANNER_OUT_DURATION, Engine::Ease::Default));
     if (auto* overlay = m_OverlayImage.Get()) {
