@@ -28,12 +28,6 @@ void PlayCue(const std::string& name) {
         Engine::Log::Warning(std::string("[LevelCompleteRackupViewAnimator] cue not played: ") + e.what());
     }
 }
-int ParseInt(const std::string& text) {
-    int value = 0;
-    for (char c : text)
-        if (c >= '0' && c <= '9') value = value * 10 + (c - '0');
-    return value;
-}
 } // namespace
 
 std::vector<int> LevelCompleteRackupViewAnimator::CountdownValues(int coins, int steps) {
@@ -142,7 +136,8 @@ Engine::Coroutine LevelCompleteRackupViewAnimator::CoinBurst() {
 
 Engine::Coroutine LevelCompleteRackupViewAnimator::PayoutCountdown(float duration, int steps) {
     if (!m_CoinsPayoutLabel) co_return;
-    const std::vector<int> values = CountdownValues(ParseInt(m_CoinsPayoutLabel->Text()), steps);
+    // Counted from the payout itself, not read back from the label.
+    const std::vector<int> values = CountdownValues(CoinTotal, steps);
     for (int i = 0; i < steps; ++i) {
         if (m_CoinsPayoutLabel) m_CoinsPayoutLabel->SetText(std::to_string(values[static_cast<size_t>(i)]));
         co_await Engine::WaitSeconds{steps > 0 ? duration / static_cast<float>(steps) : 0};
