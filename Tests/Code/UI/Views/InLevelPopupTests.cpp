@@ -184,6 +184,17 @@ TEST_F(InLevelPopupTest, TheSimulatedVideoPaysAfterItsCountdownAndNothingWhenSki
     ASSERT_TRUE(StepUntil([] { return Continues() == 3; }, 120));
 }
 
+// Linux, like every platform but the iPhone, asks for the other placement.
+TEST_F(InLevelPopupTest, OnlyTheIPhoneAsksForTheIPhonePlacement) {
+    auto* button = Engine::SceneObject::Create("Button")->AddComponent<RewardedAdButton>();
+    button->m_PlacementAndroid = "android-placement";
+    button->m_PlacementIOS = "ios-placement";
+    EXPECT_EQ(button->Placement(), "android-placement");
+    Services::AdsService::SetRunningOnIOS(true);
+    EXPECT_EQ(button->Placement(), "ios-placement");
+    Services::AdsService::SetRunningOnIOS(false);
+}
+
 TEST_F(InLevelPopupTest, BeforeLevelFiveTheVideoOfferIsHiddenAndTheLivesShowOnlyWhenNoneAreLeft) {
     Data::DataSource::OfType<Data::ProgressionData>().SetMainLevelIndex(3);
     OpenOffer();
