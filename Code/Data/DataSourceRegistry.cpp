@@ -11,6 +11,7 @@
 #include "Code/Data/Promotion/PromotionsData.h"
 #include "Code/Data/SettingsData.h"
 #include "Code/Data/StarsData.h"
+#include "Code/Restoration/RestorationProgression.h"
 
 namespace Velmora::Data {
 
@@ -20,7 +21,7 @@ namespace Velmora::Data {
 std::vector<std::unique_ptr<DataSource>> CreateRegisteredDataSources() {
     std::vector<std::unique_ptr<DataSource>> sources;
     sources.push_back(std::make_unique<ProgressionData>());
-    // 2: RestorationProgression
+    sources.push_back(std::make_unique<Restoration::RestorationProgression>());
     sources.push_back(std::make_unique<ConsumableHandler>());
     sources.push_back(std::make_unique<LivesData>());
     sources.push_back(std::make_unique<StarsData>());
