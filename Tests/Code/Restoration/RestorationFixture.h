@@ -13,8 +13,8 @@
 
 namespace Velmora::Tests {
 
-// Two small areas. The garden's forest: roots A (children A1, A2; A1 has the child A1a) and B. Its scene
-// holds a fountain, a bench and a lamp under a group. The yard has one task of cost 5.
+// Two small areas. The first area's forest: roots A (children A1, A2; A1 has the child A1a) and B. Its scene
+// holds a fountain (under a group), a bench and a lamp; A costs 3. The second area has one task of cost 5.
 inline const char* RESTORATION_FIXTURE = R"({
   "m_Areas": [
     {"m_Identifier": "area.one", "m_AreaName": "One",
@@ -24,7 +24,7 @@ inline const char* RESTORATION_FIXTURE = R"({
         {"m_Name": "Bench", "m_Guid": "00000000-0000-4000-8000-000000000002", "m_Art": "garden.bench"},
         {"m_Name": "Lamp", "m_Guid": "00000000-0000-4000-8000-000000000003", "m_Art": "garden.lamp", "m_Animations": ["Glow"]}]},
      "m_RestorationTasks": {"m_Branches": [
-        {"m_Task": {"m_UniqueIdentifier": "A", "m_Title": "A", "m_Cost": 1, "m_ActionGraph": {"m_RootNode": 0, "m_Nodes": [
+        {"m_Task": {"m_UniqueIdentifier": "A", "m_Title": "A", "m_Cost": 3, "m_ActionGraph": {"m_RootNode": 0, "m_Nodes": [
             {"m_Action": {"type": "RestorationConcealObjectAction", "m_Target": "00000000-0000-4000-8000-000000000002"}}]}},
          "m_Branches": [
             {"m_Task": {"m_UniqueIdentifier": "A1", "m_Title": "A1", "m_Cost": 2, "m_ActionGraph": {"m_RootNode": 0, "m_Nodes": [

@@ -50,7 +50,7 @@ TEST_F(RestorationProgressionTest, AvailabilityFollowsTheForestRootByRoot) {
 }
 
 TEST_F(RestorationProgressionTest, MaxTokenBalanceIsWhatIsLeftToBuyInThisAndLaterAreas) {
-    EXPECT_EQ(RestorationProgression::MaxTokenBalance(), 12 + 5);
+    EXPECT_EQ(RestorationProgression::MaxTokenBalance(), 14 + 5);
     RestorationProgression::MarkTaskComplete(Task("A"));
     EXPECT_EQ(RestorationProgression::MaxTokenBalance(), 11 + 5);
     for (auto* id : {"A1", "A1a", "A2", "B"}) RestorationProgression::MarkTaskComplete(Task(id));
@@ -129,19 +129,19 @@ TEST_F(RestorationProgressionTest, DamagedSaveFilesLoadTheFirstAreaAndAreKeptBef
 TEST_F(RestorationProgressionTest, APendingPurchaseIsRefundedOnlyWhenItsTaskDidNotComplete) {
     Data::BalanceData::SetBalance(Data::BalanceType::RestorationToken, 4);
     RestorationProgression::RecordPendingPurchase(Task("A"));
-    Data::BalanceData::WithdrawRestorationTokens("task_log", 1);
+    Data::BalanceData::WithdrawRestorationTokens("task_log", 3);
     Load();
     EXPECT_EQ(Data::BalanceData::GetBalance(Data::BalanceType::RestorationToken), 4);
     EXPECT_FALSE(Engine::Prefs::HasKey(RestorationProgression::SAVE_ID_PENDING_TASK));
 
     RestorationProgression::RecordPendingPurchase(Task("A"));
-    Data::BalanceData::WithdrawRestorationTokens("task_log", 1);
+    Data::BalanceData::WithdrawRestorationTokens("task_log", 3);
     RestorationProgression::MarkTaskComplete(Task("A"));
     EXPECT_FALSE(Engine::Prefs::HasKey(RestorationProgression::SAVE_ID_PENDING_TASK));
     // Killed after the save file but before the record went: complete, so nothing comes back.
     RestorationProgression::RecordPendingPurchase(Task("A"));
     Load();
-    EXPECT_EQ(Data::BalanceData::GetBalance(Data::BalanceType::RestorationToken), 3);
+    EXPECT_EQ(Data::BalanceData::GetBalance(Data::BalanceType::RestorationToken), 1);
 }
 
 TEST_F(RestorationProgressionTest, DeleteAllForgetsTheFileAndReturnsToTheFirstArea) {
