@@ -2,11 +2,13 @@
 #include <cstdlib>
 
 #include "Code/App/GameScenes.h"
+#include "Code/App/ProgramIdentity.h"
 #include "Code/App/RestorationTestbedScene.h"
 #include "Code/Graphics/AppIcon.h"
 #include "Engine/Backend/Application.h"
 
 int main(int argc, char** argv) {
+    Velmora::RegisterProgramIdentity();
     std::string error;
     auto options = Velmora::Engine::Application::ParseCommandLine(argc, argv, error);
     if (!options) {
