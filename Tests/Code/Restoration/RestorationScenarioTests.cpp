@@ -18,7 +18,7 @@ using Velmora::Testing::TempFolder;
 
 constexpr const char* FIRST_START = "110 tap 540 1390\n210 tap 540 1520\n";
 // A later start: the landing screen, the hub, the task-log button, the first row's cost.
-constexpr const char* BUY_FIRST_TASK = "160 tap 540 1520\n290 tap 580 1650\n330 tap 820 856\n";
+constexpr const char* BUY_FIRST_TASK = "160 tap 540 1520\n290 tap 944 1720\n330 tap 820 856\n";
 
 int RunProgram(const TempFolder& folder, const std::string& options, const std::string& log) {
     return Velmora::Testing::RunHeadlessProgram(folder, "--build development " + options, folder.File(log));

@@ -152,6 +152,22 @@ TEST_F(RestorationTaskLogTest, TheHubBadgeCountsAffordableTasksAndShowsAComplete
     EXPECT_EQ(button->m_ProgressLabel->Text(), "0/1");
 }
 
+// Until the area completion screens exist, buying an area's last task pays the area's rewards and closes
+// the task log once its list has updated, instead of leaving it waiting for a payout that never comes.
+TEST_F(RestorationTaskLogTest, BuyingTheLastTaskOfAnAreaPaysItAndClosesTheTaskLog) {
+    for (auto* id : {"A", "A1", "A1a", "A2"}) RestorationProgression::MarkTaskComplete(RestorationProgression::Tasks().FetchByIdentifier(id));
+    BalanceData::SetBalance(BalanceType::RestorationToken, 4);
+    BalanceData::SetBalance(BalanceType::Coins, 0);
+    UI::RestorationTaskLogView* log = OpenLog(OpenHub());
+    ASSERT_TRUE(log);
+    Engine::Handle<UI::RestorationTaskLogView> open(log);
+    Rows(log)[0]->UIEvent_OnPressed();
+    ASSERT_TRUE(StepUntil([&] { return !open.Get(); }, 1200, DT)) << "the task log closed";
+    EXPECT_TRUE(RestorationProgression::CurrentAreaComplete());
+    EXPECT_EQ(BalanceData::GetBalance(BalanceType::Coins), 10);
+    EXPECT_EQ(BalanceData::GetBalance(BalanceType::RestorationToken), 0);
+}
+
 // The hub holds the current area's scene with the completed tasks' final states, rebuilt for each hub.
 TEST_F(RestorationTaskLogTest, EveryHubShowsTheSceneInItsRestoredState) {
     RestorationProgression::MarkTaskComplete(RestorationProgression::Tasks().FetchByIdentifier("A"));

@@ -7,7 +7,9 @@
 #include "Code/UI/Animation/UIPulse.h"
 #include "Code/UI/Helpers/ViewKit.h"
 #include "Code/UI/Views/Restoration/RestorationAreaCompletionStandIn.h"
+#include "Code/UI/Views/HubView_Components/HubViewAnimator.h"
 #include "Code/UI/Views/Restoration/RestorationTaskLogView.h"
+#include "Code/UI/Elements/UIHideableElement.h"
 #include "Engine/UI/UiShapes.h"
 
 namespace Velmora::UI {
@@ -18,39 +20,41 @@ using Restoration::RestorationProgression;
 namespace Palette = Graphics::Palette;
 
 HubViewRestorationTaskLogButton* HubViewRestorationTaskLogButton::Build(SceneObject& hubRoot) {
-    auto* root = hubRoot.GetComponent<RectTransform>();
-    auto* rt = ViewKit::Centred("RestorationTaskLogButton", root, {0, -690}, {480, 150});
-    Label* caption = nullptr;
-    Button* button = ViewKit::PillButton(rt, "Restore", Palette::BUTTON_BLUE, 52, &caption);
-    auto* captionRt = caption->Owner().GetComponent<RectTransform>();
-    captionRt->SetAnchors({0, 0.5f}, {1, 1});
-    captionRt->SetOffsetMin({150, -6});
-    captionRt->SetOffsetMax({-30, -8});
-
-    auto* iconBack = ViewKit::Box("IconBack", rt, {0, 0.5f}, {0, 0.5f}, {0, 0.5f}, {14, 0}, {122, 122});
-    ViewKit::Panel(iconBack, Palette::PANEL, 61, false)->SetRaycastTarget(false);
-    auto* iconRt = ViewKit::Box("Icon", iconBack, {0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {-22, -22});
+    // The hub keeps a bottom-right slot for this button that slides away with the hub's elements; a hub
+    // without one gets the button in the same place.
+    RectTransform* slot = nullptr;
+    if (auto* animator = hubRoot.GetComponent<HubViewAnimator>())
+        if (auto* hideable = animator->Hideable(HubElement::TaskLogButton)) slot = hideable->Owner().GetComponent<RectTransform>();
+    if (!slot) slot = ViewKit::Box("TaskLogButtonSlot", hubRoot.GetComponent<RectTransform>(), {1, 0}, {1, 0}, {0.5f, 0.5f}, {-136, 170}, {220, 220});
+    auto* rt = ViewKit::Fill("RestorationTaskLogButton", slot);
+    auto* face = ViewKit::Box("Face", rt, {0.5f, 1}, {0.5f, 1}, {0.5f, 1}, {0, 0}, {170, 170});
+    auto* faceImage = ViewKit::Panel(face, Palette::BUTTON_BLUE, 85, true);
+    auto* button = face->Owner().AddComponent<Button>();
+    button->SetTargetGraphic(faceImage);
+    auto* iconBack = ViewKit::Box("IconBack", face, {0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {-64, -64});
+    ViewKit::Panel(iconBack, Palette::PANEL, 53, false)->SetRaycastTarget(false);
+    auto* iconRt = ViewKit::Box("Icon", iconBack, {0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {-24, -24});
     auto* icon = iconRt->Owner().AddComponent<Engine::UI::Image>();
     icon->SetPreserveAspect(true);
     icon->SetRaycastTarget(false);
 
-    auto* progress = ViewKit::Box("Progress", rt, {0, 0}, {1, 0.5f}, {0.5f, 0.5f}, {60, 4}, {-200, -34});
-    ViewKit::Panel(progress, Palette::PANEL_DARK, 20, false)->SetRaycastTarget(false);
-    auto* fillRt = ViewKit::Box("Fill", progress, {0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {-8, -8});
+    auto* progress = ViewKit::Box("Progress", rt, {0.5f, 0}, {0.5f, 0}, {0.5f, 0}, {0, 8}, {200, 50});
+    ViewKit::Panel(progress, Palette::PANEL_DARK, 25, false)->SetRaycastTarget(false);
+    auto* fillRt = ViewKit::Box("Fill", progress, {0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {-10, -10});
     auto* fill = fillRt->Owner().AddComponent<Engine::UI::Image>();
-    fill->SetSprite(UiShapes::RoundedPanel(64, 40, 16, Palette::ACCENT_GOLD));
+    fill->SetSprite(UiShapes::RoundedPanel(64, 40, 18, Palette::ACCENT_GOLD));
     fill->SetType(Engine::UI::Image::Type::Filled);
     fill->SetFillMethod(Engine::UI::Image::FillMethod::Horizontal);
     fill->SetRaycastTarget(false);
     auto* progressTextRt = ViewKit::Fill("Label", progress);
-    Label* progressLabel = ViewKit::Text(progressTextRt, "0/0", 30, Palette::ACCENT_CREAM, TextAnchor::MiddleCenter, true);
+    Label* progressLabel = ViewKit::Text(progressTextRt, "0/0", 32, Palette::ACCENT_CREAM, TextAnchor::MiddleCenter, true);
 
-    auto* badge = ViewKit::Box("Badge", rt, {1, 1}, {1, 1}, {0.5f, 0.5f}, {-18, -14}, {84, 84});
+    auto* badge = ViewKit::Box("Badge", face, {1, 1}, {1, 1}, {0.5f, 0.5f}, {-14, -14}, {76, 76});
     auto* badgeImage = badge->Owner().AddComponent<Engine::UI::Image>();
     badgeImage->SetRaycastTarget(false);
-    Label* badgeLabel = ViewKit::Text(ViewKit::Fill("Count", badge), "0", 44, Palette::ACCENT_CREAM, TextAnchor::MiddleCenter, true);
+    Label* badgeLabel = ViewKit::Text(ViewKit::Fill("Count", badge), "0", 42, Palette::ACCENT_CREAM, TextAnchor::MiddleCenter, true);
 
-    auto* pulse = rt->Owner().AddComponent<Animation::UIPulse>();
+    auto* pulse = face->Owner().AddComponent<Animation::UIPulse>();
     pulse->m_PulseAmount = 0.06f;
     pulse->m_PulseDuration = 1.1f;
     pulse->m_Animate = false;

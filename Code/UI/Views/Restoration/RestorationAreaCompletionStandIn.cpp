@@ -27,6 +27,9 @@ bool RestorationAreaCompletionStandIn::IsOpen() { return UIViewController::HasVi
 void RestorationAreaCompletionStandIn::OverrideViewSpace(Restoration::Playback::RestorationPlaybackRoutine& routine) {
     RestorationTaskLogView* log = nullptr;
     if (UIViewController::HasViewInStack<RestorationTaskLogView>(log) && log) log->AttemptViewSpaceOverride(&routine);
+    // The scene is the show: the hub's own elements step aside too, until the task log has closed.
+    HubView* hub = nullptr;
+    if (UIViewController::HasViewInStack<HubView>(hub) && hub) hub->AttemptViewSpaceOverride(&routine);
 }
 
 void RestorationAreaCompletionStandIn::BeginAreaCompletion() {
