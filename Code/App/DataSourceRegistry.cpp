@@ -15,7 +15,7 @@
 
 namespace Velmora::Data {
 
-// The fixed registry order of the process's data sources: ProgressionData, RestorationProgression,
+// The game's wiring names every source, so the list lives with the start-up, above them all. The fixed registry order of the process's data sources: ProgressionData, RestorationProgression,
 // ConsumableHandler, LivesData, StarsData, BalanceData, HourlyRewardHandler, DailyLoginBonusHandler,
 // SettingsData, PromotionsData. A place with no source is marked (see docs/design-debt.md).
 std::vector<std::unique_ptr<DataSource>> CreateRegisteredDataSources() {
