@@ -24,7 +24,7 @@ RestorationExplanationView* RestorationExplanationView::BuildTemplate(SceneObjec
     icon->SetPreserveAspect(true);
     icon->SetRaycastTarget(false);
     auto* message = ViewKit::Box("Message", t.panel, {0, 0.5f}, {1, 0.5f}, {0.5f, 0.5f}, {0, -90}, {-120, 200});
-    ViewKit::Text(message, "Win levels to earn restoration tokens,\nthen spend them here to restore the area.", 42,
+    ViewKit::Text(message, "Win levels to earn restoration tokens, then spend them here to restore the area.", 42,
                   Palette::TEXT_MUTED, TextAnchor::MiddleCenter);
     auto* play = ViewKit::Box("Play", t.panel, {0.5f, 0}, {0.5f, 0}, {0.5f, 0}, {0, 70}, {460, 140});
     auto* view = root.AddComponent<RestorationExplanationView>();
