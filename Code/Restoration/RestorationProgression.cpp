@@ -144,14 +144,14 @@ void RestorationProgression::RevertCurrentArea() {
 }
 
 void RestorationProgression::Initialise() {
-    if (m_Subscribed) return;
-    m_Subscribed = true;
     UI::UIViewController::ForViewType<UI::HubView>().OnViewCreated.Add(
         [this](UI::UIViewController::ViewEventHandler<UI::HubView>&, UI::HubView* hub) { OnHubViewCreated(hub); });
 }
 
 void RestorationProgression::OnHubViewCreated(UI::HubView* hub) {
     if (!m_CurrentArea) throw std::runtime_error("failed to resolve expeccted RestorationArea reference");
+    // The hub's way into the task log goes on every new hub, whatever its scene.
+    if (hub) IRestorationTaskLog::Current().AttachHubButton(*hub);
     if (!m_CurrentArea->m_RestorationScene) {
         Log::Error("[Restoration] area " + m_CurrentArea->m_AreaName + " has no scene");
         return;
@@ -164,7 +164,6 @@ void RestorationProgression::OnHubViewCreated(UI::HubView* hub) {
     scene->Prepare(Tasks());
     for (auto& task : *m_Completed)
         if (task && task->m_ActionGraph) task->m_ActionGraph->Apply(*scene);
-    if (hub) IRestorationTaskLog::Current().AttachHubButton(*hub);
 }
 
 std::string RestorationProgression::SavePath() { return Engine::Paths::DataFile(SAVE_FILE_NAME); }

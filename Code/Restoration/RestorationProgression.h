@@ -83,7 +83,6 @@ private:
 
     static RestorationAreaPtr m_CurrentArea;
     std::shared_ptr<TaskList> m_Completed = std::make_shared<TaskList>();
-    bool m_Subscribed = false;
 };
 
 } // namespace Velmora::Restoration
