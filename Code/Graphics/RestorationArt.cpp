@@ -3,7 +3,6 @@
 #include <cmath>
 #include <functional>
 #include <map>
-#include <mutex>
 
 #include "Engine/Log/Log.h"
 #include "Engine/Render/Paint/Painter.h"
@@ -480,9 +479,10 @@ bool RestorationArt::Known(const std::string& key) { return Table().count(key) !
 std::shared_ptr<UI::UiSprite> RestorationArt::Sprite(const std::string& key, int width, int height) {
     width = std::clamp(width, 1, 2048);
     height = std::clamp(height, 1, 2048);
-    static std::map<std::string, std::weak_ptr<UI::UiSprite>> cache;
+    // Kept for the process: a hub is built for every visit, and its area's pictures are painted only once.
+    static std::map<std::string, std::shared_ptr<UI::UiSprite>> cache;
     const std::string cacheKey = key + "@" + std::to_string(width) + "x" + std::to_string(height);
-    if (auto cached = cache[cacheKey].lock()) return cached;
+    if (auto cached = cache[cacheKey]) return cached;
     auto found = Table().find(key);
     if (found == Table().end()) Log::Error("[RestorationArt] no picture named '" + key + "'");
     Draw draw = found != Table().end() ? found->second : Draw(Placeholder);
