@@ -74,6 +74,7 @@ struct Reader {
         Object(value, where);
         auto scene = std::make_shared<RestorationSceneTemplate>();
         scene->m_Name = Text(value, "m_Name", where);
+        scene->m_Backdrop = Text(value, "m_Backdrop", where);
         if (const Json* objects = Array(value, "m_Objects", where))
             for (size_t i = 0; i < objects->size(); ++i) {
                 const std::string at = ConfigJson::Path(where, "m_Objects", i);
@@ -280,6 +281,9 @@ std::vector<std::string> RestorationAreaProvider::Validate(const RestorationArea
         if (area->m_Identifier.empty()) faults.push_back(name + " has an empty identifier");
         else if (!areaIds.insert(area->m_Identifier).second) faults.push_back(name + " repeats the identifier " + area->m_Identifier);
         std::set<Engine::Guid::Bytes> targets;
+        if (area->m_RestorationScene && !area->m_RestorationScene->m_Backdrop.empty() &&
+            !Graphics::RestorationArt::Known(area->m_RestorationScene->m_Backdrop))
+            faults.push_back(name + " lays an unknown picture behind its scene " + area->m_RestorationScene->m_Backdrop);
         if (area->m_RestorationScene)
             for (auto& o : area->m_RestorationScene->m_Objects) {
                 if (o.m_Guid) targets.insert(o.m_Guid->ToByteArray());

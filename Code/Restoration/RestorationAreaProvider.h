@@ -10,7 +10,7 @@ namespace Velmora::Restoration {
 // The main area collection, read once from the packaged assets before its first use.
 //
 // The file is JSON: {"type": "RestorationAreaCollection", "m_Areas": [area, ...]}; an area holds its fields by
-// their names, its scene as {"m_Name", "m_Objects": [{"m_Name", "m_Guid", "m_Art", "m_Parent", "m_Position":
+// their names, its scene as {"m_Name", "m_Backdrop", "m_Objects": [{"m_Name", "m_Guid", "m_Art", "m_Parent", "m_Position":
 // [x, y], "m_Size": [w, h], "m_Rotation", "m_Active", "m_Animations": [...]}]}, its tasks as {"m_Branches":
 // [{"m_Task": task, "m_Branches": [...]}]} and its rewards as a reward collection. A task's graph is
 // {"m_RootNode": index, "m_Nodes": [{"m_Action": {"type": <action class>, ...}, "m_Output": [index, ...]}]}.

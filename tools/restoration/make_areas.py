@@ -211,7 +211,7 @@ def area_json(a):
         "m_AreaCollectionButtonIcon": a.key + (".fountain" if a.key == "garden" else ".table" if a.key == "terrace" else ".armchair"),
         "m_AreaCollectionInspectorBackground": a.key + ".ground",
         "m_AreaCollectionInspectorText": a.text,
-        "m_RestorationScene": {"m_Name": a.name, "m_Objects": a.objects},
+        "m_RestorationScene": {"m_Name": a.name, "m_Backdrop": a.key + ".ground", "m_Objects": a.objects},
         "m_RestorationTasks": {"m_Branches": a.roots},
         "m_Rewards": {"m_Rewards": a.rewards, "m_QuickRewardViewTitle": a.name + " restored",
                       "m_QuickRewardViewDescription": "Your reward for restoring " + a.name.lower()},

@@ -13,6 +13,7 @@
 #include "Engine/UI/CanvasGroup.h"
 #include "Engine/UI/Image.h"
 #include "Engine/UI/RectTransform.h"
+#include "Engine/UI/SafeArea.h"
 
 namespace Velmora::Restoration::Playback {
 
@@ -101,6 +102,16 @@ RestorationScene* RestorationSceneTemplate::Instantiate(SceneObject* parent) con
     auto* root = UI::RectTransform::Create("RestorationScene (" + m_Name + ")", parent);
     root->Stretch();
     auto* scene = root->Owner().AddComponent<RestorationScene>();
+    if (!m_Backdrop.empty()) {
+        auto* bleed = UI::RectTransform::Create("Backdrop", &root->Owner());
+        bleed->SetAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
+        bleed->SetSizeDelta({1080, 1920});
+        bleed->Owner().AddComponent<UI::ScreenFill>()->coverAspect = 1080.0f / 1920.0f;
+        auto* image = bleed->Owner().AddComponent<UI::Image>();
+        image->SetSprite(Graphics::RestorationArt::Sprite(m_Backdrop, 1080, 1920));
+        image->SetColor({0.78f, 0.8f, 0.78f, 1});
+        image->SetRaycastTarget(false);
+    }
     auto* content = Centred("Content", &root->Owner(), {0, 0}, {1080, 1920});
     auto* camera = root->Owner().AddComponent<RestorationSceneCamera>();
     camera->m_Content = &content->Owner();

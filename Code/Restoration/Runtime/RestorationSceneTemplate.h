@@ -32,6 +32,9 @@ public:
         std::vector<std::string> m_Animations; // extra animation states ("Sway", "Bob", "Glow", "Spin", "Splash")
     };
     std::string m_Name;
+    // The ground's picture, also laid behind the scene over the whole screen (a wider or taller window than
+    // the design then shows the place continued, softly, rather than the table felt).
+    std::string m_Backdrop;
     std::vector<Object> m_Objects;
 
     RestorationScene* Instantiate(Engine::SceneObject* parent) const;
