@@ -104,10 +104,9 @@ TEST_F(RestorationScenarioTest, AnUnreadableSaveFileIsKeptAsideByTheNextSave) {
     EXPECT_TRUE(std::filesystem::exists(folder.File("data/Restoration.dat")));
 }
 
-TEST_F(RestorationScenarioTest, ATaskThatCostsMoreThanTheBalanceOpensTheExplanation) {
+TEST_F(RestorationScenarioTest, ATaskThatCostsMoreThanTheBalanceTakesNothing) {
     SetTokens(folder, 0);
-    const std::string script = std::string(BUY_FIRST_TASK) + "420 screenshot explanation.png\n";
-    ASSERT_EQ(RunProgram(folder, "--frames 430 --script " + Script(folder, "buy.script", script), "poor.log"), 0);
+    ASSERT_EQ(RunProgram(folder, "--frames 430 --script " + Script(folder, "buy.script", BUY_FIRST_TASK), "poor.log"), 0);
     const std::string log = ReadAll(folder.File("poor.log"));
     EXPECT_EQ(log.find("meta_task_completed"), std::string::npos) << log;
     EXPECT_EQ(Tokens(folder), 0);
