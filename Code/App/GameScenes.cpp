@@ -2,6 +2,8 @@
 
 #include "Code/App/DataSetup.h"
 #include "Code/App/HubSetup.h"
+#include "Code/App/RestorationSetup.h"
+#include "Code/App/RestorationTokenCap.h"
 #include "Code/App/ServicesSetup.h"
 #include "Code/App/SessionPopupsSetup.h"
 #include "Code/App/SessionSetup.h"
@@ -19,6 +21,8 @@ void RegisterGameScenes() {
     RegisterDataServices();
     RegisterViews();
     RegisterHub();
+    RegisterRestoration();
+    RegisterRestorationTokenCap();
     RegisterSessionServices();
     RegisterTutorials();
     Engine::SceneManager::Register(GAME_SCENE, [](Engine::Scene&) {
