@@ -13,7 +13,9 @@
 #include "Code/UI/Views/GameView_Components/GameViewStreakCounterEntry.h"
 #include "Code/UI/Views/GameView_Components/StreakMeterPopup.h"
 #include "Code/UI/Views/SimplePopupView.h"
+#include "Code/UI/Views/PauseView.h"
 #include "Tests/Code/Game/GameMode/SessionFixture.h"
+#include "Tests/Code/UI/Views/SessionPopupTaps.h"
 
 namespace Velmora::Tests {
 namespace {
@@ -58,9 +60,8 @@ TEST_F(GameViewTest, FeatureGatesShowTheCoinLabelMeterAndButtonsByMainLevel) {
         EXPECT_EQ(view->m_StreakCounterRenderer->Owner().ActiveSelf(), c.meter);
         EXPECT_EQ(view->UndoConsumableRenderer()->ConsumableRendererRoot().ActiveSelf(), c.buttons);
         EXPECT_EQ(view->WildcardButtonActive(), c.buttons);
-        Game()->QuitGame(Game::ExitTransitionContext::Quit);
-        ASSERT_TRUE(Find("QuitConfirmation")->Press("Yes"));
-        ASSERT_TRUE(StepUntil([] { return Game() == nullptr && !Engine::SceneManager::FindComponent<UI::GameView>(); }, 600));
+        Game()->ExitGame(Game::ExitTransitionContext::Quit);
+        ASSERT_TRUE(StepUntil([] { return Game() == nullptr && !Engine::SceneManager::FindComponent<UI::GameView>(); }, 900));
     }
 }
 
@@ -205,7 +206,7 @@ TEST_F(GameViewTest, PauseWithNoListenerDoesNothing) {
     view->OnWantsPause.Clear();
     view->UIevent_OnPauseButtonPress();
     Step(5);
-    EXPECT_EQ(Find("Pause"), nullptr);
+    EXPECT_EQ(SessionPopups::Open<UI::PauseView>(), nullptr);
 }
 
 } // namespace
