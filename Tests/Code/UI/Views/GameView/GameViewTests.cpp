@@ -211,3 +211,46 @@ TEST_F(GameViewTest, PauseWithNoListenerDoesNothing) {
 
 } // namespace
 } // namespace Velmora::Tests
+
+namespace Velmora::Tests {
+namespace {
+
+// A level whose streak pays at two clears, where the first clear leaves nothing on the board that fits.
+class WildcardAttentionTest : public GameViewTest {
+protected:
+    std::shared_ptr<Velmora::LevelDatabase> MakeSessionLevels() override {
+        using Game::CardRank;
+        using Game::CardSuit;
+        auto db = std::make_shared<Velmora::LevelDatabase>("AttentionLevels");
+        auto coins = std::make_shared<Data::CoinStreakReward>();
+        coins->SetCount(10);
+        coins->SetStreakTarget(2);
+        for (int i = 1; i <= 10; ++i) {
+            auto level = Data::LevelDataObject::Create({Rank(CardRank::Five, CardSuit::Hearts, -2), Rank(CardRank::Nine, CardSuit::Clubs, 2)},
+                                                       {Rank(CardRank::Four, CardSuit::Clubs), Rank(CardRank::King, CardSuit::Spades),
+                                                        Rank(CardRank::Two, CardSuit::Spades)});
+            level->SetName("W" + std::to_string(i));
+            level->SetStreakCyclerInput(Data::StreakCyclerInputModel({coins}, {}));
+            db->AddLevel(level);
+        }
+        return db;
+    }
+};
+
+// One clear short of the target with nothing on the board to play: the wild-card button draws the eye;
+// the next draw from the rack stops it.
+TEST_F(WildcardAttentionTest, TheWildCardButtonHopsOneClearShortAndStopsOnADraw) {
+    UI::GameView* view = OpenAtLevelIndex(4);
+    ASSERT_TRUE(StepUntil([&] { return Entered(view); }, 400));
+    auto* wild = view->WildCardConsumableRenderer();
+    EXPECT_FALSE(wild->AttentionRunning());
+    ASSERT_TRUE(ClearOne());
+    ASSERT_TRUE(StepUntilIdle());
+    EXPECT_TRUE(wild->AttentionRunning());
+    ASSERT_TRUE(TapRack());
+    Step();
+    EXPECT_FALSE(wild->AttentionRunning());
+}
+
+} // namespace
+} // namespace Velmora::Tests
