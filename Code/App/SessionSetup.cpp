@@ -1,6 +1,7 @@
 #include "Code/App/SessionSetup.h"
 
 #include "Code/App/GameSessionStarter.h"
+#include "Code/Game/Boosters/BoosterInstancer.h"
 #include "Code/Game/Counters/ScoreCounter.h"
 #include "Code/Game/GameMode/GameSessionHandler.h"
 #include "Code/Game/GameMode/Modes/MainGameMode.h"
@@ -17,6 +18,7 @@
 namespace Velmora {
 
 void RegisterSessionServices() {
+    Game::Boosters::BoosterInstancer::RegisterTemplates();
     // The standard game mode: the mode on the root, its counters and the table as children. The game plays
     // on the card table's piles.
     Engine::Templates::Register<Game::MainGameMode>([](Engine::SceneObject& root) {
@@ -24,6 +26,7 @@ void RegisterSessionServices() {
         Engine::SceneObject::Create("ScoreCounter", &root)->AddComponent<Game::ScoreCounter>();
         Engine::SceneObject::Create("StreakCounter", &root)->AddComponent<Game::Streak::StreakCounter>();
         Engine::SceneObject::Create("Table", &root)->AddComponent<Game::PileTableDriver>();
+        root.AddComponent<Game::Boosters::BoosterInstancer>();
         return game;
     });
     if (!Game::ISessionViews::Current())
