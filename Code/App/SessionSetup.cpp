@@ -8,7 +8,7 @@
 #include "Code/Game/GameMode/Table/PileTableDriver.h"
 #include "Code/Game/GameMode/Transitions/DefaultTransitionHandler.h"
 #include "Code/Game/Streak/StreakCounter.h"
-#include "Code/UI/Views/Temporary/TemporaryLevelSetupScreen.h"
+#include "Code/UI/Views/LevelSetupView_Components/LevelSetupScreen.h"
 #include "Code/UI/Views/Temporary/TemporarySessionViews.h"
 #include "Engine/Core/Scene.h"
 #include "Engine/Core/Templates.h"
@@ -34,7 +34,7 @@ void RegisterSessionServices() {
 
     IGameSessionStarter::SetCurrent(std::make_unique<GameSessionStarter>());
     // The hub's play button and its level transition open the level set-up.
-    UI::ILevelSetupScreen::SetCurrent(std::make_unique<UI::Temporary::TemporaryLevelSetupScreen>());
+    UI::ILevelSetupScreen::SetCurrent(std::make_unique<UI::LevelSetupScreen>());
 }
 
 void BuildGameSession() {
