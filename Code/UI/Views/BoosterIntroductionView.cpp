@@ -68,7 +68,7 @@ BoosterIntroductionView* BoosterIntroductionView::BuildTemplate(Engine::SceneObj
     auto* group = root.AddComponent<CanvasGroup>();
     ViewKit::Dim(rt);
     auto* view = root.AddComponent<BoosterIntroductionView>();
-    auto* box = ViewKit::Centred("TextBox", rt, {0, 560}, {900, 380});
+    auto* box = ViewKit::Centred("TextBox", rt, {0, -400}, {900, 380});
     ViewKit::Panel(box, Palette::PANEL, 40, true);
     auto* titleRt = ViewKit::Box("Title", box, {0, 1}, {1, 1}, {0.5f, 1}, {0, -30}, {-80, 80});
     ViewKit::Text(titleRt, "Boosters!", 56, Palette::ACCENT_GOLD_DARK, TextAnchor::MiddleCenter, true);
@@ -76,7 +76,7 @@ BoosterIntroductionView* BoosterIntroductionView::BuildTemplate(Engine::SceneObj
     auto* text = ViewKit::Text(textRt, INTRODUCTION_TEXT, 38, Palette::TEXT_DARK, TextAnchor::MiddleCenter);
     text->SetWordWrapping(true);
     view->m_IntroductionText = text;
-    auto* okRt = ViewKit::Centred("Continue", rt, {0, -640}, {440, 140});
+    auto* okRt = ViewKit::Centred("Continue", rt, {0, -680}, {440, 140});
     ViewKit::OnClick(ViewKit::PillButton(okRt, "Got it", Palette::BUTTON_GREEN, 56), view, &BoosterIntroductionView::UIEvent_OnClosePress);
     ViewKit::AddDialogAnimation(root, *group, nullptr);
     root.AddComponent<UIViewAnimator>();
