@@ -5,6 +5,7 @@
 #include "Code/Game/Counters/ScoreCounter.h"
 #include "Code/Game/GameMode/GameSessionHandler.h"
 #include "Code/Game/GameMode/Modes/MainGameMode.h"
+#include "Code/Game/GameMode/Modes/SidescrollingGameMode.h"
 #include "Code/Game/GameMode/Table/PileTableDriver.h"
 #include "Code/Game/GameMode/Transitions/DefaultTransitionHandler.h"
 #include "Code/Game/Streak/StreakCounter.h"
@@ -29,6 +30,15 @@ void RegisterSessionServices() {
         root.AddComponent<Game::Boosters::BoosterInstancer>();
         return game;
     });
+    // The side-scrolling mode: the same parts, its animator and the decor of its wide board.
+    Engine::Templates::Register<Game::SidescrollingGameMode>([](Engine::SceneObject& root) {
+        auto* game = Game::SidescrollingGameMode::BuildTemplate(root);
+        Engine::SceneObject::Create("ScoreCounter", &root)->AddComponent<Game::ScoreCounter>();
+        Engine::SceneObject::Create("StreakCounter", &root)->AddComponent<Game::Streak::StreakCounter>();
+        Engine::SceneObject::Create("Table", &root)->AddComponent<Game::PileTableDriver>();
+        root.AddComponent<Game::Boosters::BoosterInstancer>();
+        return game;
+    });
     if (!Game::ISessionViews::Current())
         Game::ISessionViews::SetCurrent(std::make_unique<UI::Temporary::TemporarySessionViews>());
 
@@ -41,6 +51,7 @@ void BuildGameSession() {
     auto* root = Engine::SceneObject::Create("GameSessionHandler");
     auto* handler = root->AddComponent<Game::GameSessionHandler>();
     handler->AddGameModeTemplate<Game::MainGameMode, Game::GameMode>();
+    handler->AddGameModeTemplate<Game::SidescrollingGameMode, Game::GameMode>();
     Engine::SceneObject::Create("DefaultTransitionHandler", root)->AddComponent<Game::DefaultTransitionHandler>();
     // Without the view root's event system, taps reach the temporary views through the toolkit's own.
     if (!Engine::SceneManager::FindComponent<Engine::UI::EventSystem>(true)) {
