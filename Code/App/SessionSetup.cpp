@@ -9,6 +9,12 @@
 #include "Code/Game/GameMode/Table/PileTableDriver.h"
 #include "Code/Game/GameMode/Transitions/DefaultTransitionHandler.h"
 #include "Code/Game/Streak/StreakCounter.h"
+#include "Code/Game/Streak/CardStreakPayoutRoutine.h"
+#include "Code/Game/Streak/StreakCycler.h"
+#include "Code/UI/Routine/CoinStreakRewardPayoutRoutine.h"
+#include "Code/App/ViewsSetup.h"
+#include "Code/UI/Views/GameView.h"
+#include "Code/UI/Views/GameView_Components/StreakMeterPopup.h"
 #include "Code/UI/Views/LevelSetupView_Components/LevelSetupScreen.h"
 #include "Code/UI/Views/Temporary/TemporarySessionViews.h"
 #include "Engine/Core/Scene.h"
@@ -22,23 +28,34 @@ void RegisterSessionServices() {
     Game::Boosters::BoosterInstancer::RegisterTemplates();
     // The standard game mode: the mode on the root, its counters and the table as children. The game plays
     // on the card table's piles.
-    Engine::Templates::Register<Game::MainGameMode>([](Engine::SceneObject& root) {
-        auto* game = root.AddComponent<Game::MainGameMode>();
+    // The parts every game mode carries: its counters, the streak cycler with one payout per reward kind, the
+    // table and the booster instancer.
+    static const auto addParts = [](Engine::SceneObject& root) {
         Engine::SceneObject::Create("ScoreCounter", &root)->AddComponent<Game::ScoreCounter>();
         Engine::SceneObject::Create("StreakCounter", &root)->AddComponent<Game::Streak::StreakCounter>();
+        auto* cycler = Engine::SceneObject::Create("StreakCycler", &root)->AddComponent<Game::Streak::StreakCycler>();
+        // One payout component per streak reward kind, beside the cycler.
+        Engine::SceneObject& payouts = cycler->Owner();
+        cycler->m_RewardHandlers = {Engine::Handle<Game::Streak::StreakRewardPayoutRoutine>(payouts.AddComponent<UI::CoinStreakRewardPayoutRoutine>()),
+                                    Engine::Handle<Game::Streak::StreakRewardPayoutRoutine>(payouts.AddComponent<Game::Streak::RankCardStreakPayoutRoutine>()),
+                                    Engine::Handle<Game::Streak::StreakRewardPayoutRoutine>(payouts.AddComponent<Game::Streak::TornadoCardStreakPayoutRoutine>()),
+                                    Engine::Handle<Game::Streak::StreakRewardPayoutRoutine>(payouts.AddComponent<Game::Streak::WildCardStreakPayoutRoutine>())};
         Engine::SceneObject::Create("Table", &root)->AddComponent<Game::PileTableDriver>();
         root.AddComponent<Game::Boosters::BoosterInstancer>();
+    };
+    Engine::Templates::Register<Game::MainGameMode>([](Engine::SceneObject& root) {
+        auto* game = root.AddComponent<Game::MainGameMode>();
+        addParts(root);
         return game;
     });
     // The side-scrolling mode: the same parts, its animator and the decor of its wide board.
     Engine::Templates::Register<Game::SidescrollingGameMode>([](Engine::SceneObject& root) {
         auto* game = Game::SidescrollingGameMode::BuildTemplate(root);
-        Engine::SceneObject::Create("ScoreCounter", &root)->AddComponent<Game::ScoreCounter>();
-        Engine::SceneObject::Create("StreakCounter", &root)->AddComponent<Game::Streak::StreakCounter>();
-        Engine::SceneObject::Create("Table", &root)->AddComponent<Game::PileTableDriver>();
-        root.AddComponent<Game::Boosters::BoosterInstancer>();
+        addParts(root);
         return game;
     });
+    RegisterViewTemplate<UI::GameView>(&UI::GameView::BuildTemplate);
+    RegisterViewTemplate<UI::Elements::StreakMeterPopup>(&UI::Elements::StreakMeterPopup::BuildTemplate);
     if (!Game::ISessionViews::Current())
         Game::ISessionViews::SetCurrent(std::make_unique<UI::Temporary::TemporarySessionViews>());
 
