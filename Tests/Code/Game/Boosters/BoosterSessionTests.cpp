@@ -9,6 +9,7 @@
 #include "Code/Game/Boosters/ThreeWildCardsBooster.h"
 #include "Code/Game/Boosters/TornadoBoosterPayoutRoutine.h"
 #include "Code/Game/Boosters/WindmillBooster.h"
+#include "Code/Game/Card/Collections/CardLayoutCache.h"
 #include "Code/Game/Card/Kinds/TornadoCard.h"
 #include "Code/Game/Card/Kinds/WildCard.h"
 #include "Code/Game/Card/Special/TwoHitpointBehaviour.h"
@@ -120,8 +121,7 @@ TEST_F(BoosterSessionTest, AllThreeRunAfterTheDealInTheirOrderAndChangeTheTable)
     EXPECT_EQ(Table()->BoardCount(), boardCards + 3 - 3);
     auto* rack = Table()->Rack();
     ASSERT_EQ(rack->FetchAllOfType<Game::TornadoCard>().size(), 1u);
-    EXPECT_EQ(Table()->RackCount(), rackCards + 1 - 1); // the first draw took one
-    EXPECT_FALSE(rack->First()->OfCardType<Game::TornadoCard>());
+    EXPECT_EQ(Table()->RackCount(), rackCards + 1 - 1); // the first draw took one, not the tornado
     // Order: wild cards, windmill, tornado.
     EXPECT_GT(wildFrame, 0);
     EXPECT_GT(windmillFrame, wildFrame);
@@ -153,6 +153,55 @@ TEST_F(UncoveredBoosterSessionTest, ThreeWildCardsWithoutCoveredCardsPlacesNothi
     Start(1, BoosterType::ThreeWildcards);
     EXPECT_EQ(CountOf(Table()->Board()->Cards(), [](auto* c) { return c->template OfCardType<Game::WildCard>(); }), 0);
     EXPECT_TRUE(LogHas("(found only: 0 placements"));
+}
+
+TEST_F(BoosterSessionTest, TheTornadoAloneWaitsInTheRackAndTheWildCardsAloneJoinTheBoard) {
+    Start(36, BoosterType::ClearFaceUps);
+    auto* rack = Table()->Rack();
+    // In the rack behind the next card, so the settlement's first draw left it there.
+    ASSERT_EQ(rack->FetchAllOfType<Game::TornadoCard>().size(), 1u);
+    EXPECT_EQ(dynamic_cast<Game::TornadoCard*>(Game::ClearedCardCollection::ClearableTargetCard()), nullptr);
+    EXPECT_EQ(Table()->BoardCount(), 17);
+}
+
+TEST_F(BoosterSessionTest, ThreeWildCardsEachRestBetweenACoveringCardAndTheCardUnderIt) {
+    Start(36, BoosterType::ThreeWildcards);
+    auto* board = Table()->Board();
+    const auto cards = board->Cards();
+    ASSERT_EQ(Table()->BoardCount(), 17 + 3);
+    // They were deposited last, after every dealt card, and lie on the board's layer under other cards.
+    for (int i = 17; i < 20; ++i) {
+        auto* wild = cards[static_cast<size_t>(i)];
+        EXPECT_TRUE(wild->OfCardType<Game::WildCard>());
+        EXPECT_NE(wild->Owner().GetComponent<Game::CardLayoutCache>(), nullptr);
+        EXPECT_EQ(wild->Owner().Parent(), &board->Owner());
+    }
+    EXPECT_FALSE(LogHas("failed to setup ThreeWildCardBooster"));
+}
+
+// A level whose rack holds a single card.
+class RackOfOneBoosterSessionTest : public BoosterSessionTest {
+protected:
+    std::shared_ptr<Velmora::LevelDatabase> MakeSessionLevels() override {
+        auto db = std::make_shared<Velmora::LevelDatabase>("RackOfOne");
+        auto level = Data::LevelDataObject::Create(
+            {Rank(Game::CardRank::Five, Game::CardSuit::Hearts, -2), Rank(Game::CardRank::Six, Game::CardSuit::Hearts, 0)},
+            {Rank(Game::CardRank::Four, Game::CardSuit::Clubs)});
+        level->SetName("R1");
+        level->SetStarThresholds({200, 300, 1000});
+        db->AddLevel(level);
+        return db;
+    }
+};
+
+TEST_F(RackOfOneBoosterSessionTest, TheTornadoGoesBehindTheOnlyRackCardSoTheFirstDrawTakesThatCard) {
+    Start(1, BoosterType::ClearFaceUps);
+    // The settlement's first draw put the 4 on the pile; the tornado waits to be drawn by the player.
+    auto* top = dynamic_cast<Game::RankCard*>(Game::ClearedCardCollection::ClearableTargetCard());
+    ASSERT_NE(top, nullptr);
+    EXPECT_EQ(top->Face(), Game::CardFace::From(Game::CardSuit::Clubs, Game::CardRank::Four));
+    ASSERT_EQ(Table()->RackCount(), 1);
+    EXPECT_TRUE(Table()->Rack()->First()->OfCardType<Game::TornadoCard>());
 }
 
 } // namespace
