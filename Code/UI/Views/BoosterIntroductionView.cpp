@@ -5,6 +5,7 @@
 #include "Code/UI/UIViewAnimator.h"
 #include "Code/UI/UIViewController.h"
 #include "Engine/UI/HorizontalOrVerticalLayoutGroup.h"
+#include "Engine/Time/Time.h"
 #include "Engine/UI/LayoutRebuilder.h"
 
 namespace Velmora::UI {
@@ -28,6 +29,7 @@ void BoosterIntroductionView::OnViewLoaded(const BoosterIntroductionViewModel& m
     m_Buttons.clear();
     for (auto* b : model.BoosterButtons)
         if (b) m_Buttons.emplace_back(b);
+    StartCoroutine(TypingRoutine());
     if (m_Buttons.empty()) return;
     LevelSetupViewBoosterSelectRenderer* first = m_Buttons.front().Get();
     // A layout would pull the buttons back into a row of its own: it keeps their places and then stops.
@@ -40,7 +42,6 @@ void BoosterIntroductionView::OnViewLoaded(const BoosterIntroductionViewModel& m
     m_BoosterButtonParent = first->Owner().Parent();
     for (auto& b : m_Buttons)
         if (b) b->Owner().SetParent(&Owner(), true);
-    StartCoroutine(TypingRoutine());
 }
 
 void BoosterIntroductionView::OnViewUnloaded() {
@@ -55,11 +56,15 @@ Engine::Coroutine BoosterIntroductionView::TypingRoutine() {
     label->SetText(m_Text);
     label->ForceMeshUpdate();
     const int count = label->CharacterCount();
-    const float delay = 1.0f / static_cast<float>(std::max(1, m_IntroductionCharactersPerSecond));
-    for (int shown = 0;; ++shown) {
+    // Characters follow the time that has passed, so the rate holds whatever the frame rate.
+    const float rate = static_cast<float>(std::max(1, m_IntroductionCharactersPerSecond));
+    float elapsed = 0;
+    for (int shown = 0;;) {
         if ((label = m_IntroductionText.Get())) label->SetMaxVisibleCharacters(shown);
         if (shown >= count) break;
-        co_await Engine::WaitSeconds{delay};
+        co_await Engine::NextFrame{};
+        elapsed += Engine::Time::DeltaTime();
+        shown = std::min(count, static_cast<int>(elapsed * rate + 1e-4f));
     }
 }
 

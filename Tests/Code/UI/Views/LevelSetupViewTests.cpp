@@ -172,7 +172,7 @@ TEST_F(LevelSetupViewTest, PlayHandsTheChosenBoostersToTheLevelAndSpendsEachOnce
     bool cancelled = false;
     view->OnCancel = [&] { cancelled = true; };
     ASSERT_TRUE(PressButton(view, "Play"));
-    ASSERT_TRUE(PressButton(view, "Play") || true); // a second press while the curtain is up is ignored
+    PressButton(view, "Play"); // a second press while the curtain is up is ignored: nothing more is spent
     EXPECT_EQ(Bank<Data::ClearFaceupsBoosterConsumable>().Count(), 1);
     EXPECT_EQ(Bank<Data::WindmillBoosterConsumable>().Count(), 0);
     EXPECT_EQ(Bank<Data::ThreeWildCardsBoosterConsumable>().Count(), 1);
@@ -222,6 +222,18 @@ TEST_F(LevelSetupViewTest, HardLevelsWearTheirLookAndMultiplyTheReward) {
                   "x " + std::to_string(Game::LevelCompletePayoutTotalProvider(4, c.multiplier).Total()));
         view->CloseImmediate();
     }
+}
+
+TEST_F(LevelSetupViewTest, TheIntroductionTypesItsTextAtFiftyCharactersASecond) {
+    auto* intro = UI::BoosterIntroductionView::Create({});
+    ASSERT_NE(intro, nullptr);
+    Engine::UI::Label* label = intro->m_IntroductionText.Get();
+    const int count = label->CharacterCount();
+    ASSERT_GT(count, 100);
+    Step(60); // one second
+    EXPECT_NEAR(label->MaxVisibleCharacters(), 50, 2);
+    Step(count * 60 / 50);
+    EXPECT_EQ(label->MaxVisibleCharacters(), count);
 }
 
 } // namespace
