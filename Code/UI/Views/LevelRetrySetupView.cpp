@@ -15,6 +15,12 @@ void LevelRetrySetupView::UIEvent_OnPlay() {
     LevelSetupView::UIEvent_OnPlay();
 }
 
+void LevelRetrySetupView::OnViewLoaded(const LevelSetupViewModel& model) {
+    LevelSetupView::OnViewLoaded(model);
+    // The same level once more: the offer says so above the difficulty's own line.
+    if (auto* label = m_DescriptionLabel.Get()) label->SetText("Try again? " + label->Text());
+}
+
 void LevelRetrySetupView::OpenBoosterInfo() {
     if (auto* panel = m_BoosterInfoPanel.Get()) panel->SetActive(true);
 }

@@ -12,6 +12,7 @@ public:
     static LevelRetrySetupView* BuildTemplate(Engine::SceneObject& root);
 
 protected:
+    void OnViewLoaded(const LevelSetupViewModel& model) override;
     void OpenBoosterInfo() override;
     void CloseBoosterInfo() override;
 };
