@@ -92,6 +92,7 @@ void LevelSetupView::OnViewLoaded(const LevelSetupViewModel& model) {
     if (Image* title = m_ImageTitleBackground.Get()) title->SetColor(look.FontBackground);
 
     if (Label* multiplier = m_RewardsMultiplierLabel.Get()) multiplier->SetText(MultiplierText(model.RewardMultiplier));
+    if (auto* preview = m_RewardsPreview.Get()) preview->SetMultiplier(model.RewardMultiplier);
     if (Label* coins = m_CoinPayoutLabel.Get())
         coins->SetText("x " + std::to_string(Game::LevelCompletePayoutTotalProvider(model.LevelNumber, model.RewardMultiplier).Total()));
 
@@ -117,6 +118,14 @@ void LevelSetupView::OnViewLoaded(const LevelSetupViewModel& model) {
         s->SetAvailable(s->BoosterBank() && s->BoosterBank()->Available());
         if (!Data::HasBooster(model.BoosterAvailability, s->BoosterType())) s->SetAvailable(false);
     }
+}
+
+void LevelSetupView::AddPayoutIcon(std::shared_ptr<Engine::UI::UiSprite> icon) {
+    if (auto* preview = m_RewardsPreview.Get()) preview->CreatePayoutEntry(std::move(icon));
+}
+
+void LevelSetupView::UIEvent_ToggleRewardsPreview() {
+    if (auto* preview = m_RewardsPreview.Get()) preview->UIEvent_TogglePopup();
 }
 
 void LevelSetupView::UIEvent_OnPlay() {
@@ -200,7 +209,7 @@ void LevelSetupView::Build(Engine::SceneObject& root, LevelSetupView* view) {
 
     // Rewards: the level's coins and the multiplier of its difficulty.
     auto* rewards = ViewKit::Box("Rewards", t.panel, {0.5f, 1}, {0.5f, 1}, {0.5f, 1}, {0, -310}, {760, 190});
-    ViewKit::Panel(rewards, Palette::PANEL_SHADE, 36, false)->SetRaycastTarget(false);
+    ViewKit::Panel(rewards, Palette::PANEL_SHADE, 36, false);
     auto* multiplierRt = ViewKit::Box("Multiplier", rewards, {0, 0}, {0, 1}, {0, 0.5f}, {40, 0}, {280, 0});
     auto* multiplier = ViewKit::Text(multiplierRt, "Rewards", 44, Palette::TEXT_DARK, TextAnchor::MiddleLeft, true);
     view->m_RewardsMultiplierLabel = multiplier;
@@ -212,6 +221,10 @@ void LevelSetupView::Build(Engine::SceneObject& root, LevelSetupView* view) {
     auto* payoutRt = ViewKit::Box("CoinPayout", rewards, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0.5f}, {140, 0}, {240, 120});
     auto* payout = ViewKit::Text(payoutRt, "x 0", 56, Palette::ACCENT_GOLD_DARK, TextAnchor::MiddleLeft, true);
     view->m_CoinPayoutLabel = payout;
+    // A tap on the rewards shows what they hold, multiplied.
+    auto* rewardsButton = rewards->Owner().AddComponent<Engine::UI::Button>();
+    ViewKit::OnClick(rewardsButton, view, &LevelSetupView::UIEvent_ToggleRewardsPreview);
+    view->m_RewardsPreview = LevelSetupViewRewardPreviewPopup::Build(t.panel, {0, 30});
 
     // Boosters: a caption with the information button, then the three selectors.
     auto* caption = ViewKit::Box("BoostersCaption", t.panel, {0.5f, 1}, {0.5f, 1}, {0.5f, 1}, {0, -540}, {700, 80});
@@ -253,6 +266,9 @@ void LevelSetupView::Build(Engine::SceneObject& root, LevelSetupView* view) {
     auto* cross = ViewKit::Centred("X", closeRt, {0, 0}, {56, 56})->Owner().AddComponent<Image>();
     cross->SetSprite(UiShapes::Icon(IconKind::Close, 56, Engine::Color::White()));
     cross->SetRaycastTarget(false);
+
+    // The rewards bubble draws over the boosters.
+    view->m_RewardsPreview.Get()->Owner().SetAsLastSibling();
 
     view->m_RenderStateNormal = {Palette::PANEL, Palette::TABLE_TEAL, Palette::BUTTON_GREEN, false, "",
                                  "Clear every card from the board!", Engine::Color::White(), Palette::TEXT_DARK,

@@ -9,6 +9,7 @@
 #include "Code/Service/Analytics/GameSessionContext.h"
 #include "Code/UI/UIView.h"
 #include "Code/UI/Views/LevelSetupView_Components/LevelSetupViewBoosterSelectRenderer.h"
+#include "Code/UI/Views/LevelSetupView_Components/LevelSetupViewRewardPreviewPopup.h"
 #include "Engine/Math/Color.h"
 #include "Engine/UI/Image.h"
 #include "Engine/UI/Label.h"
@@ -66,6 +67,11 @@ public:
     std::vector<Engine::Handle<Engine::UI::Label>> m_PrimaryLabels, m_SecondaryLabels;
     DifficultyRenderState m_RenderStateNormal, m_RenderStateHard, m_RenderStateSuperHard;
     Engine::Handle<Engine::UI::Label> m_CoinPayoutLabel, m_RewardsMultiplierLabel;
+    Engine::Handle<LevelSetupViewRewardPreviewPopup> m_RewardsPreview;
+
+    // Adds a reward a campaign pays with this level to the rewards bubble.
+    void AddPayoutIcon(std::shared_ptr<Engine::UI::UiSprite> icon);
+    void UIEvent_ToggleRewardsPreview();
 
     Services::GameSessionContext LevelSetupContext() const { return ViewModel().LevelContext; }
     bool Transitioning() const { return m_Transitioning; }

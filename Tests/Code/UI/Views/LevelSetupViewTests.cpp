@@ -5,6 +5,7 @@
 #include "Code/Data/Consumables/ConsumableHandler.h"
 #include "Code/Data/Progression/ProgressionTags.h"
 #include "Code/Game/GameMode/Costs/BoosterCostProvider.h"
+#include "Code/Graphics/RewardIcons.h"
 #include "Code/UI/Helpers/CommonViewBuilder.h"
 #include "Code/UI/Views/BoosterIntroductionView.h"
 #include "Code/UI/Views/BoosterPurchaseView.h"
@@ -218,6 +219,13 @@ TEST_F(LevelSetupViewTest, HardLevelsWearTheirLookAndMultiplyTheReward) {
         EXPECT_EQ(view->m_RewardsMultiplierLabel.Get()->Text(), c.rewards);
         EXPECT_EQ(view->m_BadgeLayout.Get()->ActiveSelf(), c.badge);
         EXPECT_EQ(view->m_ImageHeader.Get()->GetColor(), view->RenderStateForDifficulty(c.difficulty).HeaderColor);
+        auto* preview = view->m_RewardsPreview.Get();
+        view->UIEvent_ToggleRewardsPreview();
+        view->AddPayoutIcon(Graphics::RewardIcons::Sprite("icon.heart"));
+        Step();
+        ASSERT_EQ(preview->EntryLabels().size(), 2u); // the campaign's entry, then the coins
+        EXPECT_EQ(preview->EntryLabels()[1].Get()->Text(), "x" + std::to_string(c.multiplier));
+        EXPECT_EQ(preview->m_DescriptionLabel.Get()->Text(), "Level rewards will be multiplied by " + std::to_string(c.multiplier));
         EXPECT_EQ(view->m_CoinPayoutLabel.Get()->Text(),
                   "x " + std::to_string(Game::LevelCompletePayoutTotalProvider(4, c.multiplier).Total()));
         view->CloseImmediate();
