@@ -1,6 +1,7 @@
 #include "Code/App/ViewsSetup.h"
 
 #include "Code/App/GameStartupScreens.h"
+#include "Code/App/SessionPopupsSetup.h"
 #include <algorithm>
 
 #include "Code/Graphics/CardArt.h"
@@ -111,6 +112,7 @@ void RegisterViews() {
     RegisterViewTemplate<UI::ThreeWildcardsBoosterPurchaseView>(&UI::ThreeWildcardsBoosterPurchaseView::BuildTemplate);
     RegisterViewTemplate<UI::TornadoBoosterPurchaseView>(&UI::TornadoBoosterPurchaseView::BuildTemplate);
     RegisterViewTemplate<UI::WindmillBoosterPurchaseView>(&UI::WindmillBoosterPurchaseView::BuildTemplate);
+    RegisterSessionPopupTemplates();
     Data::Rendering::TransitionViewBackgroundCatalogue::SetLoader(&BuiltInCatalogue);
 
     IStartupScreens::SetCurrent(std::make_unique<GameStartupScreens>());
