@@ -52,16 +52,20 @@ TEST_F(GameViewTest, FeatureGatesShowTheCoinLabelMeterAndButtonsByMainLevel) {
         int index;
         bool coins, meter, buttons;
     };
-    for (const Case c : {Case{0, false, false, false}, Case{2, true, true, false}, Case{3, true, true, true}}) {
+    const Case cases[] = {{0, false, false, false}, {2, true, true, false}, {3, true, true, true}};
+    for (std::size_t i = 0; i < std::size(cases); ++i) {
+        const Case c = cases[i];
         SCOPED_TRACE("main level index " + std::to_string(c.index));
+        if (i > 0) { // each case on a fresh session
+            TearDown();
+            SetUp();
+        }
         UI::GameView* view = OpenAtLevelIndex(c.index);
         ASSERT_NE(view, nullptr);
         EXPECT_EQ(view->m_BalanceLabel->ActiveSelf(), c.coins);
         EXPECT_EQ(view->m_StreakCounterRenderer->Owner().ActiveSelf(), c.meter);
         EXPECT_EQ(view->UndoConsumableRenderer()->ConsumableRendererRoot().ActiveSelf(), c.buttons);
         EXPECT_EQ(view->WildcardButtonActive(), c.buttons);
-        Game()->ExitGame(Game::ExitTransitionContext::Quit);
-        ASSERT_TRUE(StepUntil([] { return Game() == nullptr && !Engine::SceneManager::FindComponent<UI::GameView>(); }, 900));
     }
 }
 
