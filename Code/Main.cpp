@@ -19,5 +19,9 @@ int main(int argc, char** argv) {
     const Velmora::Engine::Image icon = Velmora::Graphics::AppIcon::Draw();
     Velmora::Engine::Application::SetWindowIcon(icon.Width(), icon.Height(),
                                                 std::vector<std::uint8_t>(icon.Bytes(), icon.Bytes() + icon.Width() * icon.Height() * 4));
-    return Velmora::Engine::Application::Run(*options, Velmora::GAME_SCENE);
+    if (!options->scene.empty() && options->scene != "game" && options->scene != "editor") {
+        std::fprintf(stderr, "velmora: --scene takes game or editor, not '%s'\n", options->scene.c_str());
+        return Velmora::Engine::Application::EXIT_BAD_INPUT;
+    }
+    return Velmora::Engine::Application::Run(*options, options->scene == "editor" ? Velmora::EDITOR_SCENE : Velmora::GAME_SCENE);
 }
