@@ -1,5 +1,7 @@
 #include "Code/LevelEditor/LevelEditorCardEntityCollection.h"
 
+#include <algorithm>
+#include <cmath>
 #include <stdexcept>
 
 #include "Code/Game/Card/CardEntity.h"
@@ -10,6 +12,18 @@
 #include "Engine/Core/Transform.h"
 
 namespace Velmora::LevelEditor {
+
+namespace {
+// The turn of the card (0 to 360). A card still at its record's angle keeps the record's value, so that
+// loading and saving a level does not wear its angles down through the rotation's rounding.
+float SavedAngle(float turned, float recorded) {
+    float normal = std::fmod(recorded, 360.0f);
+    if (normal < 0) normal += 360.0f;
+    float difference = std::fabs(turned - normal);
+    difference = std::min(difference, 360.0f - difference);
+    return difference < 1e-3f ? (normal >= 360.0f ? 0.0f : normal) : turned;
+}
+} // namespace
 
 std::vector<LevelEditorCard*> LevelEditorCardEntityCollection::EditorCards() const {
     std::vector<LevelEditorCard*> out;
@@ -45,7 +59,7 @@ std::vector<std::shared_ptr<Data::Card::CardModel>> LevelEditorCardEntityCollect
         const Engine::Transform& t = card->Owner().GetTransform();
         const Engine::Vector3 p = t.Position();
         card->SharedModel()->SetPosition({p.x, p.y});
-        card->SharedModel()->SetAngle(t.EulerAngles().z);
+        card->SharedModel()->SetAngle(SavedAngle(t.EulerAngles().z, card->SharedModel()->Angle()));
         out.push_back(card->SharedModel());
     }
     return out;
