@@ -6,6 +6,8 @@
 #include "Code/App/SessionSetup.h"
 #include "Code/App/TutorialSetup.h"
 #include "Code/Build/BuildSettings.h"
+#include "Code/DebugUtility/DebugUtilityKeys.h"
+#include "Code/DebugUtility/DebugUtilityView.h"
 #include "Code/LevelEditor/LevelEditorScene.h"
 #include "Code/App/ViewsSetup.h"
 #include "Code/Audio/AudioHandler.h"
@@ -26,6 +28,7 @@ void BuildGameScene() {
     BuildServices();
     BuildGameSession();
     Engine::SceneObject::Create("VLApplication")->AddComponent<VLApplication>();
+    Engine::SceneObject::Create("DebugUtilityKeys")->AddComponent<DebugUtility::DebugUtilityKeys>();
 }
 
 // Opens the game in place of a scene this build does not offer.
@@ -42,6 +45,7 @@ void RegisterGameScenes() {
     RegisterHub();
     RegisterSessionServices();
     RegisterTutorials();
+    RegisterViewTemplate<DebugUtility::DebugUtilityView>(&DebugUtility::DebugUtilityView::BuildTemplate);
     Engine::SceneManager::Register(GAME_SCENE, [](Engine::Scene&) { BuildGameScene(); });
     // The level editor is a development tool: a production build opens the game instead.
     Engine::SceneManager::Register(EDITOR_SCENE, [](Engine::Scene&) {
@@ -57,6 +61,7 @@ void RegisterGameScenes() {
             return;
         }
         LevelEditor::BuildLevelEditorScene();
+        Engine::SceneObject::Create("DebugUtilityKeys")->AddComponent<DebugUtility::DebugUtilityKeys>();
     });
 }
 
