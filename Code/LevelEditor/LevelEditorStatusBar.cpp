@@ -27,6 +27,9 @@ void LevelEditorStatusBar::OnStart() {
     Render();
 }
 
+// The event is static and outlives the editor scene: the handler goes with this bar.
+void LevelEditorStatusBar::OnDestroy() { LevelEditorApplication::OnLevelLoaded.RemoveAll(this); }
+
 void LevelEditorStatusBar::OnUpdate() {
     LevelEditorApplication* app = LevelEditorApplication::Instance();
     if (!app) return;

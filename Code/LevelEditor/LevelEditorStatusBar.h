@@ -17,6 +17,7 @@ public:
 protected:
     void OnStart() override;
     void OnUpdate() override;
+    void OnDestroy() override;
 
 private:
     Engine::Handle<Engine::UI::Label> m_Title;
