@@ -34,6 +34,7 @@
 #include "Engine/Time/TimeSpan.h"
 #include "Engine/UI/Button.h"
 #include "Engine/UI/CanvasGroup.h"
+#include "Engine/UI/Image.h"
 #include "Engine/UI/Label.h"
 #include "Engine/UI/RectTransform.h"
 
@@ -46,6 +47,16 @@ using Engine::UI::TextAnchor;
 
 namespace {
 constexpr const char* SOURCE = "debug_utility";
+
+// A flat rounded key with a bold caption, as the command buttons are.
+Engine::UI::Button* FlatButton(Engine::UI::RectTransform* rt, const std::string& caption, Engine::Color color, float size) {
+    Engine::UI::Image* background = ViewKit::Panel(rt, color, 16, false);
+    auto* button = rt->Owner().AddComponent<Engine::UI::Button>();
+    button->SetTargetGraphic(background);
+    auto* box = ViewKit::Box("Caption", rt, {0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 1}, {-12, 0});
+    ViewKit::Text(box, caption, size, Palette::TEXT_LIGHT, TextAnchor::MiddleCenter, true);
+    return button;
+}
 constexpr const char* GAME_SCENE_NAME = "Velmora (game)";
 
 Data::ProgressionData& Progression() { return Data::DataSource::OfType<Data::ProgressionData>(); }
@@ -83,7 +94,7 @@ DebugUtilityView* DebugUtilityView::BuildTemplate(Engine::SceneObject& root) {
     auto* title = ViewKit::Box("LabelLevelName", panel, {0, 1}, {1, 1}, {0.5f, 1}, {0, -24}, {-200, 110});
     view->m_LabelLevelName.Reset(ViewKit::Text(title, "", 38, Palette::TEXT_LIGHT, TextAnchor::MiddleLeft, true));
     auto* close = ViewKit::Box("CloseButton", panel, {1, 1}, {1, 1}, {1, 1}, {-24, -34}, {150, 90});
-    ViewKit::OnClick(ViewKit::PillButton(close, "Close", Palette::BUTTON_GREEN, 32), view, &DebugUtilityView::UIEvent_DEBUG_CLOSE);
+    ViewKit::OnClick(FlatButton(close, "Close", Palette::BUTTON_GREEN, 32), view, &DebugUtilityView::UIEvent_DEBUG_CLOSE);
 
     // The level buttons and their amounts.
     struct LevelButton {
@@ -101,7 +112,7 @@ DebugUtilityView* DebugUtilityView::BuildTemplate(Engine::SceneObject& root) {
     const float width = 150, gap = 12, start = -(6 * width + 5 * gap) / 2 + width / 2;
     for (int i = 0; i < 6; ++i) {
         auto* b = ViewKit::Box("LevelButton", panel, {0.5f, 1}, {0.5f, 1}, {0.5f, 1}, {start + i * (width + gap), -150}, {width, 70});
-        Engine::UI::Button* button = ViewKit::PillButton(b, levels[i].caption, Palette::BUTTON_GREEN, 30);
+        Engine::UI::Button* button = FlatButton(b, levels[i].caption, Palette::BUTTON_GREEN, 30);
         Engine::Handle<DebugUtilityView> self(view);
         auto press = levels[i].press;
         button->onClick.Add([self, press] {
@@ -231,6 +242,7 @@ void DebugUtilityView::OnPrepareView() {
 
 void DebugUtilityView::OnViewLoaded() {
     s_Open.Reset(this);
+    Engine::Log::Info("[DebugUtility] debug menu opened");
     UpdateLevelLabelAndHubViewPlayButton();
 }
 

@@ -4,6 +4,7 @@
 #include "Code/Graphics/Palette.h"
 #include "Code/UI/Helpers/ViewKit.h"
 #include "Engine/UI/Button.h"
+#include "Engine/UI/Image.h"
 #include "Engine/UI/Label.h"
 #include "Engine/UI/RectTransform.h"
 
@@ -16,8 +17,15 @@ DebugUtilityViewButton* DebugUtilityViewButtonGroup::CreateButton(const std::str
     auto* parent = Owner().GetComponent<Engine::UI::RectTransform>();
     const float y = -PADDING - static_cast<float>(m_Buttons.size()) * (BUTTON_HEIGHT + BUTTON_SPACING);
     auto* rt = ViewKit::Box("DebugUtilityViewButton", parent, {0, 1}, {1, 1}, {0.5f, 1}, {0, y}, {-2 * PADDING, BUTTON_HEIGHT});
-    Engine::UI::Label* caption = nullptr;
-    Engine::UI::Button* button = ViewKit::PillButton(rt, title, Palette::BUTTON_BLUE, 22, &caption);
+    // A flat rounded key: dozens of them stand in two columns, so no shadow or sheen.
+    Engine::UI::Image* background = ViewKit::Panel(rt, Palette::BUTTON_BLUE, 14, false);
+    auto* button = rt->Owner().AddComponent<Engine::UI::Button>();
+    button->SetTargetGraphic(background);
+    auto* captionBox = ViewKit::Box("Caption", rt, {0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 1}, {-20, 0});
+    Engine::UI::Label* caption = ViewKit::Text(captionBox, title, 24, Palette::TEXT_LIGHT, Engine::UI::TextAnchor::MiddleCenter, true);
+    caption->SetWordWrapping(false);
+    caption->SetAutoSize(true);
+    caption->SetFontSizeRange(16, 24);
     auto* debugButton = rt->Owner().AddComponent<DebugUtilityViewButton>();
     debugButton->m_LabelTitle.Reset(caption);
     debugButton->DebugAction = std::move(action);

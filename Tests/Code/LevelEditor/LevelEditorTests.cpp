@@ -11,6 +11,7 @@
 #include "Code/Data/Card/RankCardModel.h"
 #include "Code/Data/Card/WildCardModel.h"
 #include "Code/Data/Level/LevelDatabaseSerializer.h"
+#include "Code/Data/Level/RankCardStreakReward.h"
 #include "Code/Game/Card/Kinds/ExtraCard.h"
 #include "Code/Game/Card/Kinds/RankCard.h"
 #include "Code/Game/Card/Kinds/WildCard.h"
@@ -174,8 +175,10 @@ TEST_F(LevelEditorTest, UndoStepsOfEachEdit) {
     const int history = undo->HistoryCount();
 
     // Create into the board: one step; undo removes the new card again.
-    auto* created = LevelEditorApplication::CreateCard<Game::RankCard>({3, 0, 0}, Rank(CardSuit::Clubs, CardRank::Five), &Board());
+    auto model = Rank(CardSuit::Clubs, CardRank::Five);
+    auto* created = LevelEditorApplication::CreateCard<Game::RankCard>({3, 0, 0}, model, &Board());
     ASSERT_NE(created, nullptr);
+    EXPECT_EQ(created->SharedModel(), model); // the given record itself, not a copy
     EXPECT_EQ(Board().CardCount(), 4);
     EXPECT_EQ(undo->HistoryCount(), history + 1);
     LevelEditorUndoHandler::Perform();
@@ -449,6 +452,8 @@ TEST_F(LevelEditorTest, PlayWithoutAQuickPlayHandlerStaysInTheEditor) {
 
 TEST_F(LevelEditorTest, ClearEmptiesTheLevelAtOnceAndSaveAsNewLeavesTheSource) {
     auto level = LevelOf({0, 1}, 1);
+    auto cycled = std::make_shared<Data::RankCardStreakReward>();
+    level->SetStreakCyclerInput({{std::make_shared<Data::RankCardStreakReward>()}, {cycled}});
     App->LoadLevel(level);
     App->SaveAsNew();
     auto copy = App->LevelTarget();
@@ -460,7 +465,12 @@ TEST_F(LevelEditorTest, ClearEmptiesTheLevelAtOnceAndSaveAsNewLeavesTheSource) {
     EXPECT_TRUE(copy->BoardCards().empty());
     EXPECT_TRUE(copy->RackedCards().empty());
     EXPECT_EQ(copy->StarThresholds(), (std::vector<int>{500, 1500, 3000}));
+    // The default level has no streak input: its primary rewards count as none, the cycled ones stay.
+    EXPECT_TRUE(copy->StreakCyclerInput().PrimaryRewards().empty());
+    ASSERT_EQ(copy->StreakCyclerInput().CycledRewards().size(), 1u);
+    EXPECT_EQ(copy->StreakCyclerInput().CycledRewards()[0], cycled);
     EXPECT_EQ(level->BoardCards().size(), 2u);
+    EXPECT_EQ(level->StreakCyclerInput().PrimaryRewards().size(), 1u);
 }
 
 TEST_F(LevelEditorTest, APackagedLevelLoadedAndSavedTwiceIsIdenticalAtTheSecondSave) {
