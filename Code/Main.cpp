@@ -1,10 +1,12 @@
 #include <cstdio>
 
 #include "Code/App/GameScenes.h"
+#include "Code/App/ProgramIdentity.h"
 #include "Code/Graphics/AppIcon.h"
 #include "Engine/Backend/Application.h"
 
 int main(int argc, char** argv) {
+    Velmora::RegisterProgramIdentity();
     std::string error;
     auto options = Velmora::Engine::Application::ParseCommandLine(argc, argv, error);
     if (!options) {
@@ -13,6 +15,7 @@ int main(int argc, char** argv) {
     }
     if (options->help) {
         std::fputs(Velmora::Engine::Application::HelpText().c_str(), stdout);
+        std::fputs("Scenes: game (the default), editor (the level editor; development and internal builds)\n", stdout);
         return 0;
     }
     Velmora::RegisterGameScenes();
