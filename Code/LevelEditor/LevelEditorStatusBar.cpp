@@ -18,7 +18,7 @@ LevelEditorStatusBar* LevelEditorStatusBar::Build() {
     auto* detail = Kit::Box("Detail", bar, {0, 0}, {1, 0}, {0.5f, 0}, {0, 18}, {-60, 90});
     auto* status = canvas->Owner().AddComponent<LevelEditorStatusBar>();
     status->m_Title.Reset(Kit::Text(title, "Level editor", 46, Engine::Color::White(), Engine::UI::TextAnchor::MiddleLeft, true));
-    status->m_Detail.Reset(Kit::Text(detail, "", 28, Kit::P::ACCENT_CREAM, Engine::UI::TextAnchor::MiddleLeft));
+    status->m_Detail.Reset(Kit::Text(detail, "", 26, Kit::P::ACCENT_CREAM, Engine::UI::TextAnchor::MiddleLeft));
     return status;
 }
 
@@ -49,7 +49,7 @@ void LevelEditorStatusBar::Render() {
     if (auto* t = m_Title.Get()) t->SetText(name);
     if (auto* d = m_Detail.Get())
         d->SetText(std::to_string(m_Board) + " board cards, " + std::to_string(m_Rack) +
-                   " rack cards\nPgUp/PgDn level   Ctrl+S save   Ctrl+N as new   Ctrl+Z undo   F5 play");
+                   " rack cards\nPgUp/PgDn level  \xC2\xB7  Ctrl+S save  \xC2\xB7  Ctrl+N new  \xC2\xB7  Ctrl+Z undo  \xC2\xB7  F5 play");
 }
 
 } // namespace Velmora::LevelEditor

@@ -19,6 +19,8 @@
 #include "Code/LevelEditor/IQuickPlayTransitionHandler.h"
 #include "Code/LevelEditor/Input/LevelEditorInputHandler.h"
 #include "Code/LevelEditor/LevelDatabaseWriter.h"
+#include "Code/LevelEditor/LevelEditorCardDataUtility.h"
+#include "Code/LevelEditor/LevelEditorExtensions.h"
 #include "Code/LevelEditor/LevelEditorApplication.h"
 #include "Code/LevelEditor/LevelEditorBoard.h"
 #include "Code/LevelEditor/LevelEditorCard.h"
@@ -234,6 +236,27 @@ TEST_F(LevelEditorTest, UndoStepsOfEachEdit) {
     LevelEditorUndoHandler::Perform();
     undo->OnKeyCombo(KeyCombo{"Control", "Shift", "Z"});
     EXPECT_EQ(undo->HistoryCount(), 0);
+}
+
+TEST(LevelEditorCardDataTest, ClonesCompareByTheirKindsFieldsAndBehaviourEditsMakeNewLists) {
+    auto source = Rank(CardSuit::Hearts, CardRank::Five, 1, 2, 30, {B::Random});
+    auto clone = LevelEditorCardDataUtility::CloneModel(*source);
+    ASSERT_NE(clone, nullptr);
+    EXPECT_EQ(clone->ToString(), source->ToString());
+    EXPECT_FALSE(LevelEditorCardDataUtility::ValidateChange(source.get(), clone.get()));
+    dynamic_cast<Data::Card::RankCardModel&>(*clone).SetRank(CardRank::Six);
+    EXPECT_TRUE(LevelEditorCardDataUtility::ValidateChange(source.get(), clone.get()));
+    Data::Card::WildCardModel a, b;
+    EXPECT_FALSE(LevelEditorCardDataUtility::ValidateChange(&a, &b)); // a kind without fields
+    EXPECT_FALSE(LevelEditorCardDataUtility::ValidateChange(source.get(), &a));
+
+    const auto list = source->Behaviours();
+    LevelEditorExtensions::AddBehaviour(*source, B::Random); // present: no change
+    EXPECT_EQ(source->Behaviours(), list);
+    LevelEditorExtensions::AddBehaviour(*source, B::TwoHitpoints);
+    EXPECT_TRUE(LevelEditorExtensions::ContainsBehaviour(*source, B::TwoHitpoints));
+    LevelEditorExtensions::RemoveBehaviour(*source, B::Random);
+    EXPECT_EQ(source->Behaviours(), (std::vector<B>{B::TwoHitpoints}));
 }
 
 TEST_F(LevelEditorTest, ControlZThroughTheInputHandlerUndoesTheNewestStep) {
