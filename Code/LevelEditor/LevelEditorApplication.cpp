@@ -167,7 +167,16 @@ Engine::Coroutine LevelEditorApplication::TransitionToQuickPlayRoutine() {
     }
     if (auto* views = Engine::SceneManager::FindComponent<UI::UIViewController>(true)) Engine::SceneObject::Destroy(&views->Owner());
     co_await Engine::EndOfFrame{};
-    if (!handler) handler = factory->Create(m_LevelTarget, Data::ProgressionData::MainLevelNumber());
+    if (!handler) {
+        // The editor may run without the game's start-up, and so without the player's progression.
+        int levelNumber = 1;
+        try {
+            levelNumber = Data::ProgressionData::MainLevelNumber();
+        } catch (const std::exception& e) {
+            Engine::Log::Warning(std::string("[LevelEditor] quick play as level 1: ") + e.what());
+        }
+        handler = factory->Create(m_LevelTarget, levelNumber);
+    }
     if (!handler) {
         Engine::Log::Error("[LevelEditor] quick play could not make its transition handler");
         co_return;
