@@ -1,7 +1,9 @@
 #include <cstdio>
+#include <cstdlib>
 
 #include "Code/App/GameScenes.h"
 #include "Code/App/ProgramIdentity.h"
+#include "Code/App/RestorationTestbedScene.h"
 #include "Code/Graphics/AppIcon.h"
 #include "Engine/Backend/Application.h"
 
@@ -25,6 +27,12 @@ int main(int argc, char** argv) {
     if (!options->scene.empty() && options->scene != "game" && options->scene != "editor") {
         std::fprintf(stderr, "velmora: --scene takes game or editor, not '%s'\n", options->scene.c_str());
         return Velmora::Engine::Application::EXIT_BAD_INPUT;
+    }
+    // Development builds can show one restoration task's playback alone instead of the game.
+    const char* testbed = std::getenv(Velmora::RESTORATION_TESTBED_VARIABLE);
+    if (testbed && *testbed && (options->build == "development" || options->build == "internal")) {
+        Velmora::RegisterRestorationTestbedScene(testbed);
+        return Velmora::Engine::Application::Run(*options, Velmora::RESTORATION_TESTBED_SCENE);
     }
     return Velmora::Engine::Application::Run(*options, options->scene == "editor" ? Velmora::EDITOR_SCENE : Velmora::GAME_SCENE);
 }
