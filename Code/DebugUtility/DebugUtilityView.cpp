@@ -19,6 +19,9 @@
 #include "Code/Game/Tutorial/TutorialRoutine.h"
 #include "Code/Game/Tutorial/TutorialRoutineCollection.h"
 #include "Code/Graphics/Palette.h"
+#include "Code/Restoration/RestorationProgression.h"
+#include "Code/Restoration/Runtime/RestorationScene.h"
+#include "Code/Restoration/Runtime/RestorationSceneActionGraph.h"
 #include "Code/UI/Helpers/ViewKit.h"
 #include "Code/UI/UIViewAnimator.h"
 #include "Code/UI/UIViewController.h"
@@ -62,6 +65,18 @@ constexpr const char* GAME_SCENE_NAME = "Velmora (game)";
 Data::ProgressionData& Progression() { return Data::DataSource::OfType<Data::ProgressionData>(); }
 
 Data::DailyLoginBonusHandler& DailyLogin() { return Data::DataSource::OfType<Data::DailyLoginBonusHandler>(); }
+
+// Marks the first available task complete and shows its final state on the hub's scene at once.
+void CompleteNextAvailableTask() {
+    using Restoration::RestorationProgression;
+    if (RestorationProgression::CurrentAreaComplete()) return;
+    RestorationProgression::TaskList available;
+    if (!RestorationProgression::TryGetAvailableTasks(available) || available.empty()) return;
+    const auto task = available.front();
+    RestorationProgression::MarkTaskComplete(task);
+    if (auto* scene = Restoration::Playback::RestorationScene::Current())
+        if (task && task->ActionGraph()) task->ActionGraph()->Apply(*scene);
+}
 
 template <class Bank>
 void DepositBooster() {
@@ -168,8 +183,10 @@ void DebugUtilityView::OnPrepareView() {
                                 {"Life Deposit", [] { Data::DataSource::OfType<Data::LivesData>().DepositLife(1); }},
                                 {"Life Consume", [] { Data::DataSource::OfType<Data::LivesData>().ConsumeLife(); }},
                             });
-    // The restoration chapters and tasks join this group with the restoration meta game; the tokens are here now.
     CreateButtonGroup(left, {
+                                {"Next Restoration Chapter", [] { Restoration::RestorationProgression::CompleteCurrentArea(); }},
+                                {"Previous Restoration Chapter", [] { Restoration::RestorationProgression::RevertCurrentArea(); }},
+                                {"Complete Next Available Task", [] { CompleteNextAvailableTask(); }},
                                 {"Restoration Token Deposit (1)", [] { Data::BalanceData::DepositRestorationTokens(SOURCE, 1); }},
                                 {"Restoration Token Deposit (10)", [] { Data::BalanceData::DepositRestorationTokens(SOURCE, 10); }},
                                 {"Restoration Token Consume (1)", [] { Data::BalanceData::WithdrawRestorationTokens(SOURCE, 1); }},
@@ -206,7 +223,8 @@ void DebugUtilityView::OnPrepareView() {
                                  {"Set target FrameRate to 30", [] { Engine::Time::SetTargetFrameRate(30); }},
                                  {"Set target FrameRate to 60", [] { Engine::Time::SetTargetFrameRate(60); }},
                              });
-    CreateButtonGroup(left, {
+    // The daily login keys stand in the right column, where there is room for them.
+    CreateButtonGroup(right, {
                                 {"Daily Login Reset",
                                  [] {
                                      DailyLogin().SetTotalStreak(0);

@@ -12,10 +12,13 @@
 #include "Code/DebugUtility/DebugUtilityView.h"
 #include "Code/DebugUtility/DebugUtilityViewButton.h"
 #include "Code/Game/Tutorial/TutorialRoutine.h"
+#include "Code/Restoration/RestorationProgression.h"
 #include "Code/Game/Tutorial/TutorialRoutineCollection.h"
 #include "Code/UI/UIViewController.h"
 #include "Engine/Assets/AssetRoot.h"
 #include "Engine/Core/Templates.h"
+#include "Engine/Platform/Paths.h"
+#include "Tests/Support/TempFolder.h"
 #include "Engine/UI/Canvas.h"
 #include "Tests/Code/Data/DataTestFixture.h"
 
@@ -29,6 +32,8 @@ class DebugUtilityViewTest : public DataFixture {
 protected:
     void SetUp() override {
         DataFixture::SetUp();
+        Engine::Paths::SetDataFolderOverride(m_Data.Path().string());
+        Engine::AssetRoot::SetRoot((std::filesystem::path(VELMORA_TEST_DATA).parent_path().parent_path() / "Assets").string());
         UseBuild(Build::BuildConfigIdentifier::Development);
         LoadAll();
         Engine::Templates::Register<DebugUtilityView>(std::function<DebugUtilityView*(Engine::SceneObject&)>(&DebugUtilityView::BuildTemplate));
@@ -41,7 +46,9 @@ protected:
         Game::Tutorial::TutorialRoutineCollection::SetLoaderForTests(nullptr);
         Build::BuildSettings::ResetForTests();
         DataFixture::TearDown();
+        Engine::Paths::ClearDataFolderOverride();
     }
+    Testing::TempFolder m_Data;
     static void UseBuild(Build::BuildConfigIdentifier id) {
         Build::BuildSettings::SetActiveConfig(std::make_shared<Build::BuildConfig>("Test", id));
     }
@@ -107,7 +114,6 @@ TEST_F(DebugUtilityViewTest, PayoutButtonsNameTheirSourceAsThePartSpellsIt) {
 }
 
 TEST_F(DebugUtilityViewTest, ClearDataSkippingTutorialsStartsTheNextRunPastTheGateAtLevelOne) {
-    Engine::AssetRoot::SetRoot((std::filesystem::path(VELMORA_TEST_DATA).parent_path().parent_path() / "Assets").string());
     auto collection = Game::Tutorial::TutorialRoutineCollection::Load();
     ASSERT_NE(collection, nullptr);
     ASSERT_FALSE(collection->Routines().empty());
@@ -126,6 +132,17 @@ TEST_F(DebugUtilityViewTest, ClearDataSkippingTutorialsStartsTheNextRunPastTheGa
 
     Press(*view, "Clear Data");
     EXPECT_EQ(Data::ProgressionData::FetchProgressionTagStatus<Data::Progression::PrivacyPolicyAccepted>(), Tag::Unreached);
+}
+
+TEST_F(DebugUtilityViewTest, RestorationChapterButtonsStepTheCurrentArea) {
+    DebugUtilityView* view = Open();
+    const int area = Restoration::RestorationProgression::CurrentAreaIndex();
+    Press(*view, "Complete Next Available Task");
+    EXPECT_EQ(Restoration::RestorationProgression::TasksCompletedCount(), 1);
+    Press(*view, "Next Restoration Chapter");
+    EXPECT_EQ(Restoration::RestorationProgression::CurrentAreaIndex(), area + 1);
+    Press(*view, "Previous Restoration Chapter");
+    EXPECT_EQ(Restoration::RestorationProgression::CurrentAreaIndex(), area);
 }
 
 TEST_F(DebugUtilityViewTest, AThrowingButtonIsLoggedAndTheMenuGoesOn) {
