@@ -3,7 +3,9 @@
 #include "Code/App/DataSetup.h"
 #include "Code/App/HubSetup.h"
 #include "Code/App/RestorationSetup.h"
+#include "Code/App/RestorationTokenCap.h"
 #include "Code/App/ServicesSetup.h"
+#include "Code/App/SessionPopupsSetup.h"
 #include "Code/App/SessionSetup.h"
 #include "Code/App/TutorialSetup.h"
 #include "Code/Build/BuildSettings.h"
@@ -15,6 +17,7 @@
 #include "Code/UI/Helpers/SavingFailedNotice.h"
 #include "Code/VLApplication.h"
 #include "Engine/Core/Scene.h"
+#include "Engine/Core/Templates.h"
 #include "Engine/Log/Log.h"
 
 namespace Velmora {
@@ -27,6 +30,7 @@ void BuildGameScene() {
     UI::SavingFailedNotice::Build();
     Engine::SceneObject::Create("AudioHandler")->AddComponent<Audio::AudioHandler>();
     BuildServices();
+    InstallSimulatedRewardedVideo();
     BuildGameSession();
     Engine::SceneObject::Create("VLApplication")->AddComponent<VLApplication>();
     Engine::SceneObject::Create("DebugUtilityKeys")->AddComponent<DebugUtility::DebugUtilityKeys>();
@@ -45,9 +49,13 @@ void RegisterGameScenes() {
     RegisterViews();
     RegisterHub();
     RegisterRestoration();
+    RegisterRestorationTokenCap();
     RegisterSessionServices();
     RegisterTutorials();
-    RegisterViewTemplate<DebugUtility::DebugUtilityView>(&DebugUtility::DebugUtilityView::BuildTemplate);
+    // The debug menu's template is known to the view manager only when the menu is first opened, so the
+    // start-up does not warm it up with the game's views.
+    Engine::Templates::Register<DebugUtility::DebugUtilityView>(
+        std::function<DebugUtility::DebugUtilityView*(Engine::SceneObject&)>(&DebugUtility::DebugUtilityView::BuildTemplate));
     Engine::SceneManager::Register(GAME_SCENE, [](Engine::Scene&) { BuildGameScene(); });
     // The level editor is a development tool: a production build opens the game instead.
     Engine::SceneManager::Register(EDITOR_SCENE, [](Engine::Scene&) {

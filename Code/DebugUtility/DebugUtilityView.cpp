@@ -95,6 +95,7 @@ DebugUtilityView* DebugUtilityView::Create() {
         Engine::Log::Warning("[DebugUtility] the debug menu is not part of this build");
         return nullptr;
     }
+    UI::UIViewController::ViewController().AddViewTemplate(UI::UIViewController::ViewTemplate::Of<DebugUtilityView>());
     return UI::UIViewController::CreateView<DebugUtilityView>();
 }
 
