@@ -4,6 +4,7 @@
 #include "Code/App/HubSetup.h"
 #include "Code/App/ServicesSetup.h"
 #include "Code/App/SessionSetup.h"
+#include "Code/App/ShopSetup.h"
 #include "Code/App/TutorialSetup.h"
 #include "Code/App/ViewsSetup.h"
 #include "Code/Audio/AudioHandler.h"
@@ -18,6 +19,7 @@ void RegisterGameScenes() {
     RegisterDataServices();
     RegisterViews();
     RegisterHub();
+    RegisterShop();
     RegisterSessionServices();
     RegisterTutorials();
     Engine::SceneManager::Register(GAME_SCENE, [](Engine::Scene&) {
@@ -27,6 +29,7 @@ void RegisterGameScenes() {
         UI::SavingFailedNotice::Build();
         Engine::SceneObject::Create("AudioHandler")->AddComponent<Audio::AudioHandler>();
         BuildServices();
+        BuildShopServices();
         BuildGameSession();
         Engine::SceneObject::Create("VLApplication")->AddComponent<VLApplication>();
     });

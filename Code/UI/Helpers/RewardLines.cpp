@@ -1,0 +1,55 @@
+#include "Code/UI/Helpers/RewardLines.h"
+
+#include "Code/Data/Rewards/CoinReward.h"
+#include "Code/Data/Rewards/ContinuesConsumableReward.h"
+#include "Code/Data/Rewards/LivesReward.h"
+#include "Code/Data/Rewards/LivesUnlimitedReward.h"
+#include "Code/Data/Rewards/UndoConsumableReward.h"
+#include "Code/Data/Rewards/WildCardConsumableReward.h"
+#include "Code/Graphics/Palette.h"
+#include "Code/Graphics/UIParticleIcons.h"
+#include "Code/UI/Helpers/ViewKit.h"
+#include "Engine/Text/TextFormat.h"
+
+namespace Velmora::UI {
+
+using namespace Data::Rewards;
+namespace Palette = Graphics::Palette;
+
+namespace {
+std::shared_ptr<Engine::UI::UiSprite> IconOf(const RewardableItem& item) {
+    if (item.OfRewardType<CoinReward>()) return Graphics::UIParticleIcons::Sprite("particle.Coin");
+    if (item.OfRewardType<LivesReward>() || item.OfRewardType<LivesUnlimitedReward>())
+        return Graphics::UIParticleIcons::Sprite("particle.Heart");
+    if (item.OfRewardType<UndoConsumableReward>()) return Graphics::UIParticleIcons::Sprite("particle.Undo");
+    if (item.OfRewardType<WildCardConsumableReward>()) return Graphics::UIParticleIcons::Sprite("particle.WildCard");
+    if (item.OfRewardType<ContinuesConsumableReward>()) return Graphics::UIParticleIcons::Sprite("particle.Continue");
+    return Graphics::UIParticleIcons::Emblem(Palette::ACCENT_GOLD, Engine::UI::IconKind::Star);
+}
+} // namespace
+
+std::string RewardLines::Caption(const RewardableItem& item) {
+    auto* decorator = dynamic_cast<const RewardableItem::IRewardableItemDecorator*>(&item);
+    if (!decorator) return Engine::TextFormat::FormatN0(item.Quantity());
+    if (item.OfRewardType<CoinReward>()) return Engine::TextFormat::FormatN0(item.Quantity()) + " " + decorator->RewardName();
+    return (decorator->RenderMultiplierSymbol() ? "x" : "") + decorator->QuantityString() + " " + decorator->RewardName();
+}
+
+void RewardLines::Build(Engine::UI::RectTransform* parent, const Items& items, float rowHeight, float fontSize,
+                        Engine::Color textColor) {
+    float y = 0;
+    for (const auto& item : items) {
+        if (!item) continue;
+        auto* row = ViewKit::Box("RewardRow", parent, {0, 1}, {1, 1}, {0.5f, 1}, {0, -y}, {0, rowHeight});
+        auto* icon = ViewKit::Box("Icon", row, {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {-220, 0},
+                                  {rowHeight * 0.8f, rowHeight * 0.8f});
+        auto* image = icon->Owner().AddComponent<Engine::UI::Image>();
+        image->SetSprite(IconOf(*item));
+        image->SetRaycastTarget(false);
+        auto* caption = ViewKit::Box("Caption", row, {0.5f, 0}, {0.5f, 1}, {0, 0.5f}, {-160, 0}, {520, 0});
+        ViewKit::Text(caption, Caption(*item), fontSize, textColor, Engine::UI::TextAnchor::MiddleLeft, true);
+        y += rowHeight;
+    }
+}
+
+} // namespace Velmora::UI
