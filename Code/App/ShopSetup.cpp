@@ -1,11 +1,15 @@
 #include "Code/App/ShopSetup.h"
 
 #include "Code/App/ViewsSetup.h"
+#include "Code/Data/DailyLoginBonus/IDailyLoginBonusScreen.h"
 #include "Code/Data/ReviewRequest/IRatePopups.h"
 #include "Code/Service/Store/PurchaseService.h"
 #include "Code/UI/Views/ConfirmationView.h"
+#include "Code/UI/Views/DailyLoginBonusScreen.h"
+#include "Code/UI/Views/DailyLoginBonusView.h"
 #include "Code/UI/Views/PurchaseFailedView.h"
 #include "Code/UI/Views/PurchaseSuccessView.h"
+#include "Code/UI/Views/QuickRewardView.h"
 #include "Code/UI/Views/RateFeedbackPopup.h"
 #include "Code/UI/Views/RatePopup.h"
 #include "Code/UI/Views/RatePopupOpener.h"
@@ -46,16 +50,19 @@ void RegisterShop() {
     RegisterViewTemplate<UI::RateFeedbackPopup>(&UI::RateFeedbackPopup::BuildTemplate);
     RegisterViewTemplate<UI::RateThanksPopup>(&UI::RateThanksPopup::BuildTemplate);
     RegisterViewTemplate<UI::SettingsView>(&UI::SettingsView::BuildTemplate);
+    RegisterViewTemplate<UI::QuickRewardView>(&UI::QuickRewardView::BuildTemplate);
+    RegisterViewTemplate<UI::DailyLoginBonusView>(&UI::DailyLoginBonusView::BuildTemplate);
 
     Services::PurchaseService::SetPurchaseFailedView([](Engine::PurchaseFailureReason reason) {
         UI::PurchaseFailedView::Create(reason);
     });
     Data::IRatePopups::SetCurrent(std::make_unique<UI::RatePopupOpener>());
+    Data::IDailyLoginBonusScreen::SetCurrent(std::make_unique<UI::DailyLoginBonusScreen>());
 }
 
 void BuildShopServices() {
     // Headless runs and tests answer as the store's settings say.
-    Engine::StoreStandIn::Instance().SetPurchaseDialog(Engine::Application::IsHeadless() ? nullptr : &AskInTheWindow);
+    Engine::StoreStandIn::Instance().SetPurchaseDialog(Engine::Application::HasWindow() ? &AskInTheWindow : nullptr);
 }
 
 } // namespace Velmora

@@ -3,7 +3,7 @@
 namespace Velmora {
 
 // Registers the shop's and the reward screens' templates (purchase wait and result views, rating popups,
-// settings) and the ports they fill: the purchase-failed view of the purchase service, the store
+// settings, daily login and quick reward) and the ports they fill: the purchase-failed view of the purchase service, the store
 // stand-in's Buy/Cancel dialog in the window, and the rating popups of the review request.
 // Once, at program start (from RegisterGameScenes).
 void RegisterShop();

@@ -41,6 +41,7 @@ namespace Velmora::Engine {
 namespace {
 LaunchOptions g_options;
 std::vector<std::string> g_screenshots;
+bool g_windowOpen = false; // a window run's window is open
 
 constexpr int HEADLESS_WIDTH = 540, HEADLESS_HEIGHT = 960;
 constexpr int MIN_WINDOW_WIDTH = Application::MIN_WINDOW_WIDTH, MIN_WINDOW_HEIGHT = Application::MIN_WINDOW_HEIGHT;
@@ -462,6 +463,7 @@ std::optional<std::vector<ScriptEvent>> Application::LoadScript(const std::strin
 
 const LaunchOptions& Application::Options() { return g_options; }
 bool Application::IsHeadless() { return g_options.headless; }
+bool Application::HasWindow() { return g_windowOpen; }
 void Application::RequestQuit() { AppInfo::RequestQuit(); }
 bool Application::QuitRequested() { return AppInfo::QuitRequested(); }
 void Application::RequestScreenshot(const std::string& path) { g_screenshots.push_back(path); }
@@ -483,6 +485,7 @@ struct RunResources {
     RunResources& operator=(const RunResources&) = delete;
     ~RunResources() {
         g_resize = nullptr; // it holds on to this run
+        g_windowOpen = false;
         if (engineStarted) {
             SceneManager::ResetForTests();
             FrameLoop::ClearSystems();
@@ -557,6 +560,7 @@ int Application::Run(const LaunchOptions& options, const std::string& firstScene
             return EXIT_FAILED;
         }
         run.window = OpenWindow(options.windowWidth, options.windowHeight);
+        g_windowOpen = run.window != nullptr;
         if (run.window) {
             run.renderer = SDL_CreateRenderer(run.window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
             if (!run.renderer) run.renderer = SDL_CreateRenderer(run.window, -1, SDL_RENDERER_SOFTWARE);

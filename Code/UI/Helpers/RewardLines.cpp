@@ -35,6 +35,15 @@ std::string RewardLines::Caption(const RewardableItem& item) {
     return (decorator->RenderMultiplierSymbol() ? "x" : "") + decorator->QuantityString() + " " + decorator->RewardName();
 }
 
+void RewardLines::BuildTile(Engine::UI::RectTransform* parent, const RewardableItem& item, Engine::Color textColor) {
+    auto* icon = ViewKit::Box("Icon", parent, {0.5f, 1}, {0.5f, 1}, {0.5f, 1}, {0, -24}, {140, 140});
+    auto* image = icon->Owner().AddComponent<Engine::UI::Image>();
+    image->SetSprite(IconOf(item));
+    image->SetRaycastTarget(false);
+    auto* caption = ViewKit::Box("Caption", parent, {0, 0}, {1, 0}, {0.5f, 0}, {0, 20}, {-16, 100});
+    ViewKit::Text(caption, Caption(item), 36, textColor, Engine::UI::TextAnchor::MiddleCenter, true);
+}
+
 void RewardLines::Build(Engine::UI::RectTransform* parent, const Items& items, float rowHeight, float fontSize,
                         Engine::Color textColor) {
     float y = 0;

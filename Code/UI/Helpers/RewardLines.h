@@ -17,6 +17,9 @@ public:
     // The caption of one reward through its decorator; a reward without one reads as its quantity.
     static std::string Caption(const Data::Rewards::RewardableItem& item);
     // Rows of `rowHeight` from the top of `parent` down, centred; empty entries are skipped.
+    // One reward as a tile filling `parent`: a large icon above its caption.
+    static void BuildTile(Engine::UI::RectTransform* parent, const Data::Rewards::RewardableItem& item,
+                          Engine::Color textColor);
     static void Build(Engine::UI::RectTransform* parent, const Items& items, float rowHeight, float fontSize,
                       Engine::Color textColor);
 };
