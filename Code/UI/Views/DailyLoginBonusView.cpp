@@ -168,7 +168,7 @@ DailyLoginBonusView* DailyLoginBonusView::BuildTemplate(SceneObject& root) {
     view->m_GlobalStreakProgressRenderer = progress;
     view->m_LocalDailyStreakRenderers = entries;
     try {
-        view->m_SFXCueClaimed = &Audio::AudioCueProvider::FetchCue<Audio::SFXCue>("SFX (Reward Claimed)");
+        view->m_SFXCueClaimed = &Audio::AudioCueProvider::FetchCue<Audio::SFXCue>("SFX (Reward)");
     } catch (const std::exception& e) {
         Log::Warning(std::string("[DailyLoginBonusView] no claim sound: ") + e.what());
     }
