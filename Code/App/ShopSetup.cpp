@@ -1,5 +1,6 @@
 #include "Code/App/ShopSetup.h"
 
+#include "Code/App/ShopViewOpener.h"
 #include "Code/App/ViewsSetup.h"
 #include "Code/Data/DailyLoginBonus/IDailyLoginBonusScreen.h"
 #include "Code/Data/ReviewRequest/IRatePopups.h"
@@ -15,6 +16,10 @@
 #include "Code/UI/Views/RatePopupOpener.h"
 #include "Code/UI/Views/RateThanksPopup.h"
 #include "Code/UI/Views/SettingsView.h"
+#include "Code/UI/Views/ShopView.h"
+#include "Code/UI/Views/SingleProductPromoPopupView.h"
+#include "Code/UI/Views/DoubleProductPromoPopupView.h"
+#include "Code/UI/Views/TripleTierPromoPopupView.h"
 #include "Code/UI/Views/WaitView.h"
 #include "Engine/Backend/Application.h"
 #include "Engine/Platform/Services/StoreStandIn.h"
@@ -52,6 +57,12 @@ void RegisterShop() {
     RegisterViewTemplate<UI::SettingsView>(&UI::SettingsView::BuildTemplate);
     RegisterViewTemplate<UI::QuickRewardView>(&UI::QuickRewardView::BuildTemplate);
     RegisterViewTemplate<UI::DailyLoginBonusView>(&UI::DailyLoginBonusView::BuildTemplate);
+    RegisterViewTemplate<UI::ShopView>(&UI::ShopView::BuildTemplate);
+    RegisterViewTemplate<UI::SingleProductPromoPopupView>(&UI::SingleProductPromoPopupView::BuildTemplate);
+    RegisterViewTemplate<UI::DoubleProductPromoPopupView>(&UI::DoubleProductPromoPopupView::BuildTemplate);
+    RegisterViewTemplate<UI::TripleTierPromoPopupView>(&UI::TripleTierPromoPopupView::BuildTemplate);
+    static ShopViewOpener opener;
+    UI::IShopViewOpener::Register(&opener);
 
     Services::PurchaseService::SetPurchaseFailedView([](Engine::PurchaseFailureReason reason) {
         UI::PurchaseFailedView::Create(reason);

@@ -1,5 +1,7 @@
 #include "Code/UI/Helpers/RewardLines.h"
 
+#include <algorithm>
+
 #include "Code/Data/Rewards/CoinReward.h"
 #include "Code/Data/Rewards/ContinuesConsumableReward.h"
 #include "Code/Data/Rewards/LivesReward.h"
@@ -36,12 +38,15 @@ std::string RewardLines::Caption(const RewardableItem& item) {
 }
 
 void RewardLines::BuildTile(Engine::UI::RectTransform* parent, const RewardableItem& item, Engine::Color textColor) {
-    auto* icon = ViewKit::Box("Icon", parent, {0.5f, 1}, {0.5f, 1}, {0.5f, 1}, {0, -24}, {140, 140});
+    // The icon takes what the caption leaves of a fixed-size parent, at most 140 units.
+    const float height = parent->SizeDelta().y > 0 && parent->AnchorMin().y == parent->AnchorMax().y ? parent->SizeDelta().y : 300;
+    const float side = std::clamp(height - 110, 70.0f, 140.0f);
+    auto* icon = ViewKit::Box("Icon", parent, {0.5f, 1}, {0.5f, 1}, {0.5f, 1}, {0, -16}, {side, side});
     auto* image = icon->Owner().AddComponent<Engine::UI::Image>();
     image->SetSprite(IconOf(item));
     image->SetRaycastTarget(false);
-    auto* caption = ViewKit::Box("Caption", parent, {0, 0}, {1, 0}, {0.5f, 0}, {0, 20}, {-16, 100});
-    ViewKit::Text(caption, Caption(item), 36, textColor, Engine::UI::TextAnchor::MiddleCenter, true);
+    auto* caption = ViewKit::Box("Caption", parent, {0, 0}, {1, 0}, {0.5f, 0}, {0, 8}, {-12, 100});
+    ViewKit::Text(caption, Caption(item), 32, textColor, Engine::UI::TextAnchor::MiddleCenter, true);
 }
 
 void RewardLines::Build(Engine::UI::RectTransform* parent, const Items& items, float rowHeight, float fontSize,
