@@ -6,6 +6,9 @@
 #include "Code/Data/ReviewRequest/IRatePopups.h"
 #include "Code/Service/Store/PurchaseService.h"
 #include "Code/UI/Views/ConfirmationView.h"
+#include "Code/UI/Views/HubView.h"
+#include "Code/UI/Views/HubView_Components/HubViewShopElements.h"
+#include "Code/UI/Views/HubView_Components/PromoButtons/HubViewPromoButtonShelf.h"
 #include "Code/UI/Views/DailyLoginBonusScreen.h"
 #include "Code/UI/Views/DailyLoginBonusView.h"
 #include "Code/UI/Views/PurchaseFailedView.h"
@@ -61,6 +64,7 @@ void RegisterShop() {
     RegisterViewTemplate<UI::SingleProductPromoPopupView>(&UI::SingleProductPromoPopupView::BuildTemplate);
     RegisterViewTemplate<UI::DoubleProductPromoPopupView>(&UI::DoubleProductPromoPopupView::BuildTemplate);
     RegisterViewTemplate<UI::TripleTierPromoPopupView>(&UI::TripleTierPromoPopupView::BuildTemplate);
+    UI::HubView::ListSettlementType<UI::HubViewPromoButtonShelf::PromoPopupViewCreationRoutine>(11);
     static ShopViewOpener opener;
     UI::IShopViewOpener::Register(&opener);
 
@@ -72,6 +76,11 @@ void RegisterShop() {
 }
 
 void BuildShopServices() {
+    // The view manager (just built) starts without subscriptions: every hub it opens gets the settings
+    // button and the promotion shelf.
+    UI::UIViewController::ForViewType<UI::HubView>().OnViewCreated.Add([](auto&, UI::HubView* hub) {
+        if (hub) UI::HubViewShopElements::Attach(*hub);
+    });
     // Headless runs and tests answer as the store's settings say.
     Engine::StoreStandIn::Instance().SetPurchaseDialog(Engine::Application::HasWindow() ? &AskInTheWindow : nullptr);
 }

@@ -7,7 +7,8 @@ namespace Velmora {
 // stand-in's Buy/Cancel dialog in the window, and the rating popups of the review request.
 // Once, at program start (from RegisterGameScenes).
 void RegisterShop();
-// The store stand-in's Buy/Cancel dialog in a window run (none headless); when the game scene is built.
+// The hub's shop elements on every hub, and the store stand-in's Buy/Cancel dialog in a window run (none
+// headless); when the game scene is built, after the view manager.
 void BuildShopServices();
 
 } // namespace Velmora

@@ -49,7 +49,7 @@ SettingsView* SettingsView::BuildTemplate(Engine::SceneObject& root) {
                             Social{"InstagramButton", "Instagram", Engine::Color::RGBA8(193, 53, 132), &SettingsView::OpenURL_Instagram, 0},
                             Social{"TwitterButton", "Twitter", Engine::Color::RGBA8(29, 161, 242), &SettingsView::OpenURL_Twitter, 250}}) {
         auto* b = ViewKit::Box(s.name, t.panel, {0.5f, 1}, {0.5f, 1}, {0.5f, 1}, {s.x, -610}, {230, 110});
-        ViewKit::OnClick(ViewKit::PillButton(b, s.caption, s.color, 36), view, s.open);
+        ViewKit::OnClick(ViewKit::PillButton(b, s.caption, s.color, 30), view, s.open);
     }
 
     auto* debug = ViewKit::Box("DebugUtilityButton", t.panel, {0.5f, 1}, {0.5f, 1}, {0.5f, 1}, {0, -790}, {600, 120});

@@ -106,7 +106,7 @@ BundleComponent* BundleTile(RectTransform& parent, const char* name, Color color
     tile->m_ImageBundleIcon = iconImage;
     auto* gold = ViewKit::Box("GoldAmount", rt, {0, 1}, {1, 1}, {0.5f, 1}, {0, -410}, {-40, 90});
     tile->m_LabelGoldAmount = ViewKit::Text(gold, "", 72, Palette::ACCENT_GOLD_DARK, TextAnchor::MiddleCenter, true);
-    tile->m_GridBundleItems = ViewKit::Box("Items", rt, {0, 1}, {1, 1}, {0.5f, 1}, {0, -520}, {-30, 420});
+    tile->m_GridBundleItems = ViewKit::Box("Items", rt, {0.5f, 1}, {0.5f, 1}, {0.5f, 1}, {0, -510}, {LARGE_COLUMN_WIDTH - 30, 420});
     tile->m_ShopCostButton = PriceButton(rt, {0, 40}, {LARGE_COLUMN_WIDTH - 120, 130});
     tile->m_BadgeParent = ViewKit::Box("BadgeParent", rt, {1, 1}, {1, 1}, {0.5f, 0.5f}, {-90, -10}, {0, 0});
     tile->m_BundleIdentitySprites = {{"Shop_Pack (Starter)", BundleSprite(Palette::BUTTON_GREEN, IconKind::Star)},

@@ -35,16 +35,17 @@ void BundleComponent::InitialiseInternal(std::shared_ptr<const Data::Shop::Bundl
     }
     if (coins != items.end()) items.erase(coins);
     if (auto* grid = m_GridBundleItems.Get()) {
-        // Up to four a row, centred, each cell a reward tile.
-        constexpr float CELL_W = 190, CELL_H = 210;
-        const int perRow = 4;
+        // Three a row (four for a long list), centred, each cell a reward tile.
         const int count = static_cast<int>(items.size());
+        const int perRow = count > 6 ? 4 : 3;
+        const float cellWidth = (grid->SizeDelta().x > 0 ? grid->SizeDelta().x : 520.0f) / static_cast<float>(perRow);
+        constexpr float CELL_H = 200;
         for (int i = 0; i < count; ++i) {
             const int row = i / perRow;
             const int inRow = std::min(perRow, count - row * perRow);
-            const float x = (static_cast<float>(i % perRow) - (static_cast<float>(inRow) - 1) * 0.5f) * CELL_W;
+            const float x = (static_cast<float>(i % perRow) - (static_cast<float>(inRow) - 1) * 0.5f) * cellWidth;
             auto* cell = ViewKit::Box("BundleItem", grid, {0.5f, 1}, {0.5f, 1}, {0.5f, 1}, {x, -static_cast<float>(row) * CELL_H},
-                                      {CELL_W - 10, CELL_H - 10});
+                                      {cellWidth - 6, CELL_H - 6});
             RewardLines::BuildTile(cell, *items[static_cast<std::size_t>(i)], Graphics::Palette::TEXT_DARK);
             ++m_ItemEntries;
         }
