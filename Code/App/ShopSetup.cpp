@@ -7,6 +7,8 @@
 #include "Code/Service/Store/PurchaseService.h"
 #include "Code/UI/Views/ConfirmationView.h"
 #include "Code/UI/Views/HubView.h"
+#include "Code/UI/Views/HubView_Components/HubViewAnimator.h"
+#include "Code/UI/Views/PromoPopupView.h"
 #include "Code/UI/Views/HubView_Components/HubViewShopElements.h"
 #include "Code/UI/Views/HubView_Components/PromoButtons/HubViewPromoButtonShelf.h"
 #include "Code/UI/Views/DailyLoginBonusScreen.h"
@@ -65,6 +67,14 @@ void RegisterShop() {
     RegisterViewTemplate<UI::DoubleProductPromoPopupView>(&UI::DoubleProductPromoPopupView::BuildTemplate);
     RegisterViewTemplate<UI::TripleTierPromoPopupView>(&UI::TripleTierPromoPopupView::BuildTemplate);
     UI::HubView::ListSettlementType<UI::HubViewPromoButtonShelf::PromoPopupViewCreationRoutine>(11);
+    // The hub makes room for these screens.
+    UI::HubViewAnimator::ListOverrideSource<UI::SettingsView>();
+    UI::HubViewAnimator::ListOverrideSource<UI::ShopView>();
+    UI::HubViewAnimator::ListOverrideSource<UI::PromoPopupView>();
+    UI::HubViewAnimator::ListOverrideSource<UI::RatePopup>();
+    UI::HubViewAnimator::ListOverrideSource<UI::RateFeedbackPopup>();
+    UI::HubViewAnimator::ListOverrideSource<UI::RateThanksPopup>();
+    UI::HubViewAnimator::ListOverrideSource<UI::DailyLoginBonusView>();
     static ShopViewOpener opener;
     UI::IShopViewOpener::Register(&opener);
 

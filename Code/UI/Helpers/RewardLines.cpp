@@ -8,7 +8,9 @@
 #include "Code/Data/Rewards/LivesUnlimitedReward.h"
 #include "Code/Data/Rewards/UndoConsumableReward.h"
 #include "Code/Data/Rewards/WildCardConsumableReward.h"
+#include "Code/Data/Dictionaries/RewardableItemIconAssetDictionary.h"
 #include "Code/Graphics/Palette.h"
+#include "Code/Graphics/RewardIcons.h"
 #include "Code/Graphics/UIParticleIcons.h"
 #include "Code/UI/Helpers/ViewKit.h"
 #include "Engine/Text/TextFormat.h"
@@ -20,6 +22,10 @@ namespace Palette = Graphics::Palette;
 
 namespace {
 std::shared_ptr<Engine::UI::UiSprite> IconOf(const RewardableItem& item) {
+    // The reward icon dictionary's art first, as the reward renderers show it.
+    std::string iconName;
+    if (Data::RewardableItemIconAssetDictionary::TryFetchIconForRewardItem(&item, iconName) && !iconName.empty())
+        if (auto sprite = Graphics::RewardIcons::Sprite(iconName)) return sprite;
     if (item.OfRewardType<CoinReward>()) return Graphics::UIParticleIcons::Sprite("particle.Coin");
     if (item.OfRewardType<LivesReward>() || item.OfRewardType<LivesUnlimitedReward>())
         return Graphics::UIParticleIcons::Sprite("particle.Heart");

@@ -4,6 +4,7 @@
 #include "Code/Graphics/UIParticleIcons.h"
 #include "Code/UI/Helpers/ViewKit.h"
 #include "Code/UI/Views/HubView.h"
+#include "Code/UI/Views/HubView_Components/HubViewAnimator.h"
 #include "Code/UI/Views/HubView_Components/PromoButtons/HubViewPromoButtonDefault.h"
 #include "Code/UI/Views/HubView_Components/PromoButtons/HubViewPromoButtonShelf.h"
 #include "Code/UI/Views/SettingsView.h"
@@ -35,8 +36,18 @@ HubViewPromoButton* PromoButton(RectTransform& parent, const char* name, Engine:
     return promo;
 }
 
-void SettingsButton(RectTransform& hubRoot) {
-    auto* rt = ViewKit::Box("SettingsButton", &hubRoot, {1, 1}, {1, 1}, {1, 1}, {-28, -200}, {120, 120});
+// The slot an element slides away with (the hub animator's), or the hub itself.
+RectTransform* SlotOf(HubView& hub, HubElement element) {
+    if (auto* animator = hub.Owner().GetComponent<HubViewAnimator>())
+        if (auto* slot = animator->Hideable(element))
+            if (auto* rt = slot->Owner().GetComponent<RectTransform>()) return rt;
+    return nullptr;
+}
+
+void SettingsButton(HubView& hub) {
+    RectTransform* slot = SlotOf(hub, HubElement::SettingsButton);
+    auto* rt = slot ? ViewKit::Centred("SettingsButton", slot, {0, 0}, {120, 120})
+                    : ViewKit::Box("SettingsButton", hub.ViewTransform(), {1, 1}, {1, 1}, {1, 1}, {-28, -200}, {120, 120});
     Image* bg = ViewKit::Panel(rt, Palette::PANEL_DARK, 60, true);
     // Three bars: the settings mark.
     for (int i = 0; i < 3; ++i) {
@@ -53,8 +64,10 @@ void SettingsButton(RectTransform& hubRoot) {
 void HubViewShopElements::Attach(HubView& hub) {
     RectTransform* root = hub.ViewTransform();
     if (!root) return;
-    SettingsButton(*root);
-    auto* shelfRt = ViewKit::Box("HubView Promo Shelf", root, {1, 1}, {1, 1}, {1, 1}, {-10, -350}, {200, 700});
+    SettingsButton(hub);
+    RectTransform* slot = SlotOf(hub, HubElement::Promos);
+    auto* shelfRt = slot ? ViewKit::Box("HubView Promo Shelf", slot, {0.5f, 1}, {0.5f, 1}, {0.5f, 1}, {0, 0}, {200, 700})
+                         : ViewKit::Box("HubView Promo Shelf", root, {1, 1}, {1, 1}, {1, 1}, {-10, -350}, {200, 700});
     auto* layout = shelfRt->Owner().AddComponent<VerticalLayoutGroup>();
     layout->spacing = 24;
     layout->childAlignment = TextAnchor::UpperCenter;
