@@ -51,6 +51,8 @@ public:
 
 protected:
     std::shared_ptr<const Config> m_Config;
+    // The service the shop buys through (its price table names the tile's price).
+    Services::PurchaseService* m_PurchaseService = nullptr;
 
 private:
     bool m_Wired = false;
