@@ -43,16 +43,25 @@ std::string RewardLines::Caption(const RewardableItem& item) {
     return (decorator->RenderMultiplierSymbol() ? "x" : "") + decorator->QuantityString() + " " + decorator->RewardName();
 }
 
-void RewardLines::BuildTile(Engine::UI::RectTransform* parent, const RewardableItem& item, Engine::Color textColor) {
+void RewardLines::BuildTile(Engine::UI::RectTransform* parent, const RewardableItem& item, Engine::Color textColor,
+                            float fontSize) {
+    if (fontSize <= 0) {
+        auto* fill = ViewKit::Fill("Icon", parent);
+        auto* image = fill->Owner().AddComponent<Engine::UI::Image>();
+        image->SetSprite(IconOf(item));
+        image->SetPreserveAspect(true);
+        image->SetRaycastTarget(false);
+        return;
+    }
     // The icon takes what the caption leaves of a fixed-size parent, at most 140 units.
     const float height = parent->SizeDelta().y > 0 && parent->AnchorMin().y == parent->AnchorMax().y ? parent->SizeDelta().y : 300;
-    const float side = std::clamp(height - 110, 70.0f, 140.0f);
+    const float side = std::clamp(height - 3.4f * fontSize, 56.0f, 140.0f);
     auto* icon = ViewKit::Box("Icon", parent, {0.5f, 1}, {0.5f, 1}, {0.5f, 1}, {0, -16}, {side, side});
     auto* image = icon->Owner().AddComponent<Engine::UI::Image>();
     image->SetSprite(IconOf(item));
     image->SetRaycastTarget(false);
-    auto* caption = ViewKit::Box("Caption", parent, {0, 0}, {1, 0}, {0.5f, 0}, {0, 8}, {-12, 100});
-    ViewKit::Text(caption, Caption(item), 32, textColor, Engine::UI::TextAnchor::MiddleCenter, true);
+    auto* caption = ViewKit::Box("Caption", parent, {0, 0}, {1, 0}, {0.5f, 0}, {0, 8}, {-12, fontSize * 2.6f});
+    ViewKit::Text(caption, Caption(item), fontSize, textColor, Engine::UI::TextAnchor::MiddleCenter, true);
 }
 
 void RewardLines::Build(Engine::UI::RectTransform* parent, const Items& items, float rowHeight, float fontSize,
@@ -61,12 +70,15 @@ void RewardLines::Build(Engine::UI::RectTransform* parent, const Items& items, f
     for (const auto& item : items) {
         if (!item) continue;
         auto* row = ViewKit::Box("RewardRow", parent, {0, 1}, {1, 1}, {0.5f, 1}, {0, -y}, {0, rowHeight});
-        auto* icon = ViewKit::Box("Icon", row, {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {-220, 0},
-                                  {rowHeight * 0.8f, rowHeight * 0.8f});
+        const float side = rowHeight * 0.8f;
+        auto* icon = ViewKit::Box("Icon", row, {0, 0.5f}, {0, 0.5f}, {0, 0.5f}, {24, 0}, {side, side});
         auto* image = icon->Owner().AddComponent<Engine::UI::Image>();
         image->SetSprite(IconOf(*item));
+        image->SetPreserveAspect(true);
         image->SetRaycastTarget(false);
-        auto* caption = ViewKit::Box("Caption", row, {0.5f, 0}, {0.5f, 1}, {0, 0.5f}, {-160, 0}, {520, 0});
+        auto* caption = ViewKit::Box("Caption", row, {0, 0}, {1, 1}, {0, 0.5f}, {0, 0}, {0, 0});
+        caption->SetOffsetMin({24 + side + 16, 0});
+        caption->SetOffsetMax({-12, 0});
         ViewKit::Text(caption, Caption(*item), fontSize, textColor, Engine::UI::TextAnchor::MiddleLeft, true);
         y += rowHeight;
     }

@@ -18,8 +18,9 @@ public:
     static std::string Caption(const Data::Rewards::RewardableItem& item);
     // Rows of `rowHeight` from the top of `parent` down, centred; empty entries are skipped.
     // One reward as a tile filling `parent`: a large icon above its caption.
+    // Without a caption (fontSize 0) the icon fills the parent.
     static void BuildTile(Engine::UI::RectTransform* parent, const Data::Rewards::RewardableItem& item,
-                          Engine::Color textColor);
+                          Engine::Color textColor, float fontSize = 32);
     static void Build(Engine::UI::RectTransform* parent, const Items& items, float rowHeight, float fontSize,
                       Engine::Color textColor);
 };

@@ -111,7 +111,7 @@ DailyLoginBonusViewGlobalPayoutRenderer* BuildMarker(RectTransform& parent) {
     auto* rt = ViewKit::Centred("FixedPayout", &parent, {0, 0}, {130, 170});
     auto* chest = ViewKit::Box("Chest", rt, {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {112, 112});
     ViewKit::Panel(chest, Palette::ACCENT_CORAL, 30, true)->SetRaycastTarget(false);
-    auto* reward = ViewKit::Box("Reward", chest, {0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0});
+    auto* reward = ViewKit::Box("Reward", chest, {0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {-22, -22});
     auto* dayRt = ViewKit::Box("Day", rt, {0, 0}, {1, 0}, {0.5f, 1}, {0, -4}, {0, 44});
     auto* dayLabel = ViewKit::Text(dayRt, "", 34, Palette::ACCENT_CREAM, TextAnchor::MiddleCenter, true);
     auto* marker = rt->Owner().AddComponent<DailyLoginBonusViewGlobalPayoutRenderer>();

@@ -18,7 +18,7 @@ PurchaseSuccessView* PurchaseSuccessView::BuildTemplate(Engine::SceneObject& roo
     ViewKit::Text(title, "Thank you!", 68, Palette::TEXT_DARK, TextAnchor::MiddleCenter, true);
     auto* subtitle = ViewKit::Box("Subtitle", t.panel, {0, 1}, {1, 1}, {0.5f, 1}, {0, -205}, {-100, 60});
     ViewKit::Text(subtitle, "Added to your balance", 40, Palette::TEXT_MUTED);
-    auto* contents = ViewKit::Box("Contents", t.panel, {0, 0}, {1, 1}, {0.5f, 1}, {0, -290}, {-120, -470});
+    auto* contents = ViewKit::Box("Contents", t.panel, {0, 0}, {1, 1}, {0.5f, 1}, {0, -290}, {-260, -470});
     auto* ok = ViewKit::Box("CollectButton", t.panel, {0.5f, 0}, {0.5f, 0}, {0.5f, 0}, {0, 70}, {440, 140});
     auto* view = root.AddComponent<PurchaseSuccessView>();
     view->m_ContentsParent = contents;

@@ -21,7 +21,7 @@ void DailyLoginBonusViewLocalPayoutRenderer::SetReward(const std::shared_ptr<con
     auto rewards = chest->NonEmpty();
     if (rewards.empty()) return;
     if (m_RewardSize == RewardSize::Single) {
-        RewardLines::BuildTile(m_ItemEntry, *rewards.front(), Graphics::Palette::TEXT_DARK);
+        RewardLines::BuildTile(m_ItemEntry, *rewards.front(), Graphics::Palette::TEXT_DARK, 28);
         return;
     }
     // Side by side, sharing the entry's width.
@@ -32,7 +32,7 @@ void DailyLoginBonusViewLocalPayoutRenderer::SetReward(const std::shared_ptr<con
                                   {m_ItemEntry->AnchorMax().x, m_ItemEntry->AnchorMax().y}, m_ItemEntry->Pivot(),
                                   m_ItemEntry->AnchoredPosition(), m_ItemEntry->SizeDelta());
         copy->SetAnchors({share * static_cast<float>(i), copy->AnchorMin().y}, {share * static_cast<float>(i + 1), copy->AnchorMax().y});
-        RewardLines::BuildTile(copy, *rewards[i], Graphics::Palette::TEXT_DARK);
+        RewardLines::BuildTile(copy, *rewards[i], Graphics::Palette::TEXT_DARK, 24);
     }
     m_ItemEntry->Owner().SetActive(false);
 }

@@ -11,7 +11,7 @@ void PromoProductSlot::SetProduct(const Data::Product::Product& product) {
     m_Product = product;
     if (auto* contents = m_Contents.Get()) {
         for (auto* child : contents->Owner().Children()) Engine::SceneObject::Destroy(child);
-        RewardLines::Build(contents, Data::Shop::ProductContents::RewardsOf(product), 84, 42, Graphics::Palette::TEXT_DARK);
+        RewardLines::Build(contents, Data::Shop::ProductContents::RewardsOf(product), 76, 34, Graphics::Palette::TEXT_DARK);
     }
     if (auto* price = m_LabelPrice.Get()) {
         const Engine::StoreProduct* listed = nullptr;
