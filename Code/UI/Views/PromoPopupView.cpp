@@ -5,6 +5,7 @@
 #include "Code/Promotions/PromotionManager.h"
 #include "Code/UI/UIViewController.h"
 #include "Code/UI/Views/DoubleProductPromoPopupView.h"
+#include "Code/UI/Views/GameView.h"
 #include "Code/UI/Views/HubView.h"
 #include "Code/UI/Views/ShopView.h"
 #include "Code/UI/Views/SingleProductPromoPopupView.h"
@@ -55,6 +56,8 @@ void PromoPopupView::OnPrepareView() {
     if (UIViewController::HasViewInStack<HubView>(hub) && hub) hub->AttemptViewSpaceOverride<PromoPopupView>(this);
     ShopView* shop = nullptr;
     if (UIViewController::HasViewInStack<ShopView>(shop) && shop) shop->AttemptViewSpaceOverride<PromoPopupView>(this);
+    GameView* game = nullptr;
+    if (UIViewController::HasViewInStack<GameView>(game) && game) game->AttemptViewSpaceOverride<PromoPopupView>(this);
 }
 
 void PromoPopupView::OnViewLoaded(const PromoPopupViewModel& model) {

@@ -12,6 +12,7 @@
 #include "Code/UI/Helpers/StorePurchase.h"
 #include "Code/UI/UIViewController.h"
 #include "Code/UI/Views/ErrorView.h"
+#include "Code/UI/Views/GameView.h"
 #include "Code/UI/Views/HubView.h"
 #include "Code/UI/Views/PromoPopupView.h"
 #include "Code/UI/Widgets/Shop/BundleComponent.h"
@@ -48,6 +49,8 @@ std::vector<Engine::Component*> ShopView::ViewSpaceOverrideCandidates() { return
 void ShopView::OnPrepareView() {
     HubView* hub = nullptr;
     if (UIViewController::HasViewInStack<HubView>(hub) && hub) hub->AttemptViewSpaceOverride<ShopView>(this);
+    GameView* game = nullptr;
+    if (UIViewController::HasViewInStack<GameView>(game) && game) game->AttemptViewSpaceOverride<ShopView>(this);
 }
 
 void ShopView::OnViewLoaded(const ShopViewModel& model) {
