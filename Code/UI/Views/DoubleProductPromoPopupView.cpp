@@ -21,12 +21,12 @@ void DoubleProductPromoPopupView::OnViewLoaded(const PromoPopupViewModel& model)
     if (products.size() != 2) throw std::runtime_error("invalid products collection");
     if (m_ProductRenderer1) {
         m_ProductRenderer1->SetProduct(products[0]);
-        m_ProductRenderer1->OnWantsPurchase.Add(Engine::WhileAlive(this, [this] { OnWantsPurchaseProduct1(); }));
+        m_ProductRenderer1->OnWantsPurchase = Engine::WhileAlive(this, [this] { OnWantsPurchaseProduct1(); });
         m_ProductRenderer1->SetRenderPurchased(ProductPurchased(products[0]));
     }
     if (m_ProductRenderer2) {
         m_ProductRenderer2->SetProduct(products[1]);
-        m_ProductRenderer2->OnWantsPurchase.Add(Engine::WhileAlive(this, [this] { OnWantsPurchaseProduct2(); }));
+        m_ProductRenderer2->OnWantsPurchase = Engine::WhileAlive(this, [this] { OnWantsPurchaseProduct2(); });
         m_ProductRenderer2->SetRenderPurchased(ProductPurchased(products[1]));
     }
 }
@@ -34,9 +34,9 @@ void DoubleProductPromoPopupView::OnViewLoaded(const PromoPopupViewModel& model)
 void DoubleProductPromoPopupView::OnWantsPurchaseProduct1() { ProcessPurchase(m_ProductRenderer1, PromotionConfig().Products()[0]); }
 void DoubleProductPromoPopupView::OnWantsPurchaseProduct2() { ProcessPurchase(m_ProductRenderer2, PromotionConfig().Products()[1]); }
 
-void DoubleProductPromoPopupView::ProcessPurchase(PromoProductSlot* renderer, const Data::Product::Product& product) {
+void DoubleProductPromoPopupView::ProcessPurchase(Elements::ProductRenderer* renderer, const Data::Product::Product& product) {
     if (!PricedForTheStore(product)) return;
-    Engine::Handle<PromoProductSlot> slot(renderer);
+    Engine::Handle<Elements::ProductRenderer> slot(renderer);
     const std::string id = PromotionConfig().Id();
     StorePurchase::Start(product, [slot, id](const Data::Product::Product& bought, const StorePurchase::Items&) {
         NotifyPurchased(id, bought);

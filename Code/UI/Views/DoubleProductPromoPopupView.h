@@ -1,19 +1,20 @@
 #pragma once
 #include "Code/UI/Views/PromoPopupView.h"
-#include "Code/UI/Widgets/Shop/PromoProductSlot.h"
+#include "Code/UI/Elements/LockableProductRenderer.h"
+#include "Code/UI/Elements/ProductRenderer.h"
 
 namespace Velmora::UI {
 
 // A promotion of two products side by side; it stays open after a purchase, so the other can be bought.
 class DoubleProductPromoPopupView : public PromoPopupView {
 public:
-    PromoProductSlot* m_ProductRenderer1 = nullptr;
-    PromoProductSlot* m_ProductRenderer2 = nullptr;
+    Elements::ProductRenderer* m_ProductRenderer1 = nullptr;
+    Elements::ProductRenderer* m_ProductRenderer2 = nullptr;
 
     bool ProductPurchased(const Data::Product::Product& product) const { return Promotion().IsProductPurchased(product); }
     void OnWantsPurchaseProduct1();
     void OnWantsPurchaseProduct2();
-    void ProcessPurchase(PromoProductSlot* renderer, const Data::Product::Product& product);
+    void ProcessPurchase(Elements::ProductRenderer* renderer, const Data::Product::Product& product);
     static DoubleProductPromoPopupView* BuildTemplate(Engine::SceneObject& root);
 
 protected:

@@ -2,14 +2,17 @@
 #include <vector>
 
 #include "Code/UI/Views/PromoPopupView.h"
-#include "Code/UI/Widgets/Shop/PromoProductSlot.h"
+#include "Engine/UI/Button.h"
+#include "Engine/UI/Label.h"
+#include "Code/UI/Elements/LockableProductRenderer.h"
+#include "Code/UI/Elements/ProductRenderer.h"
 
 namespace Velmora::UI {
 
 // The shared look of the promotion popups: a dimmed screen, a tall panel with the title ribbon, a close
 // control, and one product slot per product side by side (or stacked, for the tiers).
 struct PromoPopupTemplate {
-    std::vector<PromoProductSlot*> slots;
+    std::vector<Elements::LockableProductRenderer*> slots;
 
     // Builds the frame and `count` slots on `root`, then adds the view of type T wired to the title.
     template <class T>

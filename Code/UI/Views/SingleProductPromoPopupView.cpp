@@ -18,7 +18,7 @@ void SingleProductPromoPopupView::OnViewLoaded(const PromoPopupViewModel& model)
     if (products.size() != 1) throw std::runtime_error("invalid products collection");
     if (!m_ProductRenderer) return;
     m_ProductRenderer->SetProduct(products[0]);
-    m_ProductRenderer->OnWantsPurchase.Add(Engine::WhileAlive(this, [this] { ProcessPurchase(); }));
+    m_ProductRenderer->OnWantsPurchase = Engine::WhileAlive(this, [this] { ProcessPurchase(); });
     m_ProductRenderer->SetRenderPurchased(false);
     if (Promotion().IsProductPurchased(products[0])) m_ProductRenderer->SetRenderPurchased(true);
 }

@@ -1,13 +1,14 @@
 #pragma once
 #include "Code/UI/Views/PromoPopupView.h"
-#include "Code/UI/Widgets/Shop/PromoProductSlot.h"
+#include "Code/UI/Elements/LockableProductRenderer.h"
+#include "Code/UI/Elements/ProductRenderer.h"
 
 namespace Velmora::UI {
 
 // A promotion of one product; it closes itself once the product is bought.
 class SingleProductPromoPopupView : public PromoPopupView {
 public:
-    PromoProductSlot* m_ProductRenderer = nullptr;
+    Elements::ProductRenderer* m_ProductRenderer = nullptr;
     void ProcessPurchase();
     static SingleProductPromoPopupView* BuildTemplate(Engine::SceneObject& root);
 

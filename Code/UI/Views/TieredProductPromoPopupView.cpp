@@ -19,12 +19,12 @@ void TieredProductPromoPopupView::OnViewLoaded(const PromoPopupViewModel& model)
     if (products.size() != m_ProductRenderers.size()) throw std::runtime_error("m_ProductRenderers count doesn't match product count");
     if (!m_ProductRenderers.empty()) m_ProductRenderers[0]->SetLocked(false);
     for (std::size_t i = 0; i < products.size(); ++i) {
-        PromoProductSlot* renderer = m_ProductRenderers[i];
+        Elements::LockableProductRenderer* renderer = m_ProductRenderers[i];
         renderer->SetProduct(products[i]);
         renderer->SetRenderPurchased(Promotion().IsProductPurchased(products[i]));
-        renderer->OnWantsPurchase.Add(Engine::WhileAlive(this, [this, i] {
+        renderer->OnWantsPurchase = Engine::WhileAlive(this, [this, i] {
             ProcessPurchase(m_ProductRenderers[i], PromotionConfig().Products()[i]);
-        }));
+        });
     }
     // A reopened popup shows the tiers bought before: the next one is unlocked at once.
     UpdateLockableStates();
@@ -39,7 +39,7 @@ void TieredProductPromoPopupView::UpdateLockableStates() {
     }
 }
 
-void TieredProductPromoPopupView::ProcessPurchase(PromoProductSlot*, const Data::Product::Product& product) {
+void TieredProductPromoPopupView::ProcessPurchase(Elements::LockableProductRenderer*, const Data::Product::Product& product) {
     if (!PricedForTheStore(product)) return;
     Engine::Handle<TieredProductPromoPopupView> self(this);
     const std::string id = PromotionConfig().Id();

@@ -2,7 +2,8 @@
 #include <vector>
 
 #include "Code/UI/Views/PromoPopupView.h"
-#include "Code/UI/Widgets/Shop/PromoProductSlot.h"
+#include "Code/UI/Elements/LockableProductRenderer.h"
+#include "Code/UI/Elements/ProductRenderer.h"
 
 namespace Velmora::UI {
 
@@ -10,11 +11,11 @@ namespace Velmora::UI {
 // after a purchase.
 class TieredProductPromoPopupView : public PromoPopupView {
 public:
-    std::vector<PromoProductSlot*> m_ProductRenderers;
+    std::vector<Elements::LockableProductRenderer*> m_ProductRenderers;
 
     // Each tier's purchased state from the promotion; a tier after an unbought one is locked.
     void UpdateLockableStates();
-    void ProcessPurchase(PromoProductSlot* renderer, const Data::Product::Product& product);
+    void ProcessPurchase(Elements::LockableProductRenderer* renderer, const Data::Product::Product& product);
 
 protected:
     void OnViewLoaded(const PromoPopupViewModel& model) override;

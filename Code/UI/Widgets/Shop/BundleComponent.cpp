@@ -24,7 +24,7 @@ void BundleComponent::InitialiseInternal(std::shared_ptr<const Data::Shop::Bundl
     if (auto* title = m_LabelBundleTitle.Get()) title->SetText(config->BundleName());
     if (auto* cost = m_ShopCostButton.Get()) {
         cost->Initialise(m_PurchaseService ? m_PurchaseService : Services::PurchaseService::Instance(), config->Cost(), product.BundleID());
-        cost->OnButtonClicked.Add(Engine::WhileAlive(this, [this] { UIEvent_OnClick(); }));
+        cost->OnButtonClicked().Add(Engine::WhileAlive(this, [this] { UIEvent_OnClick(); }));
     }
     auto items = Data::Shop::ProductContents::RewardsOf(product);
     auto coins = std::find_if(items.begin(), items.end(), [](const auto& i) { return i && i->template OfRewardType<Data::Rewards::CoinReward>(); });

@@ -6,11 +6,11 @@
 
 namespace Velmora::UI {
 
-// The corner badge of a shop tile ("Most popular", "Best value", a percentage), placed under the badge
-// parent when there is one, else under the tile, at the parent's origin.
+// The badge of a shop tile: the product badge dictionary's template for the type, copied under the tile,
+// moved under the badge parent when there is one, at its parent's origin.
 class ShopBadge {
 public:
-    // Nothing for None; the badge's text is `text` when given, else the type's own caption.
+    // Nothing for None or a type without a template; the badge's text is `text` when given.
     static Engine::UI::RectTransform* Place(Data::Product::ProductBadgeType type, const std::string& text,
                                             Engine::UI::RectTransform& tile, Engine::UI::RectTransform* parent);
 };

@@ -19,7 +19,7 @@ void SingleItemComponent::InitialiseInternal(std::shared_ptr<const Data::Shop::S
     const Data::Product::Product& product = config->Product();
     if (auto* cost = m_ShopCostButton.Get()) {
         cost->Initialise(m_PurchaseService ? m_PurchaseService : Services::PurchaseService::Instance(), config->Cost(), product.BundleID());
-        cost->OnButtonClicked.Add(Engine::WhileAlive(this, [this] { UIEvent_OnClick(); }));
+        cost->OnButtonClicked().Add(Engine::WhileAlive(this, [this] { UIEvent_OnClick(); }));
     }
     if (auto* tile = Owner().GetComponent<Engine::UI::RectTransform>())
         ShopBadge::Place(product.BadgeType(), product.BadgeText(), *tile, m_BadgeParent.Get());

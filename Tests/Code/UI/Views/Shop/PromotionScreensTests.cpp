@@ -17,8 +17,8 @@ protected:
             if (p.Config.Id() == id) return p;
         throw std::runtime_error("no promotion " + id);
     }
-    static void Buy(UI::PromoProductSlot* slot) {
-        slot->UIEvent_OnPurchasePressed();
+    static void Buy(UI::Elements::ProductRenderer* slot) {
+        slot->UIEvent_OnPurchaseButtonPressed();
         StepDt(5);
     }
 };
@@ -83,7 +83,7 @@ TEST_F(PromotionScreensTest, AnAnswerAfterThePopupClosedStillPaysAndRecordsThePu
     auto* dbl = dynamic_cast<UI::DoubleProductPromoPopupView*>(UI::PromoPopupView::Create(Promotion("double")));
     StepDt(10);
     const int before = Coins();
-    dbl->m_ProductRenderer2->UIEvent_OnPurchasePressed();
+    dbl->m_ProductRenderer2->UIEvent_OnPurchaseButtonPressed();
     dbl->CloseImmediate();
     StepDt(30);
     EXPECT_EQ(Coins(), before + 200);
