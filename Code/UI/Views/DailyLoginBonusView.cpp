@@ -14,6 +14,7 @@
 #include "Code/UI/Views/QuickRewardView.h"
 #include "Engine/Animation/AnimatorController.h"
 #include "Engine/Log/Log.h"
+#include "Engine/Platform/Prefs.h"
 #include "Engine/Text/TextFormat.h"
 #include "Engine/UI/UiShapes.h"
 
@@ -230,8 +231,12 @@ void DailyLoginBonusView::OnStreakProgressionAnimationsComplete() {
             }
             Log::Info(TextFormat::Format("payout {0} for day {1}", std::string("FixedChest"), payout.Day));
             std::vector<Data::Rewards::RewardableItemCollection::Item> paid;
-            if (payout.Reward) payout.Reward->PayoutAll(PAYOUT_CONTEXT, paid);
-            handler.MarkFixedPayoutPaid();
+            {
+                // The chest and its paid mark are saved together: a kill between them pays nothing twice.
+                Engine::Prefs::Transaction together;
+                if (payout.Reward) payout.Reward->PayoutAll(PAYOUT_CONTEXT, paid);
+                handler.MarkFixedPayoutPaid();
+            }
             QuickRewardView::Create(payout.Reward, "REWARD", TextFormat::Format("Reward for day {0}", payout.Day));
             break;
         }
@@ -252,14 +257,18 @@ void DailyLoginBonusView::Close() {
         const Chest chest = config->DailyPayouts()[static_cast<std::size_t>(today)];
         std::vector<Data::Rewards::RewardableItemCollection::Item> paid;
         IRewardsPayoutFlight* flight = IRewardsPayoutFlight::Registered();
-        if (chest && flight) {
-            // The counters catch up as the flight lands.
-            Data::BalanceData::SilentDepositScope silent;
-            chest->PayoutAll(PAYOUT_CONTEXT, paid);
-        } else if (chest) {
-            chest->PayoutAll(PAYOUT_CONTEXT, paid);
+        {
+            // Today's chest and the day's paid mark are saved together.
+            Engine::Prefs::Transaction together;
+            if (chest && flight) {
+                // The counters catch up as the flight lands.
+                Data::BalanceData::SilentDepositScope silent;
+                chest->PayoutAll(PAYOUT_CONTEXT, paid);
+            } else if (chest) {
+                chest->PayoutAll(PAYOUT_CONTEXT, paid);
+            }
+            handler.MarkDayPaid();
         }
-        handler.MarkDayPaid();
         if (flight && !paid.empty()) flight->Begin(paid, entry ? entry->ContentsPosition() : GetTransform().Position());
     }
     UIView::Close();
