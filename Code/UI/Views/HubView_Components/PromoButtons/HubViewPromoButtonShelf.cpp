@@ -3,6 +3,8 @@
 #include <stdexcept>
 
 #include "Code/Promotions/PromotionManager.h"
+#include "Code/UI/Elements/UIHideableElement.h"
+#include "Code/UI/Helpers/LayoutGroupExtensions.h"
 #include "Code/UI/Views/PromoPopupView.h"
 #include "Engine/Log/Log.h"
 
@@ -49,6 +51,20 @@ void HubViewPromoButtonShelf::Populate(HubView& hub) {
 
 void HubViewPromoButtonShelf::OnStart() {
     m_ShelfAnimator = Owner().GetComponent<HubViewPromoButtonShelfAnimator>();
+    // The wave moves the buttons: their places are laid out once, then the layout group lets them be.
+    if (auto* hideable = Owner().GetComponent<Elements::UIHideableElement>())
+        hideable->OnShow().Add(Engine::WhileAlive(this, [this] {
+            if (auto* animator = m_ShelfAnimator.Get()) animator->CancelAttentionAttraction();
+        }));
+    StartCoroutine(FreezeLayout());
+}
+
+Engine::Coroutine HubViewPromoButtonShelf::FreezeLayout() {
+    co_await Engine::EndOfFrame{};
+    if (auto* layout = Owner().GetComponent<Engine::UI::LayoutGroup>()) {
+        LayoutGroupExtensions::RebuildLayout(layout);
+        layout->SetEnabled(false);
+    }
 }
 
 void HubViewPromoButtonShelf::OnHubViewAvailable(HubView*) {

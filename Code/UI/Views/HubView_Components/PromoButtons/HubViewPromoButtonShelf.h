@@ -55,6 +55,7 @@ protected:
     void OnStart() override;
 
 private:
+    Engine::Coroutine FreezeLayout();
     std::vector<HubViewPromoButton*> m_Buttons;
 };
 

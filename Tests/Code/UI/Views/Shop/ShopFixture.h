@@ -14,6 +14,7 @@
 #include "Code/Service/Store/PurchaseService.h"
 #include "Code/UI/Views/ShopView.h"
 #include "Engine/Platform/Services/StoreStandIn.h"
+#include "Engine/Platform/UrlOpener.h"
 #include "Tests/Code/Service/ServiceTestSupport.h"
 #include "Tests/Code/UI/Views/HubFixture.h"
 
@@ -80,6 +81,7 @@ protected:
         Engine::StoreStandIn::Instance().ResetForTests();
         Services::AnalyticsWire::SetAnalyticsSink(nullptr);
         Data::Product::ProductResolver::Reset();
+        Engine::UrlOpener::Unopened().Clear(); // the views' set-up shows unopened links in an error view
         HubFixture::TearDown();
     }
     static std::shared_ptr<Data::Promotions::PromotionManager> Manager(const std::string& text) {
