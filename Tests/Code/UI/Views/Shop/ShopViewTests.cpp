@@ -3,7 +3,9 @@
 #include "Code/UI/Views/PurchaseFailedView.h"
 #include "Code/UI/Views/PurchaseSuccessView.h"
 #include "Code/UI/Views/WaitView.h"
+#include "Code/UI/Views/PromoPopupView.h"
 #include "Code/UI/Widgets/Shop/BundleComponent.h"
+#include "Code/UI/Widgets/Shop/PromoComponent.h"
 #include "Code/UI/Widgets/Shop/SingleItemComponent.h"
 #include "Tests/Code/UI/Views/Shop/ShopFixture.h"
 
@@ -196,6 +198,32 @@ TEST_F(ShopViewTest, ATileNotPricedForTheStoreIsRefused) {
     EXPECT_EQ(StoreStandIn::Instance().PurchasesStarted(), started);
     EXPECT_TRUE(Engine::Log::Contains("Unable to attempt shop purchase: coins.s is not priced for the store"));
     EXPECT_FALSE(UI::UIViewController::HasViewInStack<UI::WaitView>());
+}
+
+TEST_F(ShopViewTest, APromotionTileOpensItsPopupAndNeverBuysAndTheShopReturnsWhenThePopupCloses) {
+    promotions->RequestAvailablePromotions(); // as the shop's opener does: the promotions are saved
+    ShopView* shop = OpenShop(R"({"components": [{"componentType": "Promo", "promoId": "single", "badgeType": "None",
+        "cost": {"currencyType": "IAP", "amount": 0}, "inReducedShop": true}]})");
+    ASSERT_EQ(shop->Components().size(), 2u); // the promotion and the expand tile
+    StepDt(20);
+    auto* tile = dynamic_cast<UI::PromoComponent*>(shop->Components()[0]);
+    ASSERT_NE(tile, nullptr);
+    EXPECT_EQ(tile->m_TitleLabel->Text(), "Title single");
+    EXPECT_EQ(tile->m_CountdownLabel->Text(), "22:00:00");
+    int shopClicks = 0;
+    tile->OnComponentClick.Add([&](UI::BaseShopItemComponent*) { ++shopClicks; });
+    const int started = StoreStandIn::Instance().PurchasesStarted();
+    tile->UIEvent_OnOpenButtonClicked();
+    StepDt(10);
+    UI::PromoPopupView* popup = nullptr;
+    ASSERT_TRUE(UI::UIViewController::HasViewInStack<UI::PromoPopupView>(popup));
+    EXPECT_EQ(shopClicks, 0);
+    EXPECT_EQ(StoreStandIn::Instance().PurchasesStarted(), started);
+    auto* group = shop->Owner().GetComponent<Engine::UI::CanvasGroup>();
+    EXPECT_FLOAT_EQ(group->alpha, 0.0f) << "the shop steps aside for the popup";
+    popup->Close();
+    StepDt(20);
+    EXPECT_FLOAT_EQ(group->alpha, 1.0f);
 }
 
 TEST_F(ShopViewTest, ABundleShowsItsCoinsApartAndItsOtherRewardsAsEntries) {
