@@ -115,8 +115,8 @@ BundleComponent* BundleTile(RectTransform& parent, const char* name, Color color
     return tile;
 }
 
-PromoComponent* PromoTile(RectTransform& parent, const char* name) {
-    auto* tile = TileFrame<PromoComponent>(parent, name, {LARGE_COLUMN_WIDTH, COLUMN_HEIGHT}, Palette::ACCENT_CORAL);
+PromoComponent* PromoTile(RectTransform& parent, const char* name, Color color = Palette::ACCENT_CORAL) {
+    auto* tile = TileFrame<PromoComponent>(parent, name, {LARGE_COLUMN_WIDTH, COLUMN_HEIGHT}, color);
     auto* rt = tile->Owner().GetComponent<RectTransform>();
     auto* tag = ViewKit::Box("Tag", rt, {0, 1}, {1, 1}, {0.5f, 1}, {0, -50}, {-40, 60});
     ViewKit::Text(tag, "Limited offer", 40, Palette::ACCENT_CREAM, TextAnchor::MiddleCenter, true);
@@ -222,7 +222,12 @@ ShopView* ShopView::BuildTemplate(SceneObject& root) {
         {{"ShopComponent (Bundle) (Starter)", [](RectTransform& p) { return BundleTile(p, "ShopComponent (Bundle) (Starter)", Color::RGBA8(228, 246, 230)); }},
          {"ShopComponent (Bundle) (Explorer)", [](RectTransform& p) { return BundleTile(p, "ShopComponent (Bundle) (Explorer)", Color::RGBA8(226, 236, 252)); }},
          {"ShopComponent (Bundle) (Grand)", [](RectTransform& p) { return BundleTile(p, "ShopComponent (Bundle) (Grand)", Color::RGBA8(255, 236, 214)); }}}};
-    view->m_PromoComponentSetup = {{"ShopComponent (Promo)", [](RectTransform& p) { return PromoTile(p, "ShopComponent (Promo)"); }}, {}};
+    // One variant per shop widget of the shipped promotions.
+    view->m_PromoComponentSetup = {
+        {"ShopComponent (Promo)", [](RectTransform& p) { return PromoTile(p, "ShopComponent (Promo)"); }},
+        {{"ShopComponent (Promo) (Weekend)", [](RectTransform& p) { return PromoTile(p, "ShopComponent (Promo) (Weekend)", Palette::WILD_VIOLET); }},
+         {"ShopComponent (Promo) (Midweek)", [](RectTransform& p) { return PromoTile(p, "ShopComponent (Promo) (Midweek)", Palette::BACK_LIGHT); }},
+         {"ShopComponent (Promo) (Climb)", [](RectTransform& p) { return PromoTile(p, "ShopComponent (Promo) (Climb)", Palette::EXTRA_GREEN_DARK); }}}};
     return view;
 }
 
