@@ -2,7 +2,10 @@
 
 #include "Code/App/DataSetup.h"
 #include "Code/App/HubSetup.h"
+#include "Code/App/RestorationSetup.h"
+#include "Code/App/RestorationTokenCap.h"
 #include "Code/App/ServicesSetup.h"
+#include "Code/App/SessionPopupsSetup.h"
 #include "Code/App/SessionSetup.h"
 #include "Code/App/ShopSetup.h"
 #include "Code/App/TutorialSetup.h"
@@ -20,6 +23,8 @@ void RegisterGameScenes() {
     RegisterViews();
     RegisterHub();
     RegisterShop();
+    RegisterRestoration();
+    RegisterRestorationTokenCap();
     RegisterSessionServices();
     RegisterTutorials();
     Engine::SceneManager::Register(GAME_SCENE, [](Engine::Scene&) {
@@ -30,6 +35,7 @@ void RegisterGameScenes() {
         Engine::SceneObject::Create("AudioHandler")->AddComponent<Audio::AudioHandler>();
         BuildServices();
         BuildShopServices();
+        InstallSimulatedRewardedVideo();
         BuildGameSession();
         Engine::SceneObject::Create("VLApplication")->AddComponent<VLApplication>();
     });
