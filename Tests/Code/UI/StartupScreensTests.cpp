@@ -133,8 +133,7 @@ TEST(StartupScreensScenarioTest, FirstStartShowsTheGateAndASecondStartSkipsIt) {
     EXPECT_GT(GoldShare(folder.File("landing.png"), 130, 720, 410, 800), 0.5f); // the play button
     EXPECT_TRUE(IsFelt(Sample(folder.File("landing.png"), 270, 880)));
 
-    // The frames leave room for the start-up's warm-up of every view template.
-    ASSERT_EQ(RunProgram(folder, "second", "150 screenshot nogate.png\n200 screenshot landing2.png\n", 210), 0);
+    ASSERT_EQ(RunProgram(folder, "second", "100 screenshot nogate.png\n160 screenshot landing2.png\n", 170), 0);
     const std::string second = ReadAll(folder.File("second.log"));
     // Where the first start showed the gate, the second is already on its way to the landing screen.
     EXPECT_FALSE(IsCream(Sample(folder.File("nogate.png"), 270, 300)));
