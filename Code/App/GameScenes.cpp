@@ -7,6 +7,7 @@
 #include "Code/App/ServicesSetup.h"
 #include "Code/App/SessionPopupsSetup.h"
 #include "Code/App/SessionSetup.h"
+#include "Code/App/ShopSetup.h"
 #include "Code/App/TutorialSetup.h"
 #include "Code/Build/BuildSettings.h"
 #include "Code/DebugUtility/DebugUtilityKeys.h"
@@ -30,6 +31,7 @@ void BuildGameScene() {
     UI::SavingFailedNotice::Build();
     Engine::SceneObject::Create("AudioHandler")->AddComponent<Audio::AudioHandler>();
     BuildServices();
+    BuildShopServices();
     InstallSimulatedRewardedVideo();
     BuildGameSession();
     Engine::SceneObject::Create("VLApplication")->AddComponent<VLApplication>();
@@ -48,6 +50,7 @@ void RegisterGameScenes() {
     RegisterDataServices();
     RegisterViews();
     RegisterHub();
+    RegisterShop();
     RegisterRestoration();
     RegisterRestorationTokenCap();
     RegisterSessionServices();
