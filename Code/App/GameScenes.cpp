@@ -16,6 +16,7 @@
 #include "Code/App/ViewsSetup.h"
 #include "Code/Audio/AudioHandler.h"
 #include "Code/UI/Helpers/SavingFailedNotice.h"
+#include "Code/UI/Views/SettingsView.h"
 #include "Code/VLApplication.h"
 #include "Engine/Core/Scene.h"
 #include "Engine/Core/Templates.h"
@@ -59,6 +60,14 @@ void RegisterGameScenes() {
     // start-up does not warm it up with the game's views.
     Engine::Templates::Register<DebugUtility::DebugUtilityView>(
         std::function<DebugUtility::DebugUtilityView*(Engine::SceneObject&)>(&DebugUtility::DebugUtilityView::BuildTemplate));
+    // The settings screen's debug button (cheat builds only) opens the debug menu.
+    static bool settingsDebugButton = false;
+    if (!settingsDebugButton) {
+        settingsDebugButton = true;
+        UI::SettingsView::OnDebugUtilityViewRequested().Add([] {
+            if (!DebugUtility::DebugUtilityView::Open()) DebugUtility::DebugUtilityView::Create();
+        });
+    }
     Engine::SceneManager::Register(GAME_SCENE, [](Engine::Scene&) { BuildGameScene(); });
     // The level editor is a development tool: a production build opens the game instead.
     Engine::SceneManager::Register(EDITOR_SCENE, [](Engine::Scene&) {
