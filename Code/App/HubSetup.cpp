@@ -1,6 +1,6 @@
 #include "Code/App/HubSetup.h"
 
-#include "Code/App/HubOnboardingStandIn.h"
+#include "Code/UserOnboarding.h"
 #include "Code/App/HubViewSettlementQueue.h"
 #include "Code/App/ViewsSetup.h"
 #include "Code/UI/Views/BonusIntroPopup.h"
@@ -14,7 +14,7 @@ void RegisterHub() {
     RegisterViewTemplate<UI::BonusIntroPopup>(&UI::BonusIntroPopup::BuildTemplate);
     UI::HubViewAnimator::ListOverrideSource<UI::BonusIntroPopup>();
 
-    IOnboarding::SetCurrent(std::make_unique<HubOnboardingStandIn>());
+    IOnboarding::SetCurrent(std::make_unique<UserOnboarding>());
     Data::IHubSettlementQueue::SetCurrent(std::make_unique<HubViewSettlementQueue>());
 }
 

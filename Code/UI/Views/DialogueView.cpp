@@ -30,8 +30,12 @@ std::shared_ptr<AnimatorController> EntryController() {
     auto entry = std::make_shared<AnimationClip>(Animation::DialogueViewAnimator::ENTRY_STATE, 0.45f, false);
     entry->Curve("", "m_LayoutAlpha", AnimationCurve::EaseInOut(0, 0, 0.3f, 1));
     entry->Curve("", "m_LayoutRise", AnimationCurve::EaseInOut(0, -260, 0.45f, 0));
+    // The default exit's state: the conversation fades off the scene.
+    auto exit = std::make_shared<AnimationClip>(UIViewAnimator::DefaultExitAnimationName, 0.2f, false);
+    exit->Curve("", "m_LayoutAlpha", AnimationCurve::EaseInOut(0, 1, 0.2f, 0));
     layer.states.push_back({"Idle", nullptr, 1.0f});
     layer.states.push_back({Animation::DialogueViewAnimator::ENTRY_STATE, entry, 1.0f});
+    layer.states.push_back({UIViewAnimator::DefaultExitAnimationName, exit, 1.0f});
     return ctl;
 }
 } // namespace
