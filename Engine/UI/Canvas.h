@@ -31,6 +31,8 @@ public:
     static const std::vector<Canvas*>& All();
     // Runs the layout pass of every root canvas now.
     static void ForceUpdateCanvases();
+    // Runs it for root canvases whose inputs changed since their last pass.
+    static void UpdateChangedCanvases();
     // Runs it only for root canvases not yet laid out in this frame whose inputs changed since their last
     // pass (raycasts of many pointer samples).
     static void UpdateStaleCanvases();
