@@ -142,7 +142,13 @@ void ApplyScriptEvent(const ScriptEvent& e) {
 }
 
 // Pumps SDL events into the input queue; returns false when the window was closed.
+bool TryFitFrameIntoDisplay(SDL_Window* window);
+// A shown window whose frame the window manager has not reported yet, and the frames left to wait for it.
+SDL_Window* g_unframed = nullptr;
+int g_framingFramesLeft = 0;
+
 bool PumpWindowEvents() {
+    if (g_unframed && (TryFitFrameIntoDisplay(g_unframed) || --g_framingFramesLeft <= 0)) g_unframed = nullptr;
     SDL_Event ev;
     int h = Screen::Height();
     while (SDL_PollEvent(&ev)) {
@@ -226,23 +232,21 @@ SDL_Window* OpenWindow(int width, int height) {
 }
 
 // The window's frame is known once the window manager has framed the shown window: a first size that does
-// not fit with it shrinks to the largest portrait size that does.
-void FitFrameIntoDisplay(SDL_Window* window) {
+// not fit with it shrinks to the largest portrait size that does. Asked once a frame while the first frames
+// run (never waited for: without a window manager no frame ever comes); true once the frame is known.
+bool TryFitFrameIntoDisplay(SDL_Window* window) {
     SDL_Rect usable{0, 0, 0, 0};
-    if (SDL_GetDisplayUsableBounds(SDL_GetWindowDisplayIndex(window), &usable) != 0) return;
+    if (SDL_GetDisplayUsableBounds(SDL_GetWindowDisplayIndex(window), &usable) != 0) return true;
     int top = 0, left = 0, bottom = 0, right = 0;
-    for (int i = 0; i < 10; ++i) {
-        SDL_PumpEvents(); // events stay queued for the frame loop
-        if (SDL_GetWindowBordersSize(window, &top, &left, &bottom, &right) == 0 && top + bottom + left + right > 0) break;
-        SDL_Delay(20);
-    }
-    if (top + bottom + left + right <= 0) return;
+    if (SDL_GetWindowBordersSize(window, &top, &left, &bottom, &right) != 0 || top + bottom + left + right <= 0)
+        return false;
     int w = 0, h = 0;
     SDL_GetWindowSize(window, &w, &h);
-    if (w + left + right <= usable.w && h + top + bottom <= usable.h) return;
+    if (w + left + right <= usable.w && h + top + bottom <= usable.h) return true;
     SDL_Point size = LargestPortrait(usable.w - left - right, usable.h - top - bottom);
     SDL_SetWindowSize(window, size.x, size.y);
     SDL_SetWindowPosition(window, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED);
+    return true;
 }
 
 // (Re)creates the headless target texture at `width` × `height` and draws into it from now on.
@@ -274,7 +278,10 @@ void ShowWindow(SDL_Window* window, bool asked) {
     SDL_SetWindowMinimumSize(window, MIN_WINDOW_WIDTH, MIN_WINDOW_HEIGHT);
     X11WindowWatch::Watch(window);
     SDL_ShowWindow(window);
-    if (!asked) FitFrameIntoDisplay(window);
+    if (!asked) {
+        g_unframed = window;
+        g_framingFramesLeft = 120;
+    }
 }
 } // namespace
 

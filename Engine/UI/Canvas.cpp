@@ -1,5 +1,3 @@
-#include <cstdio>
-#include <cstdlib>
 #include "Engine/UI/Canvas.h"
 
 #include <algorithm>
@@ -181,7 +179,6 @@ void Canvas::UpdateLayoutIfChanged() {
         m_layoutFrame = static_cast<int>(Time::FrameCount());
         return;
     }
-    if (getenv("VDBG") && m_laidOut) { auto c = CurrentInputs(); fprintf(stderr, "%lld %s t%d tr%d l%d s%d\n", (long long)Time::FrameCount(), Owner().Name().c_str(), c.transforms!=m_laidOut->transforms, c.trees!=m_laidOut->trees, c.layout!=m_laidOut->layout, c.width!=m_laidOut->width); }
     UpdateLayout();
 }
 
