@@ -161,6 +161,7 @@ Canvas::LayoutInputs Canvas::CurrentInputs() const {
     in.transforms = Transform::Changes();
     in.trees = SceneObject::TreeChanges();
     in.layout = LayoutChanges::Count();
+    in.fields = LayoutChanges::FieldsHash();
     in.width = Screen::Width();
     in.height = Screen::Height();
     in.safe[0] = Screen::SafeTop();

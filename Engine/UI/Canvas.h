@@ -112,7 +112,7 @@ private:
     int m_layoutFrame = -1;
     // What the last layout pass saw, taken as it began: a pass that itself moved something runs once more.
     struct LayoutInputs {
-        std::uint64_t transforms = 0, trees = 0, layout = 0;
+        std::uint64_t transforms = 0, trees = 0, layout = 0, fields = 0;
         int width = 0, height = 0;
         float safe[4] = {};
         float match = 0;
