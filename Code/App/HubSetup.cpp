@@ -5,12 +5,14 @@
 #include "Code/App/ViewsSetup.h"
 #include "Code/UI/Views/BonusIntroPopup.h"
 #include "Code/UI/Views/HubView.h"
+#include "Code/UI/Views/HubView_Components/HubViewAnimator.h"
 
 namespace Velmora {
 
 void RegisterHub() {
     RegisterViewTemplate<UI::HubView>(&UI::HubView::BuildTemplate);
     RegisterViewTemplate<UI::BonusIntroPopup>(&UI::BonusIntroPopup::BuildTemplate);
+    UI::HubViewAnimator::ListOverrideSource<UI::BonusIntroPopup>();
 
     IOnboarding::SetCurrent(std::make_unique<HubOnboardingStandIn>());
     Data::IHubSettlementQueue::SetCurrent(std::make_unique<HubViewSettlementQueue>());

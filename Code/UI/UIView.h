@@ -1,6 +1,8 @@
 #pragma once
 #include <functional>
 #include <memory>
+#include <type_traits>
+#include <typeindex>
 #include <typeinfo>
 #include <vector>
 
@@ -46,6 +48,12 @@ public:
     class IViewSpaceOverrideOf : public IViewSpaceOverride {
     public:
         virtual void Override(T* source) = 0;
+    };
+    // Makes room for sources by their type, for screens that answer types they name but cannot include
+    // (features built above them). Answers false for a type it does not make room for.
+    class IViewSpaceOverrideByType : public IViewSpaceOverride {
+    public:
+        virtual bool Override(std::type_index sourceType, IViewSpaceOverrideSource* source) = 0;
     };
 
     // A view that accepts widgets of type T places each new one here (reparents it, keeps it, or ignores it).
@@ -93,6 +101,11 @@ public:
         if (RequestViewSpaceOverride<T>(implementation) && implementation) {
             implementation->Override(source);
             return;
+        }
+        if constexpr (std::is_base_of_v<IViewSpaceOverrideSource, T>) {
+            for (Engine::Component* c : ViewSpaceOverrideCandidates())
+                if (auto* byType = dynamic_cast<IViewSpaceOverrideByType*>(c))
+                    if (byType->Override(std::type_index(typeid(T)), static_cast<IViewSpaceOverrideSource*>(source))) return;
         }
         Engine::Log::Info("<color=yellow>can't override " + TypeExtensions::ToPrettyType(typeid(*this)) +
                           " ViewSpace as no IViewSpaceOverride<" +

@@ -13,6 +13,7 @@
 #include "Code/UI/Views/HubView_Components/HubViewPlayButtonDifficultyBadge.h"
 #include "Code/UI/Views/HubView_Components/HubViewPlayButtonPrefixedState.h"
 #include "Code/UI/Views/HubView_Components/HubViewPlayButtonStreakTournamentIncrementWidget.h"
+#include "Code/UI/Elements/UIHideableElement.h"
 #include "Engine/Animation/Animator.h"
 #include "Engine/UI/UiShapes.h"
 
@@ -106,6 +107,26 @@ T* BuildIncrementWidget(SceneObject& parent, const char* name) {
     return widget;
 }
 
+// Makes the object slide `distance` reference pixels along `direction` when the hub makes room for a popup.
+Elements::UIHideableElement* Hideable(SceneObject& object, Vector3 direction, float distance) {
+    auto* element = object.AddComponent<Elements::UIHideableElement>();
+    element->m_HideDirection = direction;
+    element->m_HideDistance = distance;
+    element->m_PositioningDuration = 0.35f;
+    element->m_PositioningInterpolation = AnimationCurve::EaseInOut(0, 0, 1, 1);
+    return element;
+}
+
+// An empty place on the hub for the buttons of a feature built on top of it (the feature parents its button
+// under the slot, which slides with the rest).
+Elements::UIHideableElement* Slot(const char* name, RectTransform* parent, Vector2 anchor, Vector2 position, Vector2 size,
+                                   Vector3 direction, float distance) {
+    auto* rt = ViewKit::Box(name, parent, anchor, anchor, {0.5f, 0.5f}, position, size);
+    return Hideable(rt->Owner(), direction, distance);
+}
+
+constexpr Vector3 UP{0, 1, 0}, DOWN{0, -1, 0}, LEFT{-1, 0, 0}, RIGHT{1, 0, 0};
+
 } // namespace
 
 HubView* HubView::BuildTemplate(SceneObject& root) {
@@ -132,7 +153,7 @@ HubView* HubView::BuildTemplate(SceneObject& root) {
     plus->SetSprite(Graphics::UIParticleIcons::Emblem(Palette::BUTTON_GREEN, IconKind::Plus));
     plus->SetRaycastTarget(false);
     coins->m_ImagePlus = &plusRt->Owner();
-    BalanceChip<Elements::RestorationTokenBalanceLabel>("Tokens", bar, 143, 200,
+    auto* tokens = BalanceChip<Elements::RestorationTokenBalanceLabel>("Tokens", bar, 143, 200,
                                                         Graphics::UIParticleIcons::Sprite("particle.RestorationToken"));
     balances->m_StarsLabel = Chip("Stars", bar, 395, 244, UiShapes::Icon(IconKind::Star, 84, Palette::ACCENT_GOLD));
 
@@ -175,7 +196,21 @@ HubView* HubView::BuildTemplate(SceneObject& root) {
     button->m_WidgetsParent = widgets;
     button->m_WidgetTemplates = {increment, streakIncrement};
 
-    root.AddComponent<HubViewAnimator>();
+    // What slides away when a popup needs the room: the top bar's chips up, the side slots out to their
+    // sides, the play button and the bottom slots down.
+    auto* animator = root.AddComponent<HubViewAnimator>();
+    auto hideable = [&](HubElement e, Elements::UIHideableElement* element) { animator->m_Hideables[static_cast<size_t>(e)] = element; };
+    hideable(HubElement::Lives, Hideable(*balances->m_LivesLabel.Get()->Owner().Parent(), UP, 320));
+    hideable(HubElement::CoinBalance, Hideable(coins->Owner(), UP, 320));
+    hideable(HubElement::RestorationBalance, Hideable(tokens->Owner(), UP, 320));
+    hideable(HubElement::StarChest, Hideable(*balances->m_StarsLabel.Get()->Owner().Parent(), UP, 320));
+    hideable(HubElement::SettingsButton, Slot("SettingsSlot", rt, {1, 1}, {-96, -262}, {140, 140}, RIGHT, 300));
+    hideable(HubElement::DailyGifts, Slot("DailyGiftsSlot", rt, {0, 1}, {116, -330}, {200, 230}, LEFT, 340));
+    hideable(HubElement::Events, Slot("EventsSlot", rt, {0, 1}, {116, -760}, {200, 560}, LEFT, 340));
+    hideable(HubElement::Promos, Slot("PromosSlot", rt, {1, 1}, {-116, -620}, {200, 500}, RIGHT, 340));
+    hideable(HubElement::PlayButton, Hideable(play->Owner(), DOWN, 900));
+    hideable(HubElement::TaskLogButton, Slot("TaskLogButtonSlot", rt, {1, 0}, {-136, 170}, {220, 220}, DOWN, 500));
+    hideable(HubElement::AreaListButton, Slot("AreaListButtonSlot", rt, {0, 0}, {136, 170}, {220, 220}, DOWN, 500));
     return view;
 }
 

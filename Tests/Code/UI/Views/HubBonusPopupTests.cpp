@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "Code/UI/Views/BonusIntroPopup.h"
+#include "Code/UI/Views/HubView_Components/HubViewAnimator.h"
 #include "Code/UI/Views/HubView_Components/Routines/HubViewBonusPopupRoutine.h"
 #include "Code/UI/Views/HubView_Components/Routines/HubViewLevelTransitionRoutine.h"
 #include "Engine/Core/Scene.h"
@@ -69,8 +70,9 @@ TEST_F(HubBonusPopupTest, TheRoutineEndsWhenTheNoticeHasGoneNotWhenItsButtonIsPr
     StepDt();
     BonusIntroPopup* popup = nullptr;
     ASSERT_TRUE(UI::UIViewController::HasViewInStack<BonusIntroPopup>(popup));
-    // It asked the hub to make room (the hub's animator answers for it once it can).
-    EXPECT_TRUE(Engine::Log::Contains("can't override HubView ViewSpace as no IViewSpaceOverride<BonusIntroPopup>"));
+    // It asked the hub to make room, and the hub's animator answered.
+    EXPECT_FALSE(Engine::Log::Contains("can't override"));
+    EXPECT_EQ(hub->Owner().GetComponent<UI::HubViewAnimator>()->ControlViewCount(), 1);
     auto routines = Engine::SceneManager::FindComponents<UI::HubViewBonusPopupRoutine>(true);
     ASSERT_EQ(routines.size(), 1u);
     Engine::Handle<UI::HubViewBonusPopupRoutine> routine(routines.front());

@@ -65,7 +65,7 @@ TEST_F(HubLooksTest, TheBonusNoticeAndAnIncrementWidgetDrawInTheGamesColours) {
     EXPECT_GT(panel.r, 0.9f);
     EXPECT_GT(panel.g, 0.9f);
     popup->CloseImmediate();
-    StepDt(2);
+    StepDt(12); // the play button, slid away for the notice, is back
 
     hub->PlayButton()->m_WidgetsParent.Get()->Owner().SetActive(true);
     auto* widget = UI::HubViewPlayButton::CreateWidget<UI::HubViewPlayButtonStreakTournamentIncrementWidget>();
