@@ -56,11 +56,11 @@ SDL_Window* OpenWindow(int width, int height) {
 // not fit with it shrinks to the largest portrait size that does. Asked after each of the first frames
 // presented, never waited for (without a window manager no frame ever comes); true once the frame is known.
 bool TryFitFrameIntoDisplay(SDL_Window* window) {
-    SDL_Rect usable{0, 0, 0, 0};
-    if (SDL_GetDisplayUsableBounds(SDL_GetWindowDisplayIndex(window), &usable) != 0) return true;
     int top = 0, left = 0, bottom = 0, right = 0;
     if (SDL_GetWindowBordersSize(window, &top, &left, &bottom, &right) != 0 || top + bottom + left + right <= 0)
         return false;
+    SDL_Rect usable{0, 0, 0, 0};
+    if (SDL_GetDisplayUsableBounds(SDL_GetWindowDisplayIndex(window), &usable) != 0) return true;
     int w = 0, h = 0;
     SDL_GetWindowSize(window, &w, &h);
     if (w + left + right <= usable.w && h + top + bottom <= usable.h) return true;
