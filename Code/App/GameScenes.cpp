@@ -2,6 +2,7 @@
 
 #include "Code/App/DataSetup.h"
 #include "Code/App/HubSetup.h"
+#include "Code/App/RestorationSetup.h"
 #include "Code/App/ServicesSetup.h"
 #include "Code/App/SessionSetup.h"
 #include "Code/App/TutorialSetup.h"
@@ -18,6 +19,7 @@ void RegisterGameScenes() {
     RegisterDataServices();
     RegisterViews();
     RegisterHub();
+    RegisterRestoration();
     RegisterSessionServices();
     RegisterTutorials();
     Engine::SceneManager::Register(GAME_SCENE, [](Engine::Scene&) {
