@@ -22,6 +22,8 @@ struct LaunchOptions {
     // --window-size: the window's first size, or the headless surface's; 0 keeps the default.
     int windowWidth = 0, windowHeight = 0;
     bool help = false;
+    // --scene: the name of the first scene the program asks for (the program decides what names mean).
+    std::string scene;
 };
 
 // One timed input of a script: "<frame> tap|down|up|move <x> <y>", "<frame> key <Name>",
@@ -67,6 +69,8 @@ public:
 
     static const LaunchOptions& Options();
     static bool IsHeadless();
+    // True while a window run's window is open (never headless, never outside Run, as in tests).
+    static bool HasWindow();
     static void RequestQuit();
     static bool QuitRequested();
     // The window's icon, straight-alpha RGBA rows top to bottom (drawn by the game); set before Run.

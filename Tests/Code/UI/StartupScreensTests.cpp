@@ -136,8 +136,10 @@ TEST(StartupScreensScenarioTest, FirstStartShowsTheGateAndASecondStartSkipsIt) {
     ASSERT_EQ(RunProgram(folder, "second", "100 screenshot nogate.png\n160 screenshot landing2.png\n", 170), 0);
     const std::string second = ReadAll(folder.File("second.log"));
     // Where the first start showed the gate, the second is already on its way to the landing screen.
+    // (The view templates warm up first, two frames each, so by then the launch view may be fading out.)
     EXPECT_FALSE(IsCream(Sample(folder.File("nogate.png"), 270, 300)));
-    EXPECT_TRUE(IsFelt(Sample(folder.File("nogate.png"), 270, 880)));
+    const auto below = Sample(folder.File("nogate.png"), 270, 880);
+    EXPECT_TRUE(IsFelt(below) || IsDark(below));
     EXPECT_GT(GoldShare(folder.File("landing2.png"), 130, 720, 410, 800), 0.5f);
     EXPECT_NE(second.find("step 10: landing screen"), std::string::npos);
     EXPECT_EQ(second.find("[error]"), std::string::npos) << second;

@@ -11,6 +11,7 @@
 #include "Code/Game/Card/Collections/ClearedCardCollection.h"
 #include "Code/Game/Card/Collections/DiscardCardCollection.h"
 #include "Code/Game/Card/Collections/RackedCardCollection.h"
+#include "Code/Game/Card/Collections/RackedCardCollectionRemainingHandler.h"
 #include "Code/Game/Card/FaceProvider/CardFaceProvider.h"
 #include "Code/Game/Card/Factory/CardEntityFactory.h"
 #include "Code/Game/Card/Kinds/ExtraCard.h"
@@ -29,6 +30,20 @@
 
 namespace Velmora::Game {
 
+Engine::Camera* CardTable::BuildCamera(Engine::SceneObject& root, const CardTableOptions& options, Engine::SceneObject** backdrop) {
+    Engine::SceneObject* cameraObject = Engine::SceneObject::Create("Table Camera", &root);
+    cameraObject->GetTransform().SetPosition({0, 0, -10});
+    auto* camera = cameraObject->AddComponent<Engine::Camera>();
+    camera->SetOrthographicSize(GameCamera::ORIGNAL_SIZE);
+    if (options.Aspect > 0) camera->SetAspect(options.Aspect);
+    cameraObject->AddComponent<GameCamera>();
+    if (FullScreenSpriteBackground* felt = FullScreenSpriteBackground::CreateTableBackdrop()) {
+        felt->Owner().SetParent(&root, true);
+        if (backdrop) *backdrop = &felt->Owner();
+    }
+    return camera;
+}
+
 CardTable* CardTable::Build(Engine::SceneObject& root, const Data::LevelDataObject& level, const CardTableOptions& options) {
     if (root.GetComponent<CardTable>()) {
         Engine::Log::Error("[CardTable] " + root.Name() + " already holds a level's table; the second one is not built");
@@ -38,16 +53,10 @@ CardTable* CardTable::Build(Engine::SceneObject& root, const Data::LevelDataObje
     auto* table = root.AddComponent<CardTable>();
 
     if (options.Camera) {
-        Engine::SceneObject* cameraObject = Engine::SceneObject::Create("Table Camera", &root);
-        cameraObject->GetTransform().SetPosition({0, 0, -10});
-        table->m_Camera.Reset(cameraObject->AddComponent<Engine::Camera>());
-        table->m_Camera->SetOrthographicSize(GameCamera::ORIGNAL_SIZE);
-        if (options.Aspect > 0) table->m_Camera->SetAspect(options.Aspect);
-        table->m_TableCamera.Reset(cameraObject->AddComponent<GameCamera>());
-        if (FullScreenSpriteBackground* backdrop = FullScreenSpriteBackground::CreateTableBackdrop()) {
-            backdrop->Owner().SetParent(&root, true);
-            table->m_Backdrop.Reset(&backdrop->Owner());
-        }
+        Engine::SceneObject* backdrop = nullptr;
+        table->m_Camera.Reset(BuildCamera(root, options, &backdrop));
+        table->m_TableCamera.Reset(table->m_Camera->Owner().GetComponent<GameCamera>());
+        table->m_Backdrop.Reset(backdrop);
     }
 
     Engine::SceneObject* boardObject = Engine::SceneObject::Create("Board", &root);
@@ -56,6 +65,8 @@ CardTable* CardTable::Build(Engine::SceneObject& root, const Data::LevelDataObje
     Engine::SceneObject* rackObject = Engine::SceneObject::Create("Rack", &root);
     rackObject->GetTransform().SetPosition({RACK_X, PILE_Y, 0});
     table->m_Rack.Reset(rackObject->AddComponent<RackedCardCollection>());
+    // What a won level does with the cards left in the rack.
+    rackObject->AddComponent<RackedCardCollectionRemainingHandler>();
     // A tornado drawn from the rack plays its own withdraw.
     table->m_Rack->RegisterWithdrawBehaviour(typeid(TornadoCard), "TornadoCardWithdrawBehaviour", "TornadoCard",
                                              [] { return Routine::Create<TornadoCardWithdrawBehaviour>(); });
