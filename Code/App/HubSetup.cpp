@@ -5,6 +5,9 @@
 #include "Code/App/ViewsSetup.h"
 #include "Code/UI/Views/BonusIntroPopup.h"
 #include "Code/UI/Views/HubView.h"
+#include "Code/UI/Views/Lives/LivesEmptyView.h"
+#include "Code/UI/Views/Lives/LivesFullView.h"
+#include "Code/UI/Views/Lives/LivesStatusView.h"
 #include "Code/UI/Views/HubView_Components/HubViewAnimator.h"
 
 namespace Velmora {
@@ -13,6 +16,12 @@ void RegisterHub() {
     RegisterViewTemplate<UI::HubView>(&UI::HubView::BuildTemplate);
     RegisterViewTemplate<UI::BonusIntroPopup>(&UI::BonusIntroPopup::BuildTemplate);
     UI::HubViewAnimator::ListOverrideSource<UI::BonusIntroPopup>();
+    RegisterViewTemplate<UI::LivesEmptyView>(&UI::LivesEmptyView::BuildTemplate);
+    RegisterViewTemplate<UI::LivesFullView>(&UI::LivesFullView::BuildTemplate);
+    RegisterViewTemplate<UI::LivesStatusView>(&UI::LivesStatusView::BuildTemplate);
+    UI::HubViewAnimator::ListOverrideSource<UI::LivesEmptyView>();
+    UI::HubViewAnimator::ListOverrideSource<UI::LivesFullView>();
+    UI::HubViewAnimator::ListOverrideSource<UI::LivesStatusView>();
 
     IOnboarding::SetCurrent(std::make_unique<HubOnboardingStandIn>());
     Data::IHubSettlementQueue::SetCurrent(std::make_unique<HubViewSettlementQueue>());

@@ -4,7 +4,6 @@
 #include <exception>
 
 #include "Code/Data/DataSource.h"
-#include "Code/Data/LivesData.h"
 #include "Code/Data/StarsData.h"
 #include "Code/UI/Views/HubView_Components/Routines/HubViewStarDepositRoutine.h"
 #include "Engine/Log/Log.h"
@@ -18,11 +17,9 @@ void HubViewBalances::Write(Engine::UI::Label* label, const std::string& text) {
 void HubViewBalances::Refresh() {
     if (m_Unavailable) return;
     try {
-        const int lives = Data::DataSource::OfType<Data::LivesData>().Lives();
         // Saved stars still flying in after a win are not counted until they land.
         const int saved = Data::DataSource::OfType<Data::StarsData>().Stars();
         const int stars = std::max(0, saved - HubViewStarDepositRoutine::StarsInFlight());
-        Write(m_LivesLabel.Get(), std::to_string(lives));
         Write(m_StarsLabel.Get(), std::to_string(stars) + "/" + std::to_string(Data::StarsData::STAR_CHEST_CAPACITY));
     } catch (const std::exception& e) {
         // Without player data the bar stays as built; said once.

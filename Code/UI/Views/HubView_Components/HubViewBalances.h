@@ -7,11 +7,10 @@
 
 namespace Velmora::UI {
 
-// The hub's top bar: the player's lives and stars as they stand, read from the player data every frame.
-// Coins and restoration tokens are balance labels of their own.
+// The hub's top bar: the player's stars as they stand, read from the player data every frame. Lives, coins
+// and restoration tokens are labels of their own.
 class HubViewBalances : public Engine::Component {
 public:
-    Engine::Handle<Engine::UI::Label> m_LivesLabel;
     Engine::Handle<Engine::UI::Label> m_StarsLabel;
 
     void Refresh();

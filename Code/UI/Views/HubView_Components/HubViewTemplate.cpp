@@ -9,6 +9,7 @@
 #include "Code/UI/Views/HubView_Components/HubViewAnimator.h"
 #include "Code/UI/Views/HubView_Components/HubViewBalances.h"
 #include "Code/UI/Views/HubView_Components/HubViewPlayButton.h"
+#include "Code/UI/Views/HubView_Components/LivesLabel.h"
 #include "Code/UI/Views/HubView_Components/HubViewPlayButtonBonusState.h"
 #include "Code/UI/Views/HubView_Components/HubViewPlayButtonDifficultyBadge.h"
 #include "Code/UI/Views/HubView_Components/HubViewPlayButtonPrefixedState.h"
@@ -84,6 +85,31 @@ T* BalanceChip(const char* name, RectTransform* bar, float x, float width, std::
     return label;
 }
 
+// The lives chip: the count over a status pill (the time to the next life, or "Full"); the heart is where
+// flying hearts land, and a press opens the lives popup that fits.
+LivesLabel* LivesChip(RectTransform* bar) {
+    Label* count = Chip("Lives", bar, -417, 200, UiShapes::Icon(IconKind::Heart, 84, Palette::GLYPH_RED));
+    SceneObject& chip = *count->Owner().Parent();
+    auto* chipRt = chip.GetComponent<RectTransform>();
+    auto* statusRt = ViewKit::Box("Status", chipRt, {0.5f, 0}, {0.5f, 0}, {0.5f, 1}, {0, 8}, {170, 50});
+    ViewKit::Panel(statusRt, Palette::PANEL_DARK, 25, false)->SetRaycastTarget(false);
+    auto* statusTextRt = ViewKit::Box("Text", statusRt, {0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 1}, {-16, 0});
+    Label* status = ViewKit::Text(statusTextRt, "Full", 32, Palette::ACCENT_CREAM, TextAnchor::MiddleCenter, true);
+    status->SetWordWrapping(false);
+    status->SetAutoSize(true);
+    status->SetFontSizeRange(20, 32);
+    auto* label = chip.AddComponent<LivesLabel>();
+    label->m_LabelCount = count;
+    label->m_LabelStatus = status;
+    label->m_HeartParticleTarget = chip.FindChild("Icon")->GetComponent<RectTransform>();
+    auto* button = chip.AddComponent<Button>();
+    auto* image = chip.GetComponent<Engine::UI::Image>();
+    image->SetRaycastTarget(true);
+    button->SetTargetGraphic(image);
+    ViewKit::OnClick(button, label, &LivesLabel::UIEvent_OnClick);
+    return label;
+}
+
 // An increment widget: a small gold pill reading "+N" that sits on the button's upper right edge, clear of
 // the difficulty badge in the middle. Built inactive; its recipe is kept on it so the button can copy it.
 template <class T>
@@ -140,7 +166,7 @@ HubView* HubView::BuildTemplate(SceneObject& root) {
     auto* bar = ViewKit::Box("TopBar", rt, {0, 1}, {1, 1}, {0.5f, 1}, {0, -48}, {0, 130});
     auto* balances = bar->Owner().AddComponent<HubViewBalances>();
     // The coins get the widest chip: their figure is the longest.
-    balances->m_LivesLabel = Chip("Lives", bar, -417, 200, UiShapes::Icon(IconKind::Heart, 84, Palette::GLYPH_RED));
+    LivesLabel* lives = LivesChip(bar);
     auto* coins = BalanceChip<Elements::CoinBalanceLabel>("Coins", bar, -137, 300,
                                                           Graphics::UIParticleIcons::Sprite("particle.Coin"));
     auto* coinsRt = coins->Owner().GetComponent<RectTransform>();
@@ -200,7 +226,7 @@ HubView* HubView::BuildTemplate(SceneObject& root) {
     // sides, the play button and the bottom slots down.
     auto* animator = root.AddComponent<HubViewAnimator>();
     auto hideable = [&](HubElement e, Elements::UIHideableElement* element) { animator->m_Hideables[static_cast<size_t>(e)] = element; };
-    hideable(HubElement::Lives, Hideable(*balances->m_LivesLabel.Get()->Owner().Parent(), UP, 320));
+    hideable(HubElement::Lives, Hideable(lives->Owner(), UP, 320));
     hideable(HubElement::CoinBalance, Hideable(coins->Owner(), UP, 320));
     hideable(HubElement::RestorationBalance, Hideable(tokens->Owner(), UP, 320));
     hideable(HubElement::StarChest, Hideable(*balances->m_StarsLabel.Get()->Owner().Parent(), UP, 320));
