@@ -4,7 +4,11 @@
 #include "Code/App/HubViewSettlementQueue.h"
 #include "Code/App/ViewsSetup.h"
 #include "Code/UI/Views/BonusIntroPopup.h"
+#include "Code/UI/Views/Chest/ChestOpenView.h"
+#include "Code/UI/Views/Chest/ChestRewardView.h"
+#include "Code/UI/Views/Chest/ChestSummaryView.h"
 #include "Code/UI/Views/HubView.h"
+#include "Code/UI/Views/StarChest/StarChestProgressView.h"
 #include "Code/UI/Views/Lives/LivesEmptyView.h"
 #include "Code/UI/Views/Lives/LivesFullView.h"
 #include "Code/UI/Views/Lives/LivesStatusView.h"
@@ -22,6 +26,11 @@ void RegisterHub() {
     UI::HubViewAnimator::ListOverrideSource<UI::LivesEmptyView>();
     UI::HubViewAnimator::ListOverrideSource<UI::LivesFullView>();
     UI::HubViewAnimator::ListOverrideSource<UI::LivesStatusView>();
+    RegisterViewTemplate<UI::StarChestProgressView>(&UI::StarChestProgressView::BuildTemplate);
+    UI::HubViewAnimator::ListOverrideSource<UI::StarChestProgressView>();
+    RegisterViewTemplate<UI::ChestOpenView>(&UI::ChestOpenView::BuildTemplate);
+    RegisterViewTemplate<UI::ChestRewardView>(&UI::ChestRewardView::BuildTemplate);
+    RegisterViewTemplate<UI::ChestSummaryView>(&UI::ChestSummaryView::BuildTemplate);
 
     IOnboarding::SetCurrent(std::make_unique<HubOnboardingStandIn>());
     Data::IHubSettlementQueue::SetCurrent(std::make_unique<HubViewSettlementQueue>());

@@ -229,13 +229,17 @@ TEST_F(HubSettlementTest, AWinShowsTheLevelJustWonThenTheNewOneAndItsSavedStarsL
     ASSERT_NE(starsLabel, nullptr);
     EXPECT_EQ(label(), "Level 3");
     StepDt();
-    EXPECT_EQ(starsLabel->Text(), "5/20");
+    EXPECT_EQ(starsLabel->Text(), "5 / 20");
     EXPECT_EQ(UI::HubViewStarDepositRoutine::StarsInFlight(), 2);
-    StepDt(40);
+    std::vector<std::string> shown{starsLabel->Text()};
+    for (int i = 0; i < 200 && !hub->Settled(); ++i) {
+        StepDt();
+        if (shown.back() != starsLabel->Text()) shown.push_back(starsLabel->Text());
+        EXPECT_EQ(Data::DataSource::OfType<Data::StarsData>().Stars(), 7); // never awarded again
+    }
+    EXPECT_EQ(shown, (std::vector<std::string>{"5 / 20", "6 / 20", "7 / 20"})); // one star per landing
     EXPECT_EQ(label(), "Level 4");
-    EXPECT_EQ(starsLabel->Text(), "7/20");
     EXPECT_EQ(UI::HubViewStarDepositRoutine::StarsInFlight(), 0);
-    EXPECT_EQ(Data::DataSource::OfType<Data::StarsData>().Stars(), 7);
     EXPECT_TRUE(hub->Settled());
 }
 
