@@ -7,6 +7,7 @@
 #include "Code/UI/Views/Chest/ChestOpenView.h"
 #include "Code/UI/Views/Chest/ChestRewardView.h"
 #include "Code/UI/Views/Chest/ChestSummaryView.h"
+#include "Code/UI/Views/HourlyReward/HourlyRewardViews.h"
 #include "Code/UI/Views/HubView.h"
 #include "Code/UI/Views/StarChest/StarChestProgressView.h"
 #include "Code/UI/Views/Lives/LivesEmptyView.h"
@@ -28,6 +29,12 @@ void RegisterHub() {
     UI::HubViewAnimator::ListOverrideSource<UI::LivesStatusView>();
     RegisterViewTemplate<UI::StarChestProgressView>(&UI::StarChestProgressView::BuildTemplate);
     UI::HubViewAnimator::ListOverrideSource<UI::StarChestProgressView>();
+    RegisterViewTemplate<UI::HourlyRewardClaimableView>(&UI::HourlyRewardClaimableView::BuildTemplate);
+    RegisterViewTemplate<UI::HourlyRewardUnavailableView>(&UI::HourlyRewardUnavailableView::BuildTemplate);
+    RegisterViewTemplate<UI::HourlyRewardIntroductionView>(&UI::HourlyRewardIntroductionView::BuildTemplate);
+    RegisterViewTemplate<UI::HourlyRewardPostIntroductionView>(&UI::HourlyRewardPostIntroductionView::BuildTemplate);
+    UI::HubViewAnimator::ListOverrideSource<UI::HourlyRewardClaimableView>();
+    UI::HubViewAnimator::ListOverrideSource<UI::HourlyRewardUnavailableView>();
     RegisterViewTemplate<UI::ChestOpenView>(&UI::ChestOpenView::BuildTemplate);
     RegisterViewTemplate<UI::ChestRewardView>(&UI::ChestRewardView::BuildTemplate);
     RegisterViewTemplate<UI::ChestSummaryView>(&UI::ChestSummaryView::BuildTemplate);

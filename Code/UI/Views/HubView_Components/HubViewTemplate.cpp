@@ -7,6 +7,7 @@
 #include "Code/UI/Helpers/ViewKit.h"
 #include "Code/UI/Views/HubView.h"
 #include "Code/UI/Views/HubView_Components/HubViewAnimator.h"
+#include "Code/UI/Views/HourlyReward/HourlyRewardButton.h"
 #include "Code/UI/Views/HubView_Components/HubViewStarAnimator.h"
 #include "Code/UI/Views/HubView_Components/StarChestProgressRenderer.h"
 #include "Code/UI/Views/HubView_Components/HubViewPlayButton.h"
@@ -109,6 +110,46 @@ LivesLabel* LivesChip(RectTransform* bar) {
     button->SetTargetGraphic(image);
     ViewKit::OnClick(button, label, &LivesLabel::UIEvent_OnClick);
     return label;
+}
+
+// The hourly gift: a round gold button with the coins it pays under it and a countdown pill; while the
+// gift can be collected it bobs and glows ("Claimable").
+void HourlyGiftButton(RectTransform& slot) {
+    // A box of its own (not stretched over the slot), so it keeps its place when the introduction lifts it.
+    auto* rt = ViewKit::Centred("HourlyRewardButton", &slot, {0, 0}, {200, 230});
+    auto* face = ViewKit::Box("Face", rt, {0.5f, 1}, {0.5f, 1}, {0.5f, 0.5f}, {0, -74}, {150, 150});
+    auto* disc = ViewKit::Panel(face, Palette::ACCENT_GOLD, 75, true);
+    disc->SetRaycastTarget(true);
+    auto* iconRt = ViewKit::Centred("Icon", face, {0, 0}, {104, 104});
+    auto* icon = iconRt->Owner().AddComponent<Engine::UI::Image>();
+    icon->SetSprite(Graphics::UIParticleIcons::Sprite("particle.Coin"));
+    icon->SetRaycastTarget(false);
+    auto* amountRt = ViewKit::Box("Amount", rt, {0.5f, 1}, {0.5f, 1}, {0.5f, 0.5f}, {0, -170}, {200, 50});
+    Label* amount = ViewKit::Text(amountRt, "+0", 38, Palette::ACCENT_CREAM, TextAnchor::MiddleCenter, true);
+    auto* pillRt = ViewKit::Box("Countdown", rt, {0.5f, 1}, {0.5f, 1}, {0.5f, 0.5f}, {0, -216}, {176, 48});
+    ViewKit::Panel(pillRt, Palette::PANEL_DARK, 24, false)->SetRaycastTarget(false);
+    Label* remaining = ViewKit::Text(ViewKit::Box("Text", pillRt, {0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 1}, {-12, 0}), "", 30,
+                                     Palette::ACCENT_CREAM, TextAnchor::MiddleCenter, true);
+    remaining->SetWordWrapping(false);
+
+    auto ctl = std::make_shared<AnimatorController>();
+    ctl->AddParameter("Claimable", AnimatorParameterType::Bool);
+    AnimatorLayerDef& layer = ctl->AddLayer("Base Layer");
+    layer.defaultState = "Normal";
+    auto bob = std::make_shared<AnimationClip>("Claimable", 1.0f, true);
+    bob->Curve("Face", "scale.x", AnimationCurve({{0, 1}, {0.5f, 1.12f}, {1, 1}}));
+    bob->Curve("Face", "scale.y", AnimationCurve({{0, 1}, {0.5f, 1.12f}, {1, 1}}));
+    bob->Curve("Face/Icon", "rotation.z", AnimationCurve({{0, -10}, {0.5f, 10}, {1, -10}}));
+    layer.states.push_back({"Normal", nullptr, 1});
+    layer.states.push_back({"Claimable", bob, 1});
+    rt->Owner().AddComponent<Animator>()->SetController(ctl);
+
+    auto* gift = rt->Owner().AddComponent<HourlyRewardButton>();
+    gift->m_PayoutAmountLabel = amount;
+    gift->m_ClaimRemainingLabel = remaining;
+    auto* button = face->Owner().AddComponent<Button>();
+    button->SetTargetGraphic(disc);
+    ViewKit::OnClick(button, gift, &HourlyRewardButton::UIEvent_OnButtonPress);
 }
 
 // The star chest meter: the stars' chip with "n / 20" over a thin fill; from 20 on its star swells and
@@ -312,7 +353,9 @@ HubView* HubView::BuildTemplate(SceneObject& root) {
     hideable(HubElement::RestorationBalance, Hideable(tokens->Owner(), UP, 320));
     hideable(HubElement::StarChest, Hideable(starChest->Owner(), UP, 320));
     hideable(HubElement::SettingsButton, Slot("SettingsSlot", rt, {1, 1}, {-96, -262}, {140, 140}, RIGHT, 300));
-    hideable(HubElement::DailyGifts, Slot("DailyGiftsSlot", rt, {0, 1}, {116, -330}, {200, 230}, LEFT, 340));
+    auto* dailyGifts = Slot("DailyGiftsSlot", rt, {0, 1}, {116, -330}, {200, 230}, LEFT, 340);
+    hideable(HubElement::DailyGifts, dailyGifts);
+    HourlyGiftButton(*dailyGifts->Owner().GetComponent<RectTransform>());
     hideable(HubElement::Events, Slot("EventsSlot", rt, {0, 1}, {116, -760}, {200, 560}, LEFT, 340));
     hideable(HubElement::Promos, Slot("PromosSlot", rt, {1, 1}, {-116, -620}, {200, 500}, RIGHT, 340));
     hideable(HubElement::PlayButton, Hideable(play->Owner(), DOWN, 900));
