@@ -8,6 +8,7 @@
 
 #include <unistd.h>
 
+#include "Code/App/ProgramIdentity.h"
 #include "Engine/Log/Log.h"
 
 namespace {
@@ -100,6 +101,7 @@ void WriteGoals(const GoalReporter& reporter) {
 } // namespace
 
 int main(int argc, char** argv) {
+    Velmora::RegisterProgramIdentity();
     Velmora::Engine::Log::SetConsole(false);
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;

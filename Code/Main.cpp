@@ -1,10 +1,12 @@
 #include <cstdio>
 
 #include "Code/App/GameScenes.h"
+#include "Code/App/ProgramIdentity.h"
 #include "Code/Graphics/AppIcon.h"
 #include "Engine/Backend/Application.h"
 
 int main(int argc, char** argv) {
+    Velmora::RegisterProgramIdentity();
     std::string error;
     auto options = Velmora::Engine::Application::ParseCommandLine(argc, argv, error);
     if (!options) {

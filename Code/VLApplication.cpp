@@ -9,6 +9,7 @@
 #include "Code/Audio/AudioCueProvider.h"
 #include "Code/Audio/MusicCue.h"
 #include "Code/Audio/SFXCue.h"
+#include "Code/Build/BuildSettings.h"
 #include "Code/Build/RuntimeSettings.h"
 #include "Code/Config/ConfigException.h"
 #include "Code/Config/ConfigSource.h"
@@ -139,6 +140,8 @@ Engine::Coroutine VLApplication::StartupSequence() {
 
     // 4. Every player data source, initialised and then loaded in registry order.
     BeginStep(4, "data sources");
+    // The data sources read the game clock, whose developer offset follows the build settings.
+    Build::BuildSettings::Instance();
     {
         auto load = StartCoroutine(Data::DataSourceHandler::Load(m_ConfigSource.get()));
         co_await load;

@@ -1,21 +1,9 @@
 #include "Code/Data/DataClock.h"
 
-#include "Engine/Platform/Clock.h"
+#include "Code/Data/DateTimeProvider.h"
 
 namespace Velmora::Data {
-namespace {
-DataClock::Source& Slot() {
-    static DataClock::Source source;
-    return source;
-}
-} // namespace
 
-Engine::DateTime DataClock::Now() {
-    if (auto& s = Slot()) return s();
-    const auto reading = Engine::Clock::Now();
-    return Engine::DateTime::FromUnixSeconds(reading.unixSeconds, reading.localOffsetSeconds);
-}
-
-void DataClock::SetSource(Source source) { Slot() = std::move(source); }
+Engine::DateTime DataClock::Now() { return DateTimeProvider::Now(); }
 
 } // namespace Velmora::Data

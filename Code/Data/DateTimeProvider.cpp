@@ -12,7 +12,8 @@ Engine::DateTime DateTimeProvider::Now() {
     const Engine::ClockReading reading = Engine::Clock::Now();
     Engine::DateTime::SetLocalOffsetSeconds(reading.localOffsetSeconds);
     Engine::DateTime now = Engine::DateTime::FromUnixSeconds(reading.unixSeconds, reading.localOffsetSeconds);
-    if (Build::BuildSettings::IsCheatEnabled()) now += g_TimeAddition;
+    // Only an offset asks the build settings, so the clock reads before they are loaded (and in tools).
+    if (g_TimeAddition != Engine::TimeSpan() && Build::BuildSettings::IsCheatEnabled()) now += g_TimeAddition;
     return now;
 }
 

@@ -10,7 +10,8 @@ namespace Velmora::Data {
 class DateTimeProvider {
 public:
     // Local time now; in cheat builds plus the offset added so far. Keeps Engine::DateTime's local offset
-    // current with the clock's. Asks the build settings, so it raises their set-up error without them.
+    // current with the clock's. With an offset it asks the build settings, so it raises their set-up
+    // error without them.
     static Engine::DateTime Now();
     // Midnight at the start of Now's day.
     static Engine::DateTime Today();

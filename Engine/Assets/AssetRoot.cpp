@@ -6,6 +6,7 @@
 
 #include "Engine/Assets/BoundedJson.h"
 #include "Engine/Log/Log.h"
+#include "Engine/Platform/AppInfo.h"
 #include "Engine/Platform/Files.h"
 #include "Engine/Platform/Paths.h"
 
@@ -96,15 +97,16 @@ bool AssetRoot::FindDefault() {
     auto& s = State();
     s.searched = true;
     std::error_code ec;
-    if (const char* env = std::getenv("VELMORA_ASSETS"); env && *env) {
+    const std::string variable = AppInfo::EnvironmentVariable("ASSETS");
+    if (const char* env = std::getenv(variable.c_str()); env && *env) {
         if (fs::is_directory(env, ec)) return SetRoot(env);
-        Log::Error(std::string("[Assets] VELMORA_ASSETS names '") + env + "', which is not a folder");
+        Log::Error("[Assets] " + variable + " names '" + env + "', which is not a folder");
         return false;
     }
     const fs::path beside = fs::path(Paths::ExecutableFolder()) / "Assets";
     if (fs::is_directory(beside, ec)) return SetRoot(beside.string());
     Log::Error("[Assets] no asset folder: none beside the executable ('" + beside.string() +
-               "'), VELMORA_ASSETS unset, no --assets given");
+               "'), " + variable + " unset, no --assets given");
     return false;
 }
 

@@ -1,4 +1,4 @@
 #include "Engine/Backend/Version.h"
 namespace Velmora::Engine {
-const char* VersionText() { return VELMORA_VERSION_TEXT; }
+const char* VersionText() { return APP_VERSION_TEXT; }
 } // namespace Velmora::Engine

@@ -160,7 +160,7 @@ std::vector<ScreenRaycastHit> Physics::RaycastScreen(Vector2 screenPoint, const 
     for (auto& h : RaycastAll(origin, {0, 0, 1}, INF, mask)) {
         ScreenRaycastHit s;
         s.hit = h;
-        s.sortingLayerOrder = SortingLayers::OrderOf(SortingLayers::IdOf("Default"));
+        s.sortingLayerOrder = SortingLayers::OrderOf(SortingLayers::DefaultId());
         if (auto* r = h.collider->Owner().GetComponentInChildren<Renderer>()) {
             s.sortingLayerOrder = SortingLayers::OrderOf(r->SortingLayerId());
             s.sortingOrder = r->SortingOrder();

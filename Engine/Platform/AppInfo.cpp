@@ -1,9 +1,10 @@
 #include "Engine/Platform/AppInfo.h"
 
 #include <atomic>
+#include <cctype>
 
-#ifndef VELMORA_VERSION_TEXT
-#define VELMORA_VERSION_TEXT "0.0.0"
+#ifndef APP_VERSION_TEXT
+#define APP_VERSION_TEXT "0.0.0"
 #endif
 
 namespace Velmora::Engine {
@@ -12,6 +13,8 @@ struct AppState {
     std::optional<std::string> version;
     std::optional<bool> otherMobile;
     std::string configuration; // empty: the packaged build settings decide
+    std::string displayName = "Application";
+    std::string fileName = "application";
 };
 AppState& State() {
     static AppState s;
@@ -22,7 +25,19 @@ std::atomic<bool> g_quitRequested{false};
 std::atomic<int> g_exitStatus{0};
 } // namespace
 
-std::string AppInfo::VersionText() { return State().version.value_or(VELMORA_VERSION_TEXT); }
+void AppInfo::SetProgramName(std::string displayName, std::string fileName) {
+    State().displayName = std::move(displayName);
+    State().fileName = std::move(fileName);
+}
+const std::string& AppInfo::DisplayName() { return State().displayName; }
+const std::string& AppInfo::FileName() { return State().fileName; }
+std::string AppInfo::EnvironmentVariable(const std::string& what) {
+    std::string name;
+    for (char c : State().fileName) name += std::isalnum(static_cast<unsigned char>(c)) ? static_cast<char>(std::toupper(static_cast<unsigned char>(c))) : '_';
+    return name + "_" + what;
+}
+
+std::string AppInfo::VersionText() { return State().version.value_or(APP_VERSION_TEXT); }
 void AppInfo::SetVersionOverride(std::optional<std::string> version) { State().version = std::move(version); }
 
 std::string AppInfo::PlatformId() { return "linux"; }

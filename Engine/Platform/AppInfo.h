@@ -8,7 +8,16 @@ namespace Velmora::Engine {
 // configuration chosen at start-up, and the request to quit that the frame loop honours.
 class AppInfo {
 public:
-    // The version compiled in (VELMORA_VERSION_TEXT) unless a test or the command line overrides it.
+    // The program's names, registered by the program before anything reads them. The display name titles
+    // the window and the HTTP user agent; the file name names the data folder, the usage text and the
+    // environment variables (the file name in capitals: "<NAME>_DATA_DIR", "<NAME>_ASSETS", ...).
+    static void SetProgramName(std::string displayName, std::string fileName);
+    static const std::string& DisplayName(); // "Application" until set
+    static const std::string& FileName();    // "application" until set
+    // The environment variable of the program for `what`: "DATA_DIR" reads as "<NAME>_DATA_DIR".
+    static std::string EnvironmentVariable(const std::string& what);
+
+    // The version compiled in (APP_VERSION_TEXT) unless a test or the command line overrides it.
     static std::string VersionText();
     static void SetVersionOverride(std::optional<std::string> version);
 

@@ -40,7 +40,7 @@ bool ValidHeader(const std::string& name, const std::string& value) {
     return true;
 }
 
-std::string UserAgent() { return "Velmora/" + AppInfo::VersionText(); }
+std::string UserAgent() { return AppInfo::DisplayName() + "/" + AppInfo::VersionText(); }
 
 // The options every request shares; the contract of the class header lives here. `follow` is false for a
 // request with a body: libcurl sends the body again on a 307 or 308 whatever CURLOPT_POSTREDIR says, so such a

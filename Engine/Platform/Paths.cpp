@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 #include "Engine/Log/Log.h"
+#include "Engine/Platform/AppInfo.h"
 
 namespace Velmora::Engine {
 namespace fs = std::filesystem;
@@ -36,13 +37,13 @@ void Paths::ClearDataFolderOverride() { Override().reset(); }
 
 std::string Paths::DataFolder() {
     if (Override() && !Override()->empty()) return *Override();
-    if (std::string dir = Env("VELMORA_DATA_DIR"); !dir.empty()) return dir;
+    if (std::string dir = Env(AppInfo::EnvironmentVariable("DATA_DIR").c_str()); !dir.empty()) return dir;
     // The XDG rules say a relative XDG_DATA_HOME is invalid and must be ignored.
     if (std::string xdg = Env("XDG_DATA_HOME"); !xdg.empty() && xdg.front() == '/')
-        return (fs::path(xdg) / "velmora").string();
+        return (fs::path(xdg) / AppInfo::FileName()).string();
     std::string home = HomeFolder();
     if (home.empty()) return {};
-    return (fs::path(home) / ".local" / "share" / "velmora").string();
+    return (fs::path(home) / ".local" / "share" / AppInfo::FileName()).string();
 }
 
 bool Paths::EnsureDataFolder() {

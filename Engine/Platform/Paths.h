@@ -5,7 +5,8 @@
 namespace Velmora::Engine {
 
 // Where the player's saved data lives. The folder is, in order of precedence: the override given on the
-// command line (--data-dir), $VELMORA_DATA_DIR, $XDG_DATA_HOME/velmora, ~/.local/share/velmora.
+// command line (--data-dir), $<NAME>_DATA_DIR, $XDG_DATA_HOME/<name>, ~/.local/share/<name>
+// (the program's file name, AppInfo::FileName()).
 // The folder is created on demand, never at start-up by side effect.
 class Paths {
 public:

@@ -9,7 +9,7 @@
 namespace Velmora::Engine {
 namespace {
 
-constexpr const char* VFS_NAME = "velmora-faults";
+constexpr const char* VFS_NAME = "prefs-faults";
 std::atomic<PrefsFaultInjection::Fault> g_Fault{PrefsFaultInjection::Fault::None};
 std::atomic<int> g_WritesFirst{0};
 sqlite3_vfs* g_Real = nullptr;

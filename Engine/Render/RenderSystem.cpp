@@ -38,7 +38,7 @@ void RenderSystem::Install() {
         g_frameItems = CollectSorted();
         g_lastCount = 0;
     }));
-    for (int layer = 0; layer < SortingLayers::COUNT; ++layer) {
+    for (int layer = 0; layer < SortingLayers::Count(); ++layer) {
         g_drawerIds.push_back(FrameLoop::AddDrawer(SortingLayers::OrderOf(layer) * 100000, [layer](RenderContext& c) {
             Camera* camera = Camera::Main();
             for (IRenderable* r : g_frameItems) {

@@ -6,6 +6,7 @@
 #include "Engine/Math/Rect.h"
 #include "Engine/Render/IRenderable.h"
 #include "Engine/Render/Material.h"
+#include "Engine/Render/SortingLayers.h"
 
 namespace Velmora::Engine {
 
@@ -41,7 +42,7 @@ protected:
     float MaterialFill() const { return m_material ? m_material->DrawFill() : 1.0f; }
 
 private:
-    int m_sortingLayer = 1; // "Default"
+    int m_sortingLayer = SortingLayers::DefaultId();
     int m_sortingOrder = 0;
     std::shared_ptr<Material> m_material;
     bool m_ownsMaterial = false;

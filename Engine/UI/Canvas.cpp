@@ -109,7 +109,7 @@ void Canvas::SetSortingLayerId(int id) {
 }
 void Canvas::SetSortingLayerName(const char* name) {
     int id = SortingLayers::IdOf(name);
-    SetSortingLayerId(id < 0 ? SortingLayers::IdOf("Default") : id);
+    SetSortingLayerId(id < 0 ? SortingLayers::DefaultId() : id);
 }
 void Canvas::SetSortingOrder(int order) {
     m_order = order;

@@ -5,6 +5,7 @@
 
 #include "Engine/Backend/FrameLoop.h"
 #include "Engine/Core/Component.h"
+#include "Engine/Render/SortingLayers.h"
 #include "Engine/UI/ICanvasCamera.h"
 #include "Engine/UI/IRaycaster.h"
 #include "Engine/UI/RectTransform.h"
@@ -96,7 +97,7 @@ private:
               const std::function<void(Graphic&, const DrawState&, bool)>& fn);
 
     bool m_overrideSorting = false;
-    int m_layerId = 7; // "UI_1"
+    int m_layerId = SortingLayers::CanvasDefaultId();
     int m_order = 0;
     float m_match = 0.5f;
     bool m_matchSet = false;

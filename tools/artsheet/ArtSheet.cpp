@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "Code/App/ProgramIdentity.h"
 #include "Code/Graphics/AppIcon.h"
 #include "Code/Graphics/CardArt.h"
 #include "Code/Audio/SoundDesign.h"
@@ -61,6 +62,7 @@ bool SaveWav(const Engine::AudioClip& clip, const std::filesystem::path& path) {
 } // namespace
 
 int main(int argc, char** argv) {
+    Velmora::RegisterProgramIdentity();
     const std::filesystem::path out = argc > 1 ? argv[1] : "/tmp/velmora-art";
     std::filesystem::create_directories(out);
     try {

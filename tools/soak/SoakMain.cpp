@@ -16,6 +16,7 @@
 #include <iterator>
 #include <string>
 
+#include "Code/App/ProgramIdentity.h"
 #include "Code/Data/BalanceData.h"
 #include "Code/Data/Level/LevelDatabaseSerializer.h"
 #include "Code/Data/LivesData.h"
@@ -131,6 +132,7 @@ int WriteScript(std::uint64_t seed, int frames) {
 } // namespace
 
 int main(int argc, char** argv) {
+    Velmora::RegisterProgramIdentity();
     Engine::Log::SetConsole(false);
     if (argc < 2) return Usage();
     const std::string command = argv[1];

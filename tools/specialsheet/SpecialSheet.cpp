@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "Code/App/ProgramIdentity.h"
 #include "Code/Audio/SFXCue.h"
 #include "Code/Game/Card/Kinds/TornadoCard.h"
 #include "Code/Data/Card/ExtraCardModel.h"
@@ -74,6 +75,7 @@ void StepUntil(F done, int maxFrames = 2000) {
 } // namespace
 
 int main(int argc, char** argv) {
+    Velmora::RegisterProgramIdentity();
     const std::string dir = argc > 1 ? argv[1] : "/tmp";
     Engine::Random::Seed(1234);
     Game::CardFaceProvider::SetLevelNumberSource([] { return 1; });

@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "Code/App/ProgramIdentity.h"
 #include "Code/Audio/SFXCue.h"
 #include "Code/Data/Level/LevelDatabase.h"
 #include "Code/Data/Level/LevelDatabaseSerializer.h"
@@ -123,6 +124,7 @@ private:
 } // namespace
 
 int main(int argc, char** argv) {
+    Velmora::RegisterProgramIdentity();
     std::vector<const char*> rest = {argv[0]};
     for (int i = 1; i < argc; ++i) {
         std::string a = argv[i];

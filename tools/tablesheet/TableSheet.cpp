@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "Code/App/ProgramIdentity.h"
 #include "Code/Game/Card/CardEntity.h"
 #include "Code/Game/Card/CardTemplates.h"
 #include "Code/Game/Card/Collections/CardEntityCollection.h"
@@ -86,6 +87,7 @@ Engine::Vector2 Slot(int index, float top) {
 } // namespace
 
 int main(int argc, char** argv) {
+    Velmora::RegisterProgramIdentity();
     const std::string out = argc > 1 ? argv[1] : "/tmp/velmora-table.png";
     Engine::SoftwareRenderTarget target(WIDTH, HEIGHT);
     if (!target.Valid()) {

@@ -10,6 +10,7 @@
 #include <tuple>
 
 #include "Engine/Log/Log.h"
+#include "Engine/Platform/AppInfo.h"
 
 namespace Velmora::Engine {
 
@@ -35,7 +36,7 @@ FontState& State() {
 std::vector<std::string> SearchFolders() {
     if (!State().folders.empty()) return State().folders;
     std::vector<std::string> folders;
-    if (const char* dir = std::getenv("VELMORA_FONT_DIR"); dir && *dir) folders.emplace_back(dir);
+    if (const char* dir = std::getenv(AppInfo::EnvironmentVariable("FONT_DIR").c_str()); dir && *dir) folders.emplace_back(dir);
     folders.emplace_back("/usr/share/fonts/truetype/dejavu");
     folders.emplace_back("/usr/share/fonts/dejavu");
     folders.emplace_back("/usr/share/fonts/TTF");

@@ -13,6 +13,7 @@
 #include "Code/Data/BalanceData.h"
 #include "Code/UI/Animation/UIParticleStack.h"
 #include "Code/UI/Elements/CoinBalanceLabel.h"
+#include "Engine/Platform/Clock.h"
 #include "Engine/Animation/Animator.h"
 #include "Engine/Animation/Tween.h"
 #include "Engine/Backend/FrameLoop.h"
@@ -46,6 +47,8 @@ std::string DumpLog() {
 }
 
 Engine::DateTime g_now;
+// 2026-03-01 12:00:00 UTC.
+constexpr double START = 1772366400.0;
 
 class IdleFrameTest : public Tests::EngineFixture {
 protected:
@@ -71,7 +74,7 @@ protected:
         Frames(180);
     }
     void TearDown() override {
-        Data::DataClock::SetSource(nullptr);
+        Engine::Clock::ResetOverride();
         IStartupScreens::SetCurrent(nullptr);
         EngineFixture::TearDown();
         Data::DataSourceHandler::ResetForTests();
@@ -107,15 +110,15 @@ TEST_F(IdleFrameTest, AStillHubDrawsNothingWhileTimersRun) {
 }
 
 TEST_F(IdleFrameTest, ALifeRefillsOnTheStillHub) {
-    // The data sources' clock, replaced once the start-up has plugged in the game's own.
-    g_now = Engine::DateTime(2026, 3, 1, 12, 0, 0);
-    Data::DataClock::SetSource([] { return g_now; });
+    // The device clock the game clock reads, held still and then moved on.
+    Engine::Clock::SetFixed(START, 0);
+    g_now = Data::DataClock::Now();
     auto& lives = Data::DataSource::OfType<Data::LivesData>();
     lives.SetLives(Data::LivesData::LIVES_MAX - 1);
     lives.RegenerationPrevious = g_now;
     Frames(60);
     ASSERT_EQ(lives.Lives(), Data::LivesData::LIVES_MAX - 1);
-    g_now = g_now + lives.RegenDuration() + Engine::TimeSpan::FromSeconds(1);
+    Engine::Clock::SetFixed(START + lives.RegenDuration().TotalSeconds() + 1, 0);
     EXPECT_TRUE(FramesUntil([&] { return lives.Lives() == Data::LivesData::LIVES_MAX; }, 60));
 }
 

@@ -66,7 +66,6 @@ protected:
         EngineFixture::SetUp();
         Engine::Prefs::OpenInMemory();
         Engine::Clock::SetFixed(START, 0);
-        Data::DataClock::SetSource(nullptr);
         Data::DataSourceHandler::SetRegistryFactory(nullptr);
         Data::BalanceData::ResetForTests();
         Data::LevelProvider::SetDatabasesForTests(MakeDatabase("M", MAIN_LEVELS), MakeDatabase("B", BONUS_LEVELS));

@@ -149,10 +149,9 @@ TEST_F(LivesDataTest, UnlimitedPeriodsStartExtendAndStopConsumption) {
 TEST_F(LivesDataTest, TimesFollowTheDataClockSource) {
     LoadOne(Lives());
     Lives().AddInfinityTime(TimeSpan::FromMinutes(30));
-    const DateTime later = Now() + TimeSpan::FromHours(1);
-    DataClock::SetSource([later] { return later; });
+    Engine::Clock::SetFixed(START + 3600, 0);
     EXPECT_FALSE(Lives().LivesInfinity());
     EXPECT_EQ(Lives().InfinityRemaining(), -TimeSpan::FromMinutes(30));
-    DataClock::SetSource(nullptr);
+    Engine::Clock::SetFixed(START, 0);
     EXPECT_TRUE(Lives().LivesInfinity());
 }

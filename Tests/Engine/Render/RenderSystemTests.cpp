@@ -12,6 +12,7 @@
 #include "Engine/Render/SortingLayers.h"
 #include "Engine/Render/SpriteRenderer.h"
 #include "Engine/Render/TrailRenderer.h"
+#include "Engine/UI/Canvas.h"
 #include "Tests/Support/EngineFixture.h"
 
 using namespace Velmora::Engine;
@@ -295,3 +296,26 @@ TEST_F(Rendering, DrawerRegisteredOnTheFrameLoop) {
 }
 
 } // namespace
+
+// The program names its layers once; a canvas and a renderer start on the layers it names, and an unknown
+// name or id falls back to "Default".
+TEST_F(Rendering, DefinedLayerOrderGivesIdsAndDefaultIsAlwaysThere) {
+    std::vector<std::string> before;
+    for (int i = 0; i < SortingLayers::Count(); ++i) before.push_back(SortingLayers::NameOf(i));
+    const std::string canvasBefore = SortingLayers::NameOf(SortingLayers::CanvasDefaultId());
+
+    SortingLayers::Define({"Back", "Cards", "Cards", "Overlay"}, "Overlay");
+    EXPECT_EQ(SortingLayers::Count(), 4); // "Default" first, the repeated name once
+    EXPECT_EQ(SortingLayers::IdOf("Default"), 0);
+    EXPECT_EQ(SortingLayers::IdOf("Cards"), 2);
+    EXPECT_EQ(SortingLayers::IdOf("Missing"), -1);
+    EXPECT_EQ(SortingLayers::NameOf(99), "Default");
+    EXPECT_EQ(SortingLayers::OrderOf(-5), SortingLayers::DefaultId());
+    EXPECT_EQ(SceneObject::Create("UI")->AddComponent<UI::Canvas>()->SortingLayerId(), SortingLayers::IdOf("Overlay"));
+    EXPECT_EQ(Square("card", RED, {})->SortingLayerId(), SortingLayers::IdOf("Default"));
+    SortingLayers::Define({"Back", "Default", "Front"}, "Nowhere");
+    EXPECT_EQ(SortingLayers::DefaultId(), 1);
+    EXPECT_EQ(SortingLayers::CanvasDefaultId(), 1);
+
+    SortingLayers::Define(before, canvasBefore);
+}

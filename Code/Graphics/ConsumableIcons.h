@@ -1,0 +1,17 @@
+#pragma once
+#include "Engine/Render/Paint/Image.h"
+
+namespace Velmora::Graphics {
+
+// The in-level consumables' button icons, drawn by code in cream over a soft shadow, SIZE pixels square:
+// a curled arrow turning back (undo), a wild card with its star (wild card), and a pair of cards with a
+// plus (continue).
+class ConsumableIcons {
+public:
+    static constexpr int SIZE = 128;
+    static Engine::Image Undo();
+    static Engine::Image WildCard();
+    static Engine::Image Continue();
+};
+
+} // namespace Velmora::Graphics

@@ -1,0 +1,169 @@
+#include "Engine/Backend/Display.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+#include <SDL_ttf.h>
+
+#include <algorithm>
+
+#include "Engine/Backend/Application.h"
+#include "Engine/Backend/Input.h"
+#include "Engine/Backend/SdlRenderContext.h"
+#include "Engine/Backend/X11WindowWatch.h"
+#include "Engine/Log/Log.h"
+#include "Engine/Platform/AppInfo.h"
+
+namespace Velmora::Engine {
+namespace {
+constexpr int HEADLESS_WIDTH = 540, HEADLESS_HEIGHT = 960;
+constexpr int MIN_WINDOW_WIDTH = Application::MIN_WINDOW_WIDTH, MIN_WINDOW_HEIGHT = Application::MIN_WINDOW_HEIGHT;
+
+// Reads the frame back from the renderer's current target (the window, or the headless target texture).
+bool SaveRendererPng(SDL_Renderer* r, int w, int h, const std::string& path) {
+    bool ok = false;
+    SDL_RenderFlush(r);
+    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ABGR8888);
+    if (s) {
+        ok = SDL_RenderReadPixels(r, nullptr, SDL_PIXELFORMAT_ABGR8888, s->pixels, s->pitch) == 0 &&
+             IMG_SavePNG(s, path.c_str()) == 0;
+        SDL_FreeSurface(s);
+    }
+    if (!ok) Log::Error("[Application] cannot write screenshot " + path + ": " + SDL_GetError());
+    else Log::Info("[Application] screenshot written to " + path);
+    return ok;
+}
+
+// The largest 9 : 16 size inside `width` × `height`, never below the minimum window size.
+SDL_Point LargestPortrait(int width, int height) {
+    int h = std::min(height, width * Screen::REFERENCE_HEIGHT / Screen::REFERENCE_WIDTH);
+    int w = h * Screen::REFERENCE_WIDTH / Screen::REFERENCE_HEIGHT;
+    return {std::max(MIN_WINDOW_WIDTH, w), std::max(MIN_WINDOW_HEIGHT, h)};
+}
+
+// Opens the window at the size asked for, or else at the largest portrait size that fits the display's
+// usable area with its frame.
+SDL_Window* OpenWindow(int width, int height) {
+    SDL_Rect usable{0, 0, Screen::REFERENCE_WIDTH, Screen::REFERENCE_HEIGHT};
+    if (SDL_GetDisplayUsableBounds(0, &usable) != 0) SDL_GetDisplayBounds(0, &usable);
+    bool asked = width > 0 && height > 0;
+    SDL_Point size = asked ? SDL_Point{width, height} : LargestPortrait(usable.w, usable.h);
+    SDL_Window* window = SDL_CreateWindow(AppInfo::DisplayName().c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x, size.y,
+                                          SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_HIDDEN);
+    return window;
+}
+
+// The window's frame is known once the window manager has framed the shown window: a first size that does
+// not fit with it shrinks to the largest portrait size that does.
+void FitFrameIntoDisplay(SDL_Window* window) {
+    SDL_Rect usable{0, 0, 0, 0};
+    if (SDL_GetDisplayUsableBounds(SDL_GetWindowDisplayIndex(window), &usable) != 0) return;
+    int top = 0, left = 0, bottom = 0, right = 0;
+    for (int i = 0; i < 10; ++i) {
+        SDL_PumpEvents(); // events stay queued for the frame loop
+        if (SDL_GetWindowBordersSize(window, &top, &left, &bottom, &right) == 0 && top + bottom + left + right > 0) break;
+        SDL_Delay(20);
+    }
+    if (top + bottom + left + right <= 0) return;
+    int w = 0, h = 0;
+    SDL_GetWindowSize(window, &w, &h);
+    if (w + left + right <= usable.w && h + top + bottom <= usable.h) return;
+    SDL_Point size = LargestPortrait(usable.w - left - right, usable.h - top - bottom);
+    SDL_SetWindowSize(window, size.x, size.y);
+    SDL_SetWindowPosition(window, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED);
+}
+
+// (Re)creates the headless target texture at `width` × `height` and draws into it from now on.
+bool ResizeHeadlessTarget(SDL_Renderer* renderer, SDL_Texture*& target, int width, int height) {
+    SDL_Texture* next = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ABGR8888, SDL_TEXTUREACCESS_TARGET, width, height);
+    if (!next || SDL_SetRenderTarget(renderer, next) != 0) {
+        Log::Error(std::string("[Application] cannot make a headless surface of ") + std::to_string(width) + " x " +
+                   std::to_string(height) + ": " + SDL_GetError());
+        if (next) SDL_DestroyTexture(next);
+        if (target) SDL_SetRenderTarget(renderer, target);
+        return false;
+    }
+    if (target) SDL_DestroyTexture(target);
+    target = next;
+    return true;
+}
+
+// Shows the window once its renderer exists (a GL renderer may recreate the window it is given, so the
+// icon, the minimum size and the X11 watch go on the window that stays); `asked`: its size was given.
+void ShowWindow(SDL_Window* window, bool asked, const Display::Icon& appIcon) {
+    if (!appIcon.rgba.empty()) {
+        SDL_Surface* icon = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<std::uint8_t*>(appIcon.rgba.data()), appIcon.width,
+                                                               appIcon.height, 32, appIcon.width * 4, SDL_PIXELFORMAT_ABGR8888);
+        if (icon) {
+            SDL_SetWindowIcon(window, icon);
+            SDL_FreeSurface(icon);
+        }
+    }
+    SDL_SetWindowMinimumSize(window, MIN_WINDOW_WIDTH, MIN_WINDOW_HEIGHT);
+    X11WindowWatch::Watch(window);
+    SDL_ShowWindow(window);
+    if (!asked) FitFrameIntoDisplay(window);
+}
+} // namespace
+
+Display::Display() = default;
+
+Display::~Display() {
+    m_context.reset();
+    if (m_target) SDL_DestroyTexture(m_target);
+    if (m_renderer) SDL_DestroyRenderer(m_renderer);
+    if (m_window) SDL_DestroyWindow(m_window);
+    if (m_surface) SDL_FreeSurface(m_surface);
+    X11WindowWatch::Release();
+    if (m_ttf) TTF_Quit();
+    SDL_Quit();
+}
+
+bool Display::Open(const LaunchOptions& options, const Icon& icon) {
+    m_ttf = TTF_Init() == 0;
+    if (!m_ttf) Log::Warning(std::string("[Application] fonts unavailable: ") + TTF_GetError());
+    if (options.headless) {
+        // The software renderer draws into a target texture of the run's size: a scripted resize swaps the
+        // target and keeps every texture made so far (they belong to the renderer).
+        m_surface = SDL_CreateRGBSurfaceWithFormat(0, 1, 1, 32, SDL_PIXELFORMAT_ABGR8888);
+        m_renderer = m_surface ? SDL_CreateSoftwareRenderer(m_surface) : nullptr;
+        if (m_renderer && !ResizeHeadlessTarget(m_renderer, m_target, options.windowWidth > 0 ? options.windowWidth : HEADLESS_WIDTH,
+                                                options.windowHeight > 0 ? options.windowHeight : HEADLESS_HEIGHT)) {
+            SDL_DestroyRenderer(m_renderer);
+            m_renderer = nullptr;
+        }
+    } else {
+        if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
+            Log::Error(std::string("[Application] cannot open a window: ") + SDL_GetError() +
+                       " (use --headless on a machine without a display)");
+            return false;
+        }
+        m_window = OpenWindow(options.windowWidth, options.windowHeight);
+        if (m_window) {
+            m_renderer = SDL_CreateRenderer(m_window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+            if (!m_renderer) m_renderer = SDL_CreateRenderer(m_window, -1, SDL_RENDERER_SOFTWARE);
+            if (m_renderer) ShowWindow(m_window, options.windowWidth > 0, icon);
+        }
+    }
+    if (!m_renderer) {
+        Log::Error(std::string("[Application] cannot create a renderer: ") + SDL_GetError());
+        return false;
+    }
+    m_context = std::make_unique<SdlRenderContext>(m_renderer);
+    return true;
+}
+
+RenderContext& Display::Context() { return *m_context; }
+int Display::Width() const { return m_context->Width(); }
+int Display::Height() const { return m_context->Height(); }
+
+void Display::Resize(int width, int height) {
+    if (m_window) SDL_SetWindowSize(m_window, width, height); // the window reports its new size as it takes it
+    else ResizeHeadlessTarget(m_renderer, m_target, width, height);
+    Log::Info("[Application] resized to " + std::to_string(width) + " x " + std::to_string(height));
+}
+
+void Display::Present() { SDL_RenderPresent(m_renderer); }
+
+bool Display::SaveScreenshot(const std::string& path) { return SaveRendererPng(m_renderer, Width(), Height(), path); }
+
+} // namespace Velmora::Engine
