@@ -1,11 +1,10 @@
 #include "Code/UI/Views/Chest/ChestIcons.h"
 
-#include <map>
 #include <string>
 
 #include "Code/Data/Dictionaries/RewardableItemIconAssetDictionary.h"
 #include "Code/Graphics/Palette.h"
-#include "Code/Graphics/UIParticleIcons.h"
+#include "Code/Graphics/RewardIcons.h"
 #include "Code/UI/Helpers/ViewKit.h"
 #include "Engine/UI/Image.h"
 
@@ -16,21 +15,7 @@ namespace Palette = Graphics::Palette;
 std::shared_ptr<Engine::UI::UiSprite> ChestIcons::For(const Data::Rewards::RewardableItem* item) {
     std::string icon;
     if (!item || !Data::RewardableItemIconAssetDictionary::TryFetchIconForRewardItem(item, icon)) return nullptr;
-    // The dictionary's icon names, drawn with the reward particles' art.
-    static const std::map<std::string, std::string> particles = {
-        {"icon.coin", "particle.Coin"},
-        {"icon.heart", "particle.Heart"},
-        {"icon.heart_unlimited", "particle.Heart"},
-        {"icon.undo", "particle.Undo"},
-        {"icon.wildcard", "particle.WildCard"},
-        {"icon.continue", "particle.Continue"},
-        {"icon.booster_three_wildcards", "particle.Booster_ThreeWildCards"},
-        {"icon.booster_clear_faceups", "particle.Booster_ClearFaceUps"},
-        {"icon.booster_windmill", "particle.Booster_Windmill"},
-        {"icon.random", "particle.Star"},
-    };
-    const auto it = particles.find(icon);
-    return it == particles.end() ? nullptr : Graphics::UIParticleIcons::Sprite(it->second);
+    return Graphics::RewardIcons::Sprite(icon);
 }
 
 Engine::SceneObject* ChestIcons::BuildCard(Engine::UI::RectTransform& parent) {
