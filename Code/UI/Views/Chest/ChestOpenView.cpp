@@ -71,6 +71,8 @@ Engine::Coroutine ChestOpenView::ChestOpenRoutine() {
         if (animator->GetBool(OPENED)) break;
         co_await Engine::NextFrame{};
     }
+    if (auto* image = m_ChestImage.Get(); image && m_OpenedSprite) image->SetSprite(m_OpenedSprite);
+    if (auto* label = m_InstructionLabel.Get()) label->SetText("");
     const auto contents = ViewModel().Contents;
     const int n = static_cast<int>(contents.size());
     for (int i = 0; i < n; ++i) {

@@ -7,6 +7,7 @@
 #include "Engine/Core/Object.h"
 #include "Engine/Routines/Coroutine.h"
 #include "Engine/UI/EventHandlers.h"
+#include "Engine/UI/Image.h"
 #include "Engine/UI/Label.h"
 
 namespace Velmora::Engine {
@@ -29,6 +30,9 @@ public:
 
     Engine::Handle<Engine::Animator> m_ChestAnimator;
     Engine::Handle<Engine::UI::Label> m_InstructionLabel;
+    // The chest's picture, and its look once the lid has come open.
+    Engine::Handle<Engine::UI::Image> m_ChestImage;
+    std::shared_ptr<Engine::UI::UiSprite> m_OpenedSprite;
 
     void OnPointerDown(Engine::UI::PointerEventData& e) override;
     void OnPointerUp(Engine::UI::PointerEventData& e) override;

@@ -52,12 +52,12 @@ std::shared_ptr<AnimatorController> ChestController() {
     return ctl;
 }
 
-RectTransform* DarkScreen(SceneObject& root) {
+RectTransform* DarkScreen(SceneObject& root, float dim = 0.9f) {
     RectTransform* rt = ViewKit::FullScreenRoot(root);
     root.AddComponent<CanvasGroup>();
-    auto* dim = ViewKit::Fill("Dim", rt)->Owner().AddComponent<Engine::UI::Image>();
-    dim->SetColor(Color{0.02f, 0.08f, 0.1f, 0.9f});
-    dim->SetRaycastTarget(true);
+    auto* shade = ViewKit::Fill("Dim", rt)->Owner().AddComponent<Engine::UI::Image>();
+    shade->SetColor(Color{0.02f, 0.08f, 0.1f, dim});
+    shade->SetRaycastTarget(true);
     return rt;
 }
 
@@ -79,12 +79,14 @@ ChestOpenView* ChestOpenView::BuildTemplate(SceneObject& root) {
     auto* instruction = ViewKit::Box("Instruction", rt, {0, 0}, {1, 0}, {0.5f, 0}, {0, 420}, {0, 100});
     root.AddComponent<Animator>()->SetController(ChestController());
     auto* view = root.AddComponent<ChestOpenView>();
+    view->m_ChestImage = image;
+    view->m_OpenedSprite = ViewKit::SpriteOf(Graphics::ChestArt::Open(512));
     view->m_InstructionLabel = ViewKit::Text(instruction, "Press and hold the chest!", 58, Palette::ACCENT_CREAM, TextAnchor::MiddleCenter, true);
     return view;
 }
 
 ChestRewardView* ChestRewardView::BuildTemplate(SceneObject& root) {
-    RectTransform* rt = DarkScreen(root);
+    RectTransform* rt = DarkScreen(root, 0.97f);
     auto* glowRt = ViewKit::Centred("Glow", rt, {0, 120}, {900, 900});
     auto* glow = glowRt->Owner().AddComponent<Engine::UI::Image>();
     glow->SetSprite(UiShapes::Icon(IconKind::Circle, 256, Color{1, 0.86f, 0.45f, 0.22f}));
@@ -116,13 +118,17 @@ ChestRewardView* ChestRewardView::BuildTemplate(SceneObject& root) {
     reveal->Curve("Icon", "scale.x", AnimationCurve({{0, 0.2f}, {0.3f, 1.15f}, {0.45f, 1}}));
     reveal->Curve("Icon", "scale.y", AnimationCurve({{0, 0.2f}, {0.3f, 1.15f}, {0.45f, 1}}));
     layer.states.push_back({ChestRewardViewAnimator::REVEAL_STATE, reveal, 1});
+    auto exit = std::make_shared<AnimationClip>(UIViewAnimator::DefaultExitAnimationName, 0.2f, false);
+    exit->Curve("Icon", "scale.x", AnimationCurve({{0, 1}, {0.2f, 0}}));
+    exit->Curve("Icon", "scale.y", AnimationCurve({{0, 1}, {0.2f, 0}}));
+    layer.states.push_back({UIViewAnimator::DefaultExitAnimationName, exit, 1});
     root.AddComponent<Animator>()->SetController(ctl);
     root.AddComponent<ChestRewardViewAnimator>()->m_Fade = fade;
     return view;
 }
 
 ChestSummaryView* ChestSummaryView::BuildTemplate(SceneObject& root) {
-    RectTransform* rt = DarkScreen(root);
+    RectTransform* rt = DarkScreen(root, 0.97f);
     auto* title = ViewKit::Box("Title", rt, {0, 1}, {1, 1}, {0.5f, 1}, {0, -380}, {0, 130});
     ViewKit::Text(title, "You got", 90, Palette::ACCENT_GOLD, TextAnchor::MiddleCenter, true);
     auto* layoutRt = ViewKit::Centred("Cards", rt, {0, 20}, {900, 700});
