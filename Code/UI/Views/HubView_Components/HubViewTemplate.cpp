@@ -8,6 +8,8 @@
 #include "Code/UI/Views/HubView.h"
 #include "Code/UI/Views/HubView_Components/HubViewAnimator.h"
 #include "Code/UI/Views/HourlyReward/HourlyRewardButton.h"
+#include "Code/UI/Views/HubView_Components/HubViewBackgroundRenderer.h"
+#include "Code/UI/Views/HubView_Components/HubViewCampaignButtonShelf.h"
 #include "Code/UI/Views/HubView_Components/HubViewStarAnimator.h"
 #include "Code/UI/Views/HubView_Components/StarChestProgressRenderer.h"
 #include "Code/UI/Views/HubView_Components/HubViewPlayButton.h"
@@ -304,8 +306,11 @@ HubView* HubView::BuildTemplate(SceneObject& root) {
                                                         Graphics::UIParticleIcons::Sprite("particle.RestorationToken"));
     StarChestProgressRenderer* starChest = StarChestChip(bar);
 
-    // The table: a fan of cards above the play button.
-    ViewKit::CardFan(rt, {0, 180}, 0.95f);
+    // The table: a fan of cards above the play button, on a layer that drifts against the felt as the hub
+    // opens (the parallax).
+    auto* tableLayer = ViewKit::Fill("TableLayer", rt);
+    ViewKit::CardFan(tableLayer, {0, 180}, 0.95f);
+    tableLayer->Owner().AddComponent<HubViewBackgroundRendererLayer>()->m_ParallaxAmount = 1.2f;
     StarFlights(rt, *starChest);
 
     // The play button.
@@ -346,6 +351,8 @@ HubView* HubView::BuildTemplate(SceneObject& root) {
 
     // What slides away when a popup needs the room: the top bar's chips up, the side slots out to their
     // sides, the play button and the bottom slots down.
+    root.AddComponent<HubViewBackgroundRenderer>();
+    root.AddComponent<HubViewBackgroundSway>();
     auto* animator = root.AddComponent<HubViewAnimator>();
     auto hideable = [&](HubElement e, Elements::UIHideableElement* element) { animator->m_Hideables[static_cast<size_t>(e)] = element; };
     hideable(HubElement::Lives, Hideable(lives->Owner(), UP, 320));
@@ -356,7 +363,9 @@ HubView* HubView::BuildTemplate(SceneObject& root) {
     auto* dailyGifts = Slot("DailyGiftsSlot", rt, {0, 1}, {116, -330}, {200, 230}, LEFT, 340);
     hideable(HubElement::DailyGifts, dailyGifts);
     HourlyGiftButton(*dailyGifts->Owner().GetComponent<RectTransform>());
-    hideable(HubElement::Events, Slot("EventsSlot", rt, {0, 1}, {116, -760}, {200, 560}, LEFT, 340));
+    auto* events = Slot("EventsSlot", rt, {0, 1}, {116, -760}, {200, 560}, LEFT, 340);
+    events->Owner().AddComponent<HubViewCampaignButtonShelf>();
+    hideable(HubElement::Events, events);
     hideable(HubElement::Promos, Slot("PromosSlot", rt, {1, 1}, {-116, -620}, {200, 500}, RIGHT, 340));
     hideable(HubElement::PlayButton, Hideable(play->Owner(), DOWN, 900));
     hideable(HubElement::TaskLogButton, Slot("TaskLogButtonSlot", rt, {1, 0}, {-136, 170}, {220, 220}, DOWN, 500));
