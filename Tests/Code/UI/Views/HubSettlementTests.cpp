@@ -245,3 +245,26 @@ TEST_F(HubSettlementTest, AWinShowsTheLevelJustWonThenTheNewOneAndItsSavedStarsL
 
 } // namespace
 } // namespace Velmora::Tests
+
+namespace Velmora::Tests {
+namespace {
+
+// Winning the last main level opened the bonus levels, and the hub used to show the level just won as
+// "Bonus 0": it shows it as it was played, the last main level in its main look, then the first bonus level.
+TEST_F(HubSettlementTest, AfterTheLastMainLevelTheWonLevelShowsInItsMainLook) {
+    SetLevelNumber(MAIN_LEVELS + 1);
+    UI::HubGameResults results;
+    HubView* hub = OpenHub(results);
+    auto label = [&] {
+        auto* state = dynamic_cast<UI::HubViewPlayButtonPrefixedState*>(hub->PlayButton()->CurrentRenderState());
+        return state->m_LevelLabel.Get()->Text();
+    };
+    EXPECT_EQ(label(), "Level " + std::to_string(MAIN_LEVELS));
+    EXPECT_FALSE(hub->PlayButton()->m_RenderStateBonus.Get()->ActiveSelf());
+    for (int i = 0; i < 200 && label() != "Bonus 1"; ++i) StepDt();
+    EXPECT_EQ(label(), "Bonus 1");
+    EXPECT_TRUE(hub->PlayButton()->m_RenderStateBonus.Get()->ActiveSelf());
+}
+
+} // namespace
+} // namespace Velmora::Tests
