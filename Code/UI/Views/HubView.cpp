@@ -21,6 +21,7 @@
 #include "Code/UI/Views/HubView_Components/HubViewAnimator.h"
 #include "Code/UI/Views/HubView_Components/HubViewPlayButton.h"
 #include "Code/UI/Views/HubView_Components/ILevelSetupScreen.h"
+#include "Code/UI/Views/HubView_Components/ISettingsScreen.h"
 #include "Code/UI/Views/Lives/LivesEmptyView.h"
 #include "Code/UI/Views/HubView_Components/Routines/HubViewBonusPopupRoutine.h"
 #include "Code/UI/Views/HubView_Components/Routines/HubViewLevelProgressionRoutine.h"
@@ -297,6 +298,11 @@ void HubView::OnSettled() {
     m_Settled = true;
     m_OnBecameAvailable.Raise(this);
     ApplyInputGate();
+}
+
+void HubView::UIEvent_OnSettingsButtonPress() {
+    m_OnSettingsButtonPressed.Raise(this);
+    ISettingsScreen::Current().Open();
 }
 
 void HubView::UIEvent_OnPlayButtonPress() {

@@ -146,6 +146,9 @@ public:
     void ApplyInputGate();
 
     void UIEvent_OnPlayButtonPress();
+    // The settings button: raises OnSettingsButtonPressed and opens the settings screen.
+    void UIEvent_OnSettingsButtonPress();
+    HubViewEvent& OnSettingsButtonPressed() { return m_OnSettingsButtonPressed; }
 
     void OnViewUnloaded() override;
 
@@ -172,6 +175,7 @@ private:
     void OnSettled();
 
     HubViewEvent m_OnBecameAvailable;
+    HubViewEvent m_OnSettingsButtonPressed;
     bool m_Available = true;
     bool m_Settled = false;
     Engine::Handle<Engine::UI::CanvasGroup> m_CanvasGroup;
