@@ -71,7 +71,12 @@ TEST_F(HubHourlyRewardTest, AClaimPaysPlainlyOrDoubledAndTheCoinsFlyWhenTheViewH
         HourlyRewardClaimableView* view = Open<HourlyRewardClaimableView>();
         ASSERT_TRUE(view);
         EXPECT_EQ(view->m_CoinAmountLabel.Get()->Text(), std::to_string(payout));
-        EXPECT_EQ(hub->Owner().GetComponent<UI::HubViewAnimator>()->ControlViewCount(), 1);
+        auto* animator = hub->Owner().GetComponent<UI::HubViewAnimator>();
+        EXPECT_EQ(animator->ControlViewCount(), 1);
+        StepDt(10);
+        std::string hidden;
+        for (auto& h : animator->m_Hideables) hidden += h.Get()->Hidden() ? 'H' : '.';
+        EXPECT_EQ(hidden, "H..HHHHHHHH"); // the two balances stay
         if (doubled) view->OnRewardedAdWatched(); else view->UIEvent_OnClaimButtonPress();
         EXPECT_EQ(Coins(), before + payout * (doubled ? 2 : 1));
         EXPECT_FALSE(Handler().Claimable());

@@ -268,3 +268,66 @@ TEST_F(HubSettlementTest, AfterTheLastMainLevelTheWonLevelShowsInItsMainLook) {
 
 } // namespace
 } // namespace Velmora::Tests
+
+namespace Velmora::Tests {
+namespace {
+
+// The routines that ran, in order, from the settlement's log lines.
+std::vector<std::string> RunOrder() {
+    std::vector<std::string> out;
+    const std::string mark = "HubView.AwaitSettlementRoutine<";
+    for (const auto& e : Engine::Log::Captured())
+        if (e.text.rfind(mark, 0) == 0) out.push_back(e.text.substr(mark.size(), e.text.size() - mark.size() - 1));
+    return out;
+}
+
+// After a win: the star deposit, the level progression, then the next level's set-up, unless a full chest,
+// a due rating request or the first bonus hub holds it back (then it is destroyed unrun).
+TEST_F(HubSettlementTest, AfterAWinTheDepositAndProgressionRunFirstAndTheTransitionOnlyWhenNothingHoldsIt) {
+    struct Case {
+        const char* name;
+        int held, won, level;
+        bool ratingDue;
+        bool transition;
+    };
+    const Case cases[] = {
+        {"18 + 1", 18, 1, 3, false, true},
+        {"18 + 2 fills the chest", 18, 2, 3, false, false},
+        {"a rating request due", 0, 3, 3, true, false},
+        {"the first bonus hub", 0, 3, MAIN_LEVELS + 1, false, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        int transitions = 0;
+        FakeLevelSetupScreen::Install().open = [&](int) {
+            ++transitions;
+            return Engine::Handle<Engine::SceneObject>();
+        };
+        SetLevelNumber(c.level);
+        Engine::Prefs::SetInt("ReviewRequestAvailability.LevelTarget", c.ratingDue ? 1 : 1000);
+        Engine::Prefs::SetInt("ReviewRequestAvailability.RequestSatisfied", 0);
+        Data::DataSource::OfType<Data::StarsData>().SetStars(c.held);
+        Data::DataSource::OfType<Data::StarsData>().DepositWonStars(c.won);
+        Engine::Log::ClearCaptured();
+        UI::HubGameResults results;
+        results.Stars = c.won;
+        HubView* hub = OpenHub(results);
+        HubView::ScheduleSettlementRoutine<UI::HubViewLevelTransitionRoutine>(); // as the transition handler does
+        for (int i = 0; i < 300 && !hub->Settled(); ++i) StepDt();
+        const auto order = RunOrder();
+        ASSERT_GE(order.size(), 2u);
+        EXPECT_EQ(order[0], "HubViewStarDepositRoutine");
+        EXPECT_EQ(order[1], "HubViewLevelProgressionRoutine");
+        const bool ran = std::find(order.begin(), order.end(), "HubViewLevelTransitionRoutine") != order.end();
+        EXPECT_EQ(ran, c.transition);
+        EXPECT_EQ(transitions, c.transition ? 1 : 0);
+        if (c.ratingDue) EXPECT_TRUE(Engine::Log::Contains("HubView.SheduleSettlementRoutine<HubViewReviewRequestRoutine>"));
+        for (auto* view : Engine::SceneManager::FindComponents<UI::UIView>())
+            if (view != hub) view->CloseImmediate();
+        UI::UIViewController::UnloadViewImmediate<HubView>(hub);
+        StepDt(2);
+    }
+}
+
+} // namespace
+} // namespace Velmora::Tests
