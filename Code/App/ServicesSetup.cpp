@@ -5,12 +5,11 @@
 
 #include "Code/Build/BuildSettings.h"
 #include "Code/Config/ProductResolver.h"
-#include "Code/Data/BalanceData.h"
-#include "Code/Data/ProgressionData.h"
+#include "Code/Data/AnalyticsPlayerFacts.h"
 #include "Code/Service/Ads/AdsService.h"
 #include "Code/Service/Analytics/AnalyticsEvents/ApplicationInstallEvent.h"
 #include "Code/Service/Analytics/AnalyticsManager.h"
-#include "Code/Service/Analytics/ExtendedLevelEventModel.h"
+#include "Code/Service/Analytics/IPlayerFacts.h"
 #include "Code/Service/Attribution/AppTrackingTransparencyComplianceService.h"
 #include "Code/Service/Attribution/AttributionService.h"
 #include "Code/Service/Modules/Hovrand/HovrandManager.h"
@@ -55,9 +54,7 @@ void RegisterServices() {
     static EngineHttpTransport transport;
     // What every analytics event reads of the player, also in a run that started offline.
     Services::ServiceHooks::SetDevelopmentBuildProvider(&DevelopmentBuild);
-    Services::AnalyticsManager::SetUserLevelProvider([] { return Data::ProgressionData::MainLevelNumber(); });
-    Services::ExtendedLevelEventModel::SetRestorationTokenBalanceProvider(
-        [] { return Data::BalanceData::GetBalance(Data::BalanceType::RestorationToken); });
+    Services::IPlayerFacts::SetCurrent(std::make_unique<Data::AnalyticsPlayerFacts>());
     Services::ServiceHooks::SetInternetProbe([] { return NetworkUtility::CheckInternetConnection(); });
     Services::PurchaseService::SetCatalogueProvider([] {
         std::vector<std::string> ids;

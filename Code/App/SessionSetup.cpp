@@ -7,6 +7,12 @@
 #include "Code/Game/GameMode/Table/PileTableDriver.h"
 #include "Code/Game/GameMode/Transitions/DefaultTransitionHandler.h"
 #include "Code/Game/Streak/StreakCounter.h"
+#include "Code/Game/Streak/CardStreakPayoutRoutine.h"
+#include "Code/Game/Streak/StreakCycler.h"
+#include "Code/UI/Routine/CoinStreakRewardPayoutRoutine.h"
+#include "Code/App/ViewsSetup.h"
+#include "Code/UI/Views/GameView.h"
+#include "Code/UI/Views/GameView_Components/StreakMeterPopup.h"
 #include "Code/UI/Views/Temporary/TemporaryLevelSetupScreen.h"
 #include "Code/UI/Views/Temporary/TemporarySessionViews.h"
 #include "Engine/Core/Scene.h"
@@ -23,9 +29,18 @@ void RegisterSessionServices() {
         auto* game = root.AddComponent<Game::MainGameMode>();
         Engine::SceneObject::Create("ScoreCounter", &root)->AddComponent<Game::ScoreCounter>();
         Engine::SceneObject::Create("StreakCounter", &root)->AddComponent<Game::Streak::StreakCounter>();
+        auto* cycler = Engine::SceneObject::Create("StreakCycler", &root)->AddComponent<Game::Streak::StreakCycler>();
+        // One payout component per streak reward kind, beside the cycler.
+        Engine::SceneObject& payouts = cycler->Owner();
+        cycler->m_RewardHandlers = {Engine::Handle<Game::Streak::StreakRewardPayoutRoutine>(payouts.AddComponent<UI::CoinStreakRewardPayoutRoutine>()),
+                                    Engine::Handle<Game::Streak::StreakRewardPayoutRoutine>(payouts.AddComponent<Game::Streak::RankCardStreakPayoutRoutine>()),
+                                    Engine::Handle<Game::Streak::StreakRewardPayoutRoutine>(payouts.AddComponent<Game::Streak::TornadoCardStreakPayoutRoutine>()),
+                                    Engine::Handle<Game::Streak::StreakRewardPayoutRoutine>(payouts.AddComponent<Game::Streak::WildCardStreakPayoutRoutine>())};
         Engine::SceneObject::Create("Table", &root)->AddComponent<Game::PileTableDriver>();
         return game;
     });
+    RegisterViewTemplate<UI::GameView>(&UI::GameView::BuildTemplate);
+    RegisterViewTemplate<UI::Elements::StreakMeterPopup>(&UI::Elements::StreakMeterPopup::BuildTemplate);
     if (!Game::ISessionViews::Current())
         Game::ISessionViews::SetCurrent(std::make_unique<UI::Temporary::TemporarySessionViews>());
 

@@ -72,4 +72,32 @@ Engine::Image ConsumableIcons::Continue() {
     return image;
 }
 
+Engine::Image ConsumableIcons::RankCard() {
+    Engine::Image image(SIZE, SIZE);
+    Engine::Painter painter(image);
+    const Engine::Vector2 centre{S * 0.5f, S * 0.5f};
+    Engine::Path card = CardShape(centre, S * 0.8f, -0.12f);
+    painter.DropShadow(card, SHADE, 5, {0, 5});
+    painter.Fill(card, Palette::CARD_CREAM);
+    painter.Stroke(card, 3, Palette::CARD_BORDER);
+    Engine::TextStyle style;
+    style.size = static_cast<int>(S * 0.42f);
+    style.weight = Engine::FontWeight::Bold;
+    style.paint = Palette::GLYPH_RED;
+    painter.DrawText("?", centre, style);
+    return image;
+}
+
+Engine::Image ConsumableIcons::TornadoCard() {
+    Engine::Image image(SIZE, SIZE);
+    Engine::Painter painter(image);
+    const Engine::Vector2 centre{S * 0.5f, S * 0.5f};
+    Engine::Path card = CardShape(centre, S * 0.8f, 0.12f);
+    painter.DropShadow(card, SHADE, 5, {0, 5});
+    painter.Fill(card, Palette::TORNADO_SKY);
+    painter.Stroke(card, 3, Palette::CARD_CREAM);
+    CardIcons::Tornado(painter, centre, S * 0.5f);
+    return image;
+}
+
 } // namespace Velmora::Graphics

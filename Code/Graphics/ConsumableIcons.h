@@ -12,6 +12,9 @@ public:
     static Engine::Image Undo();
     static Engine::Image WildCard();
     static Engine::Image Continue();
+    // The streak rewards' pictures: a fresh card face down with a question mark, and a tornado card.
+    static Engine::Image RankCard();
+    static Engine::Image TornadoCard();
 };
 
 } // namespace Velmora::Graphics

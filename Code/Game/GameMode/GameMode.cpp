@@ -6,6 +6,9 @@
 #include "Code/Audio/SFXCue.h"
 #include "Code/Audio/SFXCueStreakIncrement.h"
 #include "Code/Data/DataSource.h"
+#include "Code/Data/Level/CoinStreakReward.h"
+#include "Code/Data/Level/RankCardStreakReward.h"
+#include "Code/Data/Level/WildCardStreakReward.h"
 #include "Code/Data/Progression/FunctionalityConditions.h"
 #include "Code/Data/ProgressionData.h"
 #include "Code/Game/Events/GameEventHandler.h"
@@ -47,25 +50,25 @@ void GameMode::OnPrepareGame() {
     m_Table->SetAdvantages(level.RackAdvantage(), level.BoardAdvantage());
     LookUpCues();
 
-    // Streak rewards: the first reward's target stands for the cycler's current reward.
+    // Streak rewards: the cycler walks the level's primary rewards, then its cycled ones; the counter
+    // works towards the current one (or 100 clears while the streak feature is still locked).
+    m_StreakCycler.Reset(Owner().GetComponentInChildren<Streak::StreakCycler>(true));
     const auto& streakInput = level.StreakCyclerInput();
-    if (streakInput.Any()) {
-        const auto& first = !streakInput.PrimaryRewards().empty() ? streakInput.PrimaryRewards().front()
-                                                                   : streakInput.CycledRewards().front();
-        m_StreakCounter->OnStreakReached.AddKeyed(this, [this](Streak::StreakCounter& counter) {
-            (void)counter;
-            PlayCue(m_SFXCueStreakReached);
-            m_GameStats->IncrementStatistic<GameStatistics::StreakCount>();
-        });
-        m_StreakCounter->SetStreakTarget(first ? first->StreakTarget() : 0);
+    if (streakInput.Any() && m_StreakCycler) {
+        m_StreakCycler->RegisterPrimaryRewards(streakInput.PrimaryRewards());
+        m_StreakCycler->RegisterCycledRewards(streakInput.CycledRewards());
+        m_StreakCounter->OnStreakReached.AddKeyed(this, [this](Streak::StreakCounter& counter) { OnStreakTargetReached(counter); });
+        const auto current = m_StreakCycler->RewardCurrent();
+        m_StreakCounter->SetStreakTarget(current ? current->StreakTarget() : 0);
         if (!ProgressionData::FetchFunctionalityConditionStatus<Data::Progression::StreakFunctionalityUnlock>())
             m_StreakCounter->SetStreakTarget(100);
     }
     m_ScoreCounter->SetThresholds(level.StarThresholds());
     m_ContinutionCostProvider = std::make_unique<GameContinuationCostProvider>(GameContents->LevelNumber);
-    Views().OpenGameView(*this);
+    // The price tables exist before the game screen opens: its buttons show their prices from the start.
     m_WildcardCostProvider = std::make_unique<GameWildCardConsumableCostProvider>(GameContents->LevelNumber);
     m_UndoCostProvider = std::make_unique<GameUndoConsumableCostProvider>(GameContents->LevelNumber);
+    Views().OpenGameView(*this);
 
     m_Table->PrepareLayout(level);
     auto* deal = Routine::Create<TableDealRoutine>();
@@ -76,6 +79,23 @@ void GameMode::OnPrepareGame() {
     if (static_cast<int>(GameContents->Boosters) > 0)
         Engine::Log::Info("[GameMode] boosters chosen (" + std::to_string(static_cast<int>(GameContents->Boosters)) +
                           ") have no payout routines yet");
+}
+
+void GameMode::OnStreakTargetReached(Streak::StreakCounter& counter) {
+    const bool doubled = counter.DoublePayout();
+    Streak::StreakCycler::Reward rewarded;
+    m_StreakCycler->Payout(doubled, rewarded);
+    if (!rewarded) return;
+    const int amount = rewarded->Count() * (doubled ? 2 : 1);
+    if (rewarded->OfType<Data::CoinStreakReward>()) m_GameStats->IncrementStatistic<GameStatistics::StreakRewardCoins>(amount);
+    else if (rewarded->OfType<Data::RankCardStreakReward>())
+        m_GameStats->IncrementStatistic<GameStatistics::StreakRewardRankCards>(amount);
+    else if (rewarded->OfType<Data::WildCardStreakReward>())
+        m_GameStats->IncrementStatistic<GameStatistics::StreakRewardWildCards>(amount);
+    PlayCue(m_SFXCueStreakReached);
+    if (const auto current = m_StreakCycler->RewardCurrent(); current && current->StreakTarget() != counter.StreakTarget())
+        counter.SetStreakTarget(current->StreakTarget());
+    m_GameStats->IncrementStatistic<GameStatistics::StreakCount>();
 }
 
 void GameMode::SchedulePreSettlementRoutine(GameSessionPreSettlementRoutine* routine) {
@@ -167,7 +187,10 @@ void GameMode::WireTableEvents() {
     m_Table->OnBoardWithdrawn.AddKeyed(this, [this](CardEntity* card) { OnBoardWithdrawn(card); });
     m_Table->OnBoardDeposited.AddKeyed(this, [this](CardEntity* card) { OnBoardDeposited(card); });
     m_Table->OnClearedWithdrawn.AddKeyed(this, [this](CardEntity* card) { OnClearedWithdrawn(card); });
-    m_Table->OnClearedDeposited.AddKeyed(this, [this](CardEntity* card) { OnClearedDeposited(card); });
+    m_Table->OnClearedDeposited.AddKeyed(this, [this](CardEntity* card) {
+        OnClearedDeposited(card);
+        ConsiderWildcardAttention();
+    });
 }
 
 void GameMode::OnSessionReady() {
@@ -211,6 +234,15 @@ void GameMode::OnCardCleared(const Streak::StreakStepCard& card, const TableClea
 
 void GameMode::OnRackWithdraw(bool breakStreak) {
     if (breakStreak) m_StreakCounter->Reset();
+    if (IGameScreen* screen = GameScreen()) screen->CancelWildcardAttention();
+}
+
+void GameMode::ConsiderWildcardAttention() {
+    IGameScreen* screen = GameScreen();
+    if (!screen || m_StreakCounter->StreakTarget() != m_StreakCounter->StreakLocal() + 1) return;
+    if (ISessionViews* views = ISessionViews::Current(); views && views->OutOfCardsOpen()) return;
+    if (m_Table->BoardClearable() || m_Table->TopIsWildCard() || !screen->WildcardButtonActive()) return;
+    screen->BeginWildcardAttention();
 }
 
 void GameMode::OnRackCollectionEmptied() {

@@ -9,10 +9,12 @@
 #include "Code/Game/GameMode/Costs/GameContinuationCostProvider.h"
 #include "Code/Game/GameMode/GameModeContents.h"
 #include "Code/Game/GameMode/GameSessionPreSettlementRoutine.h"
+#include "Code/Game/GameMode/IGameScreen.h"
 #include "Code/Game/GameMode/IQuitConfirmationBehaviourProvider.h"
 #include "Code/Game/GameMode/IQuitConfirmationProgressLossWidgetProvider.h"
 #include "Code/Game/GameMode/ITableDriver.h"
 #include "Code/Game/Streak/StreakCounter.h"
+#include "Code/Game/Streak/StreakCycler.h"
 #include "Engine/Core/Component.h"
 #include "Engine/Core/Event.h"
 
@@ -58,6 +60,12 @@ public:
 
     ScoreCounter* GetScoreCounter() const { return m_ScoreCounter.Get(); }
     Streak::StreakCounter* GetStreakCounter() const { return m_StreakCounter.Get(); }
+    Streak::StreakCycler* GetStreakCycler() const { return m_StreakCycler.Get(); }
+    // Whether a wild card may be played now: not while one already lies on top of the cleared pile.
+    bool WildCardValidation() const { return m_Table && !m_Table->TopIsWildCard(); }
+    // The level's game screen, which registers itself here when it loads.
+    IGameScreen* GameScreen() const { return m_GameScreen.Get(); }
+    void SetGameScreen(IGameScreen* screen) { m_GameScreen.Reset(screen); }
     const std::shared_ptr<GameStatistics>& GameStats() const { return m_GameStats; }
     ITableDriver* Table() const { return m_Table; }
     const Data::LevelDataObject& Level() const { return *GameContents->Level; }
@@ -116,7 +124,11 @@ protected:
     std::unique_ptr<GameUndoConsumableCostProvider> m_UndoCostProvider;
     Engine::Handle<ScoreCounter> m_ScoreCounter;
     Engine::Handle<Streak::StreakCounter> m_StreakCounter;
+    Engine::Handle<Streak::StreakCycler> m_StreakCycler;
+    Engine::Handle<IGameScreen> m_GameScreen;
     ITableDriver* m_Table = nullptr;
+    // A reached streak: the cycler pays its current reward, the statistics count it, the target moves on.
+    void OnStreakTargetReached(Streak::StreakCounter& counter);
 
 private:
     Engine::Coroutine Settlement();
@@ -129,6 +141,9 @@ private:
     void WireTableEvents();
     void OnCardCleared(const Streak::StreakStepCard& card, const TableClearOptions& options);
     void OnRackWithdraw(bool breakStreak);
+    // A card has landed on the pile: one clear short of the streak's target, with nothing on the board to
+    // play and no wild card on top, the wild-card button draws the eye.
+    void ConsiderWildcardAttention();
 
     std::unique_ptr<Events::GameEventHandler> m_EventHandler;
     std::vector<Engine::Handle<GameSessionPreSettlementRoutine>> m_SettlementRoutines;

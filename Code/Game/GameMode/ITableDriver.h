@@ -6,6 +6,7 @@
 #include "Code/Data/Level/LevelDataObject.h"
 #include "Code/Game/Streak/StreakCounter.h"
 #include "Engine/Core/Event.h"
+#include "Engine/Math/Vector.h"
 #include "Engine/Routines/Coroutine.h"
 
 namespace Velmora::Game {
@@ -76,6 +77,10 @@ public:
     virtual bool RackWithdrawEnabled() const = 0;
     // Hides every board card (the debug win), keeping them in the board's list.
     virtual void DeactivateBoardCards() = 0;
+    // A wild card bought from the game screen: made under `screenPoint` (pixels), recorded for undo (the
+    // purchase event, with what it cost for the refund: coins, or one wild card back into the bank), and
+    // flown onto the cleared pile, where it lands after `flight` seconds; undo waits for the landing.
+    virtual void PlaceBoughtWildCard(Engine::Vector2 screenPoint, int refundAmount, bool refundAsConsumable, float flight) = 0;
 };
 
 } // namespace Velmora::Game

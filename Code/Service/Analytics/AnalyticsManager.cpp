@@ -1,5 +1,7 @@
 #include "Code/Service/Analytics/AnalyticsManager.h"
 
+#include "Code/Service/Analytics/IPlayerFacts.h"
+
 #include <chrono>
 #include <memory>
 
@@ -10,7 +12,6 @@ namespace Velmora::Services {
 using namespace Velmora::Engine;
 
 namespace {
-std::function<int()> g_userLevel;
 bool g_missingLogged = false;
 
 void LogMissingOnce() {
@@ -48,8 +49,7 @@ void AnalyticsManager::SetContext(GameSessionContext context) {
     m->m_ActiveContext = context;
 }
 
-void AnalyticsManager::SetUserLevelProvider(std::function<int()> provider) { g_userLevel = std::move(provider); }
-int AnalyticsManager::UserLevel() { return g_userLevel ? g_userLevel() : 1; }
+int AnalyticsManager::UserLevel() { return IPlayerFacts::Current().MainLevelNumber(); }
 
 void AnalyticsManager::InitializeAnalyticsSdk() {
     auto& sdk = AnalyticsStandIn::Instance();
@@ -90,7 +90,7 @@ Coroutine AnalyticsManager::Initialise(const Data::ConfigSource* /*configSource*
 void AnalyticsManager::ResetForTests() {
     m_Instance.Reset();
     m_AnalyticsInstanceID.reset();
-    g_userLevel = nullptr;
+    IPlayerFacts::SetCurrent(nullptr);
     g_missingLogged = false;
 }
 

@@ -57,7 +57,6 @@ public:
     }
 
     // The player's main level number (main level index + 1), from the progression data. Unset: 1.
-    static void SetUserLevelProvider(std::function<int()> provider);
     static int UserLevel();
 
     Engine::AnalyticsDependencyStatus DependencyStatus() const { return m_DependencyStatus; }

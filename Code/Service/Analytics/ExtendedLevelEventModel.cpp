@@ -1,12 +1,9 @@
 #include "Code/Service/Analytics/ExtendedLevelEventModel.h"
 
 #include "Code/Service/Analytics/AnalyticsWire.h"
+#include "Code/Service/Analytics/IPlayerFacts.h"
 
 namespace Velmora::Services {
-namespace {
-std::function<int()> g_tokenBalance;
-}
-
 ExtendedLevelEventModel::ExtendedLevelEventModel(const LevelEventModel& level) : LevelEventModel(level) {
     RestorationTokenBalance = CurrentRestorationTokenBalance();
 }
@@ -32,10 +29,7 @@ ExtendedLevelEventModel::ExtendedLevelEventModel(const LevelEventModel& level, i
     RestorationTokenBalance = CurrentRestorationTokenBalance();
 }
 
-void ExtendedLevelEventModel::SetRestorationTokenBalanceProvider(std::function<int()> provider) {
-    g_tokenBalance = std::move(provider);
-}
-int ExtendedLevelEventModel::CurrentRestorationTokenBalance() { return g_tokenBalance ? g_tokenBalance() : 0; }
+int ExtendedLevelEventModel::CurrentRestorationTokenBalance() { return IPlayerFacts::Current().RestorationTokenBalance(); }
 
 Engine::AnalyticsRecord ExtendedLevelEventModel::LevelResults(const std::string& eventName) const {
     Engine::AnalyticsRecord r = AnalyticsWire::WithCommon(eventName, *this);

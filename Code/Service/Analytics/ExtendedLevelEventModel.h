@@ -24,8 +24,7 @@ public:
                             int purchasedWildCards, int boardCardsTotal, int boardCardsRemaining, int rackCardsTotal,
                             int rackCardsRemaining);
 
-    // The current restoration-token balance, from the balances. Unset: 0.
-    static void SetRestorationTokenBalanceProvider(std::function<int()> provider);
+    // The current restoration-token balance, from the player facts (0 without them).
     static int CurrentRestorationTokenBalance();
 
     // The 23 parameters of level_completed, level_failed and level_abandoned, common three first.

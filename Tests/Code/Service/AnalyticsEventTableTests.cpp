@@ -168,10 +168,8 @@ TEST_F(AnalyticsEventTableTest, EventClassesReturnTheirWireNames) {
 }
 
 TEST_F(AnalyticsEventTableTest, LevelValuesFollowTheirSources) {
-    AnalyticsManager::SetUserLevelProvider([] { return 13; });
-    ExtendedLevelEventModel::SetRestorationTokenBalanceProvider([] { return 4; });
+    IPlayerFacts::SetCurrent(std::make_unique<Tests::FixedPlayerFacts>(13, 4));
     AM::LogEvent<LevelEndedEvent>(LevelEndedEvent::EventModel(SampleResults()));
-    ExtendedLevelEventModel::SetRestorationTokenBalanceProvider(nullptr);
     const auto& r = sinks.analytics.at(0);
     EXPECT_EQ(r.Find("user_level")->integer, 13);
     EXPECT_EQ(r.Find("level_id")->integer, 12);

@@ -21,7 +21,7 @@ BalanceDepositEvent::EventModel Coins() { return BalanceDepositEvent::EventModel
 
 TEST_F(AnalyticsManagerTest, LogEventReplacesTheCommonFieldsWithTheActiveContext) {
     SceneObject::Create("A")->AddComponent<AnalyticsManager>();
-    AnalyticsManager::SetUserLevelProvider([] { return 7; });
+    IPlayerFacts::SetCurrent(std::make_unique<Tests::FixedPlayerFacts>(7, 0));
     Step(3, 0.25f);
     AnalyticsManager::SetContext(GameSessionContext::treasure_hunt);
     auto model = Coins();

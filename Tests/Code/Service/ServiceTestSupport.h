@@ -3,6 +3,7 @@
 
 #include "Code/Service/Analytics/AnalyticsManager.h"
 #include "Code/Service/Analytics/AnalyticsWire.h"
+#include "Code/Service/Analytics/IPlayerFacts.h"
 #include "Code/Service/ServiceHooks.h"
 #include "Engine/Platform/Services/AdsStandIn.h"
 #include "Engine/Platform/Services/AnalyticsStandIn.h"
@@ -20,6 +21,14 @@ struct CaptureSinks : Engine::IAnalyticsSink, Engine::IAttributionSink {
     std::vector<Engine::AttributionRecord> attribution;
     void Send(const Engine::AnalyticsRecord& r) override { analytics.push_back(r); }
     void SendEvent(const Engine::AttributionRecord& r) override { attribution.push_back(r); }
+};
+
+// Fixed answers to what the analytics read of the player.
+struct FixedPlayerFacts : Services::IPlayerFacts {
+    int level = 1, tokens = 0;
+    FixedPlayerFacts(int level, int tokens) : level(level), tokens(tokens) {}
+    int MainLevelNumber() const override { return level; }
+    int RestorationTokenBalance() const override { return tokens; }
 };
 
 // A clean engine with every platform stand-in and service seam reset, and the sinks captured.

@@ -15,8 +15,36 @@
 
 namespace Velmora::Game {
 
+void MainGameMode::OnSessionReady() {
+    GameMode::OnSessionReady();
+    Undo::UndoHandler::Subscribe<Events::WildCardPurchase>(static_cast<Undo::IUndoPerformer<Events::WildCardPurchase>*>(this));
+    IGameScreen* screen = GameScreen();
+    if (!screen) return;
+    using Way = IGameScreen::ConsumeWay;
+    screen->OnWildcardPressed.AddKeyed(this, [this](Way way, int cost) {
+        if (way == Way::Purchase) OnWantsWildcardPayoutViaPurchase(cost);
+        else if (way == Way::ConsumableBank) OnWantsWildcardPayoutViaConsumableBank();
+        else OnUnableToPurchaseConsumable();
+    });
+    screen->OnUndoPressed.AddKeyed(this, [this](Way way, int cost) {
+        if (way == Way::Purchase) OnWantsUndoPayoutViaPurchase(cost);
+        else if (way == Way::ConsumableBank) OnWantsUndoPayoutViaConsumableBank();
+        else OnUnableToPurchaseConsumable();
+    });
+    screen->OnWantsPause.AddKeyed(this, [this] { OnGameViewWantsPause(); });
+}
+
+void MainGameMode::UnsubscribeScreen() {
+    if (IGameScreen* screen = GameScreen()) {
+        screen->OnWildcardPressed.RemoveAll(this);
+        screen->OnUndoPressed.RemoveAll(this);
+        screen->OnWantsPause.RemoveAll(this);
+    }
+}
+
 void MainGameMode::OnGameModeUnloaded() {
     GameMode::OnGameModeUnloaded();
+    UnsubscribeScreen();
     if (ISessionViews* views = ISessionViews::Current()) views->UnloadGameView();
 }
 
@@ -70,6 +98,36 @@ void MainGameMode::OnWantsUndoPayoutViaPurchase(int cost) {
     Data::BalanceData::WithdrawCoins("undo", cost);
     ++m_UndoCostProvider->UndoCount;
     PerformUndo();
+}
+
+void MainGameMode::OnWantsWildcardPayoutViaConsumableBank() {
+    if (!m_Table->RackWithdrawEnabled() || !m_Table->BoardWithdrawEnabled()) return;
+    Data::ConsumableHandler::WithdrawConsumable<Data::WildCardConsumable>("wildcard", 1);
+    PayoutWildcard(1, true);
+}
+
+void MainGameMode::OnWantsWildcardPayoutViaPurchase(int cost) {
+    if (!m_Table->RackWithdrawEnabled() || !m_Table->BoardWithdrawEnabled()) return;
+    Data::BalanceData::WithdrawCoins("wildcard", cost);
+    ++m_WildcardCostProvider->PurchaseCount;
+    PayoutWildcard(cost, false);
+}
+
+void MainGameMode::PayoutWildcard(int refundAmount, bool refundAsConsumable) {
+    IGameScreen* screen = GameScreen();
+    m_Table->PlaceBoughtWildCard(screen ? screen->WildcardButtonScreenPoint() : Engine::Vector2{}, refundAmount,
+                                 refundAsConsumable, WILDCARD_FLIGHT);
+    if (screen) screen->DipWildcardButton();
+    m_GameStats->IncrementStatistic<GameStatistics::Wildcards>();
+    if (ISessionViews* views = ISessionViews::Current(); views && views->OutOfCardsOpen()) views->CloseOutOfCards();
+}
+
+void MainGameMode::PerformUndo(const Events::WildCardPurchase&) {
+    if (m_WildcardCostProvider) m_WildcardCostProvider->PerformUndoWildCardPurchase();
+}
+
+void MainGameMode::OnUnableToPurchaseConsumable() {
+    if (IGameScreen* screen = GameScreen()) screen->OpenShop();
 }
 
 void MainGameMode::PerformUndo() {

@@ -17,6 +17,11 @@
 #include "Code/Game/Card/Kinds/SuitCard.h"
 #include "Code/Game/Card/Kinds/WildCard.h"
 #include "Code/Data/Card/RankCardModel.h"
+#include "Code/Data/Card/WildCardModel.h"
+#include "Code/Game/Card/Animation/CardMotion.h"
+#include "Code/Game/Events/GameEventHandler.h"
+#include "Code/Game/Events/WildCardPurchase.h"
+#include "Engine/Render/Camera.h"
 #include "Code/Data/Card/CardBehaviourType.h"
 #include "Code/Game/Events/Undo/UndoHandler.h"
 #include "Code/Game/GameMode/Table/CardTable.h"
@@ -208,5 +213,44 @@ void PileTableDriver::Unsubscribe() {
 }
 
 void PileTableDriver::OnDestroy() { Unsubscribe(); }
+
+} // namespace Velmora::Game
+
+namespace Velmora::Game {
+
+void PileTableDriver::PlaceBoughtWildCard(Engine::Vector2 screenPoint, int refundAmount, bool refundAsConsumable, float flight) {
+    if (!m_Cleared) return;
+    auto* wild = Card::CardEntityFactory::Create<WildCard>(Data::Card::WildCardModel{});
+    if (!wild) return;
+    wild->Owner().SetParent(&Owner(), true);
+    Engine::Vector3 at = m_Cleared->GetTransform().Position();
+    if (Engine::Camera* camera = Camera()) {
+        const Engine::Vector3 p = camera->ScreenToWorldPoint({screenPoint.x, screenPoint.y, 0});
+        at = {p.x, p.y, 0};
+    }
+    wild->GetTransform().SetPosition(at);
+    wild->SetSortingLayer(CardEntityCollection::SORTING_LAYER_PATH());
+    CardEntityShadow::AddTo(*wild);
+    auto* refund = wild->Owner().AddComponent<WildCard::Refundable>();
+    refund->RefundAmount = refundAmount;
+    refund->RefundType = refundAsConsumable ? WildCard::Refundable::PurchaseType::Consumable : WildCard::Refundable::PurchaseType::Coins;
+    if (Events::GameEventHandler::Instance()) Events::GameEventHandler::RaiseEvent(std::make_shared<Events::WildCardPurchase>(wild));
+    StartCoroutine(BoughtWildCardFlight(Engine::Handle<CardEntity>(wild), flight));
+}
+
+// The bought card flies from the button onto the pile; undo waits until it lies there.
+Engine::Coroutine PileTableDriver::BoughtWildCardFlight(Engine::Handle<CardEntity> card, float flight) {
+    Undo::UndoHandler::UndoUnavailabilityScope noUndo;
+    CardEntity* c = card.Get();
+    if (!c || !m_Cleared) co_return;
+    auto done = std::make_shared<bool>(false);
+    CardMotion::MoveTo(*this, c->Owner(), m_Cleared->GetTransform().Position(), flight, [done] { *done = true; });
+    Engine::WaitUntil landed{[done, card] { return *done || !card.Get(); }};
+    co_await landed;
+    if (CardEntity* landedCard = card.Get(); landedCard && m_Cleared) {
+        m_Cleared->Deposit(*landedCard);
+        landedCard->GetTransform().SetLocalPosition({0, 0, 0});
+    }
+}
 
 } // namespace Velmora::Game

@@ -54,6 +54,7 @@ public:
     bool BoardWithdrawEnabled() const override;
     bool RackWithdrawEnabled() const override;
     void DeactivateBoardCards() override;
+    void PlaceBoughtWildCard(Engine::Vector2 screenPoint, int refundAmount, bool refundAsConsumable, float flight) override;
 
     // How the next prepared table is built (tools and tests fix the camera's aspect or leave the shadows off).
     void SetTableOptions(const CardTableOptions& options) { m_Options = options; }
@@ -75,6 +76,7 @@ private:
     void Unsubscribe();
     void OnRackWithdrawn(CardEntity& card, bool breakStreak);
     Engine::Coroutine CountedDraw(Engine::Handle<CardEntity> card);
+    Engine::Coroutine BoughtWildCardFlight(Engine::Handle<CardEntity> card, float flight);
 
     CardTableOptions m_Options;
     Engine::Handle<CardTable> m_Table;

@@ -14,7 +14,7 @@
 #include "Code/UI/UIViewController.h"
 #include "Code/UI/Views/HubView.h"
 #include "Code/UI/Views/HubView_Components/Routines/HubViewLevelTransitionRoutine.h"
-#include "Code/UI/Views/Temporary/TemporaryGameView.h"
+#include "Code/UI/Views/GameView.h"
 #include "Engine/Core/Templates.h"
 #include "Code/UI/Views/Temporary/TemporaryPopupView.h"
 #include "Code/UI/Views/Temporary/TransitionCurtainAdapter.h"
@@ -102,17 +102,14 @@ Engine::Handle<Engine::SceneObject> TemporarySessionViews::OpenLevelSetup() {
     return Engine::Handle<Engine::SceneObject>(&TemporaryPopupView::Create(model)->Owner());
 }
 
-void TemporarySessionViews::OpenGameView(Game::GameMode& game) {
-    if (auto* main = dynamic_cast<Game::MainGameMode*>(&game)) TemporaryGameView::Create(*main);
-}
+void TemporarySessionViews::OpenGameView(Game::GameMode& game) { GameView::Create(game); }
 
 void TemporarySessionViews::UnloadGameView() {
-    for (TemporaryGameView* view : Engine::SceneManager::FindComponents<TemporaryGameView>(true))
-        Engine::SceneObject::Destroy(&view->Owner());
+    for (GameView* view : Engine::SceneManager::FindComponents<GameView>(true)) UIViewController::UnloadView<GameView>(view);
 }
 
 void TemporarySessionViews::FadeOutGameView(float duration) {
-    for (TemporaryGameView* view : Engine::SceneManager::FindComponents<TemporaryGameView>(false)) view->FadeOut(duration);
+    for (GameView* view : Engine::SceneManager::FindComponents<GameView>(false)) view->FadeOutScreen(duration);
 }
 
 bool TemporarySessionViews::OutOfCardsOpen() const { return TemporaryPopupView::Find("OutOfCards") != nullptr; }

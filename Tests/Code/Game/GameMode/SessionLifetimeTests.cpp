@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "Code/UI/Views/Temporary/TemporaryGameView.h"
+#include "Code/UI/Views/GameView.h"
 #include "Engine/Backend/Input.h"
 #include "Engine/UI/EventSystem.h"
 #include "Tests/Code/Game/GameMode/SessionFixture.h"
@@ -27,7 +27,7 @@ protected:
         return count;
     }
     void TapHud(const std::string& name) {
-        auto* view = Engine::SceneManager::FindComponent<UI::Temporary::TemporaryGameView>();
+        auto* view = Engine::SceneManager::FindComponent<UI::GameView>();
         ASSERT_NE(view, nullptr);
         Engine::SceneObject* control = FindByName(view->Owner(), name);
         ASSERT_NE(control, nullptr);
