@@ -133,9 +133,11 @@ TEST(StartupScreensScenarioTest, FirstStartShowsTheGateAndASecondStartSkipsIt) {
     EXPECT_GT(GoldShare(folder.File("landing.png"), 130, 720, 410, 800), 0.5f); // the play button
     EXPECT_TRUE(IsFelt(Sample(folder.File("landing.png"), 270, 880)));
 
-    ASSERT_EQ(RunProgram(folder, "second", "100 screenshot nogate.png\n160 screenshot landing2.png\n", 170), 0);
+    // Later than the first start's gate shot: the start-up warms up every view template (two frames each), so
+    // its length grows with the game's screens.
+    ASSERT_EQ(RunProgram(folder, "second", "140 screenshot nogate.png\n200 screenshot landing2.png\n", 210), 0);
     const std::string second = ReadAll(folder.File("second.log"));
-    // Where the first start showed the gate, the second is already on its way to the landing screen.
+    // Where the first start showed the gate, the second is on its way to the landing screen or on it.
     EXPECT_FALSE(IsCream(Sample(folder.File("nogate.png"), 270, 300)));
     EXPECT_TRUE(IsFelt(Sample(folder.File("nogate.png"), 270, 880)));
     EXPECT_GT(GoldShare(folder.File("landing2.png"), 130, 720, 410, 800), 0.5f);
