@@ -76,9 +76,9 @@ Engine::Coroutine StarChestProgressRenderer::FirstFrame() {
 }
 
 void StarChestProgressRenderer::UpdateProgress() {
-    // From 20 on the meter keeps the last count it showed below 20 and only looks claimable.
-    if (ShownClaimable()) return;
-    const int shown = ShownStars();
+    // From 20 on the meter reads a full chest (never more than 20, and never the template's empty count on a
+    // hub that opens with the chest already full) and looks claimable.
+    const int shown = std::min(ShownStars(), static_cast<int>(StarsData::STAR_CHEST_CAPACITY));
     if (auto* label = m_ProgressLabel.Get())
         label->SetText(std::to_string(shown) + " / " + std::to_string(StarsData::STAR_CHEST_CAPACITY));
     if (auto* image = m_ProgressImage.Get()) {

@@ -49,11 +49,19 @@ TEST_F(HubStarChestTest, StarsLandOneByOneAndTheMeterTurnsClaimableAtAShownTwent
         if (shown.back() != Shown(hub)) shown.push_back(Shown(hub));
         if (Claimable(hub) && UI::HubViewStarDepositRoutine::StarsInFlight() > 0) claimableBeforeTwenty = true;
     }
-    EXPECT_EQ(shown, (std::vector<std::string>{"18 / 20", "19 / 20"})); // from 20 on the label stays
+    EXPECT_EQ(shown, (std::vector<std::string>{"18 / 20", "19 / 20", "20 / 20"}));
     EXPECT_TRUE(Claimable(hub));
     EXPECT_FALSE(claimableBeforeTwenty);
     EXPECT_EQ(Stars().Stars(), 20);
     EXPECT_EQ(Engine::Prefs::GetInt(StarsData::SAVE_ID_STARS, 0), 20);
+}
+
+TEST_F(HubStarChestTest, AHubOpeningWithMoreThanAFullChestReadsItFull) {
+    Stars().SetStars(23);
+    UI::HubView* hub = OpenHub();
+    StepDt(3);
+    EXPECT_EQ(Shown(hub), "20 / 20");
+    EXPECT_TRUE(Claimable(hub));
 }
 
 TEST_F(HubStarChestTest, AStopMidFlightKeepsTheStarsTheWinSaved) {
