@@ -25,4 +25,4 @@ peak() { # name, frames, script, extra options
     fi
 }
 peak "start-up to hub" 300 "$screens/first_start.script" ""
-peak "full loop      " 1400 "$screens/loop.script" "--build development" 40
+peak "full loop      " 2260 "$screens/loop.script" "--build development" 40

@@ -1,7 +1,9 @@
 #include <cstdio>
+#include <cstdlib>
 
 #include "Code/App/GameScenes.h"
 #include "Code/App/ProgramIdentity.h"
+#include "Code/App/RestorationTestbedScene.h"
 #include "Code/Graphics/AppIcon.h"
 #include "Engine/Backend/Application.h"
 
@@ -21,5 +23,11 @@ int main(int argc, char** argv) {
     const Velmora::Engine::Image icon = Velmora::Graphics::AppIcon::Draw();
     Velmora::Engine::Application::SetWindowIcon(icon.Width(), icon.Height(),
                                                 std::vector<std::uint8_t>(icon.Bytes(), icon.Bytes() + icon.Width() * icon.Height() * 4));
+    // Development builds can show one restoration task's playback alone instead of the game.
+    const char* testbed = std::getenv(Velmora::RESTORATION_TESTBED_VARIABLE);
+    if (testbed && *testbed && (options->build == "development" || options->build == "internal")) {
+        Velmora::RegisterRestorationTestbedScene(testbed);
+        return Velmora::Engine::Application::Run(*options, Velmora::RESTORATION_TESTBED_SCENE);
+    }
     return Velmora::Engine::Application::Run(*options, Velmora::GAME_SCENE);
 }

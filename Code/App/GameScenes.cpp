@@ -2,7 +2,10 @@
 
 #include "Code/App/DataSetup.h"
 #include "Code/App/HubSetup.h"
+#include "Code/App/RestorationSetup.h"
+#include "Code/App/RestorationTokenCap.h"
 #include "Code/App/ServicesSetup.h"
+#include "Code/App/SessionPopupsSetup.h"
 #include "Code/App/SessionSetup.h"
 #include "Code/App/TutorialSetup.h"
 #include "Code/App/ViewsSetup.h"
@@ -18,6 +21,8 @@ void RegisterGameScenes() {
     RegisterDataServices();
     RegisterViews();
     RegisterHub();
+    RegisterRestoration();
+    RegisterRestorationTokenCap();
     RegisterSessionServices();
     RegisterTutorials();
     Engine::SceneManager::Register(GAME_SCENE, [](Engine::Scene&) {
@@ -27,6 +32,7 @@ void RegisterGameScenes() {
         UI::SavingFailedNotice::Build();
         Engine::SceneObject::Create("AudioHandler")->AddComponent<Audio::AudioHandler>();
         BuildServices();
+        InstallSimulatedRewardedVideo();
         BuildGameSession();
         Engine::SceneObject::Create("VLApplication")->AddComponent<VLApplication>();
     });

@@ -1,6 +1,7 @@
 #include "Code/App/ViewsSetup.h"
 
 #include "Code/App/GameStartupScreens.h"
+#include "Code/App/SessionPopupsSetup.h"
 #include <algorithm>
 
 #include "Code/Graphics/CardArt.h"
@@ -101,6 +102,7 @@ void RegisterViews() {
     RegisterViewTemplate<UI::TutorialDialogueView>(&UI::TutorialDialogueView::BuildTemplate);
     RegisterViewTemplate<UI::TutorialPointerView>(&UI::TutorialPointerView::BuildTemplate);
     RegisterViewTemplate<UI::UILightboxView>(&UI::UILightboxView::BuildTemplate);
+    RegisterSessionPopupTemplates();
     Data::Rendering::TransitionViewBackgroundCatalogue::SetLoader(&BuiltInCatalogue);
 
     IStartupScreens::SetCurrent(std::make_unique<GameStartupScreens>());

@@ -2,8 +2,9 @@
 """Checks that the includes between the parts of Code/ run one way.
 
 A unit is a top-level folder of Code/ (Code/Data, Code/Game, ...), or a file directly in Code/ on its
-own. Two folders count as units of their own: Code/UI/Input (the input gates, below the game; it includes
-nothing else of Code/UI) and Code/Game/Tutorial (the tutorials, above the game and the views they drive).
+own. Three folders count as units of their own: Code/UI/Input (the input gates, below the game; it includes
+nothing else of Code/UI), Code/Game/Tutorial (the tutorials, above the game and the views they drive) and
+Code/UI/Views/Restoration (the restoration's screens, above the restoration and the hub it plays on).
 The units' include graph has no cycle, except the card entity <-> renderer pair of the component design
 (Game <-> Rendering). Engine/ includes nothing of Code/, and Code/ reaches SDL, SQLite and libcurl only
 through Engine/.
@@ -21,7 +22,7 @@ SOURCE_SUFFIXES = (".h", ".hpp", ".cpp", ".inl")
 # Unit pairs that may include each other (the card entity holds its renderer, the renderer reads its card).
 ALLOWED_PAIRS = {frozenset(("Game", "Rendering"))}
 # Folders that are units of their own, apart from the top-level folder that holds them.
-OWN_UNITS = ("UI/Input", "Game/Tutorial")
+OWN_UNITS = ("UI/Input", "Game/Tutorial", "UI/Views/Restoration")
 PLATFORM_HEADERS = re.compile(r"(SDL2?/|SDL[_.]|sqlite3|curl/)")
 
 
@@ -30,8 +31,9 @@ def unit_of(path):
     parts = path.split("/")
     if len(parts) == 2:
         return os.path.splitext(parts[1])[0]
-    if len(parts) > 3 and parts[1] + "/" + parts[2] in OWN_UNITS:
-        return parts[1] + "/" + parts[2]
+    for own in OWN_UNITS:
+        if "/".join(parts[1:-1]).startswith(own) and ("/".join(parts[1:-1]) + "/").startswith(own + "/"):
+            return own
     return parts[1]
 
 

@@ -63,8 +63,12 @@ public:
     virtual void OpenQuitConfirmation(int coinLoss, const std::vector<IQuitConfirmationProgressLossWidgetProvider*>& widgets,
                                       std::function<void()> onConfirm, std::function<void()> onDismiss) = 0;
 
-    // The win banner of the level-complete sequence (stars, coins, continue).
-    virtual void OpenLevelComplete(GameMode& game, std::shared_ptr<GameResults> results, std::function<void()> onContinue) = 0;
+    // The level-complete sequence of a won level whose rewards are paid and saved already (coins and
+    // `restorationTokens`, 0 or 1): the level-complete screen, the leftover rack cards turned into coins and
+    // stars, the rack-up screen, then the game screen unloaded and `onSequenceComplete(exit context)`
+    // (0 default: back to the hub). The first screen is open when this returns.
+    virtual void OpenLevelComplete(GameMode& game, std::shared_ptr<GameResults> results, int restorationTokens,
+                                   std::function<void(int exitContext)> onSequenceComplete) = 0;
     // The retry offer after a loss: onReady with the chosen boosters, onClose always (after onReady when chosen).
     virtual void OpenRetrySetup(std::shared_ptr<GameModeContents> contents, std::function<void(Data::BoosterType)> onReady,
                                 std::function<void()> onClose) = 0;

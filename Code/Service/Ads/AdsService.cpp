@@ -34,6 +34,7 @@ bool AdsService::InitializedSuccessfully() {
 }
 
 void AdsService::SetRunningOnIOS(bool ios) { g_ios = ios; }
+bool AdsService::RunningOnIOS() { return g_ios; }
 std::string AdsService::GameId() const { return g_ios ? m_IOSId : m_AndroidId; }
 
 Coroutine AdsService::Initialise(const Data::ConfigSource* /*configSource*/) {

@@ -36,6 +36,7 @@ public:
     }
     // Whether the program runs on the other mobile platform (never, on the desktop). Unset: false.
     static void SetRunningOnIOS(bool ios);
+    static bool RunningOnIOS();
     std::string GameId() const;
 
     bool Initialised() const override { return m_InitialisationComplete.has_value(); }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <exception>
+#include <stdexcept>
 
 #include "Code/Audio/AudioCueProvider.h"
 #include "Code/Audio/AudioHandler.h"
@@ -230,7 +231,28 @@ void HubView::OnViewLoaded(const HubViewModel& model) {
     StartCoroutine(AwaitSettlement());
 }
 
+Engine::SceneObject* HubView::RestorationSceneObject() {
+    HubView* hub = nullptr;
+    if (!UIViewController::HasViewInStack<HubView>(hub) || !hub)
+        throw std::runtime_error("failed to return RestorationScene as no HubView instance was found");
+    return hub->m_RestorationScene.Get();
+}
+
+void HubView::SetRestorationSceneObject(Engine::SceneObject* scene) {
+    HubView* hub = nullptr;
+    if (!UIViewController::HasViewInStack<HubView>(hub) || !hub)
+        throw std::runtime_error("failed to return RestorationScene as no HubView instance was found");
+    if (auto* old = hub->m_RestorationScene.Get()) old->SetActive(false);
+    hub->m_RestorationScene = Engine::Handle<Engine::SceneObject>(scene);
+    if (!scene) return;
+    scene->SetParent(&hub->Owner(), false);
+    // Over the felt, under everything else.
+    scene->SetSiblingIndex(hub->Owner().FindChild("Backdrop") ? 1 : 0);
+    if (auto* fan = hub->Owner().FindChild("CardFan")) fan->SetActive(false);
+}
+
 void HubView::OnViewUnloaded() {
+    if (auto* scene = m_RestorationScene.Get()) Engine::SceneObject::Destroy(scene);
     UIViewController::ForViewType<HubView>().OnViewCreated.Remove(m_CreatedAnnouncement);
     IgnoreList().clear();
 }

@@ -150,6 +150,11 @@ public:
     void UIEvent_OnSettingsButtonPress();
     HubViewEvent& OnSettingsButtonPressed() { return m_OnSettingsButtonPressed; }
 
+    // The scene of the current restoration area, owned by the open hub and drawn behind its elements in
+    // place of the card fan. Both throw when no hub is open; setting deactivates the scene held before.
+    static Engine::SceneObject* RestorationSceneObject();
+    static void SetRestorationSceneObject(Engine::SceneObject* scene);
+
     void OnViewUnloaded() override;
 
     // The template (table, top bar with the balances, play button); registered by the hub set-up.
@@ -180,6 +185,7 @@ private:
     bool m_Settled = false;
     Engine::Handle<Engine::UI::CanvasGroup> m_CanvasGroup;
     Engine::Handle<HubViewPlayButton> m_PlayButton;
+    Engine::Handle<Engine::SceneObject> m_RestorationScene;
     Engine::Event<>::Id m_CreatedAnnouncement = 0;
     bool m_Announcing = false;
 };

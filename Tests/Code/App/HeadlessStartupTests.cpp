@@ -42,13 +42,13 @@ TEST(HeadlessStartupTest, SixHundredFramesReachTheEndOfTheStartUp) {
 }
 
 // The whole loop, as tools/screens/loop.script plays it: first start, hub, level 1 with one card cleared,
-// pause, Win, the level-complete banner's Continue (pressed over the rack, which must not draw a card), and
-// back to the hub with level 2. Then a second start on the same data folder finds what the loop saved.
+// pause, Win, the level-complete screens (the rack-up collected with a tap over the rack, which must not draw
+// a card), and back to the hub with level 2. Then a second start on the same data folder finds what the loop saved.
 TEST(HeadlessStartupTest, TheWholeLoopWinsLevelOneAndItsResultsOutliveTheProcess) {
     Velmora::Testing::TempFolder folder;
     const std::string script = std::string(VELMORA_TEST_DATA) + "/../../tools/screens/loop.script";
     const std::string log = folder.File("loop.log");
-    ASSERT_EQ(RunProgram(folder, "--build development --frames 1560 --script " + script, log), 0);
+    ASSERT_EQ(RunProgram(folder, "--build development --frames 2440 --script " + script, log), 0);
     const std::string text = ReadAll(log);
     size_t at = 0;
     for (const char* line : {"UndoHandler.Record<BoardClear>", "screenshot written to loop_level.png",
@@ -96,7 +96,7 @@ bool RunLoopAndKillAt(const Velmora::Testing::TempFolder& folder, const std::str
         dup2(devNull, STDOUT_FILENO);
         if (chdir(folder.Path().c_str()) != 0) _exit(126);
         execl(VELMORA_BINARY, VELMORA_BINARY, "--headless", "--offline", "--build", "development", "--data-dir",
-              data.c_str(), "--frames", "1400", "--script", script.c_str(), static_cast<char*>(nullptr));
+              data.c_str(), "--frames", "2260", "--script", script.c_str(), static_cast<char*>(nullptr));
         _exit(127);
     }
     close(fds[1]);
@@ -167,7 +167,7 @@ TEST(HeadlessStartupTest, RestingAMinuteOnTheAutoOpenedSetupHoldsTheHubUntilItCl
     Velmora::Testing::TempFolder folder;
     const std::string script = std::string(VELMORA_TEST_DATA) + "/../../tools/screens/rest.script";
     const std::string log = folder.File("rest.log");
-    ASSERT_EQ(RunProgram(folder, "--build development --frames 5200 --script " + script, log), 0);
+    ASSERT_EQ(RunProgram(folder, "--build development --frames 6000 --script " + script, log), 0);
     const std::string text = ReadAll(log);
     const size_t transition = text.find("HubView.AwaitSettlementRoutine<HubViewLevelTransitionRoutine>");
     ASSERT_NE(transition, std::string::npos) << text;

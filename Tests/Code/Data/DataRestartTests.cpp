@@ -10,6 +10,7 @@
 #include "Code/Data/ProgressionData.h"
 #include "Code/Data/Promotion/PromotionsData.h"
 #include "Code/Data/SettingsData.h"
+#include "Code/Restoration/RestorationProgression.h"
 #include "Code/Data/StarsData.h"
 #include "Tests/Code/Data/DataTestFixture.h"
 
@@ -92,16 +93,17 @@ TEST_F(DataRestartTest, EveryValueIsReadBackAfterARestart) {
 
 TEST_F(DataRestartTest, RegistryHoldsTheBuiltSourcesInTheirOrder) {
     const auto& all = DataSourceHandler::GetAll();
-    ASSERT_EQ(all.size(), 9u);
+    ASSERT_EQ(all.size(), 10u);
     EXPECT_NE(dynamic_cast<ProgressionData*>(all[0]), nullptr);
-    EXPECT_NE(dynamic_cast<ConsumableHandler*>(all[1]), nullptr);
-    EXPECT_NE(dynamic_cast<LivesData*>(all[2]), nullptr);
-    EXPECT_NE(dynamic_cast<StarsData*>(all[3]), nullptr);
-    EXPECT_NE(dynamic_cast<BalanceData*>(all[4]), nullptr);
-    EXPECT_NE(dynamic_cast<HourlyRewardHandler*>(all[5]), nullptr);
-    EXPECT_NE(dynamic_cast<DailyLoginBonusHandler*>(all[6]), nullptr);
-    EXPECT_NE(dynamic_cast<SettingsData*>(all[7]), nullptr);
-    EXPECT_NE(dynamic_cast<Promotions::PromotionsData*>(all[8]), nullptr);
+    EXPECT_NE(dynamic_cast<Restoration::RestorationProgression*>(all[1]), nullptr);
+    EXPECT_NE(dynamic_cast<ConsumableHandler*>(all[2]), nullptr);
+    EXPECT_NE(dynamic_cast<LivesData*>(all[3]), nullptr);
+    EXPECT_NE(dynamic_cast<StarsData*>(all[4]), nullptr);
+    EXPECT_NE(dynamic_cast<BalanceData*>(all[5]), nullptr);
+    EXPECT_NE(dynamic_cast<HourlyRewardHandler*>(all[6]), nullptr);
+    EXPECT_NE(dynamic_cast<DailyLoginBonusHandler*>(all[7]), nullptr);
+    EXPECT_NE(dynamic_cast<SettingsData*>(all[8]), nullptr);
+    EXPECT_NE(dynamic_cast<Promotions::PromotionsData*>(all[9]), nullptr);
 }
 
 TEST_F(DataRestartTest, LoadingAnEmptyStoreLeavesItEmpty) {

@@ -11,6 +11,7 @@
 #include "Code/Game/Card/Collections/ClearedCardCollection.h"
 #include "Code/Game/Card/Collections/DiscardCardCollection.h"
 #include "Code/Game/Card/Collections/RackedCardCollection.h"
+#include "Code/Game/Card/Collections/RackedCardCollectionRemainingHandler.h"
 #include "Code/Game/Card/FaceProvider/CardFaceProvider.h"
 #include "Code/Game/Card/Factory/CardEntityFactory.h"
 #include "Code/Game/Card/Kinds/ExtraCard.h"
@@ -56,6 +57,8 @@ CardTable* CardTable::Build(Engine::SceneObject& root, const Data::LevelDataObje
     Engine::SceneObject* rackObject = Engine::SceneObject::Create("Rack", &root);
     rackObject->GetTransform().SetPosition({RACK_X, PILE_Y, 0});
     table->m_Rack.Reset(rackObject->AddComponent<RackedCardCollection>());
+    // What a won level does with the cards left in the rack.
+    rackObject->AddComponent<RackedCardCollectionRemainingHandler>();
     // A tornado drawn from the rack plays its own withdraw.
     table->m_Rack->RegisterWithdrawBehaviour(typeid(TornadoCard), "TornadoCardWithdrawBehaviour", "TornadoCard",
                                              [] { return Routine::Create<TornadoCardWithdrawBehaviour>(); });

@@ -3,11 +3,12 @@
 #include "Code/Audio/AudioHandler.h"
 #include "Code/Audio/MusicCue.h"
 #include "Code/Data/BalanceData.h"
+#include "Code/Data/IRestorationTokenCap.h"
 #include "Code/Data/Level/LevelNumber.h"
 #include "Code/Data/LivesData.h"
 #include "Code/Data/ProgressionData.h"
 #include "Code/Data/StarsData.h"
-#include "Code/Game/GameMode/Transitions/InterimLevelRoutines.h"
+#include "Code/Game/Routine/LevelFailRoutine.h"
 #include "Engine/Log/Log.h"
 #include "Engine/Platform/Prefs.h"
 
@@ -45,10 +46,21 @@ void DefaultTransitionHandler::OpenHubBehindCurtain(std::shared_ptr<GameResults>
     };
 }
 
+int DefaultTransitionHandler::PayRestorationToken(Services::GameSessionContext context) {
+    if (context != Services::GameSessionContext::main && context != Services::GameSessionContext::end_of_content) return 0;
+    const int max = Data::IRestorationTokenCap::MaxTokenBalanceOrUncapped();
+    const int balance = Data::BalanceData::GetBalance(Data::BalanceType::RestorationToken);
+    Engine::Log::Info("[Restoration] tokens: " + std::to_string(balance) + ", max: " + std::to_string(max));
+    if (balance >= max) return 0;
+    Data::BalanceData::DepositRestorationTokens(COIN_SOURCE, 1);
+    return 1;
+}
+
 void DefaultTransitionHandler::TransitionFromWin(GameMode& game, std::shared_ptr<GameResults> results) {
+    int restorationTokens = 0;
     {
         // Everything the win earns is saved together, now: a kill or a failing store never leaves the
-        // level advanced without its life, coins or stars. The screens that follow only show them.
+        // level advanced without its life, coins, token or stars. The screens that follow only show them.
         Engine::Prefs::Transaction save;
         Data::DataSource::OfType<Data::ProgressionData>().SetLevelIndex(Data::LevelNumber(game.GameContents->LevelNumber).Next().Index());
         LogLevelCompletionAnalytics(*game.GameContents, results.get());
@@ -57,20 +69,22 @@ void DefaultTransitionHandler::TransitionFromWin(GameMode& game, std::shared_ptr
             Data::BalanceData::DepositCoins(COIN_SOURCE, results->Coins);
             Data::DataSource::OfType<Data::StarsData>().DepositWonStars(results->Stars);
         }
+        restorationTokens = PayRestorationToken(game.GameContents->LevelContext);
     }
-    auto* sequence = InterimLevelCompleteSequence::Create(game, results);
     Engine::Handle<GameMode> gameHandle(&game);
     Engine::Handle<DefaultTransitionHandler> self(this);
-    sequence->OnSequenceComplete = [self, gameHandle, results](int) {
+    auto onComplete = [self, gameHandle, results](int) {
         if (!self) return;
         self->OpenHubBehindCurtain(results);
         if (gameHandle && self->GameModeController()) self->GameModeController()->UnloadGame(*gameHandle.Get());
     };
+    if (ISessionViews* views = ISessionViews::Current()) views->OpenLevelComplete(game, results, restorationTokens, onComplete);
+    else onComplete(0);
     GameSessionHandler::BroadcastEvent(GameSessionHandler::OnSessionCompleted, game);
 }
 
 void DefaultTransitionHandler::TransitionFromLoss(GameMode& game, std::shared_ptr<GameResults> results) {
-    auto* fail = InterimLevelFailRoutine::Create(game);
+    auto* fail = LevelFailRoutine::Create(game);
     Engine::Handle<GameMode> gameHandle(&game);
     Engine::Handle<DefaultTransitionHandler> self(this);
     fail->OnRoutineComplete.Assign([self, gameHandle, results] {
@@ -81,7 +95,7 @@ void DefaultTransitionHandler::TransitionFromLoss(GameMode& game, std::shared_pt
 }
 
 void DefaultTransitionHandler::TransitionToHubFromQuit(GameMode& game) {
-    auto* fail = InterimLevelFailRoutine::Create(game);
+    auto* fail = LevelFailRoutine::Create(game);
     Engine::Handle<GameMode> gameHandle(&game);
     Engine::Handle<DefaultTransitionHandler> self(this);
     fail->OnRoutineComplete.Assign([self, gameHandle] {

@@ -29,6 +29,9 @@ public:
     void QuickRetry(std::shared_ptr<GameResults> results, std::shared_ptr<GameModeContents> contents,
                     std::function<void()> onCancelled);
     void TransitionFromWin(GameMode& game, std::shared_ptr<GameResults> results);
+    // One restoration token for a win in the main or end-of-content context while the token balance is
+    // below the restoration cap; returns the tokens paid (0 or 1). Part of the win's one save.
+    static int PayRestorationToken(Services::GameSessionContext context);
     void TransitionFromLoss(GameMode& game, std::shared_ptr<GameResults> results);
     void TransitionToHubFromQuit(GameMode& game);
     void Retry(GameMode& game, std::shared_ptr<GameResults> results);

@@ -11,7 +11,11 @@
 #include "Code/Game/GameMode/Modes/MainGameMode.h"
 #include "Code/Game/GameMode/Transitions/DefaultTransitionHandler.h"
 #include "Code/Promotions/IActivePromotionsHandler.h"
+#include "Code/UI/Routine/LevelCompleteSequenceRoutine.h"
 #include "Code/UI/UIViewController.h"
+#include "Code/UI/Views/GameQuitConfirmationView.h"
+#include "Code/UI/Views/OutOfCardsView.h"
+#include "Code/UI/Views/PauseView.h"
 #include "Code/UI/Views/HubView.h"
 #include "Code/UI/Views/HubView_Components/Routines/HubViewLevelTransitionRoutine.h"
 #include "Code/UI/Views/GameView.h"
@@ -112,72 +116,50 @@ void TemporarySessionViews::FadeOutGameView(float duration) {
     for (GameView* view : Engine::SceneManager::FindComponents<GameView>(false)) view->FadeOutScreen(duration);
 }
 
-bool TemporarySessionViews::OutOfCardsOpen() const { return TemporaryPopupView::Find("OutOfCards") != nullptr; }
-
-void TemporarySessionViews::OpenOutOfCards(Game::GameMode& game, Game::OutOfCardsCallbacks callbacks) {
-    const int cost = game.ContinuationCostProvider() ? game.ContinuationCostProvider()->Cost() : 0;
-    const bool affordable = Data::BalanceData::CanWithdraw(Data::BalanceType::Coins, cost);
-    Model model;
-    model.Kind = "OutOfCards";
-    model.Title = "Out of cards";
-    model.Lines.push_back("+" + std::to_string(CONTINUE_CARDS) + " cards for " + std::to_string(cost) + " coins");
-    model.Lines.push_back("Coins " + std::to_string(Data::BalanceData::GetBalance(Data::BalanceType::Coins)));
-    auto payout = callbacks.OnPayoutMoreCards;
-    model.Actions.push_back({"Continue " + std::to_string(cost),
-                             [payout, cost] {
-                                 Data::BalanceData::WithdrawCoins("continue", cost);
-                                 if (payout) payout(CONTINUE_CARDS, 0);
-                             },
-                             affordable, true});
-    model.Actions.push_back({"Give up", callbacks.OnWantsQuit, true, false});
-    TemporaryPopupView::Create(model);
+bool TemporarySessionViews::OutOfCardsOpen() const {
+    for (OutOfCardsView* view : Engine::SceneManager::FindComponents<OutOfCardsView>(false))
+        if (!view->Closing()) return true;
+    return false;
 }
 
-void TemporarySessionViews::CloseOutOfCards() { CloseKind("OutOfCards"); }
+void TemporarySessionViews::OpenOutOfCards(Game::GameMode& game, Game::OutOfCardsCallbacks callbacks) {
+    const int rewarded = game.GameStats() ? game.GameStats()->FetchStatistic<Game::GameStatistics::RewardedContinues>() : 0;
+    OutOfCardsView* view = OutOfCardsView::Create({game.ContinuationCostProvider(), rewarded});
+    view->OnPayoutMoreCards = std::move(callbacks.OnPayoutMoreCards);
+    auto quit = std::move(callbacks.OnWantsQuit);
+    view->OnWantsQuit = [quit](OutOfCardsView&) {
+        if (quit) quit();
+    };
+}
+
+void TemporarySessionViews::CloseOutOfCards() {
+    for (OutOfCardsView* view : Engine::SceneManager::FindComponents<OutOfCardsView>(false))
+        if (!view->Closing()) view->Close();
+}
 
 void TemporarySessionViews::OpenPause(Game::GameMode& game, Game::PauseCallbacks callbacks) {
-    Model model;
-    model.Kind = "Pause";
-    model.Title = "Paused";
-    model.Lines.push_back("Level " + std::to_string(game.GameContents->LevelNumber));
-    model.Actions.push_back({"Resume", {}, true, true});
-    model.Actions.push_back({"Quit", callbacks.OnWantsQuit, true, false});
-    if (Build::BuildSettings::IsCheatEnabled()) {
-        model.Actions.push_back({"Win", callbacks.OnWantsWin, true, true});
-        model.Actions.push_back({"Lose", callbacks.OnWantsLose, true, false});
-    }
-    TemporaryPopupView::Create(model);
+    // One pause popup at a time: a repeated press of the pause button shows the one that is open.
+    if (UIViewController::HasViewInStack<PauseView>()) return;
+    PauseView* view = PauseView::Create({game.GameContents->Level, game.GameContents->LevelNumber});
+    view->OnWantsWin = std::move(callbacks.OnWantsWin);
+    view->OnWantsLose = std::move(callbacks.OnWantsLose);
+    view->OnWantsQuit = std::move(callbacks.OnWantsQuit);
 }
 
 void TemporarySessionViews::OpenQuitConfirmation(int coinLoss,
                                                  const std::vector<Game::IQuitConfirmationProgressLossWidgetProvider*>& widgets,
                                                  std::function<void()> onConfirm, std::function<void()> onDismiss) {
-    Model model;
-    model.Kind = "QuitConfirmation";
-    model.Title = "Give up?";
-    model.Lines.push_back("You lose " + std::to_string(coinLoss) + " coins and a life");
-    model.Actions.push_back({"Yes", std::move(onConfirm), true, false});
-    model.Actions.push_back({"No", std::move(onDismiss), true, true});
-    model.SortingOrder = 1100;
-    TemporaryPopupView* view = TemporaryPopupView::Create(model);
-    // The progress-loss widgets, in the game mode's order, under the panel.
-    if (Engine::SceneObject* panel = view->Panel())
-        for (auto* provider : widgets)
-            if (provider) provider->CreateWidget(*panel);
+    GameQuitConfirmationView* view = GameQuitConfirmationView::Create({coinLoss, widgets});
+    view->OnConfirm() = std::move(onConfirm);
+    view->OnDismiss() = std::move(onDismiss);
 }
 
 void TemporarySessionViews::OpenLevelComplete(Game::GameMode& game, std::shared_ptr<Game::GameResults> results,
-                                              std::function<void()> onContinue) {
-    Model model;
-    model.Kind = "LevelComplete";
-    model.Title = "Level " + std::to_string(game.GameContents->LevelNumber) + " complete";
-    if (results) {
-        model.Lines.push_back(StarsText(results->Stars));
-        model.Lines.push_back("Score " + std::to_string(results->Score()));
-        model.Lines.push_back("+" + std::to_string(results->Coins) + " coins");
-    }
-    model.Actions.push_back({"Continue", std::move(onContinue), true, true});
-    TemporaryPopupView::Create(model);
+                                              int restorationTokens, std::function<void(int)> onSequenceComplete) {
+    auto* sequence = LevelCompleteSequenceRoutine::Create(game, std::move(results), restorationTokens);
+    sequence->OnSequenceComplete = [onSequenceComplete](LevelCompleteSequenceRoutine::CompletionExitContext context) {
+        if (onSequenceComplete) onSequenceComplete(static_cast<int>(context));
+    };
 }
 
 void TemporarySessionViews::OpenRetrySetup(std::shared_ptr<Game::GameModeContents> contents,

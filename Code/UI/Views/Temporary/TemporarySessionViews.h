@@ -8,8 +8,6 @@ namespace Velmora::UI::Temporary {
 // the retry offer, all built with the UI toolkit in the game's palette.
 class TemporarySessionViews : public Game::ISessionViews {
 public:
-    static constexpr int CONTINUE_CARDS = 5;
-
     // False: the hub stand-in even when the hub view is registered (tests of the road without the hub).
     explicit TemporarySessionViews(bool useHubView = true) : m_UseHubView(useHubView) {}
 
@@ -28,8 +26,8 @@ public:
     void OpenPause(Game::GameMode& game, Game::PauseCallbacks callbacks) override;
     void OpenQuitConfirmation(int coinLoss, const std::vector<Game::IQuitConfirmationProgressLossWidgetProvider*>& widgets,
                               std::function<void()> onConfirm, std::function<void()> onDismiss) override;
-    void OpenLevelComplete(Game::GameMode& game, std::shared_ptr<Game::GameResults> results,
-                           std::function<void()> onContinue) override;
+    void OpenLevelComplete(Game::GameMode& game, std::shared_ptr<Game::GameResults> results, int restorationTokens,
+                           std::function<void(int)> onSequenceComplete) override;
     void OpenRetrySetup(std::shared_ptr<Game::GameModeContents> contents, std::function<void(Data::BoosterType)> onReady,
                         std::function<void()> onClose) override;
 

@@ -15,6 +15,7 @@
 #include "Code/Rendering/Camera/CardEntityShadow.h"
 #include "Code/Rendering/Card/CardEntityRenderer.h"
 #include "Engine/Core/Templates.h"
+#include "Tests/Code/UI/Views/SessionPopupTaps.h"
 #include "Tests/Code/Game/GameMode/SessionFixture.h"
 
 namespace Velmora::Tests {
@@ -114,17 +115,21 @@ TEST_F(GameModeWiringTest, TheQuitConfirmationShowsTheApplicableWidgetsAndAsksEa
     Game()->AddQuitConfirmationBehaviourProvider(two);
 
     Game()->OnGameViewWantsPause();
-    ASSERT_TRUE(Find("Pause")->Press("Quit"));
-    Popup* confirmation = Find("QuitConfirmation");
+    ASSERT_TRUE(SessionPopups::PauseQuit());
+    UI::GameQuitConfirmationView* confirmation = SessionPopups::Open<UI::GameQuitConfirmationView>();
     ASSERT_NE(confirmation, nullptr);
     EXPECT_EQ(log, (std::vector<std::string>{"widget:first", "widget:second"}));
-    ASSERT_NE(confirmation->Panel(), nullptr);
-    EXPECT_NE(confirmation->Panel()->FindChild("Widget first"), nullptr);
-    EXPECT_NE(confirmation->Panel()->FindChild("Widget second"), nullptr);
+    ASSERT_TRUE(confirmation->m_PopupWidgetsParent);
+    EXPECT_NE(confirmation->m_PopupWidgetsParent->Owner().FindChild("Widget first"), nullptr);
+    EXPECT_NE(confirmation->m_PopupWidgetsParent->Owner().FindChild("Widget second"), nullptr);
 
-    // Confirmed, then the first extra confirmation dismissed: the level goes on, nothing more is asked.
+    // The first confirm shows what else is lost; the second answers. Then the first extra confirmation
+    // dismissed: the level goes on, nothing more is asked.
     log.clear();
-    confirmation->Press("Yes");
+    ASSERT_TRUE(SessionPopups::Confirm());
+    EXPECT_FALSE(confirmation->PopupApplicable());
+    EXPECT_TRUE(log.empty());
+    ASSERT_TRUE(SessionPopups::Confirm());
     Step(2);
     EXPECT_EQ(log, std::vector<std::string>{"confirm:one"});
     one->Answer(false);
@@ -137,7 +142,8 @@ TEST_F(GameModeWiringTest, TheQuitConfirmationShowsTheApplicableWidgetsAndAsksEa
     // Every confirmation accepted: the level ends.
     log.clear();
     Game()->QuitGame(ExitTransitionContext::Quit);
-    Find("QuitConfirmation")->Press("Yes");
+    ASSERT_TRUE(SessionPopups::Confirm());
+    ASSERT_TRUE(SessionPopups::Confirm());
     Step(2);
     one->Answer(true);
     Step(2);
@@ -238,10 +244,10 @@ TEST_F(ContinueCardsTest, ContinueCardsAreMadeBelowTheirRackSlotsWithRisingPrior
     ASSERT_TRUE(StepUntilIdle());
     ASSERT_TRUE(TapRack()); // the last rack card: the offer opens
     ASSERT_TRUE(StepUntilIdle(120));
-    ASSERT_NE(Find("OutOfCards"), nullptr);
+    ASSERT_NE(SessionPopups::Open<UI::OutOfCardsView>(), nullptr);
     ASSERT_EQ(Table()->RackCount(), 0);
     const auto before = Engine::SceneManager::FindComponents<CardEntity>(true);
-    ASSERT_TRUE(Find("OutOfCards")->Press("Continue 700"));
+    ASSERT_TRUE(SessionPopups::Tap<UI::OutOfCardsView>("ContinueButton"));
     std::vector<CardEntity*> made;
     for (auto* card : Engine::SceneManager::FindComponents<CardEntity>(true))
         if (std::find(before.begin(), before.end(), card) == before.end()) made.push_back(card);

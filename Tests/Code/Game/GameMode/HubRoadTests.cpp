@@ -3,6 +3,7 @@
 #include "Code/App/HubSetup.h"
 #include "Engine/Animation/Animator.h"
 #include "Code/UI/Views/HubView.h"
+#include "Tests/Code/UI/Views/SessionPopupTaps.h"
 #include "Tests/Code/Game/GameMode/SessionFixture.h"
 
 namespace Velmora::Tests {
@@ -39,8 +40,8 @@ protected:
         ASSERT_TRUE(StepUntil([] { return Game() && Game()->SessionReady(); }, 600));
         while (ClearOne()) {
         }
-        ASSERT_TRUE(StepUntilPopup("LevelComplete", 60));
-        Find("LevelComplete")->Press("Continue");
+        ASSERT_TRUE(StepUntil([] { return SessionPopups::LevelCompleteOpen(); }, 60));
+        SessionPopups::CollectRackup();
         ASSERT_TRUE(StepUntil([] { return Hub() != nullptr; }, 600));
     }
 };
@@ -67,8 +68,8 @@ TEST_F(HubRoadTest, AWinReturnsToTheHubViewWhichOffersTheNextLevel) {
     while (ClearOne()) {
     }
     EXPECT_EQ(Table()->BoardCount(), 0);
-    ASSERT_TRUE(StepUntilPopup("LevelComplete", 60));
-    Find("LevelComplete")->Press("Continue");
+    ASSERT_TRUE(StepUntil([] { return SessionPopups::LevelCompleteOpen(); }, 60));
+    SessionPopups::CollectRackup();
     ASSERT_TRUE(StepUntil([] { return Hub() != nullptr; }, 600));
     // The play button's level animation and the star deposit play out first.
     ASSERT_TRUE(StepUntilPopup("LevelSetup", 900));

@@ -4,7 +4,8 @@
 #include "Code/Data/Level/LevelDatabaseSerializer.h"
 #include "Code/Data/ProgressionData.h"
 #include "Code/Game/Events/Undo/UndoHandler.h"
-#include "Code/Game/GameMode/Transitions/InterimLevelRoutines.h"
+#include "Code/Game/Routine/LevelFailRoutine.h"
+#include "Tests/Code/UI/Views/SessionPopupTaps.h"
 #include "Engine/Platform/Prefs.h"
 #include "Tests/Code/Game/GameMode/SessionFixture.h"
 
@@ -50,8 +51,8 @@ TEST_F(SessionFixture, AWonLevelScoresItsStreakAdvancesTheLevelAndGivesTheLifeBa
 
     // The win follows half a second after the board emptied.
     Step(25);
-    EXPECT_EQ(Find("LevelComplete"), nullptr);
-    ASSERT_TRUE(StepUntilPopup("LevelComplete", 10));
+    EXPECT_FALSE(SessionPopups::LevelCompleteOpen());
+    ASSERT_TRUE(StepUntil([] { return SessionPopups::LevelCompleteOpen(); }, 10));
     auto results = Game()->FetchResults();
     ASSERT_TRUE(results);
     EXPECT_EQ(results->RackScore, 500);
@@ -69,7 +70,7 @@ TEST_F(SessionFixture, AWonLevelScoresItsStreakAdvancesTheLevelAndGivesTheLifeBa
     EXPECT_TRUE(Logged("level_completed"));
     EXPECT_EQ(events, (std::vector<std::string>{"created", "completed"}));
 
-    Find("LevelComplete")->Press("Continue");
+    ASSERT_TRUE(SessionPopups::CollectRackup());
     ASSERT_TRUE(StepUntilPopup("Hub"));
     EXPECT_EQ(Game(), nullptr);
     EXPECT_EQ(events.back(), "unloaded");
@@ -83,16 +84,17 @@ TEST_F(SessionFixture, QuitFromPauseReturnsToTheHubAsAnAbandonedLevel) {
     GameSessionHandler::OnSessionFailed.Add([&](GameMode&) { ++failed; });
     StartLevelFromHub();
     Game()->OnGameViewWantsPause();
-    ASSERT_TRUE(Find("Pause")->Press("Quit"));
-    ASSERT_NE(Find("QuitConfirmation"), nullptr);
+    ASSERT_TRUE(SessionPopups::PauseQuit());
+    ASSERT_NE(SessionPopups::Open<UI::GameQuitConfirmationView>(), nullptr);
     // Board taps are refused while the confirmation is open.
     EXPECT_FALSE(Table()->BoardWithdrawEnabled());
-    Find("QuitConfirmation")->Press("No");
+    ASSERT_TRUE(SessionPopups::Dismiss());
     Step(2);
     EXPECT_TRUE(Table()->BoardWithdrawEnabled());
+    ASSERT_TRUE(StepUntil([] { return SessionPopups::Open<UI::PauseView>() == nullptr; }, 60));
     Game()->OnGameViewWantsPause();
-    Find("Pause")->Press("Quit");
-    Find("QuitConfirmation")->Press("Yes");
+    ASSERT_TRUE(SessionPopups::PauseQuit());
+    ASSERT_TRUE(SessionPopups::Confirm());
     Step();
     EXPECT_TRUE(Logged("level_abandoned"));
     EXPECT_FALSE(Logged("level_failed"));
@@ -108,7 +110,7 @@ TEST_F(SessionFixture, DebugLoseLeavesThroughTheLossPath) {
     GameSessionHandler::OnSessionFailed.Add([&](GameMode&) { ++failed; });
     StartLevelFromHub();
     Game()->OnGameViewWantsPause();
-    ASSERT_TRUE(Find("Pause")->Press("Lose"));
+    ASSERT_TRUE(SessionPopups::Tap<UI::PauseView>("DebugLoseButton"));
     EXPECT_TRUE(Logged("level_failed"));
     EXPECT_TRUE(Game()->FetchResults());
     EXPECT_EQ(failed, 1);
@@ -116,12 +118,11 @@ TEST_F(SessionFixture, DebugLoseLeavesThroughTheLossPath) {
     EXPECT_EQ(Game(), nullptr);
 }
 
-TEST(InterimFailFlingTest, AZeroTargetFrameRateCountsAsSixty) {
-    EXPECT_FLOAT_EQ(InterimLevelFailRoutine::FlingStep(0), 0.125f);
-    EXPECT_FLOAT_EQ(InterimLevelFailRoutine::FlingStep(-5), 0.125f);
-    EXPECT_FLOAT_EQ(InterimLevelFailRoutine::FlingStep(30), 0.25f);
-    EXPECT_EQ(InterimLevelFailRoutine::FlingFrames(0), InterimLevelFailRoutine::FlingFrames(60));
-    EXPECT_GT(InterimLevelFailRoutine::FlingFrames(60), 0);
+TEST(LevelFailFlingTest, AZeroTargetFrameRateCountsAsSixty) {
+    EXPECT_FLOAT_EQ(LevelFailRoutine::FrameStep(0), 0.125f);
+    EXPECT_FLOAT_EQ(LevelFailRoutine::FrameStep(-5), 0.125f);
+    EXPECT_FLOAT_EQ(LevelFailRoutine::FrameStep(60), 0.125f);
+    EXPECT_FLOAT_EQ(LevelFailRoutine::FrameStep(30), 0.25f);
 }
 
 } // namespace
@@ -149,23 +150,23 @@ protected:
 TEST_F(ContinueRoadTest, TheLastRackCardOpensTheOfferAndContinuesCostMoreEachTime) {
     StartLevelFromHub();
     const int coins = Data::BalanceData::GetBalance(Data::BalanceType::Coins);
-    EXPECT_EQ(Find("OutOfCards"), nullptr);
+    EXPECT_EQ(SessionPopups::Open<UI::OutOfCardsView>(), nullptr);
     // Drawing the last card opens the offer at once, although a board card could still be cleared.
     ASSERT_TRUE(StepUntilIdle());
     ASSERT_TRUE(TapRack());
-    ASSERT_NE(Find("OutOfCards"), nullptr);
-    EXPECT_EQ(Find("OutOfCards")->GetModel().Lines[0], "+5 cards for 700 coins");
-    ASSERT_TRUE(Find("OutOfCards")->Press("Continue 700"));
+    ASSERT_NE(SessionPopups::Open<UI::OutOfCardsView>(), nullptr);
+    EXPECT_EQ(SessionPopups::ContinuePrice(), "700");
+    ASSERT_TRUE(SessionPopups::Tap<UI::OutOfCardsView>("ContinueButton"));
     EXPECT_EQ(Data::BalanceData::GetBalance(Data::BalanceType::Coins), coins - 700);
     EXPECT_TRUE(Logged("level_continue"));
     ASSERT_TRUE(StepUntil([] { return Table()->RackCount() == 5; }, 240));
     EXPECT_EQ(Game()->GameStats()->FetchStatistic<GameStatistics::ContinuedCards>(), 5);
     ASSERT_TRUE(StepUntil([] { return !Table()->Drawing(); }, 120));
     for (int i = 0; i < 4; ++i) DrawAndLand();
-    EXPECT_EQ(Find("OutOfCards"), nullptr);
+    EXPECT_EQ(SessionPopups::Open<UI::OutOfCardsView>(), nullptr);
     ASSERT_TRUE(TapRack());
-    ASSERT_NE(Find("OutOfCards"), nullptr);
-    EXPECT_EQ(Find("OutOfCards")->GetModel().Lines[0], "+5 cards for 875 coins");
+    ASSERT_NE(SessionPopups::Open<UI::OutOfCardsView>(), nullptr);
+    EXPECT_EQ(SessionPopups::ContinuePrice(), "875");
     EXPECT_EQ(Game()->ContinuationCostProvider()->Cost(), 875);
 }
 
@@ -175,14 +176,14 @@ TEST_F(ContinueRoadTest, GivingUpFailsTheLevelAndARetryTakesAnotherLife) {
     StartLevelFromHub();
     ASSERT_TRUE(StepUntilIdle());
     ASSERT_TRUE(TapRack());
-    ASSERT_NE(Find("OutOfCards"), nullptr);
-    ASSERT_TRUE(Find("OutOfCards")->Press("Give up"));
+    ASSERT_NE(SessionPopups::Open<UI::OutOfCardsView>(), nullptr);
+    ASSERT_TRUE(SessionPopups::Tap<UI::OutOfCardsView>("QuitButton"));
     // Dismissing the confirmation brings the offer back.
-    ASSERT_TRUE(Find("QuitConfirmation")->Press("No"));
+    ASSERT_TRUE(SessionPopups::Dismiss());
     Step();
-    ASSERT_NE(Find("OutOfCards"), nullptr);
-    Find("OutOfCards")->Press("Give up");
-    Find("QuitConfirmation")->Press("Yes");
+    ASSERT_NE(SessionPopups::Open<UI::OutOfCardsView>(), nullptr);
+    SessionPopups::Tap<UI::OutOfCardsView>("QuitButton");
+    SessionPopups::Confirm();
     Step();
     EXPECT_TRUE(Logged("level_failed"));
     EXPECT_FALSE(Logged("level_abandoned"));
@@ -205,9 +206,9 @@ TEST_F(ContinueRoadTest, ALossWithTheLastLifeGoneLogsOutOfLives) {
     EXPECT_EQ(Lives(), 0);
     ASSERT_TRUE(StepUntilIdle());
     ASSERT_TRUE(TapRack());
-    ASSERT_NE(Find("OutOfCards"), nullptr);
-    Find("OutOfCards")->Press("Give up");
-    Find("QuitConfirmation")->Press("Yes");
+    ASSERT_NE(SessionPopups::Open<UI::OutOfCardsView>(), nullptr);
+    SessionPopups::Tap<UI::OutOfCardsView>("QuitButton");
+    SessionPopups::Confirm();
     Step();
     EXPECT_TRUE(Logged("out_of_lives"));
     ASSERT_TRUE(StepUntilPopup("RetrySetup"));
@@ -258,12 +259,12 @@ TEST_F(ContinueRoadTest, UndoingTheLastDrawClosesTheOfferAndRestoresTheStreak) {
     ASSERT_TRUE(ClearOne()); // streak 1
     ASSERT_TRUE(StepUntilIdle());
     ASSERT_TRUE(TapRack());
-    ASSERT_NE(Find("OutOfCards"), nullptr);
+    ASSERT_NE(SessionPopups::Open<UI::OutOfCardsView>(), nullptr);
     EXPECT_EQ(Game()->GetStreakCounter()->StreakTotal(), 0);
     ASSERT_TRUE(StepUntil([] { return Undo::UndoHandler::Available(); }, 60)); // after the flight
     Game()->OnWantsUndoPayoutViaPurchase(Game()->UndoCostProvider()->Cost());
     Step();
-    EXPECT_EQ(Find("OutOfCards"), nullptr);
+    EXPECT_EQ(SessionPopups::Open<UI::OutOfCardsView>(), nullptr);
     ASSERT_TRUE(StepUntilIdle());
     EXPECT_EQ(table->RackCount(), 1);
     EXPECT_EQ(Game()->GetStreakCounter()->StreakTotal(), 1);
@@ -284,7 +285,7 @@ TEST_F(AuthoredThresholdsTest, UnorderedThresholdsReachPlayAsAuthored) {
     StartLevelFromHub();
     EXPECT_EQ(Game()->GetScoreCounter()->StarThresholds(), (std::vector<int>{500, 300, 1000}));
     for (int i = 0; i < 3; ++i) ASSERT_TRUE(ClearOne()) << i;
-    ASSERT_TRUE(StepUntilPopup("LevelComplete", 120));
+    ASSERT_TRUE(StepUntil([] { return SessionPopups::LevelCompleteOpen(); }, 120));
     auto results = Game()->FetchResults();
     ASSERT_TRUE(results);
     EXPECT_EQ(results->GameScore + results->RackScore, 860);

@@ -3,6 +3,7 @@
 #include "Code/UI/Views/GameView.h"
 #include "Engine/Backend/Input.h"
 #include "Engine/UI/EventSystem.h"
+#include "Tests/Code/UI/Views/SessionPopupTaps.h"
 #include "Tests/Code/Game/GameMode/SessionFixture.h"
 #include "Tests/Code/UI/ViewTapping.h"
 
@@ -22,6 +23,9 @@ protected:
     }
     static int OpenPopups(const std::string& kind) {
         int count = 0;
+        if (kind == "Pause")
+            for (UI::PauseView* view : Engine::SceneManager::FindComponents<UI::PauseView>(true))
+                if (view->Owner().IsAlive()) ++count;
         for (Popup* popup : Engine::SceneManager::FindComponents<Popup>(true))
             if (popup->Owner().IsAlive() && popup->Kind() == kind) ++count;
         return count;
@@ -56,8 +60,8 @@ TEST_F(SessionLifetimeTest, KeysUnderThePausePopupOpenNoSecondOneAndItsQuitLeave
     Game()->OnGameViewWantsPause();
     EXPECT_EQ(OpenPopups("Pause"), 1);
 
-    ASSERT_TRUE(Find("Pause")->Press("Quit"));
-    ASSERT_TRUE(Find("QuitConfirmation")->Press("Yes"));
+    ASSERT_TRUE(SessionPopups::PauseQuit());
+    ASSERT_TRUE(SessionPopups::Confirm());
     ASSERT_TRUE(StepUntilPopup("Hub"));
     EXPECT_EQ(Game(), nullptr);
     EXPECT_EQ(OpenPopups("Pause"), 0);
@@ -68,17 +72,19 @@ TEST_F(SessionLifetimeTest, KeysUnderThePausePopupOpenNoSecondOneAndItsQuitLeave
 TEST_F(SessionLifetimeTest, ThePausePanelsActionsDoNothingOnceTheGameModeIsGone) {
     StartLevelFromHub();
     Game()->OnGameViewWantsPause();
-    std::vector<Popup::Action> actions = Find("Pause")->GetModel().Actions;
-    ASSERT_TRUE(Find("Pause")->Press("Quit"));
-    ASSERT_TRUE(Find("QuitConfirmation")->Press("Yes"));
+    UI::PauseView* pause = SessionPopups::Open<UI::PauseView>();
+    ASSERT_NE(pause, nullptr);
+    const std::vector<std::function<void()>> actions = {pause->OnWantsWin, pause->OnWantsLose, pause->OnWantsQuit};
+    ASSERT_TRUE(SessionPopups::PauseQuit());
+    ASSERT_TRUE(SessionPopups::Confirm());
     ASSERT_TRUE(StepUntilPopup("Hub"));
     ASSERT_EQ(Game(), nullptr);
     const int completed = Data::ProgressionData::LevelNumber();
-    for (const Popup::Action& action : actions)
-        if (action.OnClick) action.OnClick();
+    for (const auto& action : actions)
+        if (action) action();
     Step(120);
-    EXPECT_EQ(Find("LevelComplete"), nullptr);
-    EXPECT_EQ(Find("QuitConfirmation"), nullptr);
+    EXPECT_FALSE(SessionPopups::LevelCompleteOpen());
+    EXPECT_EQ(SessionPopups::Open<UI::GameQuitConfirmationView>(), nullptr);
     EXPECT_EQ(Data::ProgressionData::LevelNumber(), completed);
 }
 

@@ -4,6 +4,7 @@
 #include "Code/Data/StarsData.h"
 #include "Engine/Platform/Prefs.h"
 #include "Engine/Platform/PrefsFaultInjection.h"
+#include "Tests/Code/UI/Views/SessionPopupTaps.h"
 #include "Tests/Code/Game/GameMode/SessionFixture.h"
 #include "Tests/Support/TempFolder.h"
 
@@ -33,8 +34,8 @@ protected:
         ASSERT_EQ(Prefs::GetInt("VLData_LifeCount"), 4); // the start's life, saved
         Game()->OnGameViewWantsPause();
         PrefsFaultInjection::Set(PrefsFaultInjection::Fault::DiskFull, writesFirst);
-        ASSERT_TRUE(Find("Pause")->Press("Win"));
-        ASSERT_TRUE(StepUntilPopup("LevelComplete"));
+        ASSERT_TRUE(SessionPopups::Tap<UI::PauseView>("DebugWinButton"));
+        ASSERT_TRUE(StepUntil([] { return SessionPopups::LevelCompleteOpen(); }, 600));
         m_Results = Game()->FetchResults();
         ASSERT_TRUE(m_Results);
         ASSERT_GT(m_Results->Stars, 0);

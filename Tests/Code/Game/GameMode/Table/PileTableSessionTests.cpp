@@ -14,6 +14,7 @@
 #include "Engine/Core/Templates.h"
 #include "Engine/Render/Camera.h"
 #include "Engine/Random/Random.h"
+#include "Tests/Code/UI/Views/SessionPopupTaps.h"
 #include "Tests/Code/Game/GameMode/SessionFixture.h"
 #include "tools/tablefixture/TableFixture.h"
 
@@ -102,7 +103,7 @@ TEST_F(PileTableSession, TheDealPlacesTheBoardATapClearsForOneHundredTenAndAnEmp
     EXPECT_EQ(scores, (std::vector<int>{110, 230, 360}));
     EXPECT_EQ(TopRank()->Face(), CardFace::From(CardSuit::Hearts, CardRank::Seven));
 
-    ASSERT_TRUE(StepUntilPopup("LevelComplete", 200));
+    ASSERT_TRUE(StepUntil([] { return SessionPopups::LevelCompleteOpen(); }, 200));
     auto results = Game()->FetchResults();
     ASSERT_TRUE(results);
     EXPECT_EQ(results->GameScore, 360);
@@ -124,17 +125,17 @@ TEST_F(PileTableSession, ARackDrawBreaksTheStreakAndTheLastCardOpensTheContinueO
     // Draw the King: the streak breaks, the rack empties and nothing on the board fits a King.
     ASSERT_NE(table->Rack()->First(), nullptr);
     Tools::TableFixtureDriver::Tap(*table->Rack()->First());
-    ASSERT_TRUE(StepUntilPopup("OutOfCards", 200));
+    ASSERT_TRUE(StepUntil([] { return SessionPopups::Open<UI::OutOfCardsView>() != nullptr; }, 200));
     EXPECT_EQ(Game()->GetStreakCounter()->StreakTotal(), 0);
     EXPECT_EQ(table->RackCount(), 0);
     EXPECT_EQ(TopRank()->Face(), CardFace::From(CardSuit::Spades, CardRank::King));
     EXPECT_FALSE(table->BoardClearable());
 
     // A continue deals five random rank cards into the rack, and the offer closes.
-    ASSERT_TRUE(Find("OutOfCards")->Press("Continue 700"));
+    ASSERT_TRUE(SessionPopups::Tap<UI::OutOfCardsView>("ContinueButton"));
     ASSERT_TRUE(StepUntil([&] { return table->RackCount() == 5; }, 200));
     Step(5);
-    EXPECT_EQ(Find("OutOfCards"), nullptr);
+    EXPECT_EQ(SessionPopups::Open<UI::OutOfCardsView>(), nullptr);
     EXPECT_EQ(table->Rack()->FetchAllOfType<RankCard>().size(), 5u);
 }
 

@@ -11,16 +11,17 @@
 #include "Code/Data/Promotion/PromotionsData.h"
 #include "Code/Data/SettingsData.h"
 #include "Code/Data/StarsData.h"
+#include "Code/Restoration/RestorationProgression.h"
 
 namespace Velmora::Data {
 
-// The fixed registry order of the process's data sources: ProgressionData, RestorationProgression,
+// The game's wiring names every source, so the list lives with the start-up, above them all. The fixed registry order of the process's data sources: ProgressionData, RestorationProgression,
 // ConsumableHandler, LivesData, StarsData, BalanceData, HourlyRewardHandler, DailyLoginBonusHandler,
 // SettingsData, PromotionsData. A place with no source is marked (see docs/design-debt.md).
 std::vector<std::unique_ptr<DataSource>> CreateRegisteredDataSources() {
     std::vector<std::unique_ptr<DataSource>> sources;
     sources.push_back(std::make_unique<ProgressionData>());
-    // 2: RestorationProgression
+    sources.push_back(std::make_unique<Restoration::RestorationProgression>());
     sources.push_back(std::make_unique<ConsumableHandler>());
     sources.push_back(std::make_unique<LivesData>());
     sources.push_back(std::make_unique<StarsData>());

@@ -1,0 +1,88 @@
+#pragma once
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "Code/Data/DataSource.h"
+#include "Code/Restoration/RestorationArea.h"
+#include "Engine/Core/Event.h"
+
+namespace Velmora::UI {
+class HubView;
+}
+
+namespace Velmora::Restoration {
+
+namespace Playback {
+class RestorationScene;
+}
+
+// The player's restoration: the current area and its completed tasks, saved to "Restoration.dat" in the
+// data folder whenever a task or an area completes, and the hub's scene of the current area, rebuilt in its
+// restored state for every hub.
+//
+// A purchase withdraws its tokens when it is pressed but completes its task only after the token flight;
+// the task log records the purchase as pending (in the preferences store, with the withdrawal) and the
+// completion clears it. A pending purchase whose task is not complete at the next start gets its cost back.
+class RestorationProgression : public Velmora::Data::DataSource,
+                               public Velmora::Data::ISaveable,
+                               public Velmora::Data::ILoadable,
+                               public Velmora::Data::IInitialisable,
+                               public Velmora::Data::IDeletable {
+public:
+    static constexpr const char* SAVE_FILE_NAME = "Restoration.dat";
+    static constexpr const char* SAVE_ID_PENDING_TASK = "VLData_RestorationPendingTask";
+    static constexpr const char* SAVE_ID_PENDING_COST = "VLData_RestorationPendingCost";
+
+    using TaskList = Data::RestorationTaskCollection::Tasks;
+    using RestorationProgressionAreaEvent = Engine::Event<RestorationAreaPtr>;
+    using RestorationProgressionTaskEvent = Engine::Event<Data::RestorationTaskPtr>;
+    static RestorationProgressionAreaEvent OnAreaChanged;
+    static RestorationProgressionTaskEvent OnTaskCompleted;
+
+    static const RestorationAreaPtr& CurrentArea();
+    std::shared_ptr<Playback::RestorationSceneTemplate> Scene() const;
+    // The current area's tasks.
+    static const Data::RestorationTaskCollection& Tasks();
+    // A view of the registered source's list of the moment (a new list leaves earlier views on the old one).
+    static std::shared_ptr<const TaskList> Completed();
+    static int TasksCompletedCount();
+    static int CurrentAreaIndex();
+    static bool CurrentAreaComplete();
+    static bool TryGetAvailableTasks(TaskList& available);
+    static TaskList AvailableTasks();
+    static bool NextArea(RestorationAreaPtr& next);
+    static bool NextArea(const RestorationAreaPtr& previous, RestorationAreaPtr& next);
+    static bool LastAreaCompleted();
+    static void MarkTaskComplete(const Data::RestorationTaskPtr& task);
+    static void CompleteCurrentArea();
+    static void RevertCurrentArea();
+    // The tokens still needed to finish every area.
+    static int MaxTokenBalance();
+
+    // Records a purchase whose tokens have been withdrawn and whose task is not complete yet; the caller
+    // makes it part of the withdrawal's transaction.
+    static void RecordPendingPurchase(const Data::RestorationTaskPtr& task);
+    static std::string SavePath();
+
+    void DeleteAll() override;
+    void Save() override;
+    Engine::Coroutine Load(const Velmora::Data::ConfigSource* configSource) override;
+    void Initialise() override;
+    // Builds the current area's scene on the open hub (also on an area change, with no hub argument).
+    void OnHubViewCreated(UI::HubView* hub);
+
+    static RestorationProgression& Instance();
+    // Forgets the current area (tests).
+    static void ResetForTests();
+
+private:
+    void LoadNow();
+    void RefundPendingPurchase();
+    void ChangeArea(const RestorationAreaPtr& area);
+
+    static RestorationAreaPtr m_CurrentArea;
+    std::shared_ptr<TaskList> m_Completed = std::make_shared<TaskList>();
+};
+
+} // namespace Velmora::Restoration
