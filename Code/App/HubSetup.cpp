@@ -3,6 +3,7 @@
 #include "Code/App/HubOnboardingStandIn.h"
 #include "Code/App/HubViewSettlementQueue.h"
 #include "Code/App/ViewsSetup.h"
+#include "Code/UI/Helpers/RewardedVideoButtonBuilder.h"
 #include "Code/UI/Views/BonusIntroPopup.h"
 #include "Code/UI/Views/Chest/ChestOpenView.h"
 #include "Code/UI/Views/Chest/ChestRewardView.h"
@@ -18,6 +19,8 @@
 namespace Velmora {
 
 void RegisterHub() {
+    static UI::RewardedVideoButtonBuilder rewardedVideos;
+    UI::IRewardedVideoButtonBuilder::Register(&rewardedVideos);
     RegisterViewTemplate<UI::HubView>(&UI::HubView::BuildTemplate);
     RegisterViewTemplate<UI::BonusIntroPopup>(&UI::BonusIntroPopup::BuildTemplate);
     UI::HubViewAnimator::ListOverrideSource<UI::BonusIntroPopup>();

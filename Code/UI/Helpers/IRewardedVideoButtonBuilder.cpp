@@ -8,14 +8,14 @@
 namespace Velmora::UI {
 
 void IRewardedVideoButtonBuilder::BuildInto(Engine::UI::RectTransform& parent, const std::string& placement,
-                                            std::function<void()> onWatched) {
+                                            const std::string& caption, std::function<void()> onWatched) {
     if (s_Builder) {
-        s_Builder->Build(parent, placement, std::move(onWatched));
+        s_Builder->Build(parent, placement, caption, std::move(onWatched));
         return;
     }
     Engine::Log::Info("[RewardedVideo] no rewarded-ad button to offer " + placement + " with");
     auto* rt = ViewKit::Fill("RewardedVideoButton", &parent);
-    Engine::UI::Button* button = ViewKit::PillButton(rt, "Video", Graphics::Palette::BUTTON_BLUE, 44);
+    Engine::UI::Button* button = ViewKit::PillButton(rt, caption, Graphics::Palette::BUTTON_BLUE, 44);
     button->SetInteractable(false);
 }
 

@@ -67,7 +67,7 @@ HourlyRewardClaimableView* HourlyRewardClaimableView::BuildTemplate(SceneObject&
                      &HourlyRewardClaimableView::UIEvent_OnClaimButtonPress);
     auto* video = ViewKit::Box("VideoButton", t.panel, {0.5f, 0}, {0.5f, 0}, {0.5f, 0}, {0, 70}, {560, 150});
     Handle<HourlyRewardClaimableView> self(view);
-    IRewardedVideoButtonBuilder::BuildInto(*video, AD_PLACEMENT, [self] {
+    IRewardedVideoButtonBuilder::BuildInto(*video, AD_PLACEMENT, "Double it", [self] {
         if (HourlyRewardClaimableView* v = self.Get()) v->OnRewardedAdWatched();
     });
     CloseButton(t.panel, view);

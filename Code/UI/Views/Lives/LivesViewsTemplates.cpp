@@ -81,7 +81,7 @@ LivesEmptyView* LivesEmptyView::BuildTemplate(SceneObject& root) {
     auto* video = ViewKit::Box("VideoButton", t.panel, {0.5f, 0}, {0.5f, 0}, {0.5f, 0}, {0, 70}, {600, 150});
     view->m_RewardedAdsButton = video;
     Handle<LivesEmptyView> self(view);
-    IRewardedVideoButtonBuilder::BuildInto(*video, AD_PLACEMENT, [self] {
+    IRewardedVideoButtonBuilder::BuildInto(*video, AD_PLACEMENT, "+1 Life", [self] {
         if (LivesEmptyView* v = self.Get()) v->OnAdvertisementWatched();
     });
     CloseButton(t.panel, static_cast<UIView*>(view), &UIView::Close);

@@ -3,6 +3,7 @@
 #include "Code/Data/BalanceData.h"
 #include "Code/Data/DataClock.h"
 #include "Code/Data/LivesData.h"
+#include "Code/UI/Elements/RewardedAdButton.h"
 #include "Code/UI/Helpers/CommonViewBuilder.h"
 #include "Code/UI/UIParticle.h"
 #include "Code/UI/Views/HubView_Components/HubViewAnimator.h"
@@ -143,11 +144,15 @@ TEST_F(HubLivesTest, WithoutEnoughCoinsTheShopIsAskedForAndThePopupCloses) {
     EXPECT_EQ(Lives().Lives(), 0);
 }
 
-TEST_F(HubLivesTest, AVideoPaysOneLife) {
+TEST_F(HubLivesTest, AVideoWatchedThroughTheRewardedAdButtonPaysOneLife) {
     Lives().SetLives(0);
     LivesEmptyView* view = OpenEmpty();
     Engine::Handle<Engine::SceneObject> object(&view->Owner());
-    view->OnAdvertisementWatched();
+    auto* ad = view->Owner().GetComponentInChildren<UI::Elements::RewardedAdButton>(true);
+    ASSERT_TRUE(ad);
+    EXPECT_EQ(ad->Placement(), LivesEmptyView::AD_PLACEMENT);
+    ASSERT_TRUE(ad->OnWatched());
+    ad->OnWatched()(); // what the button calls once a video has been watched to its end
     EXPECT_EQ(Lives().Lives(), 1);
     StepDt(40);
     EXPECT_FALSE(object.Get());
