@@ -1,3 +1,4 @@
+#include "Code/UI/Views/LevelRetrySetupView.h"
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -96,8 +97,11 @@ int AutoPlayLevel(std::shared_ptr<const Data::LevelDataObject> level) {
         auto* game = gameHandle.Get();
         if (game) started = true;
         if (started && !game && TemporaryPopupView::Find("Hub")) return frame + 1;
-        if (Press("LevelComplete", "Continue") || Press("QuitConfirmation", "Yes") || Press("RetrySetup", "Close"))
+        if (Press("LevelComplete", "Continue") || Press("QuitConfirmation", "Yes")) continue;
+        if (auto* retry = SceneManager::FindComponent<Velmora::UI::LevelRetrySetupView>(); retry && !retry->Closing()) {
+            retry->Close();
             continue;
+        }
         if (TemporaryPopupView* offer = TemporaryPopupView::Find("OutOfCards")) {
             const std::string price = offer->GetModel().Actions.front().Caption;
             if (continues < 2 && offer->GetModel().Actions.front().Enabled) {

@@ -59,6 +59,7 @@ grep -v screenshot "$screens/level.script" >level.script
 cp -r data level-data
 if command -v sqlite3 >/dev/null; then
     sqlite3 level-data/prefs.sqlite "INSERT OR REPLACE INTO prefs (key, value) VALUES ('VLData_LvlIndex', 29);"
+    sqlite3 level-data/prefs.sqlite "INSERT OR REPLACE INTO prefs (key, value) VALUES ('PTAG_BOOSTER_ThreeWildCards', 'Reached');"
 fi
 idle() { # script, settle seconds, data folder → "cpu% anonymous-kB"
     "$bin" --offline --data-dir "$3" --script "$1" --log idle.log >/dev/null 2>&1 &

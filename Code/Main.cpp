@@ -17,17 +17,22 @@ int main(int argc, char** argv) {
     }
     if (options->help) {
         std::fputs(Velmora::Engine::Application::HelpText().c_str(), stdout);
+        std::fputs("Scenes: game (the default), editor (the level editor; development and internal builds)\n", stdout);
         return 0;
     }
     Velmora::RegisterGameScenes();
     const Velmora::Engine::Image icon = Velmora::Graphics::AppIcon::Draw();
     Velmora::Engine::Application::SetWindowIcon(icon.Width(), icon.Height(),
                                                 std::vector<std::uint8_t>(icon.Bytes(), icon.Bytes() + icon.Width() * icon.Height() * 4));
+    if (!options->scene.empty() && options->scene != "game" && options->scene != "editor") {
+        std::fprintf(stderr, "velmora: --scene takes game or editor, not '%s'\n", options->scene.c_str());
+        return Velmora::Engine::Application::EXIT_BAD_INPUT;
+    }
     // Development builds can show one restoration task's playback alone instead of the game.
     const char* testbed = std::getenv(Velmora::RESTORATION_TESTBED_VARIABLE);
     if (testbed && *testbed && (options->build == "development" || options->build == "internal")) {
         Velmora::RegisterRestorationTestbedScene(testbed);
         return Velmora::Engine::Application::Run(*options, Velmora::RESTORATION_TESTBED_SCENE);
     }
-    return Velmora::Engine::Application::Run(*options, Velmora::GAME_SCENE);
+    return Velmora::Engine::Application::Run(*options, options->scene == "editor" ? Velmora::EDITOR_SCENE : Velmora::GAME_SCENE);
 }

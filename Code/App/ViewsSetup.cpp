@@ -9,7 +9,11 @@
 #include "Code/UI/Data/TransitionViewBackgroundCatalogue.h"
 #include "Code/UI/Helpers/ViewKit.h"
 #include "Code/UI/Input/ExtendedInputModule.h"
+#include "Code/UI/Views/BoosterIntroductionView.h"
+#include "Code/UI/Views/BoosterPurchaseView.h"
 #include "Code/UI/Views/ConfirmationView.h"
+#include "Code/UI/Views/LevelRetrySetupView.h"
+#include "Code/UI/Views/LevelSetupView.h"
 #include "Code/UI/Views/ErrorView.h"
 #include "Code/UI/Views/FadeView.h"
 #include "Code/UI/Views/FadeableTextPopupView.h"
@@ -102,6 +106,12 @@ void RegisterViews() {
     RegisterViewTemplate<UI::TutorialDialogueView>(&UI::TutorialDialogueView::BuildTemplate);
     RegisterViewTemplate<UI::TutorialPointerView>(&UI::TutorialPointerView::BuildTemplate);
     RegisterViewTemplate<UI::UILightboxView>(&UI::UILightboxView::BuildTemplate);
+    RegisterViewTemplate<UI::LevelSetupView>(&UI::LevelSetupView::BuildTemplate);
+    RegisterViewTemplate<UI::LevelRetrySetupView>(&UI::LevelRetrySetupView::BuildTemplate);
+    RegisterViewTemplate<UI::BoosterIntroductionView>(&UI::BoosterIntroductionView::BuildTemplate);
+    RegisterViewTemplate<UI::ThreeWildcardsBoosterPurchaseView>(&UI::ThreeWildcardsBoosterPurchaseView::BuildTemplate);
+    RegisterViewTemplate<UI::TornadoBoosterPurchaseView>(&UI::TornadoBoosterPurchaseView::BuildTemplate);
+    RegisterViewTemplate<UI::WindmillBoosterPurchaseView>(&UI::WindmillBoosterPurchaseView::BuildTemplate);
     RegisterSessionPopupTemplates();
     Data::Rendering::TransitionViewBackgroundCatalogue::SetLoader(&BuiltInCatalogue);
 

@@ -143,6 +143,7 @@ std::shared_ptr<Engine::UI::UiSprite> Make(const std::string& name) {
             Disc(p, Palette::WINDMILL_FIELD);
             CardIcons::Windmill(p, {CENTRE.x, CENTRE.y - S * 0.04f}, S * 0.62f);
         });
+    if (name == "icon.padlock") return Painted([](Painter& p) { CardIcons::Padlock(p, CENTRE, S * 0.8f); });
     if (name == "icon.random")
         return Painted([](Painter& p) {
             Disc(p, Palette::ACCENT_GOLD_DARK);

@@ -63,8 +63,9 @@ Engine::Coroutine UIViewController::PreloadViews() {
         Engine::Component* copy = Engine::Templates::Instantiate(*entry.type, &controller->Owner(), false);
         Engine::Handle<Engine::SceneObject> copyObject(copy ? &copy->Owner() : nullptr);
         co_await Engine::EndOfFrame{};
+        // Destroyed at the end of this frame, while the next template is built: one frame per template keeps
+        // the start-up from growing by two frames with every screen of the game.
         if (auto* o = copyObject.Get()) Engine::SceneObject::Destroy(o);
-        co_await Engine::EndOfFrame{};
     }
 }
 

@@ -120,6 +120,12 @@ public:
     static T* CreateWidget(UIView& view, TModel model);
 
     void SetViewTemplates(std::vector<ViewTemplate> templates) { m_ViewTemplates = std::move(templates); }
+    // Adds a template after start-up (views that are not warmed up with the others); once per type.
+    void AddViewTemplate(ViewTemplate entry) {
+        for (const auto& t : m_ViewTemplates)
+            if (t.type == entry.type) return;
+        m_ViewTemplates.push_back(std::move(entry));
+    }
     const std::vector<ViewTemplate>& ViewTemplates() const { return m_ViewTemplates; }
     void SetWidgetTemplates(std::vector<WidgetTemplate> templates) { m_WidgetTemplates = std::move(templates); }
 

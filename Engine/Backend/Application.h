@@ -22,6 +22,8 @@ struct LaunchOptions {
     // --window-size: the window's first size, or the headless surface's; 0 keeps the default.
     int windowWidth = 0, windowHeight = 0;
     bool help = false;
+    // --scene: the name of the first scene the program asks for (the program decides what names mean).
+    std::string scene;
 };
 
 // One timed input of a script: "<frame> tap|down|up|move <x> <y>", "<frame> key <Name>",

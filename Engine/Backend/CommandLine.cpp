@@ -68,6 +68,7 @@ std::string Application::HelpText() {
            "  --script FILE         timed input: taps, keys and screenshots by frame\n"
            "  --log FILE            append the log to FILE\n"
            "  --window-size WxH     size of the window (or of the headless surface), at least 360x640\n"
+           "  --scene NAME          the first scene to open (the names the program knows are listed below)\n"
            "  --help                show this text\n";
 }
 
@@ -123,6 +124,8 @@ std::optional<LaunchOptions> Application::ParseCommandLine(int argc, const char*
             if (!value(i, o.script)) return std::nullopt;
         } else if (a == "--log") {
             if (!value(i, o.log)) return std::nullopt;
+        } else if (a == "--scene") {
+            if (!value(i, o.scene)) return std::nullopt;
         } else if (a == "--window-size") {
             if (!value(i, v)) return std::nullopt;
             std::size_t x = v.find('x');

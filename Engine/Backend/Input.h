@@ -38,6 +38,9 @@ public:
     static bool KeyDown(const std::string& name);
     static bool KeyHeld(const std::string& name);
     static bool KeyUp(const std::string& name);
+    // The keys pressed this frame, and the keys held now in the order they were pressed.
+    static const std::vector<std::string>& KeysDown() { return s_down; }
+    static const std::vector<std::string>& KeysHeld() { return s_held; }
     static bool SubmitPressed() { return KeyDown("Return") || KeyDown("Space"); }
     static bool CancelPressed() { return KeyDown("Escape"); }
 

@@ -558,14 +558,27 @@ def plan_level(plan, seed):
     raise RuntimeError("could not plan level " + plan["name"])
 
 
+# Side-scrolling main levels and how many play areas wide their board is: each area holds one copy of the
+# level's shape, laid side by side; the game scrolls the next one in as the player clears from the left.
+SIDESCROLLING = {25: 2, 45: 2, 66: 3, 88: 3}
+PANEL_GAP = 0.6
+
+
 def try_plan(plan, seed):
     rng = Rng(seed)
-    shape = build_shape(plan["shape"], plan["count"], rng)
-    jittered = []
-    for x, y, a in shape:
-        # A hand-laid look, too small for a card of a row to reach over its neighbour.
-        jittered.append((x + rng.uniform(-0.01, 0.01), y + rng.uniform(-0.03, 0.03), a + rng.uniform(-0.8, 0.8)))
-    placed = fit_to_box(jittered)
+    panels = plan.get("panels", 1)
+    placed = []
+    left = plan["count"]
+    for panel in range(panels):
+        share = (left + (panels - panel) - 1) // (panels - panel)
+        left -= share
+        shape = build_shape(plan["shape"], share, rng)
+        jittered = []
+        for x, y, a in shape:
+            # A hand-laid look, too small for a card of a row to reach over its neighbour.
+            jittered.append((x + rng.uniform(-0.01, 0.01), y + rng.uniform(-0.03, 0.03), a + rng.uniform(-0.8, 0.8)))
+        offset = panel * (BOX_W + PANEL_GAP)
+        placed += [(x + offset, y, a) for x, y, a in fit_to_box(jittered)]
     n = len(placed)
     cards = [{"kind": RANK, "pos": p, "behaviours": [], "assigned": False} for p in placed]
 
@@ -766,7 +779,7 @@ def try_plan(plan, seed):
     return {
         "name": plan["name"],
         "m_BoosterAvailability": plan["boosters"],
-        "m_LevelType": 0,
+        "m_LevelType": 1 if plan.get("panels", 1) > 1 else 0,
         "m_Difficulty": plan["difficulty"],
         "m_BoardCards": board,
         "m_RackedCards": rack_records,
@@ -898,6 +911,7 @@ def main_spec(number):
         "spare": 14 if number < 3 else max(0, 8 - number // 15 - 2 * difficulty),
         "late_tornado": number > 70,
         "streak": streak_input(number, rng),
+        "panels": SIDESCROLLING.get(number, 1),
     }
 
 
@@ -953,7 +967,8 @@ def check(levels):
         for r in level["m_BoardCards"]:
             x, y, a = r["m_Position"]["x"], r["m_Position"]["y"], r["m_Angle"]
             ex, ey = half_extents(a)
-            if x - ex < BOX[0] - 0.05 or x + ex > BOX[1] + 0.05 or y - ey < BOX[2] - 0.05 or y + ey > BOX[3] + 0.05:
+            wide = level["m_LevelType"] == 1  # a side-scrolling board runs on to the right
+            if x - ex < BOX[0] - 0.05 or (x + ex > BOX[1] + 0.05 and not wide) or y - ey < BOX[2] - 0.05 or y + ey > BOX[3] + 0.05:
                 problems.append("%s: card at (%.2f, %.2f) leaves the board area" % (level["name"], x, y))
         if len(level["m_RackedCards"]) < MIN_RACK:
             problems.append("%s: %d rack cards" % (level["name"], len(level["m_RackedCards"])))

@@ -13,5 +13,7 @@ rm -rf "$out" && mkdir -p "$out/data"
 cd "$out"
 "$bin" --headless --offline --data-dir "$out/data" --frames 300 --script "$here/first_start.script" --log "$out/first.log"
 sqlite3 "$out/data/prefs.sqlite" "INSERT OR REPLACE INTO prefs (key, value) VALUES ('VLData_LvlIndex', $((n - 1)));"
+# The boosters' one-time introduction (from level 7) would stand over the set-up: it counts as seen.
+sqlite3 "$out/data/prefs.sqlite" "INSERT OR REPLACE INTO prefs (key, value) VALUES ('PTAG_BOOSTER_ThreeWildCards', 'Reached');"
 "$bin" --headless --offline --data-dir "$out/data" --frames 1301 --script "$script" --log "$out/intro.log"
 echo "level $n: screenshots in $out"

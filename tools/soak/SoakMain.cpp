@@ -66,8 +66,9 @@ void Point(int frame, const char* verb, int x, int y) { std::printf("%d %s %d %d
 
 // Where the screens' buttons stand (the HUD's pause and undo, the popups' button rows, the hub's play):
 // taps near them move the game along between the random ones.
-const int HOT_SPOTS[][2] = {{934, 138}, {740, 138}, {540, 968}, {540, 1116}, {540, 1122}, {540, 1266},
-                            {540, 1380}, {540, 1520}, {540, 820}, {540, 1690}};
+const int HOT_SPOTS[][2] = {{934, 138}, {740, 138}, {540, 1464}, {540, 1116}, {540, 1122}, {540, 1266},
+                            {540, 1380}, {540, 1520}, {540, 820}, {540, 1690}, {280, 1090}, {540, 1090},
+                            {800, 1090}, {970, 330}};
 
 // Where a tap lands: near a button, anywhere, the popups' button column, the HUD's top row or the rack's row.
 void TapPoint(int& x, int& y) {

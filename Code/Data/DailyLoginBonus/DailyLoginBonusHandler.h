@@ -35,6 +35,8 @@ public:
     // Stores max(value, 0); does not save.
     void SetTotalStreak(int value);
     Engine::DateTime SessionOrigin() const { return m_SessionOrigin; }
+    // The developer menu moves the origin (not saved here).
+    void SetSessionOrigin(Engine::DateTime origin) { m_SessionOrigin = origin; }
 
     // No origin saved yet and the feature gate holds.
     bool AwaitingFeatureAvailability() const;

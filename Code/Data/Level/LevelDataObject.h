@@ -67,6 +67,8 @@ public:
     }
     void SetStarThresholds(std::vector<int> thresholds) { starThresholds = std::move(thresholds); }
     void SetStreakCyclerInput(StreakCyclerInputModel input) { m_StreakCyclerInput = std::move(input); }
+    void SetBoardCards(CardModelList cards) { m_BoardCards = std::move(cards); }
+    void SetRackedCards(CardModelList cards) { m_RackedCards = std::move(cards); }
 
     // Canonical text of the level: settings, then one line per record.
     std::string ToString() const;

@@ -49,7 +49,7 @@ void CardEntity::OnCreate() {
     OnAwake();
 }
 
-void CardEntity::SetModel(std::unique_ptr<Data::Card::CardModel> model) {
+void CardEntity::SetModel(std::shared_ptr<Data::Card::CardModel> model) {
     m_Model = std::move(model);
     if (m_Model) OnCardModelProvided(*m_Model);
 }

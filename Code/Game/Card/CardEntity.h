@@ -98,8 +98,11 @@ public:
     Engine::Event<CardClearOptions&> OnBeforeCleared;
 
     const Data::Card::CardModel* Model() const { return m_Model.get(); }
-    // Stores the record and hands it to the kind (OnCardModelProvided).
-    void SetModel(std::unique_ptr<Data::Card::CardModel> model);
+    // The record object itself, shared: the level editor edits it in place and saves this very object
+    // into the level it edits.
+    const std::shared_ptr<Data::Card::CardModel>& SharedModel() const { return m_Model; }
+    // Stores the record (that object, not a copy) and hands it to the kind (OnCardModelProvided).
+    void SetModel(std::shared_ptr<Data::Card::CardModel> model);
     // A copy of `model` (the level asset is never changed by play).
     void SetModel(const Data::Card::CardModel& model) { SetModel(model.Clone()); }
 
@@ -183,7 +186,7 @@ protected:
     void OnCreate() final;
 
 private:
-    std::unique_ptr<Data::Card::CardModel> m_Model;
+    std::shared_ptr<Data::Card::CardModel> m_Model;
     bool m_Obstructable = true;
     BehaviourCollection m_Behaviours;
     Engine::Vector3 m_ScaleOrigin{1, 1, 1};

@@ -181,7 +181,7 @@ void CardTemplates::RegisterAll() {
     Engine::Templates::Register<ExtraCard>([](Engine::SceneObject& root) {
         ExtraCard* kind = nullptr;
         auto* renderer = Body<ExtraCard, ExtraCardRenderer>(root, kind, Sprites().ExtraFaceBase());
-        renderer->Wire(SpritePart(renderer->Owner(), "CountLabel", Art::WIDTH / 2.0f, COUNT_LABEL_Y), nullptr);
+        renderer->Wire(SpritePart(renderer->Owner(), ExtraCard::CHILD_COUNT_LABEL, Art::WIDTH / 2.0f, COUNT_LABEL_Y), nullptr);
         return kind;
     });
     Engine::Templates::Register<KeyCard>([](Engine::SceneObject& root) {

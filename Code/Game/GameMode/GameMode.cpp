@@ -1,5 +1,8 @@
 #include "Code/Game/GameMode/GameMode.h"
 
+#include "Code/Game/Boosters/BoosterInstancer.h"
+#include "Code/Game/GameMode/Table/PileTableDriver.h"
+
 #include <stdexcept>
 
 #include "Code/Audio/AudioCueProvider.h"
@@ -76,9 +79,19 @@ void GameMode::OnPrepareGame() {
     ITableDriver* table = m_Table;
     deal->SetDeal([table] { return table->Deal(); });
     m_SettlementRoutines.insert(m_SettlementRoutines.begin(), Engine::Handle<GameSessionPreSettlementRoutine>(deal));
-    if (static_cast<int>(GameContents->Boosters) > 0)
-        Engine::Log::Info("[GameMode] boosters chosen (" + std::to_string(static_cast<int>(GameContents->Boosters)) +
-                          ") have no payout routines yet");
+    if (static_cast<int>(GameContents->Boosters) > 0) {
+        auto* instancer = Owner().GetComponent<Boosters::BoosterInstancer>();
+        if (!instancer) throw std::runtime_error("failed to resolve expected BoosterInstancer component");
+        auto* piles = dynamic_cast<PileTableDriver*>(m_Table);
+        Boosters::BoosterPayoutRoutine::ComponentDependancies dependancies(
+            piles ? piles->Board() : nullptr, piles ? piles->Rack() : nullptr, piles ? piles->Cleared() : nullptr);
+        // Each goes right after the deal, so they run in the reverse of the instancer's order. They live under
+        // the game mode, so a level unloaded mid-payout takes them with it.
+        for (Boosters::BoosterPayoutRoutine* booster : instancer->InstantiateBoosters(GameContents->Boosters, dependancies)) {
+            booster->Owner().SetParent(&Owner(), false);
+            m_SettlementRoutines.insert(m_SettlementRoutines.begin() + 1, Engine::Handle<GameSessionPreSettlementRoutine>(booster));
+        }
+    }
 }
 
 void GameMode::OnStreakTargetReached(Streak::StreakCounter& counter) {

@@ -102,6 +102,7 @@ private:
 
 #include "Code/Game/GameMode/GameTransitionHandler.h"
 #include "Code/Game/GameMode/Modes/MainGameMode.h"
+#include "Code/Game/GameMode/Modes/SidescrollingGameMode.h"
 
 namespace Velmora::Game {
 

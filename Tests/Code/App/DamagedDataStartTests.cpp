@@ -146,7 +146,7 @@ TEST(DamagedPackagedData, LevelWithoutARackTakesNoLife) {
 
     // The loop's first start up to level 1 being dealt (privacy gate, landing, hub, play, set-up's play).
     const std::string script = folder.File("to_level.script");
-    Write(script, "110 tap 540 1390\n210 tap 540 1520\n360 tap 540 1380\n430 tap 540 968\n");
+    Write(script, "110 tap 540 1390\n210 tap 540 1520\n360 tap 540 1380\n430 tap 540 1464\n");
     const std::string log = folder.File("run.log");
     ASSERT_EQ(RunProgram(folder, assets, "--build development --frames 800 --script " + script, log), 0);
     const std::string text = ReadAll(log);

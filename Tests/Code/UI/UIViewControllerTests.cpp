@@ -181,7 +181,7 @@ TEST_F(UIViewControllerTest, WaitForViewClosedEndsOnlyOnceTheExitHasFinishedAndT
     EXPECT_FALSE(none.KeepWaiting());
 }
 
-TEST_F(UIViewControllerTest, PreloadViewsWarmsEveryTemplateTwoFrameEndsEachAndLeavesNothing) {
+TEST_F(UIViewControllerTest, PreloadViewsWarmsEveryTemplateOneFrameEndEachAndLeavesNothing) {
     auto* controller = MakeController({VT::Of<PlainView>(), VT::Missing(), VT::Of<SpyView>(), VT::Of<AnimatedView>()});
     auto* runner = Engine::SceneObject::Create("Runner")->AddComponent<PlainView>();
     auto handle = runner->StartCoroutine(UIViewController::PreloadViews());
@@ -190,7 +190,7 @@ TEST_F(UIViewControllerTest, PreloadViewsWarmsEveryTemplateTwoFrameEndsEachAndLe
         Step();
         ++frames;
     }
-    EXPECT_EQ(frames, 6);
+    EXPECT_EQ(frames, 3);
     EXPECT_TRUE(Calls().empty()); // no view code ran
     Step();
     EXPECT_TRUE(controller->Owner().Children().empty());

@@ -112,6 +112,12 @@ CardEntity* CardEntityCollection::WithdrawFromBottom() {
     return Withdraw(*card);
 }
 
+void CardEntityCollection::ReplaceCards(const std::vector<CardEntity*>& cards) {
+    m_Cards.clear();
+    for (CardEntity* c : cards)
+        if (c) m_Cards.emplace_back(c);
+}
+
 std::vector<CardEntity*> CardEntityCollection::Clear() {
     std::vector<CardEntity*> out;
     out.reserve(m_Cards.size());

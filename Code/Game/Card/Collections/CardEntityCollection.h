@@ -94,6 +94,8 @@ public:
 protected:
     CardEntity* FetchCardAt(int i) const;
     void DepositAtIndex(CardEntity& card, int index);
+    // Makes `cards` the list, in that order, running no hook and raising no event (the editor's reorders).
+    void ReplaceCards(const std::vector<CardEntity*>& cards);
     bool SilentlyWithdraw() const { return m_SilentWithdrawScope != nullptr; }
 
     virtual void OnCollectionAwake() {}

@@ -30,6 +30,18 @@ public:
     }
     // Create<Kind> for the kind the record names.
     static CardEntity* Create(const Data::Card::CardModel& record);
+    // Builds a card of kind T that holds `record` itself (not a copy): what the card shows and what is
+    // later saved are that object (the level editor).
+    template <class T>
+    static T* Create(std::shared_ptr<Data::Card::CardModel> record) {
+        if (!record) throw std::runtime_error("failed to create card as no CardModel instance was provided");
+        T* card = Create<T>(*record);
+        if (card) card->SetModel(std::move(record));
+        return card;
+    }
+    // The card for a record: a new card of the record's kind holding a copy of it (position, angle, kind
+    // fields, and the behaviours for the kinds whose copy carries them).
+    static CardEntity* Instantiate(const Data::Card::CardModel& record) { return Create(record); }
 
     template <class T>
     T* CreateCard(const Data::Card::CardModel& record) {

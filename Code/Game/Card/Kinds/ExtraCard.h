@@ -11,6 +11,8 @@ class ExtraCardRenderer;
 // Deals its count of cards into the rack as soon as it is uncovered.
 class ExtraCard : public CardKindOf<ExtraCard, Data::Card::ExtraCardModel, ExtraCardRenderer> {
 public:
+    // The child that shows the count ("+3"); the level editor writes "?" into it for a random count.
+    static constexpr const char* CHILD_COUNT_LABEL = "label (count)";
     using ExtraCardModel = Data::Card::ExtraCardModel;
 
     ClearSubject ToClearSubject() const override;

@@ -43,8 +43,4 @@ private:
     void UnsubscribeScreen();
 };
 
-// Side-scrolling levels are played by their own mode, derived from the main one; its template is
-// registered by the side-scrolling mode's own set-up (none yet, so such a level cannot start).
-class SidescrollingGameMode : public MainGameMode {};
-
 } // namespace Velmora::Game

@@ -30,6 +30,20 @@
 
 namespace Velmora::Game {
 
+Engine::Camera* CardTable::BuildCamera(Engine::SceneObject& root, const CardTableOptions& options, Engine::SceneObject** backdrop) {
+    Engine::SceneObject* cameraObject = Engine::SceneObject::Create("Table Camera", &root);
+    cameraObject->GetTransform().SetPosition({0, 0, -10});
+    auto* camera = cameraObject->AddComponent<Engine::Camera>();
+    camera->SetOrthographicSize(GameCamera::ORIGNAL_SIZE);
+    if (options.Aspect > 0) camera->SetAspect(options.Aspect);
+    cameraObject->AddComponent<GameCamera>();
+    if (FullScreenSpriteBackground* felt = FullScreenSpriteBackground::CreateTableBackdrop()) {
+        felt->Owner().SetParent(&root, true);
+        if (backdrop) *backdrop = &felt->Owner();
+    }
+    return camera;
+}
+
 CardTable* CardTable::Build(Engine::SceneObject& root, const Data::LevelDataObject& level, const CardTableOptions& options) {
     if (root.GetComponent<CardTable>()) {
         Engine::Log::Error("[CardTable] " + root.Name() + " already holds a level's table; the second one is not built");
@@ -39,16 +53,10 @@ CardTable* CardTable::Build(Engine::SceneObject& root, const Data::LevelDataObje
     auto* table = root.AddComponent<CardTable>();
 
     if (options.Camera) {
-        Engine::SceneObject* cameraObject = Engine::SceneObject::Create("Table Camera", &root);
-        cameraObject->GetTransform().SetPosition({0, 0, -10});
-        table->m_Camera.Reset(cameraObject->AddComponent<Engine::Camera>());
-        table->m_Camera->SetOrthographicSize(GameCamera::ORIGNAL_SIZE);
-        if (options.Aspect > 0) table->m_Camera->SetAspect(options.Aspect);
-        table->m_TableCamera.Reset(cameraObject->AddComponent<GameCamera>());
-        if (FullScreenSpriteBackground* backdrop = FullScreenSpriteBackground::CreateTableBackdrop()) {
-            backdrop->Owner().SetParent(&root, true);
-            table->m_Backdrop.Reset(&backdrop->Owner());
-        }
+        Engine::SceneObject* backdrop = nullptr;
+        table->m_Camera.Reset(BuildCamera(root, options, &backdrop));
+        table->m_TableCamera.Reset(table->m_Camera->Owner().GetComponent<GameCamera>());
+        table->m_Backdrop.Reset(backdrop);
     }
 
     Engine::SceneObject* boardObject = Engine::SceneObject::Create("Board", &root);

@@ -76,6 +76,11 @@ public:
     // the layout handler is begun). Null, with an error logged, when `root` already holds a table.
     static CardTable* Build(Engine::SceneObject& root, const Data::LevelDataObject& level, const CardTableOptions& options = {});
 
+    // The table camera (orthographic, GameCamera fitted) with the felt backdrop under `root`; the level
+    // editor shows its cards through the same camera.
+    static Engine::Camera* BuildCamera(Engine::SceneObject& root, const CardTableOptions& options,
+                                       Engine::SceneObject** backdrop = nullptr);
+
     BoardCardCollection* Board() const { return m_Board.Get(); }
     RackedCardCollection* Rack() const { return m_Rack.Get(); }
     ClearedCardCollection* Cleared() const { return m_Cleared.Get(); }

@@ -1,5 +1,9 @@
 #include "Code/UI/Views/Temporary/TemporarySessionViews.h"
 
+#include "Code/UI/Helpers/CommonViewBuilder.h"
+#include "Code/UI/Views/HubView_Components/ILevelSetupScreen.h"
+#include "Code/UI/Views/LevelRetrySetupView.h"
+
 #include "Code/Build/BuildSettings.h"
 #include "Code/Data/BalanceData.h"
 #include "Code/Data/DataSource.h"
@@ -50,8 +54,8 @@ void TemporarySessionViews::UnloadHub() {
     if (m_UseHubView && Engine::Templates::Has<HubView>()) UIViewController::UnloadView<HubView>(true);
 }
 void TemporarySessionViews::UnloadLevelSetup() {
-    CloseKind("LevelSetup");
-    CloseKind("RetrySetup");
+    // Finds an open retry set-up as well.
+    UIViewController::UnloadView<LevelSetupView>(true);
 }
 
 void TemporarySessionViews::OpenHub(std::shared_ptr<Game::GameResults> results, Data::Promotions::IActivePromotionsHandler* promotions) {
@@ -83,27 +87,7 @@ void TemporarySessionViews::OpenHub(std::shared_ptr<Game::GameResults> results, 
 }
 
 Engine::Handle<Engine::SceneObject> TemporarySessionViews::OpenLevelSetup() {
-    CloseKind("LevelSetup");
-    const int number = Data::ProgressionData::LevelNumber();
-    auto level = Data::LevelProvider::FetchLevelByNumber(number);
-    auto& lives = Data::DataSource::OfType<Data::LivesData>();
-    const bool canPlay = level && (lives.Lives() > 0 || lives.LivesInfinity());
-    Model model;
-    model.Kind = "LevelSetup";
-    model.Title = "Level " + std::to_string(number);
-    if (level) model.Lines.push_back(level->Name());
-    if (!canPlay) model.Lines.push_back(level ? "No lives left" : "No level to play");
-    model.Actions.push_back({"Play",
-                             [level, number] {
-                                 auto contents = std::make_shared<Game::GameModeContents>(level, Services::GameSessionContext::main);
-                                 contents->LevelNumber = number;
-                                 contents->RewardsMultiplier = Data::LevelDataObject::RewardMultiplierForDifficulty(level->Difficulty());
-                                 Game::GameSessionHandler::TransitionToGame<Game::DefaultTransitionHandler>(level->LevelType(),
-                                                                                                           contents);
-                             },
-                             canPlay, true, true});
-    model.Actions.push_back({"Close", {}, true, false});
-    return Engine::Handle<Engine::SceneObject>(&TemporaryPopupView::Create(model)->Owner());
+    return ILevelSetupScreen::Current().Open(Data::ProgressionData::LevelNumber());
 }
 
 void TemporarySessionViews::OpenGameView(Game::GameMode& game) { GameView::Create(game); }
@@ -164,21 +148,17 @@ void TemporarySessionViews::OpenLevelComplete(Game::GameMode& game, std::shared_
 
 void TemporarySessionViews::OpenRetrySetup(std::shared_ptr<Game::GameModeContents> contents,
                                            std::function<void(Data::BoosterType)> onReady, std::function<void()> onClose) {
-    Model model;
-    model.Kind = "RetrySetup";
-    model.Title = "Level " + std::to_string(contents->LevelNumber);
-    model.Lines.push_back("Try again?");
-    auto& lives = Data::DataSource::OfType<Data::LivesData>();
-    const bool canPlay = lives.Lives() > 0 || lives.LivesInfinity();
-    if (!canPlay) model.Lines.push_back("No lives left");
-    model.Actions.push_back({"Retry",
-                             [onReady, onClose] {
-                                 if (onReady) onReady(static_cast<Data::BoosterType>(0));
-                                 if (onClose) onClose();
-                             },
-                             canPlay, true});
-    model.Actions.push_back({"Close", onClose, true, false});
-    TemporaryPopupView::Create(model);
+    auto* view = UIViewController::CreateView<LevelRetrySetupView, LevelSetupViewModel>(CommonViewBuilder::ModelFor(*contents));
+    if (!view) return;
+    Engine::Handle<LevelRetrySetupView> handle(view);
+    // Play remembers the choice and closes the view; its close starts the retry or, without a choice, goes back.
+    view->OnReady = [onReady, handle](LevelSetupModel model) {
+        if (onReady) onReady(model.Boosters);
+        if (auto* v = handle.Get()) v->Close();
+    };
+    view->OnClose().Assign([onClose](UIView*) {
+        if (onClose) onClose();
+    });
 }
 
 } // namespace Velmora::UI::Temporary

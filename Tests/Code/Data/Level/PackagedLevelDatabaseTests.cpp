@@ -49,13 +49,13 @@ TEST_P(PackagedDatabase, LoadsInFullAndEveryLevelPassesValidation) {
         EXPECT_TRUE(Game::ClearRules::IsClearableTop(level->RackedCards()[0]->Kind()));
         for (const auto& record : level->BoardCards()) {
             // Whole cards stay inside the board area that the table camera frames (a little slack for the
-            // tilt of single cards).
+            // tilt of single cards); a side-scrolling board runs on to the right.
             const Engine::Vector2 p = record->Position();
             const float r = record->Angle() * 3.14159265f / 180.0f;
             const float ex = 0.5f * std::abs(std::cos(r)) + 0.775f * std::abs(std::sin(r));
             const float ey = 0.5f * std::abs(std::sin(r)) + 0.775f * std::abs(std::cos(r));
             EXPECT_GE(p.x - ex, -4.65f - 0.06f);
-            EXPECT_LE(p.x + ex, 4.65f + 0.06f);
+            if (level->LevelType() != Data::LevelType::SideScrolling) EXPECT_LE(p.x + ex, 4.65f + 0.06f);
             EXPECT_GE(p.y - ey, -1.8f - 0.06f);
             EXPECT_LE(p.y + ey, 2.8f + 0.06f);
             EXPECT_NE(record->Kind(), CardKind::TornadoCard);

@@ -278,7 +278,7 @@ TEST_F(GameModeWiringTest, TheRackDealSoundEndsWithTheSlidesWhenItIsLonger) {
         const int first = m_Output->PlayCount();
         Game::ISessionViews::Current()->OpenHub(nullptr, nullptr);
         ASSERT_TRUE(Find("Hub")->Press("Play"));
-        ASSERT_TRUE(Find("LevelSetup")->Press("Play"));
+        ASSERT_TRUE(PressSetup("Play"));
         // The rack's voice is the second deal voice; count the frames it plays.
         Audio::IAudioOutput::VoiceId rack = 0;
         int playing = 0;

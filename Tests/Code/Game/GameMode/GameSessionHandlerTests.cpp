@@ -27,6 +27,8 @@ TEST_F(GameSessionHandlerTest, TheFirstInstanceStaysRegistered) {
     EXPECT_TRUE(Engine::Log::Contains("There should only be one instance of a GameSessionHandler at once"));
 }
 
+class UnregisteredGameMode : public MainGameMode {};
+
 TEST_F(GameSessionHandlerTest, MissingHandlersAndTemplatesThrowWithTheirNames) {
     auto contents = std::make_shared<GameModeContents>(Data::LevelProvider::FetchLevelByNumber(1));
     try {
@@ -38,7 +40,8 @@ TEST_F(GameSessionHandlerTest, MissingHandlersAndTemplatesThrowWithTheirNames) {
     }
     int created = 0;
     GameSessionHandler::OnSessionCreated.Add([&](GameMode&) { ++created; });
-    EXPECT_THROW(GameSessionHandler::CreateGame<SidescrollingGameMode>(contents), std::runtime_error);
+    // A mode whose template nobody registered (the side-scrolling one has its own now).
+    EXPECT_THROW(GameSessionHandler::CreateGame<UnregisteredGameMode>(contents), std::runtime_error);
     EXPECT_EQ(created, 0);
     // A contents record without a level creates nothing.
     auto* routine = Routine::Create<GameSessionInitialisationRoutine>();

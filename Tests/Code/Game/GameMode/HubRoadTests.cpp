@@ -35,8 +35,8 @@ protected:
         Game::ISessionViews::Current()->OpenHub(nullptr, nullptr);
         ASSERT_TRUE(StepUntil([] { return Hub() != nullptr && Hub()->Settled(); }, 120));
         Hub()->UIEvent_OnPlayButtonPress();
-        ASSERT_TRUE(StepUntilPopup("LevelSetup", 10));
-        Find("LevelSetup")->Press("Play");
+        ASSERT_TRUE(StepUntilSetup(10));
+        PressSetup("Play");
         ASSERT_TRUE(StepUntil([] { return Game() && Game()->SessionReady(); }, 600));
         while (ClearOne()) {
         }
@@ -61,8 +61,8 @@ TEST_F(HubRoadTest, AWinReturnsToTheHubViewWhichOffersTheNextLevel) {
     ASSERT_TRUE(StepUntil([] { return Hub() != nullptr; }, 120));
     Step(60); // the hub settles before it takes input
     Hub()->UIEvent_OnPlayButtonPress();
-    ASSERT_TRUE(StepUntilPopup("LevelSetup", 10));
-    Find("LevelSetup")->Press("Play");
+    ASSERT_TRUE(StepUntilSetup(10));
+    PressSetup("Play");
     ASSERT_TRUE(StepUntil([] { return Game() && Game()->SessionReady(); }, 600));
     EXPECT_EQ(Hub(), nullptr);
     while (ClearOne()) {
@@ -72,33 +72,33 @@ TEST_F(HubRoadTest, AWinReturnsToTheHubViewWhichOffersTheNextLevel) {
     SessionPopups::CollectRackup();
     ASSERT_TRUE(StepUntil([] { return Hub() != nullptr; }, 600));
     // The play button's level animation and the star deposit play out first.
-    ASSERT_TRUE(StepUntilPopup("LevelSetup", 900));
+    ASSERT_TRUE(StepUntilSetup(900));
     EXPECT_FALSE(Engine::Log::Contains("did not complete within"));
-    EXPECT_EQ(Find("LevelSetup")->GetModel().Title, "Level 2");
+    EXPECT_EQ(SetupView()->m_HeaderLabel.Get()->Text(), "Level 2");
     EXPECT_EQ(Game(), nullptr);
 }
 
 TEST_F(HubRoadTest, RestingOnTheAutoOpenedSetupHoldsTheQueueUntilItClosesAndAPlayPressLeavesIt) {
     WinTheFirstLevelFromTheHub();
-    ASSERT_TRUE(StepUntilPopup("LevelSetup", 900));
+    ASSERT_TRUE(StepUntilSetup(900));
     UI::HubView* hub = Hub();
-    Popup* setup = Find("LevelSetup");
+    UI::LevelSetupView* setup = SetupView();
     Step(60 * 60); // a minute on the set-up
     EXPECT_FALSE(Engine::Log::Contains("did not complete within"));
     EXPECT_FALSE(Engine::Log::Contains("[HubView] settlement routine"));
-    EXPECT_EQ(Find("LevelSetup"), setup);
+    EXPECT_EQ(SetupView(), setup);
     EXPECT_FALSE(hub->Settled());
     // A play press while the set-up is open does nothing: the same set-up stays, none is added.
     hub->UIEvent_OnPlayButtonPress();
     Step(2);
-    EXPECT_EQ(Find("LevelSetup"), setup);
+    EXPECT_EQ(SetupView(), setup);
     // Closing it lets the queue go on: the hub settles and takes input.
-    setup->Press("Close");
+    ASSERT_TRUE(PressButton(setup, "Close"));
     ASSERT_TRUE(StepUntil([hub] { return hub->Settled(); }, 60));
-    EXPECT_EQ(Find("LevelSetup"), nullptr);
+    EXPECT_EQ(SetupView(), nullptr);
     hub->UIEvent_OnPlayButtonPress();
     Step();
-    EXPECT_NE(Find("LevelSetup"), nullptr);
+    EXPECT_NE(SetupView(), nullptr);
 }
 
 } // namespace

@@ -23,7 +23,7 @@ TEST_F(SessionFixture, AWonLevelScoresItsStreakAdvancesTheLevelAndGivesTheLifeBa
 
     Game::ISessionViews::Current()->OpenHub(nullptr, nullptr);
     Find("Hub")->Press("Play");
-    Find("LevelSetup")->Press("Play");
+    PressSetup("Play");
     // The life is taken when the curtain covers the screen, not before.
     EXPECT_EQ(Lives(), 5);
     ASSERT_TRUE(StepUntil([] { return Game() != nullptr; }, 120));
@@ -75,8 +75,8 @@ TEST_F(SessionFixture, AWonLevelScoresItsStreakAdvancesTheLevelAndGivesTheLifeBa
     EXPECT_EQ(Game(), nullptr);
     EXPECT_EQ(events.back(), "unloaded");
     // Back from a win, the next level's set-up is offered.
-    ASSERT_NE(Find("LevelSetup"), nullptr);
-    EXPECT_EQ(Find("LevelSetup")->GetModel().Title, "Level 2");
+    ASSERT_NE(SetupView(), nullptr);
+    EXPECT_EQ(SetupView()->m_HeaderLabel.Get()->Text(), "Level 2");
 }
 
 TEST_F(SessionFixture, QuitFromPauseReturnsToTheHubAsAnAbandonedLevel) {
@@ -101,7 +101,7 @@ TEST_F(SessionFixture, QuitFromPauseReturnsToTheHubAsAnAbandonedLevel) {
     EXPECT_EQ(failed, 1);
     ASSERT_TRUE(StepUntilPopup("Hub"));
     EXPECT_EQ(Game(), nullptr);
-    EXPECT_EQ(Find("LevelSetup"), nullptr); // no results carried: no level transition
+    EXPECT_EQ(SetupView(), nullptr); // no results carried: no level transition
     EXPECT_EQ(Lives(), 4); // the life stays taken
 }
 
@@ -114,7 +114,7 @@ TEST_F(SessionFixture, DebugLoseLeavesThroughTheLossPath) {
     EXPECT_TRUE(Logged("level_failed"));
     EXPECT_TRUE(Game()->FetchResults());
     EXPECT_EQ(failed, 1);
-    ASSERT_TRUE(StepUntilPopup("RetrySetup"));
+    ASSERT_TRUE(StepUntilRetry());
     EXPECT_EQ(Game(), nullptr);
 }
 
@@ -189,10 +189,10 @@ TEST_F(ContinueRoadTest, GivingUpFailsTheLevelAndARetryTakesAnotherLife) {
     EXPECT_FALSE(Logged("level_abandoned"));
     EXPECT_FALSE(Logged("out_of_lives"));
     EXPECT_EQ(failed, 1);
-    ASSERT_TRUE(StepUntilPopup("RetrySetup"));
+    ASSERT_TRUE(StepUntilRetry());
     EXPECT_EQ(Game(), nullptr);
     EXPECT_EQ(Lives(), 4);
-    ASSERT_TRUE(Find("RetrySetup")->Press("Retry"));
+    ASSERT_TRUE(PressRetry("Play"));
     ASSERT_TRUE(StepUntil([] { return Game() && Game()->SessionReady(); }, 600));
     EXPECT_EQ(Lives(), 3);
     EXPECT_EQ(Game()->GameContents->Retry.Attempts, 1);
@@ -211,9 +211,13 @@ TEST_F(ContinueRoadTest, ALossWithTheLastLifeGoneLogsOutOfLives) {
     SessionPopups::Confirm();
     Step();
     EXPECT_TRUE(Logged("out_of_lives"));
-    ASSERT_TRUE(StepUntilPopup("RetrySetup"));
-    EXPECT_FALSE(Find("RetrySetup")->Press("Retry")); // no life to retry with
-    ASSERT_TRUE(Find("RetrySetup")->Press("Close"));
+    ASSERT_TRUE(StepUntilRetry());
+    // No life to retry with: Play asks for the out-of-lives popup and the offer stays.
+    ASSERT_TRUE(PressRetry("Play"));
+    Step(30);
+    EXPECT_NE(RetryView(), nullptr);
+    EXPECT_EQ(Game(), nullptr);
+    ASSERT_TRUE(PressRetry("Close"));
     ASSERT_TRUE(StepUntilPopup("Hub"));
 }
 

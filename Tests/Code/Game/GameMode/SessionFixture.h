@@ -19,8 +19,13 @@
 #include "Code/Game/Events/Undo/UndoHandler.h"
 #include "Code/Game/GameMode/Table/PileTableDriver.h"
 #include "Code/Service/Analytics/AnalyticsManager.h"
+#include "Code/UI/Views/LevelRetrySetupView.h"
+#include "Code/UI/Views/LevelSetupView.h"
 #include "Code/UI/Views/Temporary/TemporaryPopupView.h"
+#include "Engine/UI/Button.h"
+#include "Tests/Code/UI/ViewTapping.h"
 #include "Code/UI/Views/Temporary/TemporarySessionViews.h"
+#include "Engine/Animation/Animator.h"
 #include "Engine/Core/Scene.h"
 #include "Engine/Platform/Services/AnalyticsStandIn.h"
 #include "Engine/Random/Random.h"
@@ -48,6 +53,8 @@ protected:
         Data::LevelProvider::SetDatabasesForTests(MakeSessionLevels(), MakeDatabase("B", 5));
         LoadAll();
         Engine::SceneObject::Create("analytics")->AddComponent<Services::AnalyticsManager>();
+        // The views' entries play on state machines, as in the program.
+        Engine::AnimationSystem::Install();
         RegisterViews();
         RegisterSessionServices();
         BuildViewRoot();
@@ -124,13 +131,42 @@ protected:
         Tools::TableFixtureDriver::Tap(*first);
         return true;
     }
+    // The level set-up (not the retry) and the retry set-up while open (not closing).
+    static UI::LevelSetupView* SetupView() {
+        for (auto* v : Engine::SceneManager::FindComponents<UI::LevelSetupView>(false))
+            if (!dynamic_cast<UI::LevelRetrySetupView*>(v) && !v->Closing()) return v;
+        return nullptr;
+    }
+    static UI::LevelRetrySetupView* RetryView() {
+        for (auto* v : Engine::SceneManager::FindComponents<UI::LevelRetrySetupView>(false))
+            if (!v->Closing()) return v;
+        return nullptr;
+    }
+    // Clicks a button of a view by its object's name once the view takes input (its entry has played);
+    // false without the view or the button.
+    static bool PressButton(UI::UIView* view, const std::string& name) {
+        if (!view) return false;
+        Engine::Handle<UI::UIView> handle(view);
+        Engine::SceneObject* o = FindByName(view->Owner(), name);
+        auto* button = o ? o->GetComponent<Engine::UI::Button>() : nullptr;
+        if (!button) return false;
+        Engine::Handle<Engine::UI::Button> b(button);
+        for (int i = 0; i < 120 && b && !b->IsInteractable(); ++i) Step();
+        if (!b || !b->IsInteractable()) return false;
+        b->onClick.Raise();
+        return true;
+    }
+    static bool PressSetup(const std::string& name) { return PressButton(SetupView(), name); }
+    static bool PressRetry(const std::string& name) { return PressButton(RetryView(), name); }
+    bool StepUntilSetup(int frames = 600) { return StepUntil([] { return SetupView() != nullptr; }, frames); }
+    bool StepUntilRetry(int frames = 600) { return StepUntil([] { return RetryView() != nullptr; }, frames); }
     static int Lives() { return Data::DataSource::OfType<Data::LivesData>().Lives(); }
 
     // Opens the hub, presses Play there and on the level set-up, and steps until the level is playable.
     void StartLevelFromHub() {
         Game::ISessionViews::Current()->OpenHub(nullptr, nullptr);
         ASSERT_TRUE(Find("Hub")->Press("Play"));
-        ASSERT_TRUE(Find("LevelSetup")->Press("Play"));
+        ASSERT_TRUE(PressSetup("Play"));
         ASSERT_TRUE(StepUntil([] { return Game() && Game()->SessionReady(); }, 600));
     }
     bool StepUntilPopup(const std::string& kind, int frames = 600) {

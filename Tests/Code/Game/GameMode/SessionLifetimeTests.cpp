@@ -94,10 +94,10 @@ TEST_F(SessionLifetimeTest, TwoQuickPressesOfPlayStartOneLevelAndTakeOneLife) {
     GameSessionHandler::OnSessionCreated.Add([&](GameMode&) { ++created; });
     Game::ISessionViews::Current()->OpenHub(nullptr, nullptr);
     ASSERT_TRUE(Find("Hub")->Press("Play"));
-    ASSERT_TRUE(Find("LevelSetup")->Press("Play"));
+    ASSERT_TRUE(PressSetup("Play"));
     Step(3);
-    ASSERT_NE(Find("LevelSetup"), nullptr);
-    Find("LevelSetup")->Press("Play");
+    ASSERT_NE(SetupView(), nullptr);
+    PressSetup("Play");
     ASSERT_TRUE(StepUntil([] { return Game() && Game()->SessionReady(); }, 600));
     Step(60);
     EXPECT_EQ(created, 1);

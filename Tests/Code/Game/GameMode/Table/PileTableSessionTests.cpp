@@ -142,7 +142,7 @@ TEST_F(PileTableSession, ARackDrawBreaksTheStreakAndTheLastCardOpensTheContinueO
 TEST_F(PileTableSession, ABoardTapWhileTheFirstRackCardFliesIsRefusedSoNoClearEscapesTheUndoRecord) {
     Game::ISessionViews::Current()->OpenHub(nullptr, nullptr);
     ASSERT_TRUE(Find("Hub")->Press("Play"));
-    ASSERT_TRUE(Find("LevelSetup")->Press("Play"));
+    ASSERT_TRUE(PressSetup("Play"));
     // The settlement's last step: the deal is done and the rack's first card (the Four) is on its way.
     ASSERT_TRUE(StepUntil([] { return Piles() && Piles()->Dealt() && Piles()->Drawing(); }, 600));
     ASSERT_FALSE(Game()->SessionReady());

@@ -1,0 +1,34 @@
+#include "Code/LevelEditor/LevelEditorScene.h"
+
+#include "Code/Game/Card/Factory/CardEntityFactory.h"
+#include "Code/Game/GameMode/Table/CardTable.h"
+#include "Code/LevelEditor/Input/LevelEditorInputHandler.h"
+#include "Code/LevelEditor/LevelEditorApplication.h"
+#include "Code/LevelEditor/LevelEditorBoard.h"
+#include "Code/LevelEditor/LevelEditorRack.h"
+#include "Code/LevelEditor/LevelEditorStatusBar.h"
+#include "Code/LevelEditor/Undo/LevelEditorUndoHandler.h"
+#include "Engine/Core/SceneObject.h"
+#include "Engine/Core/Transform.h"
+
+namespace Velmora::LevelEditor {
+
+void BuildLevelEditorScene() {
+    Engine::SceneObject* table = Engine::SceneObject::Create("LevelEditor Table");
+    Game::CardTable::BuildCamera(*table, {});
+    Game::Card::CardEntityFactory::EnsureInstance();
+
+    Engine::SceneObject* root = Engine::SceneObject::Create("LevelEditorApplication");
+    // The input handler and the undo come first: the board and rack register with both as they are made.
+    Engine::SceneObject::Create("Input", root)->AddComponent<LevelEditorInputHandler>();
+    Engine::SceneObject::Create("Undo", root)->AddComponent<LevelEditorUndoHandler>();
+    auto* board = Engine::SceneObject::Create("Board", root)->AddComponent<LevelEditorBoard>();
+    Engine::SceneObject* rackObject = Engine::SceneObject::Create("Rack", root);
+    rackObject->GetTransform().SetPosition({Game::CardTable::RACK_X, Game::CardTable::PILE_Y, 0});
+    auto* rack = rackObject->AddComponent<LevelEditorRack>();
+    auto* app = root->AddComponent<LevelEditorApplication>();
+    app->SetCollections(board, rack);
+    LevelEditorStatusBar::Build();
+}
+
+} // namespace Velmora::LevelEditor

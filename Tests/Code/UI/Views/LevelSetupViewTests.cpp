@@ -1,0 +1,248 @@
+#include <gtest/gtest.h>
+
+#include "Code/App/HubSetup.h"
+#include "Code/Data/BalanceData.h"
+#include "Code/Data/Consumables/ConsumableHandler.h"
+#include "Code/Data/Progression/ProgressionTags.h"
+#include "Code/Game/GameMode/Costs/BoosterCostProvider.h"
+#include "Code/Graphics/RewardIcons.h"
+#include "Code/UI/Helpers/CommonViewBuilder.h"
+#include "Code/UI/Views/BoosterIntroductionView.h"
+#include "Code/UI/Views/BoosterPurchaseView.h"
+#include "Code/UI/Views/HubView.h"
+#include "Engine/Log/Log.h"
+#include "Engine/Platform/Prefs.h"
+#include "Code/Game/GameMode/Costs/LevelCompletePayoutTotalProvider.h"
+#include "Tests/Code/Game/GameMode/SessionFixture.h"
+
+namespace Velmora::Tests {
+namespace {
+
+using Data::BoosterType;
+using UI::LevelSetupView;
+using Selector = UI::LevelSetupViewBoosterSelectRenderer;
+
+// The level set-up on the real level road: data sources over an in-memory store, the real views.
+class LevelSetupViewTest : public SessionFixture {
+protected:
+    void AtMainLevel(int number) { Data::DataSource::OfType<Data::ProgressionData>().SetMainLevelIndex(number - 1); }
+    void IntroductionDone() {
+        Data::ProgressionData::SetProgressionTagStatus<Data::Progression::BoostersIntroduced>(
+            Data::Progression::ProgressionTagStatus::Reached);
+    }
+    LevelSetupView* Open() {
+        auto* view = UI::CommonViewBuilder::CreateDefaultLevelSetupView<Game::DefaultTransitionHandler>(Services::GameSessionContext::main);
+        Step(30); // the entry plays
+        return view;
+    }
+    template <class T>
+    static Data::BoosterConsumableBank& Bank() { return Data::ConsumableHandler::Fetch<T>(); }
+    static int Coins() { return Data::BalanceData::GetBalance(Data::BalanceType::Coins); }
+    static void SetCoins(int coins) {
+        Data::BalanceData::WithdrawCoins("test", Coins());
+        Data::BalanceData::DepositCoins("test", coins);
+    }
+};
+
+TEST(LevelSetupViewLockedText, SaysWhyABoosterCannotBeUsed) {
+    const struct {
+        bool available;
+        int level;
+        const char* text;
+    } cases[] = {
+        {false, 5, "Complete 2 more levels"},
+        {false, 6, "Complete 1 more level"},
+        {false, 7, "No booster on this level!"},
+        {false, 30, "No booster on this level!"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(Selector::LockedText(c.available, c.level), c.text) << c.level;
+}
+
+TEST_F(LevelSetupViewTest, BeforeLevelSevenEverySelectorIsLockedAndOneBubbleOpensAtATime) {
+    AtMainLevel(5);
+    auto* view = Open();
+    ASSERT_NE(view, nullptr);
+    EXPECT_EQ(view->m_HeaderLabel.Get()->Text(), "Level 5");
+    for (Selector* s : view->Selectors()) EXPECT_FALSE(s->Available());
+    Selector* first = view->m_BoosterSelectThreeWildcards.Get();
+    Selector* second = view->m_BoosterSelectWindmill.Get();
+    first->UIEvent_OnPressed();
+    EXPECT_TRUE(first->PopupOpen());
+    EXPECT_EQ(first->m_LockedPopupLabel.Get()->Text(), "Complete 2 more levels");
+    second->UIEvent_OnPressed();
+    EXPECT_FALSE(first->PopupOpen());
+    EXPECT_TRUE(second->PopupOpen());
+    EXPECT_FALSE(second->Selected());
+}
+
+TEST_F(LevelSetupViewTest, TheFirstOpeningFromTheHubGivesTwoOfEachAndIntroducesThemOnce) {
+    AtMainLevel(7);
+    // The game scene with the hub's template, as the application builds it.
+    Game::ISessionViews::SetCurrent(std::make_unique<UI::Temporary::TemporarySessionViews>(true));
+    RegisterHub();
+    RegisterSessionServices();
+    Engine::SceneManager::ResetForTests();
+    BuildViewRoot();
+    BuildGameSession();
+    Engine::SceneObject::Create("analytics")->AddComponent<Services::AnalyticsManager>();
+    Game::GameSessionHandler::Initialize(nullptr);
+    Step();
+    Game::ISessionViews::Current()->OpenHub(nullptr, nullptr);
+    ASSERT_TRUE(StepUntil([] { return UI::UIViewController::HasViewInStack<UI::HubView>(); }, 120));
+    auto* view = Open();
+    EXPECT_EQ(Bank<Data::ClearFaceupsBoosterConsumable>().Count(), 2);
+    EXPECT_EQ(Bank<Data::ThreeWildCardsBoosterConsumable>().Count(), 2);
+    EXPECT_EQ(Bank<Data::WindmillBoosterConsumable>().Count(), 2);
+    EXPECT_EQ(Data::ProgressionData::FetchProgressionTagStatus<Data::Progression::BoostersIntroduced>(),
+              Data::Progression::ProgressionTagStatus::Reached);
+    EXPECT_EQ(Engine::Prefs::GetString("PTAG_BOOSTER_ThreeWildCards", ""), "Reached");
+    UI::BoosterIntroductionView* intro = nullptr;
+    ASSERT_TRUE(UI::UIViewController::HasViewInStack(intro));
+    // The selectors are lifted onto the introduction and go back when it closes, where they were.
+    Selector* wild = view->m_BoosterSelectThreeWildcards.Get();
+    EXPECT_EQ(wild->Owner().Parent(), &intro->Owner());
+    for (Selector* s : view->Selectors()) EXPECT_TRUE(s->Available());
+    EXPECT_EQ(wild->m_CountLabel.Get()->Text(), "2");
+    intro->Close();
+    Step(30);
+    EXPECT_EQ(wild->Owner().Parent()->Name(), "Boosters");
+
+    view->Close();
+    Step(30);
+    Open();
+    EXPECT_EQ(Bank<Data::WindmillBoosterConsumable>().Count(), 2); // nothing more the second time
+    EXPECT_FALSE(UI::UIViewController::HasViewInStack<UI::BoosterIntroductionView>());
+}
+
+TEST_F(LevelSetupViewTest, TheFirstOpeningWithoutTheHubGivesNothingAndLocksTheBoosters) {
+    // A retry after a loss opens the set-up with no hub behind it.
+    AtMainLevel(8);
+    auto contents = std::make_shared<Game::GameModeContents>(Data::LevelProvider::FetchLevelByNumber(8));
+    contents->LevelNumber = 8;
+    bool chosen = false;
+    Game::ISessionViews::Current()->OpenRetrySetup(contents, [&](BoosterType) { chosen = true; }, [] {});
+    Step(30);
+    auto* retry = RetryView();
+    ASSERT_NE(retry, nullptr);
+    for (Selector* s : retry->Selectors()) EXPECT_FALSE(s->Available());
+    EXPECT_EQ(Bank<Data::ClearFaceupsBoosterConsumable>().Count(), 0);
+    EXPECT_EQ(Data::ProgressionData::FetchProgressionTagStatus<Data::Progression::BoostersIntroduced>(),
+              Data::Progression::ProgressionTagStatus::Unreached);
+    EXPECT_FALSE(chosen);
+}
+
+TEST_F(LevelSetupViewTest, AnEmptySelectorBuysThreeForThePriceAndIsSelected) {
+    AtMainLevel(9);
+    IntroductionDone();
+    const int price = Game::BoosterCostProvider(BoosterType::Windmill, 9).Cost();
+    SetCoins(price - 1);
+    auto* view = Open();
+    Selector* windmill = view->m_BoosterSelectWindmill.Get();
+    windmill->UIEvent_OnPressed();
+    Step(30);
+    UI::WindmillBoosterPurchaseView* purchase = nullptr;
+    ASSERT_TRUE(UI::UIViewController::HasViewInStack(purchase));
+    EXPECT_EQ(purchase->m_LabelBoosterCost.Get()->Text(), std::to_string(price));
+    // One coin short: the shop is asked for and nothing is bought.
+    ASSERT_TRUE(PressButton(purchase, "Buy"));
+    EXPECT_TRUE(Engine::Log::Contains(UI::CommonViewBuilder::NO_SHOP_LINE));
+    EXPECT_EQ(Coins(), price - 1);
+    EXPECT_EQ(Bank<Data::WindmillBoosterConsumable>().Count(), 0);
+
+    Data::BalanceData::DepositCoins("test", 1);
+    ASSERT_TRUE(PressButton(purchase, "Buy"));
+    Step(30);
+    EXPECT_EQ(Coins(), 0);
+    EXPECT_EQ(Bank<Data::WindmillBoosterConsumable>().Count(), 3);
+    EXPECT_FALSE(UI::UIViewController::HasViewInStack<UI::WindmillBoosterPurchaseView>());
+    EXPECT_TRUE(windmill->Selected());
+    EXPECT_EQ(windmill->m_CountLabel.Get()->Text(), "3");
+}
+
+TEST_F(LevelSetupViewTest, PlayHandsTheChosenBoostersToTheLevelAndSpendsEachOnce) {
+    AtMainLevel(7);
+    IntroductionDone();
+    Bank<Data::ClearFaceupsBoosterConsumable>().Deposit("test", 2);
+    Bank<Data::WindmillBoosterConsumable>().Deposit("test", 1);
+    Bank<Data::ThreeWildCardsBoosterConsumable>().Deposit("test", 1);
+    auto* view = Open();
+    view->m_BoosterSelectTornado.Get()->UIEvent_OnPressed();
+    view->m_BoosterSelectWindmill.Get()->UIEvent_OnPressed();
+    view->m_BoosterSelectThreeWildcards.Get()->UIEvent_OnPressed();
+    view->m_BoosterSelectThreeWildcards.Get()->UIEvent_OnPressed(); // and deselected again
+    bool cancelled = false;
+    view->OnCancel = [&] { cancelled = true; };
+    ASSERT_TRUE(PressButton(view, "Play"));
+    PressButton(view, "Play"); // a second press while the curtain is up is ignored: nothing more is spent
+    EXPECT_EQ(Bank<Data::ClearFaceupsBoosterConsumable>().Count(), 1);
+    EXPECT_EQ(Bank<Data::WindmillBoosterConsumable>().Count(), 0);
+    EXPECT_EQ(Bank<Data::ThreeWildCardsBoosterConsumable>().Count(), 1);
+    ASSERT_TRUE(StepUntil([] { return Game() && Game()->SessionReady(); }, 1200));
+    EXPECT_EQ(static_cast<int>(Game()->GameContents->Boosters), 3);
+    EXPECT_EQ(Game()->GameContents->LevelNumber, 7);
+    EXPECT_FALSE(cancelled); // the set-up went away with the curtain, not by a cancel
+    EXPECT_EQ(SetupView(), nullptr);
+}
+
+TEST_F(LevelSetupViewTest, ADepositAfterTheSetupClosedReachesNoSelectorAndAReenabledOneRefreshes) {
+    AtMainLevel(7);
+    IntroductionDone();
+    auto* view = Open();
+    Selector* windmill = view->m_BoosterSelectWindmill.Get();
+    windmill->Owner().SetActive(false);
+    Bank<Data::WindmillBoosterConsumable>().Deposit("test", 4);
+    windmill->Owner().SetActive(true);
+    EXPECT_EQ(windmill->m_CountLabel.Get()->Text(), "4");
+    view->Close();
+    ASSERT_TRUE(StepUntil([] { return !UI::UIViewController::HasViewInStack<LevelSetupView>(); }, 60));
+    Step(2);
+    // The bank lives for the process; the selector is gone. (The sanitizer build reads freed memory here
+    // when the subscription outlives the selector.)
+    Bank<Data::WindmillBoosterConsumable>().Deposit("test", 1);
+    EXPECT_EQ(Bank<Data::WindmillBoosterConsumable>().Count(), 5);
+}
+
+TEST_F(LevelSetupViewTest, HardLevelsWearTheirLookAndMultiplyTheReward) {
+    const struct {
+        Data::LevelDifficulty difficulty;
+        int multiplier;
+        const char* rewards;
+        bool badge;
+    } cases[] = {
+        {Data::LevelDifficulty::Normal, 1, "Rewards", false},
+        {Data::LevelDifficulty::Hard, 2, "Rewards \n x2", true},
+        {Data::LevelDifficulty::SuperHard, 3, "Rewards \n x3", true},
+    };
+    for (const auto& c : cases) {
+        auto* view = UI::UIViewController::CreateView<LevelSetupView, UI::LevelSetupViewModel>(
+            UI::LevelSetupViewModel(4, Services::GameSessionContext::main, c.difficulty, Data::ALL_BOOSTERS, c.multiplier));
+        EXPECT_EQ(view->m_RewardsMultiplierLabel.Get()->Text(), c.rewards);
+        EXPECT_EQ(view->m_BadgeLayout.Get()->ActiveSelf(), c.badge);
+        EXPECT_EQ(view->m_ImageHeader.Get()->GetColor(), view->RenderStateForDifficulty(c.difficulty).HeaderColor);
+        auto* preview = view->m_RewardsPreview.Get();
+        view->UIEvent_ToggleRewardsPreview();
+        view->AddPayoutIcon(Graphics::RewardIcons::Sprite("icon.heart"));
+        Step();
+        ASSERT_EQ(preview->EntryLabels().size(), 2u); // the campaign's entry, then the coins
+        EXPECT_EQ(preview->EntryLabels()[1].Get()->Text(), "x" + std::to_string(c.multiplier));
+        EXPECT_EQ(preview->m_DescriptionLabel.Get()->Text(), "Level rewards will be multiplied by " + std::to_string(c.multiplier));
+        EXPECT_EQ(view->m_CoinPayoutLabel.Get()->Text(),
+                  "x " + std::to_string(Game::LevelCompletePayoutTotalProvider(4, c.multiplier).Total()));
+        view->CloseImmediate();
+    }
+}
+
+TEST_F(LevelSetupViewTest, TheIntroductionTypesItsTextAtFiftyCharactersASecond) {
+    auto* intro = UI::BoosterIntroductionView::Create({});
+    ASSERT_NE(intro, nullptr);
+    Engine::UI::Label* label = intro->m_IntroductionText.Get();
+    const int count = label->CharacterCount();
+    ASSERT_GT(count, 100);
+    Step(60); // one second
+    EXPECT_NEAR(label->MaxVisibleCharacters(), 50, 2);
+    Step(count * 60 / 50);
+    EXPECT_EQ(label->MaxVisibleCharacters(), count);
+}
+
+} // namespace
+} // namespace Velmora::Tests
