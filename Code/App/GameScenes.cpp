@@ -7,6 +7,7 @@
 #include "Code/App/ServicesSetup.h"
 #include "Code/App/SessionPopupsSetup.h"
 #include "Code/App/SessionSetup.h"
+#include "Code/App/ShopSetup.h"
 #include "Code/App/TutorialSetup.h"
 #include "Code/Build/BuildSettings.h"
 #include "Code/DebugUtility/DebugUtilityKeys.h"
@@ -15,6 +16,7 @@
 #include "Code/App/ViewsSetup.h"
 #include "Code/Audio/AudioHandler.h"
 #include "Code/UI/Helpers/SavingFailedNotice.h"
+#include "Code/UI/Views/SettingsView.h"
 #include "Code/VLApplication.h"
 #include "Engine/Core/Scene.h"
 #include "Engine/Core/Templates.h"
@@ -30,6 +32,7 @@ void BuildGameScene() {
     UI::SavingFailedNotice::Build();
     Engine::SceneObject::Create("AudioHandler")->AddComponent<Audio::AudioHandler>();
     BuildServices();
+    BuildShopServices();
     InstallSimulatedRewardedVideo();
     BuildGameSession();
     Engine::SceneObject::Create("VLApplication")->AddComponent<VLApplication>();
@@ -48,6 +51,7 @@ void RegisterGameScenes() {
     RegisterDataServices();
     RegisterViews();
     RegisterHub();
+    RegisterShop();
     RegisterRestoration();
     RegisterRestorationTokenCap();
     RegisterSessionServices();
@@ -56,6 +60,14 @@ void RegisterGameScenes() {
     // start-up does not warm it up with the game's views.
     Engine::Templates::Register<DebugUtility::DebugUtilityView>(
         std::function<DebugUtility::DebugUtilityView*(Engine::SceneObject&)>(&DebugUtility::DebugUtilityView::BuildTemplate));
+    // The settings screen's debug button (cheat builds only) opens the debug menu.
+    static bool settingsDebugButton = false;
+    if (!settingsDebugButton) {
+        settingsDebugButton = true;
+        UI::SettingsView::OnDebugUtilityViewRequested().Add([] {
+            if (!DebugUtility::DebugUtilityView::Open()) DebugUtility::DebugUtilityView::Create();
+        });
+    }
     Engine::SceneManager::Register(GAME_SCENE, [](Engine::Scene&) { BuildGameScene(); });
     // The level editor is a development tool: a production build opens the game instead.
     Engine::SceneManager::Register(EDITOR_SCENE, [](Engine::Scene&) {

@@ -10,6 +10,9 @@
 #include "Code/UI/Views/Chest/ChestSummaryView.h"
 #include "Code/UI/Views/HourlyReward/HourlyRewardViews.h"
 #include "Code/UI/Views/HubView.h"
+#include "Code/UI/Views/HubView_Components/ISettingsScreen.h"
+#include "Code/UI/Views/SettingsView.h"
+#include "Code/UI/Views/HubView_Components/HubViewRewardsPayoutFlight.h"
 #include "Code/UI/Views/StarChest/StarChestProgressView.h"
 #include "Code/UI/Views/Lives/LivesEmptyView.h"
 #include "Code/UI/Views/Lives/LivesFullView.h"
@@ -18,9 +21,20 @@
 
 namespace Velmora {
 
+namespace {
+// The hub's settings button opens the settings screen.
+class SettingsScreen : public UI::ISettingsScreen {
+public:
+    void Open() override { UI::SettingsView::Create(); }
+};
+} // namespace
+
 void RegisterHub() {
+    UI::ISettingsScreen::SetCurrent(std::make_unique<SettingsScreen>());
     static UI::RewardedVideoButtonBuilder rewardedVideos;
     UI::IRewardedVideoButtonBuilder::Register(&rewardedVideos);
+    static UI::HubViewRewardsPayoutFlight payoutFlight;
+    UI::IRewardsPayoutFlight::Register(&payoutFlight);
     RegisterViewTemplate<UI::HubView>(&UI::HubView::BuildTemplate);
     RegisterViewTemplate<UI::BonusIntroPopup>(&UI::BonusIntroPopup::BuildTemplate);
     UI::HubViewAnimator::ListOverrideSource<UI::BonusIntroPopup>();

@@ -53,20 +53,31 @@ Engine::UI::RectTransform* UIViewController::CanvasTransform() {
 }
 
 Engine::Coroutine UIViewController::PreloadViews() {
-    // A copy of the list: the warm-up spans frames and the scene may change meanwhile.
+    // A copy of the list: the warm-up spans frames and the scene may change meanwhile. Templates are warmed
+    // WARM_UP_BATCH at a time, so the start-up does not grow by a frame with every screen the game adds.
     std::vector<ViewTemplate> templates = ViewController().m_ViewTemplates;
+    std::vector<Engine::Handle<Engine::SceneObject>> batch;
+    auto flush = [&batch] {
+        for (auto& o : batch)
+            if (auto* object = o.Get()) Engine::SceneObject::Destroy(object);
+        batch.clear();
+    };
     for (const ViewTemplate& entry : templates) {
         if (!entry.type || !Engine::Templates::Has(*entry.type)) continue;
         UIViewController* controller = m_ViewController.Get();
         if (!controller) co_return;
         // Built inactive, so none of the view's own code runs.
         Engine::Component* copy = Engine::Templates::Instantiate(*entry.type, &controller->Owner(), false);
-        Engine::Handle<Engine::SceneObject> copyObject(copy ? &copy->Owner() : nullptr);
+        batch.emplace_back(copy ? &copy->Owner() : nullptr);
+        if (static_cast<int>(batch.size()) < WARM_UP_BATCH) continue;
         co_await Engine::EndOfFrame{};
-        // Destroyed at the end of this frame, while the next template is built: one frame per template keeps
-        // the start-up from growing by two frames with every screen of the game.
-        if (auto* o = copyObject.Get()) Engine::SceneObject::Destroy(o);
+        flush();
+        co_await Engine::EndOfFrame{};
     }
+    if (batch.empty()) co_return;
+    co_await Engine::EndOfFrame{};
+    flush();
+    co_await Engine::EndOfFrame{};
 }
 
 } // namespace Velmora::UI

@@ -111,7 +111,8 @@ public:
     template <class T>
     static ViewEventHandler<T>& ForViewType();
 
-    // Warms every view template up once, two frame ends per template; the caller runs it nested.
+    // Warms every view template up once, WARM_UP_BATCH templates per two frame ends; the caller runs it nested.
+    static constexpr int WARM_UP_BATCH = 2;
     static Engine::Coroutine PreloadViews();
 
     template <class T>

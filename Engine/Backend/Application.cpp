@@ -24,6 +24,7 @@ namespace Velmora::Engine {
 namespace {
 LaunchOptions g_options;
 std::vector<std::string> g_screenshots;
+bool g_windowOpen = false; // a window run's window is open
 Display::Icon g_icon;
 
 void ApplyScriptEvent(const ScriptEvent& e, Display& display) {
@@ -119,6 +120,7 @@ void Application::SetWindowIcon(int width, int height, std::vector<std::uint8_t>
 
 const LaunchOptions& Application::Options() { return g_options; }
 bool Application::IsHeadless() { return g_options.headless; }
+bool Application::HasWindow() { return g_windowOpen; }
 void Application::RequestQuit() { AppInfo::RequestQuit(); }
 bool Application::QuitRequested() { return AppInfo::QuitRequested(); }
 void Application::RequestScreenshot(const std::string& path) { g_screenshots.push_back(path); }
@@ -137,6 +139,11 @@ int Application::Run(const LaunchOptions& options, const std::string& firstScene
     if (options.seed) Random::Seed(*options.seed);
     else Random::Seed(static_cast<std::uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count()));
     if (!display.Open(options, g_icon)) return EXIT_FAILED;
+    // Cleared on every way out of the run, before the display closes.
+    struct WindowFlag {
+        explicit WindowFlag(bool open) { g_windowOpen = open; }
+        ~WindowFlag() { g_windowOpen = false; }
+    } windowFlag(display.IsWindow());
     Screen::SetSize(display.Width(), display.Height());
     // Whatever no camera or canvas covers (a wide window beside a screen without a table) reads as black: the
     // first thing drawn in every frame, so a frame that is not drawn does not clear either.

@@ -69,6 +69,8 @@ public:
 
     static const LaunchOptions& Options();
     static bool IsHeadless();
+    // True while a window run's window is open (never headless, never outside Run, as in tests).
+    static bool HasWindow();
     static void RequestQuit();
     static bool QuitRequested();
     // The window's icon, straight-alpha RGBA rows top to bottom (drawn by the game); set before Run.

@@ -31,8 +31,16 @@ std::string UrlOpener::RefusalReason(std::string_view url) {
     std::size_t hostStart = 0;
     if (StartsWithNoCase(url, "https://")) hostStart = 8;
     else if (StartsWithNoCase(url, "http://")) hostStart = 7;
-    else return "only http and https links are opened";
-    if (hostStart >= url.size() || url[hostStart] == '/') return "the link has no host";
+    else if (StartsWithNoCase(url, "mailto:")) {
+        // A mail link names one address (local part, '@', domain) before any "?subject=..." query.
+        std::string_view address = url.substr(7, url.find('?') == std::string_view::npos ? std::string_view::npos
+                                                                                           : url.find('?') - 7);
+        std::size_t at = address.find('@');
+        if (at == std::string_view::npos || at == 0 || at + 1 >= address.size() ||
+            address.find_first_of("@,;/", at + 1) != std::string_view::npos || address.find(',') != std::string_view::npos)
+            return "the mail link has no single address";
+    } else return "only http, https and mailto links are opened";
+    if (hostStart != 0 && (hostStart >= url.size() || url[hostStart] == '/')) return "the link has no host";
     // Spaces and control characters have no place in a link and could confuse the helper that opens it.
     for (unsigned char c : url)
         if (c <= 32 || c == 127) return "the link contains a space or a control character";

@@ -7,8 +7,8 @@
 
 namespace Velmora::Engine {
 
-// Opens outside links in the system's browser (through SDL, no shell). Only http and https links with a
-// host and no spaces or control characters are opened; anything else is refused with a warning naming the
+// Opens outside links in the system's browser or mail program (through SDL, no shell). Only http and https
+// links with a host, and mailto links with one address, with no spaces or control characters are opened; anything else is refused with a warning naming the
 // reason. SDL hands the link to xdg-open without waiting for it, so an opener that is not there would fail
 // unseen: the link is opened only when one is found (see CanOpenLinks), and otherwise is logged and
 // reported through Unopened. Headless runs record the links instead.

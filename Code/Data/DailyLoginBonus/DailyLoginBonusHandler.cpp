@@ -34,11 +34,26 @@ Engine::Coroutine DailyLoginBonusHandler::Load(const ConfigSource*) {
     if (!Engine::Prefs::HasKey(SAVE_ID_SESSION_ORIGIN)) co_await Engine::NextFrame{};
     m_SessionOrigin = SavedValues::TryLoadDateTime(SAVE_ID_SESSION_ORIGIN).value_or(DataClock::Now().Date());
     m_TotalStreak = std::max(Engine::Prefs::GetInt(SAVE_ID_GLOBAL_STREAK, 0), 0);
+    m_UnpaidDay = std::max(Engine::Prefs::GetInt(SAVE_ID_UNPAID_DAY, 0), 0);
+    m_FixedPaidDay = std::max(Engine::Prefs::GetInt(SAVE_ID_FIXED_PAID_DAY, 0), 0);
 }
 
 void DailyLoginBonusHandler::Save() {
+    Engine::Prefs::Transaction group;
     SavedValues::SaveDateTime(SAVE_ID_SESSION_ORIGIN, m_SessionOrigin);
     Engine::Prefs::SetInt(SAVE_ID_GLOBAL_STREAK, m_TotalStreak);
+    Engine::Prefs::SetInt(SAVE_ID_UNPAID_DAY, m_UnpaidDay);
+    Engine::Prefs::SetInt(SAVE_ID_FIXED_PAID_DAY, m_FixedPaidDay);
+}
+
+void DailyLoginBonusHandler::MarkDayPaid() {
+    m_UnpaidDay = 0;
+    DataSourceHandler::Save(*this);
+}
+
+void DailyLoginBonusHandler::MarkFixedPayoutPaid() {
+    m_FixedPaidDay = m_TotalStreak;
+    DataSourceHandler::Save(*this);
 }
 
 int DailyLoginBonusHandler::LocalStreak() const { return (m_TotalStreak - 1) % 7 + 1; }
@@ -62,6 +77,7 @@ void DailyLoginBonusHandler::ActivateLoginBonus() {
 void DailyLoginBonusHandler::BeginNewStreakDay() {
     SetTotalStreak(SavedValues::ClampedSum(m_TotalStreak, 1));
     m_SessionOrigin = DataClock::Now().Date();
+    m_UnpaidDay = m_TotalStreak;
     DataSourceHandler::Save(*this);
 }
 
@@ -74,12 +90,25 @@ void DailyLoginBonusHandler::OnHubViewCreated(Engine::Handle<Engine::SceneObject
     // Before the feature has started the origin is only today's midnight from the load, so a process that
     // lives past midnight would see a full day elapsed: no day is granted while the gate does not hold.
     if (!FeatureUnlocked()) return;
-    if (elapsed < TimeSpan::FromHours(24)) return;
+    if (elapsed < TimeSpan::FromHours(24)) {
+        // A day counted earlier whose screen never closed is offered again, unless its routine still waits.
+        if (DayUnpaid() && !m_ScheduledScreen) {
+            Engine::Log::Info(Engine::TextFormat::Format("[Login Bonus] day {0} not paid yet, offered again", m_TotalStreak));
+            ScheduleScreen();
+        }
+        return;
+    }
     BeginNewStreakDay();
-    IHubSettlementQueue::Current().Schedule(DailyLoginBonusProgressionRoutine::Create(LocalStreak(), GlobalStreak()));
-    IHubSettlementQueue::Current().DisableLevelTransition();
+    ScheduleScreen();
     Engine::Log::Info(Engine::TextFormat::Format("[Login Bonus] local: {0} global: {1}, total: {2}", LocalStreak(),
                                                  GlobalStreak(), m_TotalStreak));
+}
+
+void DailyLoginBonusHandler::ScheduleScreen() {
+    auto* routine = DailyLoginBonusProgressionRoutine::Create(LocalStreak(), GlobalStreak());
+    m_ScheduledScreen.Reset(routine);
+    IHubSettlementQueue::Current().Schedule(routine);
+    IHubSettlementQueue::Current().DisableLevelTransition();
 }
 
 } // namespace Velmora::Data

@@ -3,6 +3,7 @@
 
 #include "Code/Data/DailyLoginBonus/DailyLoginBonusConfig.h"
 #include "Code/Data/DataSource.h"
+#include "Code/Routine/Routine.h"
 #include "Engine/Core/Object.h"
 #include "Engine/Core/SceneObject.h"
 #include "Engine/Time/DateTime.h"
@@ -18,6 +19,11 @@ public:
     static constexpr int GLOBAL_STREAK_LENGTH = 30;
     static constexpr const char* SAVE_ID_SESSION_ORIGIN = "VLData_DailyLoginBonus_SessionOrigin";
     static constexpr const char* SAVE_ID_GLOBAL_STREAK = "VLData_DailyLoginBonus_GlobalStreak";
+    // The total streak of the counted day whose daily chest has not been paid yet (0: none), and of the
+    // last day whose fixed chest was paid. A counted day's screen may never open (the hub closes first, the
+    // process ends): the day stays unpaid and is offered again at the next hub.
+    static constexpr const char* SAVE_ID_UNPAID_DAY = "VLData_DailyLoginBonus_UnpaidDay";
+    static constexpr const char* SAVE_ID_FIXED_PAID_DAY = "VLData_DailyLoginBonus_FixedPaidDay";
 
     ~DailyLoginBonusHandler() override;
 
@@ -47,11 +53,24 @@ public:
     // The daily check, run each time a hub view is created.
     void OnHubViewCreated(Engine::Handle<Engine::SceneObject> view);
 
+    // Today's daily chest is still to be paid (the day was counted, its screen has not closed).
+    bool DayUnpaid() const { return m_UnpaidDay > 0 && m_UnpaidDay == m_TotalStreak; }
+    // Today's fixed chest (if today has one) was paid already.
+    bool FixedPayoutPaid() const { return m_FixedPaidDay > 0 && m_FixedPaidDay == m_TotalStreak; }
+    // Both saved at once.
+    void MarkDayPaid();
+    void MarkFixedPayoutPaid();
+
 private:
     static bool FeatureUnlocked();
 
     std::shared_ptr<Configuration::DailyLoginBonusConfig> m_Config;
+    void ScheduleScreen();
+
     int m_TotalStreak = 0;
+    Engine::Handle<Routine> m_ScheduledScreen;
+    int m_UnpaidDay = 0;
+    int m_FixedPaidDay = 0;
     Engine::DateTime m_SessionOrigin;
 };
 

@@ -19,6 +19,12 @@ std::shared_ptr<RatePopupData> RatePopupData::FromJson(const nlohmann::json& obj
         data->FirstRequestLevel = ConfigJson::Int32(object, "FirstRequestLevel", file, "");
     if (ConfigJson::Find(object, "ReRequestInterval"))
         data->ReRequestInterval = ConfigJson::Int32(object, "ReRequestInterval", file, "");
+    for (auto [key, field] : {std::pair{"RateAndroidStoreUrl", &RatePopupData::RateAndroidStoreUrl},
+                              std::pair{"RateIosStoreUrl", &RatePopupData::RateIosStoreUrl},
+                              std::pair{"FeedbackEmailAddress", &RatePopupData::FeedbackEmailAddress},
+                              std::pair{"FeedbackEmailSubject", &RatePopupData::FeedbackEmailSubject},
+                              std::pair{"FeedbackEmailBody", &RatePopupData::FeedbackEmailBody}})
+        if (ConfigJson::Find(object, key)) (*data).*field = ConfigJson::Text(object, key, file, "");
     return data;
 }
 

@@ -181,7 +181,8 @@ TEST_F(UIViewControllerTest, WaitForViewClosedEndsOnlyOnceTheExitHasFinishedAndT
     EXPECT_FALSE(none.KeepWaiting());
 }
 
-TEST_F(UIViewControllerTest, PreloadViewsWarmsEveryTemplateOneFrameEndEachAndLeavesNothing) {
+// Two templates share two frame ends: three templates take two batches.
+TEST_F(UIViewControllerTest, PreloadViewsWarmsEveryTemplateTwoAtATimeAndLeavesNothing) {
     auto* controller = MakeController({VT::Of<PlainView>(), VT::Missing(), VT::Of<SpyView>(), VT::Of<AnimatedView>()});
     auto* runner = Engine::SceneObject::Create("Runner")->AddComponent<PlainView>();
     auto handle = runner->StartCoroutine(UIViewController::PreloadViews());
@@ -190,7 +191,7 @@ TEST_F(UIViewControllerTest, PreloadViewsWarmsEveryTemplateOneFrameEndEachAndLea
         Step();
         ++frames;
     }
-    EXPECT_EQ(frames, 3);
+    EXPECT_EQ(frames, 2 * ((3 + UIViewController::WARM_UP_BATCH - 1) / UIViewController::WARM_UP_BATCH));
     EXPECT_TRUE(Calls().empty()); // no view code ran
     Step();
     EXPECT_TRUE(controller->Owner().Children().empty());

@@ -30,8 +30,13 @@ TEST_F(UrlOpenerTest, HeadlessRecordsHttpAndHttpsLinks) {
               (std::vector<std::string>{"https://example.org/games/velmora/terms", "HTTP://example.org/privacy?x=1"}));
 }
 
+TEST_F(UrlOpenerTest, HeadlessRecordsAMailLinkWithOneAddress) {
+    EXPECT_TRUE(UrlOpener::Open("mailto:feedback@example.org?subject=Rate%20Feedback"));
+    EXPECT_EQ(UrlOpener::Recorded(), (std::vector<std::string>{"mailto:feedback@example.org?subject=Rate%20Feedback"}));
+}
+
 TEST_F(UrlOpenerTest, EverythingElseIsRefusedWithAWarning) {
-    const char* refused[] = {"mailto:someone@example.org", "file:///etc/passwd", "javascript:alert(1)",
+    const char* refused[] = {"mailto:nobody", "file:///etc/passwd", "javascript:alert(1)",
                              "ftp://example.org/",         "https://",           "http:///path",
                              "https://example.org/a b",    "https://example.org/\n--flag", "",
                              "example.org"};
@@ -49,7 +54,12 @@ TEST_F(UrlOpenerTest, TheRefusalNamesTheRealReason) {
         const char* url;
         const char* reason;
     } cases[] = {
-        {"mailto:someone@example.org", "only http and https links are opened"},
+        {"file:///etc/passwd", "only http, https and mailto links are opened"},
+        {"mailto:nobody", "the mail link has no single address"},
+        {"mailto:a@example.org,b@example.org", "the mail link has no single address"},
+        {"mailto:@example.org?subject=x", "the mail link has no single address"},
+        {"mailto:a@example.org?subject=Rate Feedback", "the link contains a space or a control character"},
+        {"mailto:feedback@example.org?subject=Rate%20Feedback&body=Hi", ""},
         {"https://", "the link has no host"},
         {"http:///path", "the link has no host"},
         {"https://example.org/a b", "the link contains a space or a control character"},

@@ -361,13 +361,6 @@ HubView* HubView::BuildTemplate(SceneObject& root) {
     hideable(HubElement::StarChest, Hideable(starChest->Owner(), UP, 320));
     auto* settingsSlot = Slot("SettingsSlot", rt, {1, 1}, {-96, -262}, {140, 140}, RIGHT, 300);
     hideable(HubElement::SettingsButton, settingsSlot);
-    {
-        auto* settingsRt = ViewKit::Fill("SettingsButton", settingsSlot->Owner().GetComponent<RectTransform>());
-        Label* gear = nullptr;
-        Button* settings = ViewKit::PillButton(settingsRt, "\xE2\x9A\x99", Palette::PANEL_DARK, 84, &gear, Palette::ACCENT_CREAM);
-        ViewKit::OnClick(settings, view, &HubView::UIEvent_OnSettingsButtonPress);
-        settings->colors.disabled = settings->colors.normal;
-    }
     auto* dailyGifts = Slot("DailyGiftsSlot", rt, {0, 1}, {116, -330}, {200, 230}, LEFT, 340);
     hideable(HubElement::DailyGifts, dailyGifts);
     HourlyGiftButton(*dailyGifts->Owner().GetComponent<RectTransform>());

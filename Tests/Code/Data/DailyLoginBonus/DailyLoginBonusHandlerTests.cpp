@@ -57,6 +57,7 @@ TEST_F(DailyLoginBonusTest, FirstHubAtLevelFourGrantsDayOneAndTheNextDayFromMidn
     EXPECT_TRUE(Log::Contains("[Login Bonus] local: 1 global: 1, total: 1"));
     EXPECT_EQ(Prefs::GetString(DailyLoginBonusHandler::SAVE_ID_SESSION_ORIGIN), "2026-03-10 00:00:00");
     EXPECT_EQ(Prefs::GetInt(DailyLoginBonusHandler::SAVE_ID_GLOBAL_STREAK), 1);
+    Handler().MarkDayPaid(); // the screen was claimed
 
     SetTime(2026, 3, 10, 23, 59);
     RaiseHubCreated();
@@ -94,11 +95,48 @@ TEST_F(DailyLoginBonusTest, AfterTenDaysAwayTheNextHubGrantsExactlyOneDayAndTheC
     SetTime(2026, 3, 12, 8, 30);
     LoadAll();
     RaiseHubCreated();
+    Handler().MarkDayPaid();
     RaiseHubCreated();
     ASSERT_EQ(granted.size(), 1u);
     EXPECT_EQ(Handler().TotalStreak(), 6);
     EXPECT_EQ(granted[0].local, 6);
     EXPECT_EQ(granted[0].global, 6);
+}
+
+// The day used to be counted and saved before any screen could pay it: a hub that closed first (or a
+// process that ended) lost the day's chest. The day stays unpaid until the screen is claimed, and every
+// later hub offers it again, as the same day, without counting another; a reload keeps the marker.
+TEST_F(DailyLoginBonusTest, ACountedDayWhoseScreenNeverClosedIsOfferedAgainUntilPaid) {
+    SetTime(2026, 3, 10, 9, 0);
+    SetMainLevelNumber(4);
+    LoadAll();
+    RaiseHubCreated();
+    ASSERT_EQ(granted.size(), 1u);
+    EXPECT_TRUE(Handler().DayUnpaid());
+    EXPECT_EQ(Prefs::GetInt(DailyLoginBonusHandler::SAVE_ID_UNPAID_DAY), 1);
+
+    SetTime(2026, 3, 10, 11, 0);
+    LoadAll(); // a new process
+    EXPECT_TRUE(Handler().DayUnpaid());
+    RaiseHubCreated();
+    ASSERT_EQ(granted.size(), 2u);
+    EXPECT_EQ(granted[1].local, 1);
+    EXPECT_EQ(Handler().TotalStreak(), 1) << "offering again counts no day";
+    EXPECT_TRUE(Log::Contains("[Login Bonus] day 1 not paid yet, offered again"));
+
+    Handler().MarkDayPaid();
+    EXPECT_EQ(Prefs::GetInt(DailyLoginBonusHandler::SAVE_ID_UNPAID_DAY), 0);
+    RaiseHubCreated();
+    EXPECT_EQ(granted.size(), 2u);
+
+    // The next day is new and unpaid again; its fixed chest mark is its own.
+    Handler().MarkFixedPayoutPaid();
+    EXPECT_TRUE(Handler().FixedPayoutPaid());
+    SetTime(2026, 3, 11, 8, 0);
+    RaiseHubCreated();
+    ASSERT_EQ(granted.size(), 3u);
+    EXPECT_TRUE(Handler().DayUnpaid());
+    EXPECT_FALSE(Handler().FixedPayoutPaid());
 }
 
 TEST_F(DailyLoginBonusTest, WeeklyAndThirtyDayCyclesFollowTheTotal) {

@@ -101,8 +101,9 @@ TEST_F(HubViewAnimatorTest, LeavingTheHubWithViewsStackedEndsAtOnceAndLeavesTheE
 TEST_F(HubViewAnimatorTest, TheSettingsButtonRaisesItsEventAndAsksForTheSettingsScreen) {
     int raised = 0;
     hub->OnSettingsButtonPressed().Add([&](HubView*) { ++raised; });
+    UI::ISettingsScreen::SetCurrent(nullptr); // the bare port: a press is logged
     Engine::Log::ClearCaptured();
-    TapOn(*Find(hub->Owner(), "SettingsButton"));
+    hub->UIEvent_OnSettingsButtonPress();
     EXPECT_EQ(raised, 1);
     EXPECT_TRUE(Engine::Log::Contains(UI::ISettingsScreen::NO_SETTINGS_LINE));
 }

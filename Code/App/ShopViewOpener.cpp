@@ -1,0 +1,34 @@
+#include "Code/App/ShopViewOpener.h"
+
+#include "Code/Config/ConfigSource.h"
+#include "Code/Config/PromoComponentConfig.h"
+#include "Code/Config/ShopConfig.h"
+#include "Code/Promotions/PromotionManager.h"
+#include "Code/Service/Store/PurchaseService.h"
+#include "Code/UI/UIViewController.h"
+#include "Code/UI/Views/PromoPopupView.h"
+#include "Code/UI/Views/ShopView.h"
+#include "Code/VLApplication.h"
+#include "Engine/Log/Log.h"
+
+namespace Velmora {
+
+UI::UIView* ShopViewOpener::CreateShop() {
+    UI::ShopViewModel model;
+    model.PurchaseService = Services::PurchaseService::Instance();
+    if (const Data::ConfigSource* config = VLApplication::ConfigSource()) {
+        try {
+            for (const auto& component : config->GetConfig<Data::Shop::ShopConfig>().Components()) model.ComponentConfigs.push_back(component);
+        } catch (const std::exception& e) {
+            Engine::Log::Error(std::string("[Shop] no shop configuration: ") + e.what());
+        }
+    }
+    if (auto* promotions = Data::Promotions::PromotionManager::Current())
+        for (const auto& promotion : promotions->RequestAvailablePromotions())
+            if (UI::PromoPopupView::Offerable(promotion.Config))
+                model.ComponentConfigs.push_back(
+                    std::make_shared<Data::Shop::PromoComponentConfig>(Data::Shop::PromoComponentConfig::ForPromotion(promotion.Config)));
+    return UI::UIViewController::CreateView<UI::ShopView, UI::ShopViewModel>(std::move(model));
+}
+
+} // namespace Velmora

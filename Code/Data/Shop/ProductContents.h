@@ -1,0 +1,25 @@
+#pragma once
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "Code/Config/Product.h"
+#include "Code/Data/Rewards/RewardableItem.h"
+
+namespace Velmora::Data::Shop {
+
+// A store product's contents as payable rewards, and the payout of a bought product.
+class ProductContents {
+public:
+    static constexpr const char* PURCHASE_CONTEXT = "IAP_purchase";
+    using Items = std::vector<std::shared_ptr<Rewards::RewardableItem>>;
+
+    // One reward per catalogue item, in content order. An item whose type names no reward kind (the
+    // catalogue refuses such files, so only a hand-made product has one) is logged and left out.
+    static Items RewardsOf(const Product::Product& product);
+    // Pays every content item in order with the source "IAP_purchase" (each deposits and saves itself) and
+    // returns the items paid.
+    static Items PayOut(const Product::Product& product);
+};
+
+} // namespace Velmora::Data::Shop

@@ -1,0 +1,30 @@
+#include "Code/UI/Widgets/Shop/BaseShopItemComponent.h"
+
+namespace Velmora::UI {
+
+float BaseShopItemComponent::Alpha() const {
+    auto* group = m_CanvasGroup.Get();
+    return group ? group->alpha : 1.0f;
+}
+
+void BaseShopItemComponent::SetAlpha(float alpha) {
+    if (auto* group = m_CanvasGroup.Get()) group->SetAlpha(alpha);
+}
+
+void BaseShopItemComponent::Initialise(std::shared_ptr<const Config> config, Services::PurchaseService* purchaseService) {
+    m_Config = std::move(config);
+    m_PurchaseService = purchaseService;
+    if (auto* button = m_Button.Get(); button && !m_Wired) {
+        button->onClick.Add(Engine::WhileAlive(this, [this] { UIEvent_OnClick(); }));
+        m_Wired = true;
+    }
+}
+
+void BaseShopItemComponent::UIEvent_OnClick() { OnComponentClick.Raise(this); }
+
+bool BaseShopItemComponent::Purchasable(Data::Product::Product& product) const {
+    product = Data::Product::Product();
+    return false;
+}
+
+} // namespace Velmora::UI

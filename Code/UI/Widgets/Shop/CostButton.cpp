@@ -1,0 +1,23 @@
+#include "Code/UI/Widgets/Shop/CostButton.h"
+
+#include "Code/Service/Store/PurchaseService.h"
+#include "Engine/Log/Log.h"
+
+namespace Velmora::UI {
+
+void CostButton::Initialise(Services::PurchaseService* purchaseService, const CostConfig& cost, const std::string& productId) {
+    const bool store = cost.CurrencyType() == CurrencyType::IAP;
+    if (auto* icon = m_ImageCostIcon.Get()) icon->Owner().SetActive(!store);
+    const Engine::StoreProduct* product = nullptr;
+    if (store && purchaseService && purchaseService->TryFetchProductWithID(productId, product) && product) {
+        if (auto* label = m_LabelCostAmount.Get()) label->SetText(product->metadata.localizedPriceString);
+    } else {
+        Engine::Log::Error("Unable to find price for item: " + productId);
+    }
+    if (auto* button = m_Button.Get(); button && !m_Wired) {
+        button->onClick.Add(Engine::WhileAlive(this, [this] { OnPurchaseClicked(); }));
+        m_Wired = true;
+    }
+}
+
+} // namespace Velmora::UI
