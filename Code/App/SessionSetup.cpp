@@ -14,7 +14,9 @@
 #include "Code/UI/Routine/CoinStreakRewardPayoutRoutine.h"
 #include "Code/App/ViewsSetup.h"
 #include "Code/UI/Views/GameView.h"
+#include "Code/UI/Views/GameView_Components/GameViewAnimator.h"
 #include "Code/UI/Views/GameView_Components/StreakMeterPopup.h"
+#include "Code/UI/Views/ShopView.h"
 #include "Code/UI/Views/LevelSetupView_Components/LevelSetupScreen.h"
 #include "Code/UI/Views/Temporary/TemporarySessionViews.h"
 #include "Engine/Core/Scene.h"
@@ -56,6 +58,8 @@ void RegisterSessionServices() {
     });
     RegisterViewTemplate<UI::GameView>(&UI::GameView::BuildTemplate);
     RegisterViewTemplate<UI::Elements::StreakMeterPopup>(&UI::Elements::StreakMeterPopup::BuildTemplate);
+    // The shop opened from a level (a consumable nobody can pay for) takes the game screen's whole room.
+    UI::GameViewAnimator::ListOverrideSource<UI::ShopView>(UI::GameViewAnimator::Room::Full);
     if (!Game::ISessionViews::Current())
         Game::ISessionViews::SetCurrent(std::make_unique<UI::Temporary::TemporarySessionViews>());
 

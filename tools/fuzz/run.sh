@@ -24,6 +24,7 @@ Engine/Assets/BoundedJson.cpp Engine/Assets/AssetRoot.cpp Engine/Platform/Files.
 $(cd "$ROOT" && ls Code/Serialization/*.cpp Code/Config/*.cpp) \
 Code/Data/Level/LevelDatabaseSerializer.cpp Code/Data/Level/LevelDataObject.cpp Code/Data/Level/LevelDatabase.cpp \
 Code/Data/Level/LevelReader.cpp Code/Data/Level/CardListReader.cpp Code/Data/Level/StarThresholdReader.cpp Code/Data/Level/LevelReadLog.cpp \
+Code/Data/Level/StreakRewardAssets.cpp \
 $(cd "$ROOT" && ls Code/Data/Card/*.cpp)"
 
 # The library code is compiled once and linked into every target, FUZZ_JOBS (default: every core) at a time.

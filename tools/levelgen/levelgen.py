@@ -845,15 +845,41 @@ def introduced(level, name, what="kind"):
     return False
 
 
+# The shared streak reward assets (Assets/StreakRewards/StreakRewards.json): levels name them, so every level
+# paying the same reward holds the same asset. Names are saved in the databases: never rename one.
+STREAK_REWARD_KINDS = {"CoinStreakReward": "Coins", "RankCardStreakReward": "Rank card",
+                       "WildCardStreakReward": "Wild card", "TornadoCardStreakReward": "Tornado card"}
+STREAK_REWARDS = (
+    [("CoinStreakReward", count, target) for count in (10, 15, 20, 25) for target in (4, 5, 6)]
+    + [("RankCardStreakReward", 1, target) for target in (6, 7, 8)]
+    + [("WildCardStreakReward", 1, 10), ("TornadoCardStreakReward", 1, 12)]
+)
+
+
+def streak_reward_name(kind, count, target):
+    return "%s x%d (%d)" % (STREAK_REWARD_KINDS[kind], count, target)
+
+
+def streak_reward(kind, count, target):
+    assert (kind, count, target) in STREAK_REWARDS, (kind, count, target)
+    return {"asset": streak_reward_name(kind, count, target)}
+
+
+def streak_reward_assets():
+    return {"type": "StreakRewardCollection",
+            "rewards": [{"name": streak_reward_name(k, c, t), "type": k, "m_Count": c, "m_StreakTarget": t}
+                        for k, c, t in STREAK_REWARDS]}
+
+
 def streak_input(number, rng):
     if number < 8:
         return {"m_PrimaryRewards": [], "m_CycledRewards": []}
-    primary = [{"type": "CoinStreakReward", "m_Count": 10 + 5 * rng.range(0, 4), "m_StreakTarget": rng.range(4, 7)}]
-    cycled = [{"type": "RankCardStreakReward", "m_Count": 1, "m_StreakTarget": rng.range(6, 9)}]
+    primary = [streak_reward("CoinStreakReward", 10 + 5 * rng.range(0, 4), rng.range(4, 7))]
+    cycled = [streak_reward("RankCardStreakReward", 1, rng.range(6, 9))]
     if introduced(number, WILD) and number % 3 == 0:
-        cycled.append({"type": "WildCardStreakReward", "m_Count": 1, "m_StreakTarget": 10})
+        cycled.append(streak_reward("WildCardStreakReward", 1, 10))
     if introduced(number, TORNADO) and number % 4 == 1:
-        cycled.append({"type": "TornadoCardStreakReward", "m_Count": 1, "m_StreakTarget": 12})
+        cycled.append(streak_reward("TornadoCardStreakReward", 1, 12))
     return {"m_PrimaryRewards": primary, "m_CycledRewards": cycled}
 
 
@@ -1004,6 +1030,7 @@ def main():
     parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
     root = os.path.normpath(os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", ".."))
     parser.add_argument("--out", default=os.path.join(root, "Assets", "LevelDatabases"))
+    parser.add_argument("--rewards-out", default=os.path.join(root, "Assets", "StreakRewards"))
     parser.add_argument("--check", action="store_true", help="only report problems, write nothing")
     args = parser.parse_args()
     databases = build_databases()
@@ -1021,6 +1048,11 @@ def main():
         with open(path, "w", encoding="utf-8", newline="\n") as f:
             f.write(dump_database(document))
         print("%s: %d levels" % (path, len(levels)))
+    os.makedirs(args.rewards_out, exist_ok=True)
+    path = os.path.join(args.rewards_out, "StreakRewards.json")
+    with open(path, "w", encoding="utf-8", newline="\n") as f:
+        f.write(json.dumps(streak_reward_assets(), indent=2) + "\n")
+    print("%s: %d streak rewards" % (path, len(STREAK_REWARDS)))
     return 1 if problems else 0
 
 

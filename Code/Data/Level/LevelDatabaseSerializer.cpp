@@ -1,5 +1,7 @@
 #include "Code/Data/Level/LevelDatabaseSerializer.h"
 
+#include "Code/Data/Level/StreakRewardAssets.h"
+
 #include <cstdint>
 #include <optional>
 #include <stdexcept>
@@ -22,8 +24,11 @@ constexpr const char* DATABASE_TYPE = "LevelDatabase";
 
 nlohmann::ordered_json WriteRewards(const StreakCyclerInputModel::RewardList& rewards) {
     auto out = nlohmann::ordered_json::array();
-    for (const auto& r : rewards)
-        if (r) out.push_back({{"type", r->TypeName()}, {"m_Count", r->Count()}, {"m_StreakTarget", r->StreakTarget()}});
+    for (const auto& r : rewards) {
+        if (!r) continue;
+        if (const std::string asset = StreakRewardAssets::NameOf(r.get()); !asset.empty()) out.push_back({{"asset", asset}});
+        else out.push_back({{"type", r->TypeName()}, {"m_Count", r->Count()}, {"m_StreakTarget", r->StreakTarget()}});
+    }
     return out;
 }
 
@@ -141,6 +146,7 @@ std::shared_ptr<LevelDatabase> LevelDatabaseSerializer::LoadAsset(const std::fil
                                                                   const std::string& assetPath, LevelLoadReport* report) {
     std::string why;
     const std::string file = assetPath + ".json";
+    StreakRewardAssets::LoadUnder(assetsRoot.string());
     return LoadText(Engine::AssetRoot::ReadTextUnder(assetsRoot.string(), file, &why), why, file, assetPath, report);
 }
 

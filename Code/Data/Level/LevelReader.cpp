@@ -1,6 +1,7 @@
 #include "Code/Data/Level/LevelReader.h"
 
 #include "Code/Data/Level/CardListReader.h"
+#include "Code/Data/Level/StreakRewardAssets.h"
 #include "Code/Data/Level/CoinStreakReward.h"
 #include "Code/Data/Level/RankCardStreakReward.h"
 #include "Code/Data/Level/StarThresholdReader.h"
@@ -15,24 +16,23 @@ namespace {
 using Card::CardModelFields;
 using Card::CardModelFormatError;
 
-// Fixed table of streak reward kinds.
-std::shared_ptr<StreakReward> CreateReward(const std::string& type) {
-    if (type == "CoinStreakReward") return std::make_shared<CoinStreakReward>();
-    if (type == "RankCardStreakReward") return std::make_shared<RankCardStreakReward>();
-    if (type == "TornadoCardStreakReward") return std::make_shared<TornadoCardStreakReward>();
-    if (type == "WildCardStreakReward") return std::make_shared<WildCardStreakReward>();
-    return nullptr;
-}
-
 StreakCyclerInputModel::RewardList ReadRewards(const nlohmann::json& in, const char* field) {
     StreakCyclerInputModel::RewardList rewards;
     const auto it = in.find(field);
     if (it == in.end()) return rewards;
     if (!it->is_array()) throw CardModelFormatError(std::string(field) + " is not an array");
     for (const auto& entry : *it) {
+        // A packaged reward asset by name: every level that names it shares the one asset.
+        if (entry.is_object() && entry.contains("asset")) {
+            if (!entry["asset"].is_string()) throw CardModelFormatError(std::string(field) + " entry's asset is not a name");
+            auto asset = StreakRewardAssets::Find(entry["asset"].get<std::string>());
+            if (!asset) throw CardModelFormatError("unknown streak reward asset '" + entry["asset"].get<std::string>() + "'");
+            rewards.push_back(std::move(asset));
+            continue;
+        }
         if (!entry.is_object() || !entry.contains("type") || !entry["type"].is_string())
             throw CardModelFormatError(std::string(field) + " entry has no type");
-        auto reward = CreateReward(entry["type"].get<std::string>());
+        auto reward = StreakRewardAssets::CreateReward(entry["type"].get<std::string>());
         if (!reward) throw CardModelFormatError("unknown streak reward type '" + entry["type"].get<std::string>() + "'");
         int count = 0, target = 0;
         CardModelFields::ReadInt(entry, "m_Count", count);

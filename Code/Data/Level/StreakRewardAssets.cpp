@@ -7,6 +7,7 @@
 #include "Code/Data/Level/TornadoCardStreakReward.h"
 #include "Code/Data/Level/WildCardStreakReward.h"
 #include "Engine/Assets/AssetRoot.h"
+#include "Engine/Assets/BoundedJson.h"
 #include "Engine/Log/Log.h"
 
 namespace Velmora::Data {
@@ -17,10 +18,11 @@ std::optional<std::vector<StreakRewardAssets::Entry>>& Loaded() {
     return entries;
 }
 
-std::vector<StreakRewardAssets::Entry> Read() {
+std::vector<StreakRewardAssets::Entry> Read(const std::optional<std::string>& text) {
     std::vector<StreakRewardAssets::Entry> out;
-    if (!Engine::AssetRoot::HasRoot() || !Engine::AssetRoot::Exists(StreakRewardAssets::PATH)) return out;
-    const auto json = Engine::AssetRoot::LoadJson(StreakRewardAssets::PATH);
+    if (!text) return out;
+    std::string error;
+    const auto json = Engine::BoundedJson::Parse(*text, error);
     if (!json || !json->is_object() || !json->contains("rewards") || !(*json)["rewards"].is_array()) {
         Engine::Log::Warning(std::string("[StreakRewardAssets] <color=yellow>") + StreakRewardAssets::PATH +
                              " cannot be read: no streak reward assets</color>");
@@ -58,8 +60,18 @@ std::shared_ptr<StreakReward> StreakRewardAssets::CreateReward(const std::string
 
 const std::vector<StreakRewardAssets::Entry>& StreakRewardAssets::All() {
     auto& loaded = Loaded();
-    if (!loaded) loaded = Read();
+    if (!loaded) {
+        std::optional<std::string> text;
+        if (Engine::AssetRoot::HasRoot() && Engine::AssetRoot::Exists(PATH)) text = Engine::AssetRoot::ReadText(PATH);
+        loaded = Read(text);
+    }
     return *loaded;
+}
+
+void StreakRewardAssets::LoadUnder(const std::string& folder) {
+    auto& loaded = Loaded();
+    if (loaded && !loaded->empty()) return;
+    loaded = Read(Engine::AssetRoot::ReadTextUnder(folder, PATH));
 }
 
 std::shared_ptr<const StreakReward> StreakRewardAssets::Find(const std::string& name) {

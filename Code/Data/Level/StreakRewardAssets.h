@@ -21,6 +21,9 @@ public:
     };
 
     static const std::vector<Entry>& All();
+    // Reads the assets under a packaged data folder given by path (levels read from such a folder name
+    // them), unless they are read already.
+    static void LoadUnder(const std::string& folder);
     // The asset of that name, or null.
     static std::shared_ptr<const StreakReward> Find(const std::string& name);
     // The name of an asset (empty for a reward that is not a packaged asset).

@@ -202,7 +202,9 @@ void GameMode::WireTableEvents() {
     m_Table->OnClearedWithdrawn.AddKeyed(this, [this](CardEntity* card) { OnClearedWithdrawn(card); });
     m_Table->OnClearedDeposited.AddKeyed(this, [this](CardEntity* card) {
         OnClearedDeposited(card);
-        ConsiderWildcardAttention();
+        // The pile takes the card as its clear begins, before the board lets it go and the streak counts
+        // the step: the look at the streak waits for the next frame.
+        DelayedAction(0, [this] { ConsiderWildcardAttention(); });
     });
 }
 

@@ -60,6 +60,19 @@ public:
     void Increment(int total);
     // Ends the run; reports whether a run with a local count was broken (the caller records that for undo).
     bool Reset();
+    // Lower the counts without any event (the level flow does not use them): one step, or `total` off the
+    // total and one step off the local count.
+    void Decrement() {
+        --m_StreakTotal;
+        --m_StreakLocal;
+    }
+    void Decrement(int total) {
+        m_StreakTotal -= total;
+        --m_StreakLocal;
+    }
+    void BroadcastStreakCounterEvent(const StreakCounterEvent& evnt) {
+        if (!evnt.Empty()) evnt.Raise(*this);
+    }
 
     // Snapshot of the counter as it stands; restoring one is the undo of a step or a break.
     StreakCounterUndoSnapshot Snapshot() const;

@@ -3,10 +3,37 @@
 #include "Code/UI/Elements/ConsumableRenderers/WildcardConsumableRenderer.h"
 #include "Code/UI/Elements/UIHideableElement.h"
 #include "Code/UI/Views/GameView.h"
+#include "Engine/UI/Canvas.h"
 
 namespace Velmora::UI {
 
 UIView* GameViewAnimator::AsView(GameView* view) { return view; }
+
+namespace {
+std::vector<std::pair<std::type_index, GameViewAnimator::Room>>& Sources() {
+    static std::vector<std::pair<std::type_index, GameViewAnimator::Room>> sources;
+    return sources;
+}
+} // namespace
+
+void GameViewAnimator::ListOverrideSource(std::type_index type, Room room) {
+    for (auto& [t, r] : Sources())
+        if (t == type) {
+            r = room;
+            return;
+        }
+    Sources().emplace_back(type, room);
+}
+
+bool GameViewAnimator::Override(std::type_index sourceType, IViewSpaceOverrideSource* source) {
+    for (const auto& [type, room] : Sources()) {
+        if (type != sourceType) continue;
+        if (room == Room::LevelComplete) MakeRoomForLevelComplete();
+        else FullOverride(dynamic_cast<UIView*>(source));
+        return true;
+    }
+    return false;
+}
 
 std::vector<Elements::UIHideableElement*> GameViewAnimator::Elements() const {
     std::vector<Elements::UIHideableElement*> out;
@@ -30,7 +57,12 @@ void GameViewAnimator::OnPrepareAnimation(GameView* view) {
     m_ViewCanvasGroup.Reset(group);
     group->interactable = false;
     group->blocksRaycasts = false;
-    for (auto* e : Elements()) e->SetHidden(true);
+    float scale = 1;
+    if (auto* canvas = Owner().GetComponentInParent<Engine::UI::Canvas>(true)) scale = canvas->ScaleFactor();
+    for (auto* e : Elements()) {
+        e->m_HideDistance = HIDE_DISTANCE * scale;
+        e->SetHidden(true);
+    }
 }
 
 void GameViewAnimator::OnAnimateEntry() { StartCoroutine(EntryRoutine()); }

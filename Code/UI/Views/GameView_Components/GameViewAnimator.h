@@ -1,4 +1,6 @@
 #pragma once
+#include <string>
+#include <typeindex>
 #include <vector>
 
 #include "Code/UI/UIView.h"
@@ -20,8 +22,21 @@ class LevelCompleteView;
 // control views, newest last; the parts come back once every one of them has closed, in any order.
 class GameViewAnimator : public UIViewAnimatorOf<GameView>,
                          public UIView::IViewSpaceOverrideOf<GameView>,
-                         public UIView::IViewSpaceOverrideOf<LevelCompleteView> {
+                         public UIView::IViewSpaceOverrideOf<LevelCompleteView>,
+                         public UIView::IViewSpaceOverrideByType {
 public:
+    // How a source type makes room: as the level-complete screen does, or holding the whole screen.
+    enum class Room { LevelComplete, Full };
+    // Screens built above the game screen (the rack-up, the shop) list their type once, by whoever can
+    // see it; they are then answered by type.
+    template <class T>
+    static void ListOverrideSource(Room room) {
+        ListOverrideSource(std::type_index(typeid(T)), room);
+    }
+    static void ListOverrideSource(std::type_index type, Room room);
+    bool Override(std::type_index sourceType, IViewSpaceOverrideSource* source) override;
+    // How far the parts slide out, in reference units (scaled to the canvas at the first entry).
+    static constexpr float HIDE_DISTANCE = 520;
     static constexpr float DELAY_STAR_METER = 1.5f;
     static constexpr float DELAY_STREAK_METER = 2.0f;
     static constexpr float DELAY_BALANCE_LABEL = 1.0f;

@@ -46,7 +46,6 @@ constexpr float SCORE_BAR_WIDTH = 700;
 constexpr float STREAK_METER_Y = -380;
 constexpr float BUTTON_ROW_Y = 250;        // from the bottom
 constexpr float ENTRY_WIDTH = 46, ENTRY_HEIGHT = 66, ENTRY_SPACING = 10, ENTRY_PADDING = 22;
-constexpr float HIDE_DISTANCE = 520;       // how far a part slides out of view (reference units)
 
 const Color CHIP = Color{0.02f, 0.14f, 0.16f, 0.62f};
 
@@ -72,7 +71,7 @@ Engine::UI::Image* Picture(RectTransform* rt, std::shared_ptr<UiSprite> sprite) 
 UIHideableElement* Hideable(RectTransform* rt, Vector3 direction) {
     auto* element = rt->Owner().AddComponent<UIHideableElement>();
     element->m_HideDirection = direction;
-    element->m_HideDistance = HIDE_DISTANCE;
+    element->m_HideDistance = GameViewAnimator::HIDE_DISTANCE;
     element->m_PositioningDuration = 0.45f;
     element->m_PositioningInterpolation = AnimationCurve::EaseInOut(0, 0, 1, 1);
     return element;
