@@ -1,6 +1,8 @@
 // The real program's first start from an empty data folder: the onboarding, then a later start.
 #include <gtest/gtest.h>
 
+#include <fstream>
+
 #include "Engine/Platform/Prefs.h"
 #include "Tests/Support/HeadlessProgram.h"
 #include "Tests/Support/TempFolder.h"
@@ -37,13 +39,16 @@ TEST(HeadlessOnboardingTest, AFirstStartPlaysTheConversationThenLevelOneWithoutA
     Velmora::Engine::Prefs::Close();
     Velmora::Engine::Prefs::OpenInMemory();
 
+    // A later start: past the landing screen, the hub, with no onboarding.
+    const std::string secondScript = folder.File("second.script");
+    std::ofstream(secondScript) << "170 tap 540 1520\n";
     const std::string second = folder.File("second.log");
-    ASSERT_EQ(Velmora::Testing::RunHeadlessProgram(
-                  folder, "--frames 400 --script " + std::string(VELMORA_TEST_DATA) + "/../../tools/screens/second_start.script",
-                  second),
-              0);
+    ASSERT_EQ(Velmora::Testing::RunHeadlessProgram(folder, "--frames 400 --script " + secondScript, second), 0);
     const std::string later = ReadAll(second);
-    EXPECT_EQ(later.find("[Onboarding] begins"), std::string::npos) << later;
+    const size_t step = later.find("[VLApplication] step 11: first launch or hub");
+    ASSERT_NE(step, std::string::npos) << later;
+    EXPECT_EQ(later.find("[Onboarding] begins", step), std::string::npos) << later;
+    EXPECT_NE(later.find("start-up complete", step), std::string::npos) << later;
 }
 
 } // namespace
