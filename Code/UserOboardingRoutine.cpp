@@ -2,6 +2,8 @@
 
 #include "Code/Data/Level/LevelProvider.h"
 #include "Code/Dialogue/DialogueScript.h"
+#include "Code/IStartupScreens.h"
+#include "Code/UI/UIViewAnimator.h"
 #include "Code/Game/GameMode/GameSessionHandler.h"
 #include "Code/Game/GameMode/Transitions/OnboardTransitionHandler.h"
 #include "Code/Restoration/IRestorationIntroduction.h"
@@ -72,7 +74,14 @@ Engine::Coroutine UserOboardingRoutine::OnboardingRoutine() {
         auto contents = std::make_shared<Game::GameModeContents>(Data::LevelProvider::FetchMainLevelByIndex(0),
                                                                  Services::GameSessionContext::main);
         contents->LevelNumber = 1;
-        Game::GameSessionHandler::TransitionToGame<Game::OnboardTransitionHandler, Game::MainGameMode>(contents);
+        try {
+            Game::GameSessionHandler::TransitionToGame<Game::OnboardTransitionHandler, Game::MainGameMode>(contents);
+        } catch (const std::exception& e) {
+            // Without its first level the player still gets a game: the hub, as every later start.
+            Engine::Log::Error(std::string("[Onboarding] the first level cannot start: ") + e.what() +
+                               "; the hub opens instead");
+            IStartupScreens::Current().OpenHub(nullptr, UI::UIViewAnimator::DefaultFadeDuration);
+        }
     };
     co_await UI::UIView::WaitForViewClosed(curtain);
 

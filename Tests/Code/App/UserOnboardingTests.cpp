@@ -4,6 +4,7 @@
 #include "Code/Restoration/IRestorationIntroduction.h"
 #include "Code/UI/Views/DialogueView.h"
 #include "Code/UI/Views/HubView.h"
+#include "Code/UI/Views/TransitionView.h"
 #include "Code/UserOboardingRoutine.h"
 #include "Tests/Code/UI/RealViewFixture.h"
 
@@ -46,6 +47,25 @@ TEST_F(UserOnboardingTest, TheConversationOpensAndOnlyTheFirstHubGetsTheRestorat
     UI::UIViewController::ForViewType<UI::HubView>().OnCreated(second);
     EXPECT_EQ(scheduled, 1);
     EXPECT_EQ(routine->HubView(), first);
+}
+
+TEST_F(UserOnboardingTest, SkippingGoesToTheCurtainAndAFirstLevelThatCannotStartOpensTheHub) {
+    // No game session here: the first level cannot start behind the curtain.
+    auto& screens = InstallFake<IStartupScreens, FakeStartupScreens>();
+    int hubs = 0;
+    screens.hub = [&](Data::Promotions::IActivePromotionsHandler*, float) {
+        ++hubs;
+        return IStartupScreens::ViewHandle();
+    };
+    Routine::Create<UserOboardingRoutine>()->Begin();
+    StepDt(20);
+    auto* dialogue = Engine::SceneManager::FindComponent<UI::DialogueView>(false);
+    ASSERT_NE(dialogue, nullptr);
+    dialogue->UIEvent_OnSkipButtonPressed();
+    ASSERT_TRUE(StepUntil([] { return UI::TransitionView::Transitioning(); }, 60, DT));
+    ASSERT_TRUE(StepUntil([&] { return hubs > 0; }, 200, DT));
+    EXPECT_EQ(hubs, 1);
+    EXPECT_TRUE(Engine::Log::Contains("[Onboarding] the first level cannot start"));
 }
 
 } // namespace
