@@ -1,0 +1,39 @@
+#include "Code/App/CampaignSetup.h"
+
+#include <typeindex>
+
+#include "Code/Campaigns/GameplayCampaignHandler.h"
+#include "Code/ICampaignLifecycle.h"
+#include "Code/UI/Views/HubView_Components/HubViewCampaignButtonShelf.h"
+#include "Code/VLApplication.h"
+
+namespace Velmora {
+namespace {
+
+using Data::Campaign::GameplayCampaignHandler;
+
+class GameplayCampaignLifecycle : public ICampaignLifecycle {
+public:
+    Engine::Coroutine Initialise(VLApplication& application, const Data::ConfigSource& config) override {
+        return GameplayCampaignHandler::Initialise(application, &config);
+    }
+    Engine::Coroutine DeactivateInactiveCampaigns() override { return GameplayCampaignHandler::DeactivateInactiveCampaigns(); }
+};
+
+class GameplayCampaignStatus : public UI::IHubCampaignStatus {
+public:
+    bool RegisteredButInactive(std::type_index type) const override {
+        for (auto* campaign : GameplayCampaignHandler::Campaigns())
+            if (std::type_index(typeid(*campaign)) == type) return !campaign->Active();
+        return false;
+    }
+};
+
+} // namespace
+
+void RegisterCampaigns() {
+    ICampaignLifecycle::SetCurrent(std::make_unique<GameplayCampaignLifecycle>());
+    UI::IHubCampaignStatus::SetCurrent(std::make_unique<GameplayCampaignStatus>());
+}
+
+} // namespace Velmora
