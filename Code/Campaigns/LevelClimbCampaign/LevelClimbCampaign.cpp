@@ -1,0 +1,74 @@
+#include "Code/Campaigns/LevelClimbCampaign/LevelClimbCampaign.h"
+
+#include <algorithm>
+
+#include "Code/Config/ConfigAsset.h"
+#include "Code/Data/Rewards/CoinReward.h"
+#include "Code/Data/Rewards/LivesReward.h"
+#include "Code/Data/Rewards/RewardableItemReader.h"
+#include "Engine/Platform/Prefs.h"
+
+namespace Velmora::Data::Campaign {
+
+using Rewards::RewardableItem;
+using Rewards::RewardableItemCollection;
+
+LevelClimbCampaign::LevelClimbCampaign() : WindowedCampaign("LevelClimbCampaign", DefaultConfiguration()) { ReloadPayouts(); }
+
+void LevelClimbCampaign::ReloadPayouts() {
+    m_Payouts = {Payout{2, RewardableItemCollection::Create({RewardableItem::Create<Rewards::CoinReward>(1000)})},
+                 Payout{8, RewardableItemCollection::Create({RewardableItem::Create<Rewards::CoinReward>(2000)})},
+                 Payout{20, RewardableItemCollection::Create({RewardableItem::Create<Rewards::CoinReward>(5000),
+                                                              RewardableItem::Create<Rewards::LivesReward>(1)})}};
+    // The packaged chests replace the built-in ones only all together.
+    std::array<Chest, 3> packaged;
+    for (size_t i = 0; i < packaged.size(); ++i) {
+        packaged[i] = ConfigAsset::LoadOrNone<RewardableItemCollection>(
+            CHEST_PATHS[i], "RewardableItemCollection", "[LevelClimbCampaign] ",
+            [](const nlohmann::json& object, std::string_view file) { return Rewards::RewardableItemReader::ReadCollection(object, file, ""); });
+        if (!packaged[i]) return;
+    }
+    for (size_t i = 0; i < packaged.size(); ++i) m_Payouts[i].Reward = packaged[i];
+}
+
+void LevelClimbCampaign::SetLevelProgression(int value) {
+    m_LevelProgression = std::clamp(value, 0, LEVEL_MAX);
+    Save();
+}
+
+bool LevelClimbCampaign::FindPayout(int level, Chest& reward) const {
+    reward.reset();
+    for (const Payout& payout : m_Payouts)
+        if (payout.Level == level) {
+            reward = payout.Reward;
+            return true;
+        }
+    return false;
+}
+
+LevelClimbCampaign::Chest LevelClimbCampaign::CountWonLevel(std::vector<RewardableItemCollection::Item>& paid) {
+    paid.clear();
+    // The top of the climb pays once; nothing counts beyond it.
+    if (Completed()) return nullptr;
+    // The count and the chest it reaches are saved as one change.
+    Engine::Prefs::Transaction together;
+    m_LevelProgression = std::min(m_LevelProgression + 1, LEVEL_MAX);
+    Chest chest;
+    if (FindPayout(m_LevelProgression, chest) && chest) chest->PayoutAll(PAYOUT_SOURCE, paid);
+    Save();
+    return chest;
+}
+
+void LevelClimbCampaign::OnSaveCampaign() { Engine::Prefs::SetInt(SAVE_ID_LEVEL_PROGRESSION, m_LevelProgression); }
+
+Engine::Coroutine LevelClimbCampaign::OnLoadCampaign() {
+    m_LevelProgression = Engine::Prefs::GetInt(SAVE_ID_LEVEL_PROGRESSION, 0);
+    co_await Engine::NextFrame{};
+}
+
+void LevelClimbCampaign::OnClearSaveData() {
+    Engine::Prefs::DeleteKey(SAVE_ID_LEVEL_PROGRESSION);
+    m_LevelProgression = 0;
+}
+
+} // namespace Velmora::Data::Campaign
