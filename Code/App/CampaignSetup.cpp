@@ -2,9 +2,14 @@
 
 #include <typeindex>
 
+#include "Code/App/ViewsSetup.h"
 #include "Code/Campaigns/GameplayCampaignHandler.h"
 #include "Code/ICampaignLifecycle.h"
+#include "Code/UI/Views/HubView.h"
+#include "Code/UI/Views/HubView_Components/HubViewAnimator.h"
 #include "Code/UI/Views/HubView_Components/HubViewCampaignButtonShelf.h"
+#include "Code/UI/Views/LevelClimb/LevelClimbIntroduction.h"
+#include "Code/UI/Views/LevelClimb/LevelClimbIntroductionView.h"
 #include "Code/VLApplication.h"
 
 namespace Velmora {
@@ -34,6 +39,14 @@ public:
 void RegisterCampaigns() {
     ICampaignLifecycle::SetCurrent(std::make_unique<GameplayCampaignLifecycle>());
     UI::IHubCampaignStatus::SetCurrent(std::make_unique<GameplayCampaignStatus>());
+    RegisterViewTemplate<UI::LevelClimbIntroductionView>(&UI::LevelClimbIntroductionView::BuildTemplate);
+    static const bool listed = [] {
+        // The introductions run right after the level transition's place in the hub's settlement.
+        UI::HubView::ListSettlementType<UI::LevelClimbIntroduction>(7);
+        UI::HubViewAnimator::ListOverrideSource<UI::LevelClimbIntroductionView>();
+        return true;
+    }();
+    (void)listed;
 }
 
 } // namespace Velmora

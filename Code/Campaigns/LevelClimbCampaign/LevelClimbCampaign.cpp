@@ -2,10 +2,16 @@
 
 #include <algorithm>
 
+#include "Code/Campaigns/GameplayCampaignHandler.h"
 #include "Code/Config/ConfigAsset.h"
 #include "Code/Data/Rewards/CoinReward.h"
 #include "Code/Data/Rewards/LivesReward.h"
 #include "Code/Data/Rewards/RewardableItemReader.h"
+#include "Code/UI/UIViewController.h"
+#include "Code/UI/Views/HubView.h"
+#include "Code/UI/Views/HubView_Components/Routines/HubViewLevelTransitionRoutine.h"
+#include "Code/UI/Views/LevelClimb/LevelClimbCampaignButton.h"
+#include "Code/UI/Views/LevelClimb/LevelClimbIntroduction.h"
 #include "Engine/Platform/Prefs.h"
 
 namespace Velmora::Data::Campaign {
@@ -29,6 +35,35 @@ void LevelClimbCampaign::ReloadPayouts() {
         if (!packaged[i]) return;
     }
     for (size_t i = 0; i < packaged.size(); ++i) m_Payouts[i].Reward = packaged[i];
+}
+
+void LevelClimbCampaign::Initialise() {
+    RemoveSubscriptions();
+    m_HubSubscription = UI::UIViewController::ForViewType<UI::HubView>().OnViewCreated.Add(
+        [this](UI::UIViewController::ViewEventHandler<UI::HubView>&, UI::HubView*) { OnHubViewCreated(); });
+}
+
+void LevelClimbCampaign::RemoveSubscriptions() {
+    if (m_HubSubscription) UI::UIViewController::ForViewType<UI::HubView>().OnViewCreated.Remove(m_HubSubscription);
+    m_HubSubscription = 0;
+}
+
+void LevelClimbCampaign::OnBecameInactive() { RemoveSubscriptions(); }
+
+void LevelClimbCampaign::OnHubViewCreated() {
+    // Every hub gets the climb's button on its shelf; the button shows itself while the climb runs.
+    if (auto* shelf = UI::HubViewCampaignButtonShelf::Instance()) {
+        UI::HubViewCampaignButton<LevelClimbCampaign>* button = nullptr;
+        if (!UI::HubViewCampaignButtonShelf::TryFetchButton(button, true))
+            if (auto* rt = shelf->Owner().GetComponent<Engine::UI::RectTransform>()) UI::LevelClimbCampaignButton::Build(*rt);
+    }
+    if (Active() && Introduced()) return;
+    if (GameplayCampaignHandler::CampaignActivationAvailable<LevelClimbCampaign>()) Activate();
+    if (Active() && !Introduced()) {
+        auto* introduction = UI::HubView::ScheduleSettlementRoutine<UI::LevelClimbIntroduction>();
+        introduction->OnIntroduced = [this] { SetIntroduced(true); };
+        UI::HubView::DisableSettlementRoutine<UI::HubViewLevelTransitionRoutine>();
+    }
 }
 
 void LevelClimbCampaign::SetLevelProgression(int value) {

@@ -10,7 +10,7 @@ namespace Velmora::Data::Campaign {
 
 // The level climb: won main (and end-of-content) levels climb to LEVEL_MAX while its window lasts, paying
 // a chest at 2, 8 and 20.
-class LevelClimbCampaign : public WindowedCampaign {
+class LevelClimbCampaign : public WindowedCampaign, public GameplayCampaign::IInitialisable {
 public:
     using Chest = std::shared_ptr<Rewards::RewardableItemCollection>;
     struct Payout {
@@ -42,12 +42,16 @@ public:
     // items it paid; saves in every case.
     Chest CountWonLevel(std::vector<Rewards::RewardableItemCollection::Item>& paid);
 
+    // Follows the hub: puts the climb's button on each new hub's shelf, activates the climb inside its
+    // window and introduces it once.
+    void Initialise() override;
+
     // The payouts read again from the packaged chests (tests that package their own).
     void ReloadPayouts();
 
 protected:
     void OnBecameActive() override { Save(); }
-    void OnBecameInactive() override {}
+    void OnBecameInactive() override;
     void OnSaveCampaign() override;
     Engine::Coroutine OnLoadCampaign() override;
     void OnClearSaveData() override;
@@ -55,6 +59,10 @@ protected:
 private:
     std::array<Payout, 3> m_Payouts;
     int m_LevelProgression = 0;
+    uint64_t m_HubSubscription = 0;
+
+    void OnHubViewCreated();
+    void RemoveSubscriptions();
 };
 
 } // namespace Velmora::Data::Campaign
