@@ -68,6 +68,7 @@ Engine::Coroutine GameplayCampaignHandler::DeactivateInactiveCampaigns() {
 void GameplayCampaignHandler::ResetForTests() {
     Registry& registry = TheRegistry();
     for (GameplayCampaign* campaign : registry.all) campaign->DeleteAll();
+    registry.m_LevelClimb.RemoveSubscriptions();
     registry.m_LevelClimb.ResetConfiguration();
     registry.m_HelpingHand.ResetConfiguration();
 }

@@ -45,6 +45,8 @@ public:
     // Follows the hub: puts the climb's button on each new hub's shelf, activates the climb inside its
     // window and introduces it once.
     void Initialise() override;
+    // Stops following the hub (also on deactivation).
+    void RemoveSubscriptions();
 
     // The payouts read again from the packaged chests (tests that package their own).
     void ReloadPayouts();
@@ -62,7 +64,6 @@ private:
     uint64_t m_HubSubscription = 0;
 
     void OnHubViewCreated();
-    void RemoveSubscriptions();
 };
 
 } // namespace Velmora::Data::Campaign
