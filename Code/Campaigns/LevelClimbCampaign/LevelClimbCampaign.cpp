@@ -12,6 +12,7 @@
 #include "Code/UI/Views/HubView_Components/Routines/HubViewLevelTransitionRoutine.h"
 #include "Code/UI/Views/LevelClimb/LevelClimbCampaignButton.h"
 #include "Code/UI/Views/LevelClimb/LevelClimbIntroduction.h"
+#include "Code/UI/Views/LevelClimb/LevelClimbRackupRoutine.h"
 #include "Engine/Platform/Prefs.h"
 
 namespace Velmora::Data::Campaign {
@@ -41,11 +42,31 @@ void LevelClimbCampaign::Initialise() {
     RemoveSubscriptions();
     m_HubSubscription = UI::UIViewController::ForViewType<UI::HubView>().OnViewCreated.Add(
         [this](UI::UIViewController::ViewEventHandler<UI::HubView>&, UI::HubView*) { OnHubViewCreated(); });
+    m_RackupSubscription = UI::UIViewController::ForViewType<UI::LevelCompleteRackupView>().OnViewCreated.Add(
+        [this](UI::UIViewController::ViewEventHandler<UI::LevelCompleteRackupView>&, UI::LevelCompleteRackupView* view) {
+            if (view) OnRackupViewCreated(*view);
+        });
+}
+
+void LevelClimbCampaign::OnRackupViewCreated(UI::LevelCompleteRackupView& view) {
+    const auto& model = view.ViewModel();
+    const bool counted = model.Context == Services::GameSessionContext::main || model.Context == Services::GameSessionContext::end_of_content;
+    if (!Active() || !counted || Completed()) return;
+    auto* rt = view.Owner().GetComponent<Engine::UI::RectTransform>();
+    if (!rt) return;
+    auto* widget = UI::LevelClimbProgressWidget::Build(*rt, m_LevelProgression, m_Payouts);
+    // Only a level won for the first time climbs.
+    if (!model.Progressed) return;
+    auto* routine = Routine::Create<UI::LevelClimbRackupRoutine>();
+    routine->m_Widget = widget;
+    UI::LevelCompleteRackupView::SchedulePostRackupRoutine(routine);
 }
 
 void LevelClimbCampaign::RemoveSubscriptions() {
     if (m_HubSubscription) UI::UIViewController::ForViewType<UI::HubView>().OnViewCreated.Remove(m_HubSubscription);
-    m_HubSubscription = 0;
+    if (m_RackupSubscription)
+        UI::UIViewController::ForViewType<UI::LevelCompleteRackupView>().OnViewCreated.Remove(m_RackupSubscription);
+    m_HubSubscription = m_RackupSubscription = 0;
 }
 
 void LevelClimbCampaign::OnBecameInactive() { RemoveSubscriptions(); }

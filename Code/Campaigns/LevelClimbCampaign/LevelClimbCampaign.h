@@ -6,6 +6,10 @@
 #include "Code/Campaigns/WindowedCampaign.h"
 #include "Code/Data/Rewards/RewardableItemCollection.h"
 
+namespace Velmora::UI {
+class LevelCompleteRackupView;
+}
+
 namespace Velmora::Data::Campaign {
 
 // The level climb: won main (and end-of-content) levels climb to LEVEL_MAX while its window lasts, paying
@@ -62,8 +66,10 @@ private:
     std::array<Payout, 3> m_Payouts;
     int m_LevelProgression = 0;
     uint64_t m_HubSubscription = 0;
+    uint64_t m_RackupSubscription = 0;
 
     void OnHubViewCreated();
+    void OnRackupViewCreated(UI::LevelCompleteRackupView& view);
 };
 
 } // namespace Velmora::Data::Campaign
