@@ -5,6 +5,7 @@
 #include "Code/App/ViewsSetup.h"
 #include "Code/Campaigns/GameplayCampaignHandler.h"
 #include "Code/ICampaignLifecycle.h"
+#include "Code/UI/Views/Chest/ChestOpenView.h"
 #include "Code/UI/Views/HubView.h"
 #include "Code/UI/Views/HubView_Components/HubViewAnimator.h"
 #include "Code/UI/Views/HubView_Components/HubViewCampaignButtonShelf.h"
@@ -40,6 +41,8 @@ void RegisterCampaigns() {
     ICampaignLifecycle::SetCurrent(std::make_unique<GameplayCampaignLifecycle>());
     UI::IHubCampaignStatus::SetCurrent(std::make_unique<GameplayCampaignStatus>());
     RegisterViewTemplate<UI::LevelClimbIntroductionView>(&UI::LevelClimbIntroductionView::BuildTemplate);
+    // The climb opens the chests it pays on the rack-up screen.
+    RegisterViewTemplate<UI::ChestOpenView>(&UI::ChestOpenView::BuildTemplate);
     static const bool listed = [] {
         // The introductions run right after the level transition's place in the hub's settlement.
         UI::HubView::ListSettlementType<UI::LevelClimbIntroduction>(7);

@@ -3,6 +3,7 @@
 #include "Code/Campaigns/GameplayCampaignHandler.h"
 #include "Code/UI/UIViewController.h"
 #include "Code/UI/Views/Chest/ChestOpenView.h"
+#include "Engine/Log/Log.h"
 
 namespace Velmora::UI {
 
@@ -20,8 +21,14 @@ Engine::Coroutine LevelClimbRackupRoutine::Run() {
         if (chest && !paid.empty()) {
             ChestOpenViewModel model;
             model.Contents = paid;
-            if (auto* view = UIViewController::CreateView<ChestOpenView, ChestOpenViewModel>(model))
-                co_await UIView::WaitForViewClosed(view);
+            // The chest is paid already: a screen that cannot open must not hold the rack-up for ever.
+            ChestOpenView* view = nullptr;
+            try {
+                view = UIViewController::CreateView<ChestOpenView, ChestOpenViewModel>(model);
+            } catch (const std::exception& e) {
+                Engine::Log::Error(std::string("[LevelClimbCampaign] failed to open the chest screen: ") + e.what());
+            }
+            if (view) co_await UIView::WaitForViewClosed(view);
             if (auto* widget = m_Widget.Get()) widget->Show(climb->LevelProgression());
         }
         co_await Engine::WaitSeconds(0.5f);
