@@ -13,6 +13,7 @@
 #include "Code/UI/Views/LevelClimb/LevelClimbCampaignButton.h"
 #include "Code/UI/Views/LevelClimb/LevelClimbIntroduction.h"
 #include "Code/UI/Views/LevelClimb/LevelClimbRackupRoutine.h"
+#include "Code/UI/Views/LevelSetupView.h"
 #include "Engine/Platform/Prefs.h"
 
 namespace Velmora::Data::Campaign {
@@ -46,6 +47,17 @@ void LevelClimbCampaign::Initialise() {
         [this](UI::UIViewController::ViewEventHandler<UI::LevelCompleteRackupView>&, UI::LevelCompleteRackupView* view) {
             if (view) OnRackupViewCreated(*view);
         });
+    m_SetupSubscription = UI::UIViewController::ForViewType<UI::LevelSetupView>().OnViewCreated.Add(
+        [this](UI::UIViewController::ViewEventHandler<UI::LevelSetupView>&, UI::LevelSetupView* view) {
+            if (view) OnLevelSetupViewCreated(*view);
+        });
+}
+
+void LevelClimbCampaign::OnLevelSetupViewCreated(UI::LevelSetupView& view) {
+    const auto context = view.ViewModel().LevelContext;
+    const bool counted = context == Services::GameSessionContext::main || context == Services::GameSessionContext::end_of_content;
+    if (!Active() || !counted || Completed()) return;
+    if (auto* rt = view.Owner().GetComponent<Engine::UI::RectTransform>()) UI::LevelClimbProgressWidget::Build(*rt, UI::LevelClimbProgressWidget::SETUP_TOP, m_LevelProgression, m_Payouts);
 }
 
 void LevelClimbCampaign::OnRackupViewCreated(UI::LevelCompleteRackupView& view) {
@@ -54,7 +66,7 @@ void LevelClimbCampaign::OnRackupViewCreated(UI::LevelCompleteRackupView& view) 
     if (!Active() || !counted || Completed()) return;
     auto* rt = view.Owner().GetComponent<Engine::UI::RectTransform>();
     if (!rt) return;
-    auto* widget = UI::LevelClimbProgressWidget::Build(*rt, m_LevelProgression, m_Payouts);
+    auto* widget = UI::LevelClimbProgressWidget::Build(*rt, UI::LevelClimbProgressWidget::RACKUP_TOP, m_LevelProgression, m_Payouts);
     // Only a level won for the first time climbs.
     if (!model.Progressed) return;
     auto* routine = Routine::Create<UI::LevelClimbRackupRoutine>();
@@ -66,7 +78,8 @@ void LevelClimbCampaign::RemoveSubscriptions() {
     if (m_HubSubscription) UI::UIViewController::ForViewType<UI::HubView>().OnViewCreated.Remove(m_HubSubscription);
     if (m_RackupSubscription)
         UI::UIViewController::ForViewType<UI::LevelCompleteRackupView>().OnViewCreated.Remove(m_RackupSubscription);
-    m_HubSubscription = m_RackupSubscription = 0;
+    if (m_SetupSubscription) UI::UIViewController::ForViewType<UI::LevelSetupView>().OnViewCreated.Remove(m_SetupSubscription);
+    m_HubSubscription = m_RackupSubscription = m_SetupSubscription = 0;
 }
 
 void LevelClimbCampaign::OnBecameInactive() { RemoveSubscriptions(); }

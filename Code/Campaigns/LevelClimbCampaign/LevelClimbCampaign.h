@@ -8,6 +8,7 @@
 
 namespace Velmora::UI {
 class LevelCompleteRackupView;
+class LevelSetupView;
 }
 
 namespace Velmora::Data::Campaign {
@@ -67,9 +68,11 @@ private:
     int m_LevelProgression = 0;
     uint64_t m_HubSubscription = 0;
     uint64_t m_RackupSubscription = 0;
+    uint64_t m_SetupSubscription = 0;
 
     void OnHubViewCreated();
     void OnRackupViewCreated(UI::LevelCompleteRackupView& view);
+    void OnLevelSetupViewCreated(UI::LevelSetupView& view);
 };
 
 } // namespace Velmora::Data::Campaign

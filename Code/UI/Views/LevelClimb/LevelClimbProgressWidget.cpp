@@ -24,8 +24,8 @@ std::pair<int, int> LevelClimbProgressWidget::Stretch(int level, const Payouts& 
     return {last, last};
 }
 
-LevelClimbProgressWidget* LevelClimbProgressWidget::Build(RectTransform& parent, int level, const Payouts& payouts) {
-    auto* rt = ViewKit::Box("LevelClimbProgressWidget", &parent, {0.5f, 1}, {0.5f, 1}, {0.5f, 1}, {0, -70}, {640, 150});
+LevelClimbProgressWidget* LevelClimbProgressWidget::Build(RectTransform& parent, float top, int level, const Payouts& payouts) {
+    auto* rt = ViewKit::Box("LevelClimbProgressWidget", &parent, {0.5f, 1}, {0.5f, 1}, {0.5f, 1}, {0, -top}, {640, 150});
     ViewKit::Panel(rt, Palette::ACCENT_CREAM, 36);
     auto* title = ViewKit::Box("Title", rt, {0, 1}, {1, 1}, {0, 1}, {150, -14}, {-170, 46});
     ViewKit::Text(title, "Level Climb", 34, Palette::TEXT_DARK, TextAnchor::MiddleLeft, true);

@@ -16,9 +16,11 @@ class LevelClimbProgressWidget : public Engine::Component {
 public:
     static constexpr const char* FORMAT = "{0}/{1}";
 
-    // The widget under parent, showing the climb at level.
-    static LevelClimbProgressWidget* Build(Engine::UI::RectTransform& parent, int level,
+    // The widget under parent, its top `top` units below the parent's top, showing the climb at level.
+    static LevelClimbProgressWidget* Build(Engine::UI::RectTransform& parent, float top, int level,
                                            const std::array<Data::Campaign::LevelClimbCampaign::Payout, 3>& payouts);
+    // Where the rack-up screen and the level set-up show it.
+    static constexpr float RACKUP_TOP = 70, SETUP_TOP = 1225;
 
     void Show(int level);
     // One level more, the bar filling over duration seconds.
