@@ -9,8 +9,8 @@
 #include "Code/UI/Views/HubView.h"
 #include "Code/UI/Views/HubView_Components/HubViewAnimator.h"
 #include "Code/UI/Views/HubView_Components/HubViewCampaignButtonShelf.h"
-#include "Code/UI/Views/LevelClimb/LevelClimbIntroduction.h"
-#include "Code/UI/Views/LevelClimb/LevelClimbIntroductionView.h"
+#include "Code/Campaigns/LevelClimbCampaign/Views/LevelClimbIntroduction.h"
+#include "Code/Campaigns/LevelClimbCampaign/Views/LevelClimbIntroductionView.h"
 #include "Code/VLApplication.h"
 
 namespace Velmora {

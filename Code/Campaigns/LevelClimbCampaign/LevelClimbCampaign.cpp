@@ -10,9 +10,9 @@
 #include "Code/UI/UIViewController.h"
 #include "Code/UI/Views/HubView.h"
 #include "Code/UI/Views/HubView_Components/Routines/HubViewLevelTransitionRoutine.h"
-#include "Code/UI/Views/LevelClimb/LevelClimbCampaignButton.h"
-#include "Code/UI/Views/LevelClimb/LevelClimbIntroduction.h"
-#include "Code/UI/Views/LevelClimb/LevelClimbRackupRoutine.h"
+#include "Code/Campaigns/LevelClimbCampaign/Views/LevelClimbCampaignButton.h"
+#include "Code/Campaigns/LevelClimbCampaign/Views/LevelClimbIntroduction.h"
+#include "Code/Campaigns/LevelClimbCampaign/Views/LevelClimbRackupRoutine.h"
 #include "Code/UI/Views/LevelSetupView.h"
 #include "Engine/Platform/Prefs.h"
 

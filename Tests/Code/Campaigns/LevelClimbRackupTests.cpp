@@ -5,7 +5,7 @@
 #include "Code/Campaigns/LevelClimbCampaign/LevelClimbCampaign.h"
 #include "Code/Data/BalanceData.h"
 #include "Code/UI/Views/Chest/ChestOpenView.h"
-#include "Code/UI/Views/LevelClimb/LevelClimbProgressWidget.h"
+#include "Code/Campaigns/LevelClimbCampaign/Views/LevelClimbProgressWidget.h"
 #include "Code/UI/Views/LevelCompleteRackupView.h"
 #include "Engine/Assets/AssetRoot.h"
 #include "Engine/Platform/Prefs.h"

@@ -1,5 +1,5 @@
 #pragma once
-#include "Code/UI/Views/LevelClimb/LevelClimbProgressWidget.h"
+#include "Code/Campaigns/LevelClimbCampaign/Views/LevelClimbProgressWidget.h"
 #include "Code/UI/Views/LevelCompleteRackupView.h"
 
 namespace Velmora::UI {

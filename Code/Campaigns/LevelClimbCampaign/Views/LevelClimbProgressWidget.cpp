@@ -1,4 +1,4 @@
-#include "Code/UI/Views/LevelClimb/LevelClimbProgressWidget.h"
+#include "Code/Campaigns/LevelClimbCampaign/Views/LevelClimbProgressWidget.h"
 
 #include <algorithm>
 

@@ -1,10 +1,10 @@
-#include "Code/UI/Views/LevelClimb/LevelClimbCampaignButton.h"
+#include "Code/Campaigns/LevelClimbCampaign/Views/LevelClimbCampaignButton.h"
 
 #include "Code/Graphics/ChestArt.h"
 #include "Code/Graphics/Palette.h"
 #include "Code/UI/Helpers/ViewKit.h"
 #include "Code/UI/UIViewController.h"
-#include "Code/UI/Views/LevelClimb/LevelClimbIntroductionView.h"
+#include "Code/Campaigns/LevelClimbCampaign/Views/LevelClimbIntroductionView.h"
 #include "Code/Utility/TimeFormatter.h"
 #include "Engine/UI/Button.h"
 #include "Engine/UI/Image.h"

@@ -1,4 +1,4 @@
-#include "Code/UI/Views/LevelClimb/LevelClimbRackupRoutine.h"
+#include "Code/Campaigns/LevelClimbCampaign/Views/LevelClimbRackupRoutine.h"
 
 #include "Code/Campaigns/GameplayCampaignHandler.h"
 #include "Code/UI/UIViewController.h"

@@ -1,12 +1,12 @@
-#include "Code/UI/Views/LevelClimb/LevelClimbIntroduction.h"
+#include "Code/Campaigns/LevelClimbCampaign/Views/LevelClimbIntroduction.h"
 
 #include "Code/Data/DataSource.h"
 #include "Code/Data/LivesData.h"
 #include "Code/Game/GameMode/Transitions/DefaultTransitionHandler.h"
 #include "Code/UI/Helpers/CommonViewBuilder.h"
 #include "Code/UI/UIViewController.h"
-#include "Code/UI/Views/LevelClimb/LevelClimbCampaignButton.h"
-#include "Code/UI/Views/LevelClimb/LevelClimbIntroductionView.h"
+#include "Code/Campaigns/LevelClimbCampaign/Views/LevelClimbCampaignButton.h"
+#include "Code/Campaigns/LevelClimbCampaign/Views/LevelClimbIntroductionView.h"
 #include "Code/UI/Views/LevelSetupView.h"
 #include "Engine/Log/Log.h"
 

@@ -1,4 +1,4 @@
-#include "Code/UI/Views/LevelClimb/LevelClimbIntroductionView.h"
+#include "Code/Campaigns/LevelClimbCampaign/Views/LevelClimbIntroductionView.h"
 
 #include "Code/Graphics/ChestArt.h"
 #include "Code/Graphics/Palette.h"

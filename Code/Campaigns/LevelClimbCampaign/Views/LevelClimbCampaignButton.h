@@ -1,6 +1,6 @@
 #pragma once
 #include "Code/Campaigns/LevelClimbCampaign/LevelClimbCampaign.h"
-#include "Code/UI/Views/HubView_Components/HubViewCampaignButton.h"
+#include "Code/Campaigns/HubViewCampaignButton.h"
 #include "Engine/Core/Object.h"
 #include "Engine/UI/Label.h"
 #include "Engine/UI/RectTransform.h"
