@@ -1,0 +1,182 @@
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "Code/App/GameScenes.h"
+#include "Code/LevelEditor/Input/LevelEditorInputHandler.h"
+#include "Code/LevelEditor/LevelEditorApplication.h"
+#include "Code/LevelEditor/LevelEditorScene.h"
+#include "Code/LevelEditor/LevelEditorSelectableCardEntity.h"
+#include "Engine/Assets/AssetRoot.h"
+#include "Engine/Backend/Input.h"
+#include "Engine/Core/SceneObject.h"
+#include "Engine/UI/EventSystem.h"
+#include "Engine/UI/ITextEntry.h"
+#include "Engine/UI/Selectable.h"
+#include "Tests/Support/EngineFixture.h"
+
+namespace Velmora::Tests {
+namespace {
+
+using namespace Velmora::LevelEditor;
+
+const std::filesystem::path ASSETS = std::filesystem::path(VELMORA_TEST_DATA).parent_path().parent_path() / "Assets";
+
+// Writes down every event it hears, in order.
+class Recorder : public Engine::Component,
+                 public IKeyDownListener,
+                 public IKeyUpListener,
+                 public IKeyComboListener,
+                 public IMouseDownListener,
+                 public IMouseUpListener,
+                 public IMouseDragListener {
+public:
+    std::vector<std::string> Heard;
+    void Listen() {
+        LevelEditorInputHandler::AddKeyDownListener(this, static_cast<IKeyDownListener*>(this));
+        LevelEditorInputHandler::AddKeyUpListener(this, static_cast<IKeyUpListener*>(this));
+        LevelEditorInputHandler::AddComboListener(this, static_cast<IKeyComboListener*>(this));
+        LevelEditorInputHandler::AddMouseDownListener(this, static_cast<IMouseDownListener*>(this));
+        LevelEditorInputHandler::AddMouseUpListener(this, static_cast<IMouseUpListener*>(this));
+        LevelEditorInputHandler::AddMouseDragListener(this, static_cast<IMouseDragListener*>(this));
+    }
+    void OnKeyDown(const std::string& key) override { Heard.push_back("down " + key); }
+    void OnKeyUp(const std::string& key) override { Heard.push_back("up " + key); }
+    void OnKeyCombo(const KeyCombo& combo) override { Heard.push_back("combo " + combo.ToString()); }
+    void OnMouseDown(int button, Engine::Vector2) override { Heard.push_back("mouse down " + std::to_string(button)); }
+    void OnMouseUp(int button, Engine::Vector2) override { Heard.push_back("mouse up " + std::to_string(button)); }
+    void OnMouseDragBegin(Engine::Vector2) override { Heard.push_back("drag begin"); }
+    void OnMouseDrag(Engine::Vector2, Engine::Vector2) override { Heard.push_back("drag"); }
+};
+
+// A text field stand-in: a selectable control that takes typed text.
+class FakeTextField : public Engine::UI::Selectable, public Engine::UI::ITextEntry {};
+
+class LevelEditorInputTest : public EngineFixture {
+protected:
+    void SetUp() override {
+        EngineFixture::SetUp();
+        Engine::AssetRoot::SetRoot(ASSETS.string());
+        Engine::SceneManager::Register(EDITOR_SCENE, [](Engine::Scene&) { BuildLevelEditorScene(); });
+        Engine::SceneManager::Load(EDITOR_SCENE);
+        Step(3);
+        Handler = LevelEditorInputHandler::Instance();
+        ASSERT_NE(Handler, nullptr);
+        Rec = Engine::SceneObject::Create("Recorder")->AddComponent<Recorder>();
+        Rec->Listen();
+    }
+    void TearDown() override {
+        LevelEditorSelectableCardEntity::ClearSelection();
+        EngineFixture::TearDown();
+    }
+    // One frame of key events: "+K" presses K, "-K" releases it.
+    void Frame(std::vector<std::string> events) {
+        for (const auto& e : events) Engine::Input::QueueKey(e.substr(1), e[0] == '+');
+        Step(1);
+    }
+    LevelEditorInputHandler* Handler = nullptr;
+    Recorder* Rec = nullptr;
+};
+
+TEST_F(LevelEditorInputTest, KeysBecomeSinglePressesOrOrderedCombinations) {
+    struct Case {
+        const char* name;
+        std::vector<std::vector<std::string>> frames;
+        std::vector<std::string> heard;
+    };
+    const std::vector<Case> cases = {
+        {"control then z", {{"+Control"}, {"+Z"}}, {"down Control", "combo Control+Z"}},
+        {"z then control", {{"+Z"}, {"+Control"}}, {"down Z", "combo Z+Control"}},
+        {"three keys", {{"+Control"}, {"+Shift"}, {"+Z"}}, {"down Control", "combo Control+Shift", "combo Control+Shift+Z"}},
+        // Two presses in one frame: only the first in scan order (digits before letters) is handled.
+        {"one frame", {{"+Z", "+5"}}, {"down 5"}},
+        {"release", {{"+X"}, {"-X"}, {"+K"}}, {"down X", "up X", "down K"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Rec->Heard.clear();
+        for (const auto& f : c.frames) Frame(f);
+        EXPECT_EQ(Rec->Heard, c.heard);
+        Engine::Input::Reset();
+        Step(1);
+    }
+}
+
+TEST_F(LevelEditorInputTest, TheSecondKeyOfAFrameNeverJoinsTheCombination) {
+    Frame({"+Z", "+5"});
+    EXPECT_EQ(Handler->Combo().Keys, (std::vector<std::string>{"5"}));
+    Frame({"-5"});
+    Frame({"-Z"});
+    EXPECT_TRUE(Handler->Combo().Keys.empty()); // nothing held: a fresh combination
+}
+
+TEST_F(LevelEditorInputTest, MiddleButtonHeldTurnsADigitIntoACombinationLeftButtonDoesNot) {
+    Engine::Input::QueuePointer(Engine::PointerPhase::Began, {100, 100}, 2);
+    Step(1);
+    Rec->Heard.clear();
+    Frame({"+5"});
+    EXPECT_EQ(Rec->Heard, (std::vector<std::string>{"combo Mouse 2+5"}));
+    Engine::Input::QueuePointer(Engine::PointerPhase::Ended, {100, 100}, 2);
+    Frame({"-5"});
+    Engine::Input::Reset();
+    Step(1);
+    Rec->Heard.clear();
+    Engine::Input::QueuePointer(Engine::PointerPhase::Began, {100, 100}, 0);
+    Step(1); // the click ends this frame's keyboard work: the left button never joins the combination
+    Frame({"+5"});
+    EXPECT_EQ(Rec->Heard, (std::vector<std::string>{"drag begin", "mouse down 0", "down 5"}));
+}
+
+TEST_F(LevelEditorInputTest, DragBeginsBeforeTheMouseDownAndDragsOnlyWhenThePointerMoves) {
+    Engine::Input::QueuePointer(Engine::PointerPhase::Began, {100, 100}, 0);
+    Step(1);
+    EXPECT_EQ(Rec->Heard, (std::vector<std::string>{"drag begin", "mouse down 0"}));
+    Step(2);
+    EXPECT_EQ(Rec->Heard.size(), 2u); // held still: nothing more
+    Engine::Input::QueuePointer(Engine::PointerPhase::Moved, {140, 100}, 0);
+    Step(1);
+    Engine::Input::QueuePointer(Engine::PointerPhase::Ended, {140, 100}, 0);
+    Step(1);
+    EXPECT_EQ(Rec->Heard, (std::vector<std::string>{"drag begin", "mouse down 0", "drag", "up Mouse 0", "mouse up 0"}));
+}
+
+TEST_F(LevelEditorInputTest, AListenerWhoseOwnerIsGoneIsSkippedWithAnError) {
+    auto* gone = Engine::SceneObject::Create("Gone")->AddComponent<Recorder>();
+    gone->Listen();
+    Engine::SceneObject::Destroy(&gone->Owner());
+    Step(1);
+    Frame({"+K"});
+    EXPECT_EQ(Rec->Heard, (std::vector<std::string>{"down K"}));
+    EXPECT_TRUE(Engine::Log::Contains("found null IKeyDownListener reference within m_KeyDownListeners collection. Please ensure "
+                                      "RemoveKeyDownListener is called on objects that get destroyed",
+                                      Engine::LogLevel::Error));
+}
+
+TEST_F(LevelEditorInputTest, RegisteringWithoutAHandlerLogsAndAddsNothing) {
+    Engine::SceneObject::Destroy(&Handler->Owner());
+    Step(1);
+    auto* late = Engine::SceneObject::Create("Late")->AddComponent<Recorder>();
+    late->Listen();
+    EXPECT_TRUE(Engine::Log::Contains("can't register key listener as no LevelEditorInputHandler component refernce was found",
+                                      Engine::LogLevel::Error));
+    EXPECT_TRUE(Engine::Log::Contains("can't register mouse listener as no LevelEditorInputHandler component refernce was found",
+                                      Engine::LogLevel::Error));
+}
+
+TEST_F(LevelEditorInputTest, TypingIntoAFocusedTextFieldNeverReachesTheEditor) {
+    auto* events = Engine::UI::EventSystem::Current();
+    if (!events) events = Engine::SceneObject::Create("EventSystem")->AddComponent<Engine::UI::EventSystem>();
+    auto* field = Engine::SceneObject::Create("Field")->AddComponent<FakeTextField>();
+    events->SetSelectedGameObject(&field->Owner());
+    Frame({"+X"});
+    Frame({"-X", "+5"});
+    EXPECT_TRUE(Rec->Heard.empty());
+    EXPECT_TRUE(Handler->Combo().Keys.empty());
+    events->SetSelectedGameObject(nullptr);
+    Frame({"-5"});
+    Frame({"+K"});
+    EXPECT_EQ(Rec->Heard, (std::vector<std::string>{"up 5", "down K"}));
+}
+
+} // namespace
+} // namespace Velmora::Tests
