@@ -4,12 +4,18 @@
 
 #include "Code/App/GameScenes.h"
 #include "Code/LevelEditor/Input/LevelEditorInputHandler.h"
+#include "Code/Data/Card/RankCardModel.h"
 #include "Code/LevelEditor/LevelEditorApplication.h"
+#include "Code/LevelEditor/LevelEditorBoard.h"
+#include "Code/LevelEditor/LevelEditorCameraInput.h"
+#include "Code/LevelEditor/LevelEditorCard.h"
 #include "Code/LevelEditor/LevelEditorScene.h"
 #include "Code/LevelEditor/LevelEditorSelectableCardEntity.h"
 #include "Engine/Assets/AssetRoot.h"
 #include "Engine/Backend/Input.h"
 #include "Engine/Core/SceneObject.h"
+#include "Engine/Core/Transform.h"
+#include "Engine/Render/Camera.h"
 #include "Engine/UI/EventSystem.h"
 #include "Engine/UI/ITextEntry.h"
 #include "Engine/UI/Selectable.h"
@@ -176,6 +182,125 @@ TEST_F(LevelEditorInputTest, TypingIntoAFocusedTextFieldNeverReachesTheEditor) {
     Frame({"-5"});
     Frame({"+K"});
     EXPECT_EQ(Rec->Heard, (std::vector<std::string>{"up 5", "down K"}));
+}
+
+// The editor with three cards on the board, clicked and dragged over through the real input.
+class LevelEditorSelectionTest : public LevelEditorInputTest {
+protected:
+    void SetUp() override {
+        LevelEditorInputTest::SetUp();
+        Data::LevelDataObject::CardModelList board;
+        for (float x : {-2.5f, 0.0f, 2.5f}) {
+            auto record = std::make_shared<Data::Card::RankCardModel>(Game::CardFace::From(Game::CardSuit::Hearts, Game::CardRank::Five));
+            record->SetPosition({x, 1});
+            board.push_back(record);
+        }
+        LevelEditorApplication::Instance()->LoadLevel(Data::LevelDataObject::Create(board, {}));
+        Step(2);
+    }
+    LevelEditorCard* Card(int i) { return LevelEditorApplication::Instance()->Board()->FetchCardAtIndex(i); }
+    bool IsSelected(int i) { return Card(i)->Selected(); }
+    static Engine::Vector2 Screen(float x, float y) {
+        Engine::Vector3 s = Engine::Camera::Main()->WorldToScreenPoint({x, y, 0});
+        return {s.x, s.y};
+    }
+    void Press(float x, float y) {
+        Engine::Input::QueuePointer(Engine::PointerPhase::Began, Screen(x, y), 0);
+        Step(1);
+    }
+    void MoveTo(float x, float y) {
+        Engine::Input::QueuePointer(Engine::PointerPhase::Moved, Screen(x, y), 0);
+        Step(1);
+    }
+    void Release(float x, float y) {
+        Engine::Input::QueuePointer(Engine::PointerPhase::Ended, Screen(x, y), 0);
+        Step(1);
+    }
+    void Click(int card) {
+        const float x = Card(card)->Owner().GetTransform().Position().x;
+        Press(x, 1);
+        Release(x, 1);
+    }
+    void Drag(float x0, float y0, float x1, float y1) {
+        Press(x0, y0);
+        MoveTo(x1, y1);
+        Release(x1, y1);
+    }
+    void Hold(const char* key) { Frame({std::string("+") + key}); }
+    void Let(const char* key) { Frame({std::string("-") + key}); }
+    std::vector<bool> States() { return {IsSelected(0), IsSelected(1), IsSelected(2)}; }
+};
+
+TEST_F(LevelEditorSelectionTest, ClicksFollowTheClickRule) {
+    Click(0);
+    EXPECT_EQ(States(), (std::vector<bool>{true, false, false}));
+    EXPECT_TRUE(Card(0)->Selectable()->OutlineShown());
+    Click(1); // a plain click moves the selection
+    EXPECT_EQ(States(), (std::vector<bool>{false, true, false}));
+    EXPECT_FALSE(Card(0)->Selectable()->OutlineShown());
+    Hold("Shift");
+    Click(0);
+    Click(2);
+    EXPECT_EQ(States(), (std::vector<bool>{true, true, true}));
+    Click(1); // Shift toggles one card
+    EXPECT_EQ(States(), (std::vector<bool>{true, false, true}));
+    Click(1);
+    Let("Shift");
+    Click(1); // a plain click on a selected card, three selected: none remain
+    EXPECT_EQ(States(), (std::vector<bool>{false, false, false}));
+}
+
+TEST_F(LevelEditorSelectionTest, ARectangleSelectsWhatItCoversAddsWithShiftAndIgnoresSmallDrags) {
+    Click(0);
+    Drag(5, 5, 5.3f, 5.3f); // under half a unit: nothing changes, even without Shift
+    EXPECT_EQ(States(), (std::vector<bool>{true, false, false}));
+    Drag(1, 3, 4, -1); // over the right-hand card only; the selection is replaced
+    EXPECT_EQ(States(), (std::vector<bool>{false, false, true}));
+    Hold("Shift");
+    Drag(-1, 3, 1, -1); // adds the middle card, removes none
+    Let("Shift");
+    EXPECT_EQ(States(), (std::vector<bool>{false, true, true}));
+}
+
+TEST_F(LevelEditorSelectionTest, EscapeDeselectsOnlyAsASingleKey) {
+    Click(0);
+    Hold("Control");
+    Frame({"+Escape"});
+    EXPECT_TRUE(IsSelected(0)); // a combination
+    Frame({"-Escape"});
+    Let("Control");
+    Frame({"+Escape"});
+    EXPECT_FALSE(IsSelected(0));
+}
+
+TEST_F(LevelEditorSelectionTest, TheWheelPansBetweenZeroAndTheBoardsRightEdge) {
+    Engine::Transform& camera = Engine::Camera::Main()->Owner().GetTransform();
+    const float edge = LevelEditorCameraInput::PanLimit();
+    EXPECT_GT(edge, 2.5f);
+    Engine::Input::QueueScroll(-4);
+    Step(1);
+    EXPECT_FLOAT_EQ(camera.Position().x, 0);
+    Engine::Input::QueueScroll(2);
+    Step(1);
+    EXPECT_FLOAT_EQ(camera.Position().x, 1);
+    Engine::Input::QueueScroll(100);
+    Step(1);
+    EXPECT_FLOAT_EQ(camera.Position().x, edge);
+    EXPECT_FLOAT_EQ(camera.Position().z, -10);
+}
+
+TEST_F(LevelEditorSelectionTest, AMiddleButtonPanEndsOnAnyRelease) {
+    auto* pan = Engine::Camera::Main()->Owner().GetComponent<LevelEditorCameraInput>();
+    ASSERT_NE(pan, nullptr);
+    Engine::Input::QueuePointer(Engine::PointerPhase::Began, Screen(2, 0), 2);
+    Step(1);
+    EXPECT_TRUE(pan->Dragging());
+    Engine::Input::QueuePointer(Engine::PointerPhase::Moved, Screen(0, 0), -1);
+    Step(1);
+    EXPECT_GT(Engine::Camera::Main()->Owner().GetTransform().Position().x, 0);
+    Engine::Input::QueuePointer(Engine::PointerPhase::Ended, Screen(0, 0), 1); // the right button
+    Step(1);
+    EXPECT_FALSE(pan->Dragging());
 }
 
 } // namespace
