@@ -47,10 +47,8 @@ void LevelEditorSelectableCardEntity::SetSelected(bool selected) {
     }
 }
 
-void LevelEditorSelectableCardEntity::OnCreate() { BuildOutline(); }
-
-void LevelEditorSelectableCardEntity::OnStart() {
-    // Registered once the scene's input handler is surely enabled.
+void LevelEditorSelectableCardEntity::OnCreate() {
+    BuildOutline();
     LevelEditorInputHandler::AddKeyDownListener(this, this);
 }
 

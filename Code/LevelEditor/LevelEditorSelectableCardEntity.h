@@ -38,7 +38,6 @@ public:
 
 protected:
     void OnCreate() override;
-    void OnStart() override;
     void OnDestroy() override;
 
 private:

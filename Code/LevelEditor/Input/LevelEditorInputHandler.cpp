@@ -126,6 +126,7 @@ void LevelEditorInputHandler::AddMouseDragListener(Engine::Component* owner, IMo
 void LevelEditorInputHandler::RemoveListener(const void* listener) {
     LevelEditorInputHandler* handler = s_Instance.Get();
     if (!handler) return;
+    handler->m_GoneSince.erase(listener);
     auto same = [&](const auto& l) { return static_cast<const void*>(l.Target) == listener; };
     std::erase_if(handler->m_ComboListeners, same);
     std::erase_if(handler->m_KeyDownListeners, same);
@@ -138,10 +139,14 @@ void LevelEditorInputHandler::RemoveListener(const void* listener) {
 template <class L, class F>
 void LevelEditorInputHandler::Each(const std::vector<Listener<L>>& listeners, const char* kind, const char* list,
                                    const char* remover, const std::string& what, F call) {
-    // A snapshot: a listener may add or remove listeners while it runs.
+    // A snapshot: a listener may add or remove listeners while it runs. A destroyed object takes its
+    // listeners out when its destruction completes at the end of its frame: one found gone is passed over
+    // quietly in the frame it is first found so, and reported when it is still listed in a later frame.
     const std::vector<Listener<L>> snapshot = listeners;
     for (const auto& l : snapshot) {
         if (!l.Owner.Get()) {
+            auto [it, first] = m_GoneSince.try_emplace(static_cast<const void*>(l.Target), m_Frame);
+            if (first || it->second == m_Frame) continue;
             Engine::Log::Error(std::string("[LevelEditor] found null ") + kind + " reference within " + list +
                                " collection. Please ensure " + remover + " is called on objects that get destroyed");
             continue;
@@ -249,6 +254,7 @@ void LevelEditorInputHandler::ProcessMouse() {
 }
 
 void LevelEditorInputHandler::OnUpdate() {
+    ++m_Frame;
     // The buttons held now, as this frame's presses and releases leave them.
     for (int button = 0; button < 3; ++button) {
         if (Engine::Input::MouseButtonDown(button)) m_MouseHeld[button] = true;

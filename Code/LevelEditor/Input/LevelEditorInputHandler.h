@@ -1,5 +1,7 @@
 #pragma once
+#include <cstdint>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "Code/LevelEditor/Input/KeyCombo.h"
@@ -105,7 +107,7 @@ private:
     template <class L>
     static void Add(std::vector<Listener<L>>& list, Engine::Component* owner, L* listener);
     template <class L, class F>
-    static void Each(const std::vector<Listener<L>>& listeners, const char* kind, const char* list, const char* remover,
+    void Each(const std::vector<Listener<L>>& listeners, const char* kind, const char* list, const char* remover,
                      const std::string& what, F call);
 
     static inline Engine::Handle<LevelEditorInputHandler> s_Instance;
@@ -119,6 +121,9 @@ private:
     std::vector<Listener<IKeyComboListener>> m_ComboListeners;
     KeyCombo m_KeyCombo;
     bool m_MouseHeld[3] = {false, false, false};
+    // Listeners found gone, by the frame they were first found so.
+    std::unordered_map<const void*, std::uint64_t> m_GoneSince;
+    std::uint64_t m_Frame = 0;
 };
 
 } // namespace Velmora::LevelEditor

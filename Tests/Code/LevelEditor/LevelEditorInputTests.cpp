@@ -149,13 +149,37 @@ TEST_F(LevelEditorInputTest, DragBeginsBeforeTheMouseDownAndDragsOnlyWhenThePoin
 TEST_F(LevelEditorInputTest, AListenerWhoseOwnerIsGoneIsSkippedWithAnError) {
     auto* gone = Engine::SceneObject::Create("Gone")->AddComponent<Recorder>();
     gone->Listen();
-    Engine::SceneObject::Destroy(&gone->Owner());
+    Engine::SceneObject::Destroy(&gone->Owner()); // without taking its listeners out
     Step(1);
     Frame({"+K"});
-    EXPECT_EQ(Rec->Heard, (std::vector<std::string>{"down K"}));
+    Frame({"-K"});
+    Frame({"+J"});
+    EXPECT_EQ(Rec->Heard, (std::vector<std::string>{"down K", "up K", "down J"}));
     EXPECT_TRUE(Engine::Log::Contains("found null IKeyDownListener reference within m_KeyDownListeners collection. Please ensure "
                                       "RemoveKeyDownListener is called on objects that get destroyed",
                                       Engine::LogLevel::Error));
+}
+
+// Destroys a victim when it hears a key, as loading a level destroys the cards that listen.
+class Destroyer : public Engine::Component, public IKeyDownListener {
+public:
+    Engine::Handle<Engine::SceneObject> Victim;
+    void OnKeyDown(const std::string&) override {
+        if (Victim) Engine::SceneObject::Destroy(Victim.Get());
+    }
+};
+
+TEST_F(LevelEditorInputTest, AListenerDestroyedDuringTheDispatchIsPassedOverQuietly) {
+    auto* destroyer = Engine::SceneObject::Create("Destroyer")->AddComponent<Destroyer>();
+    auto* victim = Engine::SceneObject::Create("Victim")->AddComponent<Recorder>();
+    destroyer->Victim.Reset(&victim->Owner());
+    LevelEditorInputHandler::AddKeyDownListener(destroyer, destroyer);
+    victim->Listen();
+    Frame({"+K"});
+    EXPECT_FALSE(Engine::Log::Contains("found null IKeyDownListener", Engine::LogLevel::Error));
+    Frame({"-K"});
+    Frame({"+J"}); // the victim never took its listeners out: in a later frame it is one left behind
+    EXPECT_TRUE(Engine::Log::Contains("found null IKeyDownListener", Engine::LogLevel::Error));
 }
 
 TEST_F(LevelEditorInputTest, RegisteringWithoutAHandlerLogsAndAddsNothing) {
@@ -301,6 +325,14 @@ TEST_F(LevelEditorSelectionTest, AMiddleButtonPanEndsOnAnyRelease) {
     Engine::Input::QueuePointer(Engine::PointerPhase::Ended, Screen(0, 0), 1); // the right button
     Step(1);
     EXPECT_FALSE(pan->Dragging());
+}
+
+TEST_F(LevelEditorInputTest, SteppingThroughPackagedLevelsLeavesNoListenerBehind) {
+    for (int i = 0; i < 3; ++i) {
+        Frame({"+PageDown"});
+        Frame({"-PageDown"});
+    }
+    EXPECT_FALSE(Engine::Log::Contains("found null", Engine::LogLevel::Error));
 }
 
 } // namespace
