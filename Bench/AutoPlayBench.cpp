@@ -24,6 +24,13 @@
 #include "Code/Service/Analytics/AnalyticsManager.h"
 #include "Code/UI/Views/Temporary/TemporaryPopupView.h"
 #include "Code/UI/Views/Temporary/TemporarySessionViews.h"
+#include "Code/UI/Views/GameQuitConfirmationView.h"
+#include "Code/UI/Views/LevelCompleteRackupView.h"
+#include "Code/UI/Views/OutOfCardsView.h"
+#include "Code/UI/UIViewAnimator.h"
+#include "Code/UI/Elements/ConsumableRenderers/ContinueConsumableRenderer.h"
+#include "Engine/UI/Button.h"
+#include "Engine/Animation/Animator.h"
 #include "Engine/Assets/AssetRoot.h"
 #include "Engine/Backend/FrameLoop.h"
 #include "Engine/Core/Scene.h"
@@ -53,6 +60,8 @@ void SetUpSession(int mainLevelIndex) {
     Scheduler::Clear();
     Time::Reset();
     Random::Seed(7);
+    // The popups' entry and exit animations play as in the game.
+    AnimationSystem::Install();
     Data::DataSourceHandler::SetRegistryFactory(nullptr);
     Data::LevelProvider::ResetForTests();
     Services::AnalyticsManager::ResetForTests();
@@ -73,9 +82,45 @@ void SetUpSession(int mainLevelIndex) {
     FrameLoop::RunFrame(FRAME, nullptr);
 }
 
-bool Press(const char* kind, const std::string& caption) {
-    TemporaryPopupView* view = TemporaryPopupView::Find(kind);
-    return view && view->Press(caption);
+// The open view of type V that is not on its way out, once its entry has ended (it takes input then).
+template <class V>
+V* Ready() {
+    for (V* view : SceneManager::FindComponents<V>(false)) {
+        if (view->Closing()) continue;
+        auto* animator = view->Owner().template GetComponent<Velmora::UI::UIViewAnimator>();
+        return !animator || animator->EntryAnimationComplete() ? view : nullptr;
+    }
+    return nullptr;
+}
+
+// The end-of-level and in-level popups answered as a player would; true when one was answered this frame.
+bool AnswerPopups(int& continues) {
+    if (auto* rackup = Ready<Velmora::UI::LevelCompleteRackupView>(); rackup && rackup->RackupAvailable() && !rackup->RackupInvoked()) {
+        Velmora::Engine::UI::PointerEventData click;
+        rackup->OnPointerClick(click);
+        return true;
+    }
+    if (auto* quit = Ready<Velmora::UI::GameQuitConfirmationView>()) {
+        quit->UIEvent_OnConfirmButtonPress();
+        return true;
+    }
+    if (auto* retry = SceneManager::FindComponent<Velmora::UI::LevelRetrySetupView>(); retry && !retry->Closing()) {
+        retry->Close();
+        return true;
+    }
+    if (auto* offer = Ready<Velmora::UI::OutOfCardsView>()) {
+        auto* renderer = offer->ContinueConsumableRenderer();
+        auto* button = renderer ? renderer->Owner().GetComponent<Velmora::Engine::UI::Button>() : nullptr;
+        // Continue for coins up to twice, then give up.
+        if (continues < 2 && button && button->IsInteractable() && renderer->Owner().ActiveInHierarchy()) {
+            ++continues;
+            button->onClick.Raise();
+        } else {
+            offer->UIEvent_OnQuitButtonPress();
+        }
+        return true;
+    }
+    return false;
 }
 
 // One attempt at the current level by a greedy player on the card table's piles (taps through the cards'
@@ -97,21 +142,8 @@ int AutoPlayLevel(std::shared_ptr<const Data::LevelDataObject> level) {
         auto* game = gameHandle.Get();
         if (game) started = true;
         if (started && !game && TemporaryPopupView::Find("Hub")) return frame + 1;
-        if (Press("LevelComplete", "Continue") || Press("QuitConfirmation", "Yes")) continue;
-        if (auto* retry = SceneManager::FindComponent<Velmora::UI::LevelRetrySetupView>(); retry && !retry->Closing()) {
-            retry->Close();
-            continue;
-        }
-        if (TemporaryPopupView* offer = TemporaryPopupView::Find("OutOfCards")) {
-            const std::string price = offer->GetModel().Actions.front().Caption;
-            if (continues < 2 && offer->GetModel().Actions.front().Enabled) {
-                ++continues;
-                offer->Press(price);
-            } else {
-                offer->Press("Give up");
-            }
-            continue;
-        }
+        // The player answers a popup at a person's pace: a look every tenth of a second.
+        if (frame % 6 == 0 && AnswerPopups(continues)) continue;
         if (!game || !game->SessionReady()) continue;
         auto* table = dynamic_cast<Game::PileTableDriver*>(game->Table());
         if (!table || !table->Board() || !table->Rack() || table->Drawing()) continue;

@@ -3,12 +3,12 @@
 
 namespace Velmora {
 
-// The hub view's settlement queue. The hourly reward's introduction is not among the hub's routines yet,
-// so that call keeps the stand-in's answer.
+// The hub view's settlement queue, with the hourly reward's introduction among its routines.
 class HubViewSettlementQueue : public Data::HubSettlementQueueStandIn {
 public:
     void Schedule(Routine* routine) override;
     void DisableLevelTransition() override;
+    void ScheduleHourlyRewardIntroduction(std::function<void()> onCompleted) override;
 };
 
 } // namespace Velmora

@@ -276,9 +276,18 @@ void AnimationSystem::Install() {
 
 void AnimationSystem::Update(float scaledDt, float unscaledDt) {
     // Still screens usually have no animator or skeleton at all: then the scene is not walked for them.
+    // Otherwise the animators found are kept until an object tree changes.
+    static std::vector<Handle<Animator>> found;
+    static std::uint64_t foundAt = 0;
+    static bool foundValid = false;
+    if (Animator::EnabledCount() > 0 && (!foundValid || foundAt != SceneObject::TreeChanges())) {
+        found.clear();
+        for (auto* a : SceneManager::FindComponents<Animator>()) found.emplace_back(a);
+        foundAt = SceneObject::TreeChanges();
+        foundValid = true;
+    }
     std::vector<Handle<Animator>> animators;
-    if (Animator::EnabledCount() > 0)
-        for (auto* a : SceneManager::FindComponents<Animator>()) animators.emplace_back(a);
+    if (Animator::EnabledCount() > 0) animators = found;
     for (auto& h : animators)
         if (Animator* a = h.Get(); a && a->IsActiveAndEnabled())
             a->Update(a->UsesUnscaledTime() ? unscaledDt : scaledDt);

@@ -53,23 +53,21 @@ SDL_Window* OpenWindow(int width, int height) {
 }
 
 // The window's frame is known once the window manager has framed the shown window: a first size that does
-// not fit with it shrinks to the largest portrait size that does.
-void FitFrameIntoDisplay(SDL_Window* window) {
-    SDL_Rect usable{0, 0, 0, 0};
-    if (SDL_GetDisplayUsableBounds(SDL_GetWindowDisplayIndex(window), &usable) != 0) return;
+// not fit with it shrinks to the largest portrait size that does. Asked after each of the first frames
+// presented, never waited for (without a window manager no frame ever comes); true once the frame is known.
+bool TryFitFrameIntoDisplay(SDL_Window* window) {
     int top = 0, left = 0, bottom = 0, right = 0;
-    for (int i = 0; i < 10; ++i) {
-        SDL_PumpEvents(); // events stay queued for the frame loop
-        if (SDL_GetWindowBordersSize(window, &top, &left, &bottom, &right) == 0 && top + bottom + left + right > 0) break;
-        SDL_Delay(20);
-    }
-    if (top + bottom + left + right <= 0) return;
+    if (SDL_GetWindowBordersSize(window, &top, &left, &bottom, &right) != 0 || top + bottom + left + right <= 0)
+        return false;
+    SDL_Rect usable{0, 0, 0, 0};
+    if (SDL_GetDisplayUsableBounds(SDL_GetWindowDisplayIndex(window), &usable) != 0) return true;
     int w = 0, h = 0;
     SDL_GetWindowSize(window, &w, &h);
-    if (w + left + right <= usable.w && h + top + bottom <= usable.h) return;
+    if (w + left + right <= usable.w && h + top + bottom <= usable.h) return true;
     SDL_Point size = LargestPortrait(usable.w - left - right, usable.h - top - bottom);
     SDL_SetWindowSize(window, size.x, size.y);
     SDL_SetWindowPosition(window, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED);
+    return true;
 }
 
 // (Re)creates the headless target texture at `width` × `height` and draws into it from now on.
@@ -88,8 +86,8 @@ bool ResizeHeadlessTarget(SDL_Renderer* renderer, SDL_Texture*& target, int widt
 }
 
 // Shows the window once its renderer exists (a GL renderer may recreate the window it is given, so the
-// icon, the minimum size and the X11 watch go on the window that stays); `asked`: its size was given.
-void ShowWindow(SDL_Window* window, bool asked, const Display::Icon& appIcon) {
+// icon, the minimum size and the X11 watch go on the window that stays).
+void ShowWindow(SDL_Window* window, const Display::Icon& appIcon) {
     if (!appIcon.rgba.empty()) {
         SDL_Surface* icon = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<std::uint8_t*>(appIcon.rgba.data()), appIcon.width,
                                                                appIcon.height, 32, appIcon.width * 4, SDL_PIXELFORMAT_ABGR8888);
@@ -101,7 +99,6 @@ void ShowWindow(SDL_Window* window, bool asked, const Display::Icon& appIcon) {
     SDL_SetWindowMinimumSize(window, MIN_WINDOW_WIDTH, MIN_WINDOW_HEIGHT);
     X11WindowWatch::Watch(window);
     SDL_ShowWindow(window);
-    if (!asked) FitFrameIntoDisplay(window);
 }
 } // namespace
 
@@ -141,7 +138,10 @@ bool Display::Open(const LaunchOptions& options, const Icon& icon) {
         if (m_window) {
             m_renderer = SDL_CreateRenderer(m_window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
             if (!m_renderer) m_renderer = SDL_CreateRenderer(m_window, -1, SDL_RENDERER_SOFTWARE);
-            if (m_renderer) ShowWindow(m_window, options.windowWidth > 0, icon);
+            if (m_renderer) {
+                ShowWindow(m_window, icon);
+                m_framingPresentsLeft = options.windowWidth > 0 ? 0 : FRAMING_PRESENTS;
+            }
         }
     }
     if (!m_renderer) {
@@ -162,7 +162,11 @@ void Display::Resize(int width, int height) {
     Log::Info("[Application] resized to " + std::to_string(width) + " x " + std::to_string(height));
 }
 
-void Display::Present() { SDL_RenderPresent(m_renderer); }
+void Display::Present() {
+    SDL_RenderPresent(m_renderer);
+    if (m_framingPresentsLeft > 0 && (TryFitFrameIntoDisplay(m_window) || --m_framingPresentsLeft == 0))
+        m_framingPresentsLeft = 0;
+}
 
 bool Display::SaveScreenshot(const std::string& path) { return SaveRendererPng(m_renderer, Width(), Height(), path); }
 

@@ -51,6 +51,10 @@ private:
     SDL_Surface* m_surface = nullptr;
     SDL_Texture* m_target = nullptr; // headless: what the frame is drawn into
     std::unique_ptr<SdlRenderContext> m_context;
+    // A window opened at its own size fits its frame into the display once the window manager reports the
+    // frame, asked after each of this many first presents.
+    static constexpr int FRAMING_PRESENTS = 120;
+    int m_framingPresentsLeft = 0;
 };
 
 } // namespace Velmora::Engine

@@ -4,13 +4,18 @@
 #include <memory>
 #include <vector>
 
+#include "Engine/Animation/Tween.h"
 #include "Engine/Backend/Input.h"
 #include "Engine/Core/MainThread.h"
+#include "Engine/Core/SceneObject.h"
+#include "Engine/Core/Transform.h"
 #include "Engine/Core/World.h"
+#include "Engine/Render/DrawChanges.h"
 #include "Engine/Render/FrameRecorder.h"
 #include "Engine/Render/RenderContext.h"
 #include "Engine/Routines/Coroutine.h"
 #include "Engine/Time/Time.h"
+#include "Engine/UI/LayoutChanges.h"
 
 namespace Velmora::Engine {
 namespace {
@@ -33,12 +38,31 @@ bool g_redraw = false;
 long long g_drawn = 0;
 int g_unpaced = 0;
 
+// What a recording could differ by: the counters of announced changes, and tweens in flight (they may write
+// anything). While these stay as they were at the last recording, a frame is recorded only every few
+// frames, to catch a change nothing announced (a field written directly, a custom renderer's own state).
+constexpr int UNANNOUNCED_CHECK_FRAMES = 6;
+struct ChangeStamp {
+    std::uint64_t transforms = 0, trees = 0, layout = 0, draws = 0;
+    bool operator==(const ChangeStamp&) const = default;
+};
+ChangeStamp CurrentStamp() {
+    return {Transform::Changes(), SceneObject::TreeChanges(), UI::LayoutChanges::Count(), DrawChanges::Count()};
+}
+ChangeStamp g_recordedAt;
+int g_quietFrames = 0;
+
 // Draws through the recorder of `target`, which is kept from frame to frame (a new target gets a new one).
 bool DrawWhenChanged(RenderContext& target, bool force) {
-    if (!g_recorder || &g_recorder->Target() != &target || g_recorder->Serial() != target.Serial())
-        g_recorder = std::make_unique<FrameRecorder>(target);
+    bool fresh = !g_recorder || &g_recorder->Target() != &target || g_recorder->Serial() != target.Serial();
+    if (fresh) g_recorder = std::make_unique<FrameRecorder>(target);
+    if (!force && !fresh && CurrentStamp() == g_recordedAt && TweenSystem::RunningCount() == 0 &&
+        ++g_quietFrames < UNANNOUNCED_CHECK_FRAMES)
+        return false;
+    g_quietFrames = 0;
     g_recorder->Begin();
     FrameLoop::Draw(*g_recorder);
+    g_recordedAt = CurrentStamp(); // what drawing itself changed (a late layout pass) is in this recording
     if (!force && !g_recorder->Changed()) return false;
     g_recorder->Replay();
     return true;
@@ -73,6 +97,7 @@ void FrameLoop::ClearSystems() {
     g_drawers.clear();
     g_recorder.reset();
     g_redraw = false;
+    g_quietFrames = 0;
 }
 
 void FrameLoop::Draw(RenderContext& target) {

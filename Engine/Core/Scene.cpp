@@ -33,6 +33,7 @@ void SceneManager::Register(const std::string& name, Builder builder) { SS().bui
 bool SceneManager::IsRegistered(const std::string& name) { return SS().builders.count(name) > 0; }
 
 Scene* SceneManager::Load(const std::string& name, LoadSceneMode mode) {
+    SceneObject::NoteTreeChanged();
     auto& s = SS();
     auto it = s.builders.find(name);
     if (it == s.builders.end()) {
@@ -54,6 +55,7 @@ Scene* SceneManager::Load(const std::string& name, LoadSceneMode mode) {
 }
 
 void SceneManager::Unload(Scene* scene) {
+    SceneObject::NoteTreeChanged();
     auto& s = SS();
     auto it = std::find_if(s.loaded.begin(), s.loaded.end(), [&](auto& p) { return p.get() == scene; });
     if (it == s.loaded.end()) return;
@@ -104,6 +106,7 @@ Scene* SceneManager::PersistentScene() {
 
 void SceneManager::MoveObjectToScene(SceneObject* object, Scene* scene) {
     if (!object || !scene || object->GetScene() == scene) return;
+    SceneObject::NoteTreeChanged();
     if (object->Parent()) object->SetParent(nullptr, true);
     if (object->m_scene) object->m_scene->RemoveRoot(object);
     scene->AddRoot(object);
@@ -117,6 +120,7 @@ void SceneManager::DontDestroyOnLoad(SceneObject* object) {
 }
 
 void SceneManager::ResetForTests() {
+    SceneObject::NoteTreeChanged();
     auto& s = SS();
     while (!s.loaded.empty()) Unload(s.loaded.front().get());
     if (s.persistent) {

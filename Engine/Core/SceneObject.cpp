@@ -13,6 +13,7 @@ SceneObject::~SceneObject() = default;
 
 SceneObject* SceneObject::Create(std::string name, SceneObject* parent) {
     SceneObject* o = World::Adopt(std::unique_ptr<SceneObject>(new SceneObject(std::move(name))));
+    NoteTreeChanged();
     if (parent && parent->IsAlive()) {
         o->m_parent = parent;
         parent->m_children.push_back(o);
@@ -27,6 +28,7 @@ SceneObject* SceneObject::Create(std::string name, SceneObject* parent) {
 
 void SceneObject::Destroy(Object* object) {
     if (!object || !object->IsAlive()) return;
+    NoteTreeChanged();
     if (auto* o = dynamic_cast<SceneObject*>(object)) {
         if (o->m_destroyQueued) return;
         o->MarkDestroyedRecursive();
@@ -59,6 +61,7 @@ bool SceneObject::ActiveInHierarchy() const {
 
 void SceneObject::SetActive(bool active) {
     if (m_activeSelf == active) return;
+    NoteTreeChanged();
     bool was = ActiveInHierarchy();
     m_activeSelf = active;
     bool now = ActiveInHierarchy();
@@ -83,6 +86,7 @@ void SceneObject::OnHierarchyActiveChanged(bool nowActive) {
 void SceneObject::Attach(std::unique_ptr<Component> component) {
     Component* c = component.get();
     c->m_object = this;
+    NoteTreeChanged();
     m_components.push_back(std::move(component));
     World::Register(c);
     if (IsAlive() && ActiveInHierarchy()) World::DeliverCreateAndEnable(c);
@@ -120,6 +124,7 @@ void SceneObject::SetParent(SceneObject* parent, bool worldPositionStays) {
     else if (m_scene) m_scene->RemoveRoot(this);
     m_parent = parent;
     Transform::NoteChanged();
+    NoteTreeChanged();
     if (parent) {
         parent->m_children.push_back(this);
         SetSceneRecursive(parent->m_scene);
@@ -147,6 +152,7 @@ int SceneObject::SiblingIndex() const {
 void SceneObject::SetSiblingIndex(int index) {
     auto* list = m_parent ? &m_parent->m_children : (m_scene ? &m_scene->m_roots : nullptr);
     if (!list) return;
+    NoteTreeChanged();
     std::erase(*list, this);
     index = std::clamp(index, 0, static_cast<int>(list->size()));
     list->insert(list->begin() + index, this);
@@ -165,6 +171,7 @@ const std::string& Component::Name() const { return m_object->Name(); }
 
 void Component::SetEnabled(bool enabled) {
     if (m_enabled == enabled) return;
+    SceneObject::NoteTreeChanged();
     m_enabled = enabled;
     if (!IsAlive() || !m_object->ActiveInHierarchy()) return;
     if (enabled) World::DeliverCreateAndEnable(this);

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -24,6 +25,12 @@ public:
     static void Destroy(Component* component) { Destroy(static_cast<Object*>(component)); }
 
     ~SceneObject() override;
+
+    // Counts every change to the object trees' shape and flags: objects and components created or destroyed,
+    // active and enabled flags, parents and sibling order. Caches built from the trees (the UI layout) can
+    // tell at once whether anything may differ since they were built.
+    static std::uint64_t TreeChanges() { return s_treeChanges; }
+    static void NoteTreeChanged() { ++s_treeChanges; }
 
     const std::string& Name() const { return m_name; }
     void SetName(std::string name) { m_name = std::move(name); }
@@ -134,6 +141,7 @@ private:
     std::vector<SceneObject*> m_children;
     std::vector<std::unique_ptr<Component>> m_components;
     int m_layer = 0;
+    static inline std::uint64_t s_treeChanges = 0;
     bool m_activeSelf = true;
     bool m_destroyQueued = false;
 };

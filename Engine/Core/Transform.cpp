@@ -14,15 +14,20 @@ const Transform* ParentOf(const Transform& t) {
 float SafeInverse(float v) { return std::fabs(v) < 1e-12f ? 0.0f : 1.0f / v; }
 } // namespace
 
+// A write of the value already held is no change: layout passes rewrite every pose each time they run.
 void Transform::SetLocalPosition(Vector3 p) {
+    if (p == m_localPosition) return;
     m_localPosition = p;
     ++s_changes;
 }
 void Transform::SetLocalRotation(Quaternion q) {
-    m_localRotation = q.Normalized();
+    Quaternion n = q.Normalized();
+    if (n == m_localRotation) return;
+    m_localRotation = n;
     ++s_changes;
 }
 void Transform::SetLocalScale(Vector3 s) {
+    if (s == m_localScale) return;
     m_localScale = s;
     ++s_changes;
 }
@@ -57,14 +62,12 @@ Vector3 Transform::InverseTransformPoint(Vector3 world) const {
 
 void Transform::SetPosition(Vector3 p) {
     const Transform* parent = ParentOf(*this);
-    m_localPosition = parent ? parent->InverseTransformPoint(p) : p;
-    ++s_changes;
+    SetLocalPosition(parent ? parent->InverseTransformPoint(p) : p);
 }
 
 void Transform::SetRotation(Quaternion q) {
     const Transform* parent = ParentOf(*this);
-    m_localRotation = (parent ? Quaternion::Inverse(parent->Rotation()) * q : q).Normalized();
-    ++s_changes;
+    SetLocalRotation(parent ? Quaternion::Inverse(parent->Rotation()) * q : q);
 }
 
 } // namespace Velmora::Engine

@@ -194,6 +194,7 @@ size_t World::ObjectCount() { return W().objects.size(); }
 size_t World::ComponentCount() { return W().behaviours.size(); }
 
 void World::Clear() {
+    SceneObject::NoteTreeChanged();
     auto& w = W();
     for (auto& o : w.objects)
         if (!o->m_parent && !o->m_destroyQueued) SceneObject::Destroy(o.get());

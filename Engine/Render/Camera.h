@@ -1,4 +1,5 @@
 #pragma once
+#include "Engine/Render/DrawChanges.h"
 #include <optional>
 
 #include "Engine/Core/Component.h"
@@ -17,17 +18,32 @@ public:
     static Camera* Main();
 
     float OrthographicSize() const { return m_size; }
-    void SetOrthographicSize(float size) { m_size = size > 1e-4f ? size : 1e-4f; }
+    void SetOrthographicSize(float size) {
+        m_size = size > 1e-4f ? size : 1e-4f;
+        DrawChanges::Note();
+    }
     float Aspect() const;
-    void SetAspect(std::optional<float> aspect) { m_aspect = aspect; }
+    void SetAspect(std::optional<float> aspect) {
+        m_aspect = aspect;
+        DrawChanges::Note();
+    }
     // True while the aspect follows the screen (none was set).
     bool FollowsScreen() const { return !(m_aspect && *m_aspect > 0); }
     Color BackgroundColor() const { return m_background; }
-    void SetBackgroundColor(Color c) { m_background = c; }
+    void SetBackgroundColor(Color c) {
+        m_background = c;
+        DrawChanges::Note();
+    }
     bool ClearsBackground() const { return m_clear; }
-    void SetClearsBackground(bool clear) { m_clear = clear; }
+    void SetClearsBackground(bool clear) {
+        m_clear = clear;
+        DrawChanges::Note();
+    }
     bool IsMain() const { return m_isMain; }
-    void SetMain(bool main) { m_isMain = main; }
+    void SetMain(bool main) {
+        m_isMain = main;
+        DrawChanges::Note();
+    }
 
     // Visible world half-extents.
     float HalfHeight() const { return m_size; }

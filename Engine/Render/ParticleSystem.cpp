@@ -1,3 +1,4 @@
+#include "Engine/Render/DrawChanges.h"
 #include "Engine/Render/ParticleSystem.h"
 
 #include <algorithm>
@@ -111,7 +112,10 @@ void ParticleSystem::OnEnable() {
     if (playOnEnable) Play(false);
 }
 
-void ParticleSystem::OnLateUpdate() { Simulate(Time::DeltaTime()); }
+void ParticleSystem::OnLateUpdate() {
+    if (IsAlive()) DrawChanges::Note();
+    Simulate(Time::DeltaTime());
+}
 
 void ParticleSystem::Draw(RenderContext& context, const Camera* camera) {
     if (!camera) return;

@@ -24,6 +24,19 @@ struct Entry {
     int hierarchy;
 };
 std::vector<Entry> g_entries;
+// The scene's renderables in hierarchy order, found again only when an object tree changed.
+std::vector<IRenderable*> g_found;
+std::uint64_t g_foundAt = 0;
+bool g_foundValid = false;
+
+const std::vector<IRenderable*>& FindRenderables() {
+    if (!g_foundValid || g_foundAt != SceneObject::TreeChanges()) {
+        g_found = SceneManager::FindComponents<IRenderable>();
+        g_foundAt = SceneObject::TreeChanges();
+        g_foundValid = true;
+    }
+    return g_found;
+}
 } // namespace
 
 // One drawer clears and collects, then one drawer per sorting layer draws that layer's renderers at the
@@ -54,7 +67,7 @@ std::vector<IRenderable*> RenderSystem::CollectSorted() {
     g_entries.clear();
     int index = 0;
     // FindComponents walks each scene's roots depth first: that index is the hierarchy order.
-    for (IRenderable* r : SceneManager::FindComponents<IRenderable>()) {
+    for (IRenderable* r : FindRenderables()) {
         int h = index++;
         if (!r->WantsDraw()) continue;
         g_entries.push_back({r, SortingLayers::OrderOf(r->SortingLayerId()), r->SortingOrder(), r->SortDepth(), h});

@@ -1,4 +1,5 @@
 #pragma once
+#include "Engine/Render/DrawChanges.h"
 #include <memory>
 #include <string>
 
@@ -15,12 +16,18 @@ namespace Velmora::Engine {
 class Renderer : public Component, public IRenderable {
 public:
     int SortingLayerId() const override { return m_sortingLayer; }
-    void SetSortingLayerId(int id) { m_sortingLayer = id; }
+    void SetSortingLayerId(int id) {
+        if (id != m_sortingLayer) DrawChanges::Note();
+        m_sortingLayer = id;
+    }
     std::string SortingLayerName() const;
     // Unknown names keep the current layer and log a warning.
     void SetSortingLayerName(const std::string& name);
     int SortingOrder() const override { return m_sortingOrder; }
-    void SetSortingOrder(int order) { m_sortingOrder = order; }
+    void SetSortingOrder(int order) {
+        if (order != m_sortingOrder) DrawChanges::Note();
+        m_sortingOrder = order;
+    }
     float SortDepth() const override;
     bool WantsDraw() const override { return IsActiveAndEnabled(); }
 
@@ -29,6 +36,7 @@ public:
     void SetSharedMaterial(std::shared_ptr<Material> m) {
         m_material = std::move(m);
         m_ownsMaterial = false;
+        DrawChanges::Note();
     }
     // This renderer's own copy, made on first use, so changing it affects no other renderer.
     Material& GetMaterial();

@@ -1,4 +1,5 @@
 #pragma once
+#include "Engine/Render/DrawChanges.h"
 #include <memory>
 
 #include "Engine/Render/Renderer.h"
@@ -14,20 +15,41 @@ enum class SpriteDrawMode { Simple, Tiled };
 class SpriteRenderer : public Renderer {
 public:
     const std::shared_ptr<Sprite>& GetSprite() const { return m_sprite; }
-    void SetSprite(std::shared_ptr<Sprite> s) { m_sprite = std::move(s); }
+    void SetSprite(std::shared_ptr<Sprite> s) {
+        m_sprite = std::move(s);
+        DrawChanges::Note();
+    }
     Color GetColor() const { return m_color; }
-    void SetColor(Color c) { m_color = c; }
+    void SetColor(Color c) {
+        if (c != m_color) DrawChanges::Note();
+        m_color = c;
+    }
     float Alpha() const { return m_color.a; }
-    void SetAlpha(float a) { m_color.a = a; }
+    void SetAlpha(float a) {
+        if (a != m_color.a) DrawChanges::Note();
+        m_color.a = a;
+    }
     bool FlipX() const { return m_flipX; }
     bool FlipY() const { return m_flipY; }
-    void SetFlipX(bool f) { m_flipX = f; }
-    void SetFlipY(bool f) { m_flipY = f; }
+    void SetFlipX(bool f) {
+        m_flipX = f;
+        DrawChanges::Note();
+    }
+    void SetFlipY(bool f) {
+        m_flipY = f;
+        DrawChanges::Note();
+    }
     SpriteDrawMode DrawMode() const { return m_mode; }
-    void SetDrawMode(SpriteDrawMode m) { m_mode = m; }
+    void SetDrawMode(SpriteDrawMode m) {
+        m_mode = m;
+        DrawChanges::Note();
+    }
     // Size in world units: the tiled area, or the sprite's own size in simple mode.
     Vector2 Size() const;
-    void SetSize(Vector2 s) { m_size = s; }
+    void SetSize(Vector2 s) {
+        if (s != m_size) DrawChanges::Note();
+        m_size = s;
+    }
 
     bool WantsDraw() const override { return Renderer::WantsDraw() && m_sprite && m_sprite->GetTexture(); }
     void Draw(RenderContext& context, const Camera* camera) override;

@@ -1,3 +1,4 @@
+#include "Engine/Render/DrawChanges.h"
 #include "Engine/Render/TrailRenderer.h"
 
 #include "Engine/Core/Transform.h"
@@ -18,7 +19,10 @@ void TrailRenderer::Advance(float dt) {
         m_points.back().age = 0; // standing still keeps the head fresh
 }
 
-void TrailRenderer::OnLateUpdate() { Advance(Time::DeltaTime()); }
+void TrailRenderer::OnLateUpdate() {
+    if (!m_points.empty()) DrawChanges::Note();
+    Advance(Time::DeltaTime());
+}
 
 void TrailRenderer::Draw(RenderContext& context, const Camera* camera) {
     if (!camera || m_points.size() < 2) return;

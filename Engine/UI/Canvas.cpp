@@ -8,6 +8,7 @@
 #include "Engine/Time/Time.h"
 #include "Engine/UI/CanvasGroup.h"
 #include "Engine/UI/Graphic.h"
+#include "Engine/UI/LayoutChanges.h"
 #include "Engine/UI/LayoutRebuilder.h"
 #include "Engine/UI/RectMask.h"
 #include "Engine/UI/UiComponentCache.h"
@@ -52,11 +53,17 @@ void Canvas::ForceUpdateCanvases() {
         if (c->IsAlive() && c->IsRootCanvas()) c->UpdateLayout();
 }
 
+void Canvas::UpdateChangedCanvases() {
+    auto snapshot = g_canvases;
+    for (auto* c : snapshot)
+        if (c->IsAlive() && c->IsRootCanvas()) c->UpdateLayoutIfChanged();
+}
+
 void Canvas::UpdateStaleCanvases() {
     auto snapshot = g_canvases;
     for (auto* c : snapshot)
         if (c->IsAlive() && c->IsRootCanvas() && c->m_layoutFrame != static_cast<int>(Time::FrameCount()))
-            c->UpdateLayout();
+            c->UpdateLayoutIfChanged();
 }
 
 void Canvas::OnCreate() {
@@ -64,6 +71,7 @@ void Canvas::OnCreate() {
 }
 
 void Canvas::OnEnable() {
+    m_laidOut.reset();
     g_canvases.push_back(this);
     Register();
 }
@@ -79,7 +87,7 @@ void Canvas::Register() {
         if (DrawsItself()) Draw(ctx);
     });
     m_layoutSystem = FrameLoop::AddSystem(FramePhase::Late, 1000, [this] {
-        if (IsRootCanvas()) UpdateLayout();
+        if (IsRootCanvas()) UpdateLayoutIfChanged();
     });
     m_registered = true;
 }
@@ -148,8 +156,36 @@ Canvas* Canvas::RootCanvas() {
     return c;
 }
 
+Canvas::LayoutInputs Canvas::CurrentInputs() const {
+    LayoutInputs in;
+    in.transforms = Transform::Changes();
+    in.trees = SceneObject::TreeChanges();
+    in.layout = LayoutChanges::Count();
+    in.fields = LayoutChanges::FieldsHash();
+    in.width = Screen::Width();
+    in.height = Screen::Height();
+    in.safe[0] = Screen::SafeTop();
+    in.safe[1] = Screen::SafeBottom();
+    in.safe[2] = Screen::SafeLeft();
+    in.safe[3] = Screen::SafeRight();
+    in.match = m_match;
+    in.matchSet = m_matchSet;
+    in.scaled = scaleWithScreenSize;
+    in.camera = m_camera != nullptr;
+    return in;
+}
+
+void Canvas::UpdateLayoutIfChanged() {
+    if (m_laidOut && *m_laidOut == CurrentInputs()) {
+        m_layoutFrame = static_cast<int>(Time::FrameCount());
+        return;
+    }
+    UpdateLayout();
+}
+
 void Canvas::UpdateLayout() {
     m_layoutFrame = static_cast<int>(Time::FrameCount());
+    m_laidOut = CurrentInputs();
     RectTransform* rt = Rect();
     if (!rt) return;
     if (IsRootCanvas() && m_camera) {
@@ -239,7 +275,7 @@ void Canvas::VisitGraphics(const std::function<void(Graphic&, const DrawState&, 
 }
 
 void Canvas::Draw(RenderContext& ctx) {
-    if (IsRootCanvas() && m_layoutFrame != static_cast<int>(Time::FrameCount())) UpdateLayout();
+    if (IsRootCanvas() && m_layoutFrame != static_cast<int>(Time::FrameCount())) UpdateLayoutIfChanged();
     UiRenderer renderer(ctx);
     Draw(renderer);
 }

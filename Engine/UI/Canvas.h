@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <functional>
 #include <optional>
 #include <vector>
@@ -31,7 +32,10 @@ public:
     static const std::vector<Canvas*>& All();
     // Runs the layout pass of every root canvas now.
     static void ForceUpdateCanvases();
-    // Runs it only for root canvases not yet laid out in this frame (raycasts of many pointer samples).
+    // Runs it for root canvases whose inputs changed since their last pass.
+    static void UpdateChangedCanvases();
+    // Runs it only for root canvases not yet laid out in this frame whose inputs changed since their last
+    // pass (raycasts of many pointer samples).
     static void UpdateStaleCanvases();
 
     bool OverrideSorting() const { return m_overrideSorting; }
@@ -66,6 +70,9 @@ public:
 
     // Places a root canvas on the screen and runs the layout of its tree.
     void UpdateLayout();
+    // The same, but only when something the layout reads may have changed since the last pass: a transform,
+    // an object tree, a rect or a text, the screen or this canvas's settings. The frame's layout pass.
+    void UpdateLayoutIfChanged();
     void Draw(RenderContext& ctx);
     void Draw(UiRenderer& renderer);
 
@@ -104,6 +111,17 @@ private:
     FrameLoop::SystemId m_drawer = 0, m_layoutSystem = 0;
     bool m_registered = false;
     int m_layoutFrame = -1;
+    // What the last layout pass saw, taken as it began: a pass that itself moved something runs once more.
+    struct LayoutInputs {
+        std::uint64_t transforms = 0, trees = 0, layout = 0, fields = 0;
+        int width = 0, height = 0;
+        float safe[4] = {};
+        float match = 0;
+        bool matchSet = false, scaled = true, camera = false;
+        bool operator==(const LayoutInputs&) const = default;
+    };
+    LayoutInputs CurrentInputs() const;
+    std::optional<LayoutInputs> m_laidOut;
     ICanvasCamera* m_camera = nullptr;
 };
 

@@ -1,6 +1,7 @@
 #pragma once
 #include "Engine/Core/Component.h"
 #include "Engine/Core/SceneObject.h"
+#include "Engine/Render/DrawChanges.h"
 
 namespace Velmora::Engine::UI {
 
@@ -14,7 +15,11 @@ public:
     bool ignoreParentGroups = false;
 
     float Alpha() const { return alpha; }
-    void SetAlpha(float a) { alpha = a < 0 ? 0 : a > 1 ? 1 : a; }
+    void SetAlpha(float a) {
+        float v = a < 0 ? 0 : a > 1 ? 1 : a;
+        if (v != alpha) DrawChanges::Note();
+        alpha = v;
+    }
 
     // Whether the groups on `object` and above allow interaction.
     static bool AllowsInteraction(const SceneObject& object);

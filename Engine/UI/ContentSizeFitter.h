@@ -1,12 +1,13 @@
 #pragma once
 #include "Engine/Core/Component.h"
 #include "Engine/UI/ILayoutElement.h"
+#include "Engine/UI/LayoutChanges.h"
 #include "Engine/UI/LayoutRebuilder.h"
 
 namespace Velmora::Engine::UI {
 
 // Sizes its own rect to the minimum or preferred size its layout elements report.
-class ContentSizeFitter : public Component, public ILayoutSelfController {
+class ContentSizeFitter : public Component, public ILayoutSelfController, public ILayoutFields {
 public:
     enum class FitMode { Unconstrained, MinSize, PreferredSize };
     FitMode horizontalFit = FitMode::Unconstrained;
@@ -14,6 +15,10 @@ public:
 
     void SetLayoutHorizontal() override { Fit(0); }
     void SetLayoutVertical() override { Fit(1); }
+    void HashLayoutFields(LayoutFieldHasher& h) const override {
+        h.Add(horizontalFit);
+        h.Add(verticalFit);
+    }
 
 protected:
     void OnCreate() override { RectTransform::Ensure(Owner()); }

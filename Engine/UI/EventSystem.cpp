@@ -69,7 +69,7 @@ void EventSystem::Tick() {
         return;
     }
     // Changes made since the last frame's layout (by Update, coroutines, tweens) are laid out first.
-    Canvas::ForceUpdateCanvases();
+    Canvas::UpdateChangedCanvases();
     InputModule* module = CurrentInputModule();
     if (!module) return;
     module->UpdateModule();

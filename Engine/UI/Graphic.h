@@ -1,4 +1,5 @@
 #pragma once
+#include "Engine/Render/DrawChanges.h"
 #include <memory>
 
 #include "Engine/Core/Component.h"
@@ -16,6 +17,7 @@ class Graphic : public Component {
 public:
     Color GetColor() const { return m_color; }
     void SetColor(Color c) {
+        if (c != m_color) DrawChanges::Note();
         m_color = c;
         SetVerticesDirty();
     }
@@ -23,20 +25,32 @@ public:
     void SetAlpha(float a) { SetColor(m_color.WithAlpha(a)); }
     // A multiplier applied over the colour without changing it (used by control state transitions).
     Color Tint() const { return m_tint; }
-    void SetTint(Color c) { m_tint = c; }
+    void SetTint(Color c) {
+        if (c != m_tint) DrawChanges::Note();
+        m_tint = c;
+    }
 
     bool RaycastTarget() const { return m_raycastTarget; }
-    void SetRaycastTarget(bool v) { m_raycastTarget = v; }
+    void SetRaycastTarget(bool v) {
+        if (v != m_raycastTarget) DrawChanges::Note();
+        m_raycastTarget = v;
+    }
     bool Maskable() const { return m_maskable; }
     void SetMaskable(bool v) { m_maskable = v; }
 
     // The shared material (may be null); InstanceMaterial makes and returns this graphic's own copy.
     std::shared_ptr<UiMaterial> Material() const { return m_material; }
-    void SetMaterial(std::shared_ptr<UiMaterial> m) { m_material = std::move(m); }
+    void SetMaterial(std::shared_ptr<UiMaterial> m) {
+        m_material = std::move(m);
+        DrawChanges::Note();
+    }
     UiMaterial& InstanceMaterial();
 
     RectTransform* Rect() const;
-    void SetVerticesDirty() { m_dirty = true; }
+    void SetVerticesDirty() {
+        m_dirty = true;
+        DrawChanges::Note();
+    }
     void SetNativeSize();
 
     // Fills `mesh` for `rect` (local space). The default is a flat quad in the graphic's colour.

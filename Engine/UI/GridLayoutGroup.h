@@ -21,6 +21,16 @@ public:
     void SetLayoutHorizontal() override { SetCellsAlongAxis(0); }
     void SetLayoutVertical() override { SetCellsAlongAxis(1); }
 
+protected:
+    void HashGroupFields(LayoutFieldHasher& h) const override {
+        h.Add(cellSize);
+        h.Add(spacing);
+        h.Add(startCorner);
+        h.Add(startAxis);
+        h.Add(constraint);
+        h.Add(constraintCount);
+    }
+
 private:
     void SetCellsAlongAxis(int axis);
 };

@@ -14,6 +14,12 @@ public:
     bool reverseArrangement = false;
 
 protected:
+    void HashGroupFields(LayoutFieldHasher& h) const override {
+        h.Add(spacing);
+        for (bool b : {childForceExpandWidth, childForceExpandHeight, childControlWidth, childControlHeight,
+                       childScaleWidth, childScaleHeight, reverseArrangement})
+            h.Add(b);
+    }
     void CalcAlongAxis(int axis, bool isVertical);
     void SetChildrenAlongAxis(int axis, bool isVertical);
 

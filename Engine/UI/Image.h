@@ -3,6 +3,7 @@
 
 #include "Engine/UI/Graphic.h"
 #include "Engine/UI/ILayoutElement.h"
+#include "Engine/UI/LayoutChanges.h"
 #include "Engine/UI/UiSprite.h"
 
 namespace Velmora::Engine::UI {
@@ -18,11 +19,13 @@ public:
 
     const std::shared_ptr<UiSprite>& Sprite() const { return m_sprite; }
     void SetSprite(std::shared_ptr<UiSprite> s) {
+        if (s != m_sprite) LayoutChanges::Note();
         m_sprite = std::move(s);
         SetVerticesDirty();
     }
     Type GetType() const { return m_type; }
     void SetType(Type t) {
+        if (t != m_type) LayoutChanges::Note();
         m_type = t;
         SetVerticesDirty();
     }
@@ -59,7 +62,9 @@ public:
     // Scales the sprite's border and tile size (sliced, tiled): 2 halves the pixels per unit.
     float PixelsPerUnitMultiplier() const { return m_ppuMultiplier; }
     void SetPixelsPerUnitMultiplier(float m) {
-        m_ppuMultiplier = m > 0.01f ? m : 0.01f;
+        float v = m > 0.01f ? m : 0.01f;
+        if (v != m_ppuMultiplier) LayoutChanges::Note();
+        m_ppuMultiplier = v;
         SetVerticesDirty();
     }
     // Canvas units per sprite pixel (reference pixels per unit 100 over the sprite's, over the multiplier).

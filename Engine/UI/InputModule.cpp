@@ -3,9 +3,13 @@
 #include <algorithm>
 #include <vector>
 
+#include "Engine/Core/SceneObject.h"
+#include "Engine/Core/Transform.h"
+#include "Engine/Render/DrawChanges.h"
 #include "Engine/Time/Time.h"
 #include "Engine/UI/EventHandlers.h"
 #include "Engine/UI/EventSystem.h"
+#include "Engine/UI/LayoutChanges.h"
 
 namespace Velmora::Engine::UI {
 
@@ -52,6 +56,7 @@ bool InputModule::SendMoveEventToSelectedObject() {
 
 void InputModule::ProcessPointerSamples() {
     bool mouseSample = false;
+    if (!Input::Samples().empty()) m_hoverStamp.reset();
     for (const PointerSample& s : Input::Samples()) {
         if (!InputEnabled()) return;
         bool touch = s.kind == PointerKind::Touch;
@@ -88,7 +93,12 @@ void InputModule::ProcessPointerSamples() {
         PointerEventData& e = m_pointers[-1];
         e.delta = {};
         e.position = Input::PointerPosition();
-        e.pointerCurrentRaycast = EventSystem::RaycastTop(e.position);
+        HoverStamp stamp{e.position, Transform::Changes(), SceneObject::TreeChanges(), LayoutChanges::Count(),
+                         DrawChanges::Count()};
+        if (!m_hoverStamp || !(*m_hoverStamp == stamp)) {
+            e.pointerCurrentRaycast = EventSystem::RaycastTop(e.position);
+            m_hoverStamp = stamp;
+        }
         ProcessMove(e);
         m_focused = e.pointerEnter.Get();
     }

@@ -1,5 +1,7 @@
 #pragma once
+#include <cstdint>
 #include <map>
+#include <optional>
 
 #include "Engine/Backend/Input.h"
 #include "Engine/Core/Component.h"
@@ -63,6 +65,14 @@ protected:
     Handle<SceneObject> m_focused;
     bool m_active = false;
     bool m_mouseSeen = false;
+    // What the last hover raycast of a still mouse saw: while nothing moved, changed or was redrawn under
+    // it, its result stands.
+    struct HoverStamp {
+        Vector2 position;
+        std::uint64_t transforms = 0, trees = 0, layout = 0, draws = 0;
+        bool operator==(const HoverStamp&) const = default;
+    };
+    std::optional<HoverStamp> m_hoverStamp;
     std::map<int, bool> m_pressRefused;
 };
 

@@ -15,6 +15,7 @@ void Label::SetText(std::string text) {
     m_parsedDirty = true;
     m_dirty = true;
     ++m_settingsVersion;
+    LayoutChanges::Note();
 }
 
 void Label::SetFontSize(float size) {
@@ -24,6 +25,7 @@ void Label::SetFontSize(float size) {
     m_parsedDirty = true;
     m_dirty = true;
     ++m_settingsVersion;
+    LayoutChanges::Note();
 }
 
 void Label::SetFontSizeRange(float mn, float mx) {
@@ -31,6 +33,7 @@ void Label::SetFontSizeRange(float mn, float mx) {
     m_sizeMax = std::max(m_sizeMin, mx);
     m_dirty = true;
     ++m_settingsVersion;
+    LayoutChanges::Note();
 }
 
 float Label::PixelScale() const {

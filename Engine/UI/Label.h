@@ -6,6 +6,7 @@
 #include "Engine/Core/Event.h"
 #include "Engine/UI/Graphic.h"
 #include "Engine/UI/ILayoutElement.h"
+#include "Engine/UI/LayoutChanges.h"
 #include "Engine/UI/RichText.h"
 #include "Engine/UI/TextInfo.h"
 
@@ -105,6 +106,7 @@ private:
         field = value;
         m_dirty = true;
         ++m_settingsVersion;
+        LayoutChanges::Note();
     }
     float PixelScale() const;
     Laid Layout(const std::vector<StyledChar>& chars, float size, float wrapWidth, float scale) const;

@@ -3,13 +3,14 @@
 
 #include "Engine/Core/Component.h"
 #include "Engine/UI/ILayoutElement.h"
+#include "Engine/UI/LayoutChanges.h"
 #include "Engine/UI/RectTransform.h"
 
 namespace Velmora::Engine::UI {
 
 // Base of the layout groups: arranges the active children that do not ignore layout inside the padded
 // rect, and reports the sizes it needs to its own parent.
-class LayoutGroup : public Component, public ILayoutElement, public ILayoutController {
+class LayoutGroup : public Component, public ILayoutElement, public ILayoutController, public ILayoutFields {
 public:
     RectOffset padding;
     TextAnchor childAlignment = TextAnchor::UpperLeft;
@@ -22,9 +23,15 @@ public:
     float PreferredHeight() const override { return m_totalPreferred[1]; }
     float FlexibleHeight() const override { return m_totalFlexible[1]; }
     const std::vector<RectTransform*>& RectChildren() const { return m_children; }
+    void HashLayoutFields(LayoutFieldHasher& h) const override {
+        for (float v : {padding.left, padding.right, padding.top, padding.bottom}) h.Add(v);
+        h.Add(childAlignment);
+        HashGroupFields(h);
+    }
 
 protected:
     void OnCreate() override { RectTransform::Ensure(Owner()); }
+    virtual void HashGroupFields(LayoutFieldHasher&) const {}
     RectTransform* Rect() const { return Owner().GetComponent<RectTransform>(); }
     void SetLayoutInputForAxis(float totalMin, float totalPreferred, float totalFlexible, int axis);
     float GetTotalMin(int axis) const { return m_totalMin[axis]; }

@@ -1,6 +1,7 @@
 #include "Engine/UI/RectTransform.h"
 
 #include "Engine/UI/Canvas.h"
+#include "Engine/UI/LayoutChanges.h"
 
 namespace Velmora::Engine::UI {
 
@@ -101,6 +102,16 @@ Vector3 RectTransform::ComputeLocalPosition() const {
 }
 
 void RectTransform::ApplyToTransform() {
+    if (m_anchorMin != m_notedAnchorMin || m_anchorMax != m_notedAnchorMax || m_pivot != m_notedPivot ||
+        m_anchoredPosition != m_notedPosition || m_sizeDelta != m_notedSize || m_rootSize != m_notedRootSize) {
+        m_notedAnchorMin = m_anchorMin;
+        m_notedAnchorMax = m_anchorMax;
+        m_notedPivot = m_pivot;
+        m_notedPosition = m_anchoredPosition;
+        m_notedSize = m_sizeDelta;
+        m_notedRootSize = m_rootSize;
+        LayoutChanges::Note();
+    }
     if (!m_drivenByCanvas) {
         m_written = ComputeLocalPosition();
         m_hasWritten = true;

@@ -109,6 +109,9 @@ private:
     bool m_hasWritten = false;
     bool m_drivenByCanvas = false;
     Vector2 m_lastSize{-1, -1};
+    // The rect values at the last notice of a layout change.
+    Vector2 m_notedAnchorMin{0.5f, 0.5f}, m_notedAnchorMax{0.5f, 0.5f}, m_notedPivot{0.5f, 0.5f};
+    Vector2 m_notedPosition{}, m_notedSize{100, 100}, m_notedRootSize{};
 };
 
 } // namespace Velmora::Engine::UI

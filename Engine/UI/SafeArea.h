@@ -3,6 +3,7 @@
 #include "Engine/Core/Component.h"
 #include "Engine/UI/Canvas.h"
 #include "Engine/UI/ILayoutElement.h"
+#include "Engine/UI/LayoutChanges.h"
 #include "Engine/UI/RectTransform.h"
 
 namespace Velmora::Engine::UI {
@@ -35,9 +36,10 @@ private:
 // that must cover a wide window's sides too, beyond the portrait area the layout keeps to. With a cover
 // aspect (width / height, a picture's) the rect keeps that shape and covers the screen, overflowing it in
 // one direction, centred. Put it on a child of a root canvas (or of a child that fills the canvas).
-class ScreenFill : public Component, public ILayoutSelfController {
+class ScreenFill : public Component, public ILayoutSelfController, public ILayoutFields {
 public:
     float coverAspect = 0; // 0: the rect is the screen, whatever its shape
+    void HashLayoutFields(LayoutFieldHasher& h) const override { h.Add(coverAspect); }
 
     void SetLayoutHorizontal() override { Apply(); }
     void SetLayoutVertical() override {}

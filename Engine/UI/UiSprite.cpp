@@ -38,15 +38,22 @@ UiSprite::UiSprite(std::shared_ptr<Texture> texture, float pixelsPerUnit, Vector
 
 TextureId UiSprite::Bind(RenderContext& ctx) const {
     if (m_texture) return m_texture->Bind(ctx);
-    return UiTextures::Resolve(ctx, m_id, m_width, m_height, m_version, Pixels().data());
+    if (TextureId current = UiTextures::Current(ctx, m_id, m_width, m_height, m_version)) return current;
+    TextureId id = UiTextures::Resolve(ctx, m_id, m_width, m_height, m_version, Pixels().data());
+    if (id && m_repaint) {
+        // Uploaded: a painted sprite's pixels can be painted again if anyone asks for them.
+        std::vector<std::uint8_t>().swap(m_pixels);
+        m_paint = m_repaint;
+    }
+    return id;
 }
 
 const std::vector<std::uint8_t>& UiSprite::Pixels() const {
     if (m_texture) return m_texture->Pixels();
     if (m_paint) {
-        auto paint = std::move(m_paint);
+        m_repaint = std::move(m_paint);
         m_paint = nullptr;
-        m_pixels = paint();
+        m_pixels = m_repaint();
         m_pixels.resize(static_cast<size_t>(m_width) * m_height * 4, 0);
     }
     return m_pixels;
@@ -64,6 +71,7 @@ std::shared_ptr<UiSprite> UiSprite::White() {
 
 void UiSprite::SetPixels(std::vector<std::uint8_t> rgba) {
     m_paint = nullptr;
+    m_repaint = nullptr;
     m_texture.reset();
     rgba.resize(static_cast<size_t>(m_width) * m_height * 4, 0);
     m_pixels = std::move(rgba);

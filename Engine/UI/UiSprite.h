@@ -27,7 +27,9 @@ public:
     static std::shared_ptr<UiSprite> FromPixels(int width, int height, std::vector<std::uint8_t> rgba,
                                                 float pixelsPerUnit = 100.0f, Vector4 border = {});
     // A sprite whose pixels are painted on first use (its first draw): pictures that may never be shown
-    // cost nothing until they are. `paint` returns width * height RGBA pixels and is called at most once.
+    // cost nothing until they are. `paint` returns width * height RGBA pixels; once they are uploaded they
+    // are let go (the texture holds them), and `paint` runs again only if they are asked for later, so it
+    // must paint the same picture each time.
     static std::shared_ptr<UiSprite> Painted(int width, int height, std::function<std::vector<std::uint8_t>()> paint,
                                              float pixelsPerUnit = 100.0f, Vector4 border = {});
     // A sprite over a world texture: the UI and world sprites then share its pixels and its upload.
@@ -62,6 +64,7 @@ private:
     int m_width, m_height;
     mutable std::vector<std::uint8_t> m_pixels;
     mutable std::function<std::vector<std::uint8_t>()> m_paint; // pending painter of a Painted sprite
+    mutable std::function<std::vector<std::uint8_t>()> m_repaint; // its painter, kept to paint again
     std::shared_ptr<Texture> m_texture;                          // the world texture it draws, if any
     float m_pixelsPerUnit;
     Vector4 m_border;

@@ -55,6 +55,14 @@ TextureId Apply(RenderContext& ctx, Entry& e, Upload upload, int width, int heig
 
 std::uint64_t UiTextures::NewSourceId() { return ++g_nextSource; }
 
+TextureId UiTextures::Current(RenderContext& ctx, std::uint64_t sourceId, int width, int height, std::uint64_t version) {
+    if (g_ctx != &ctx || !g_released.empty()) return 0;
+    auto it = g_entries.find(sourceId);
+    if (it == g_entries.end()) return 0;
+    const Entry& e = it->second;
+    return e.id && e.width == width && e.height == height && e.version == version ? e.id : 0;
+}
+
 TextureId UiTextures::Resolve(RenderContext& ctx, std::uint64_t sourceId, int width, int height, std::uint64_t version,
                               const std::uint8_t* rgba) {
     Upload upload;

@@ -17,6 +17,8 @@ public:
     // in alpha. The RGBA form exists only while an upload happens (in a scratch buffer reused across calls).
     static TextureId ResolveCoverage(RenderContext& ctx, std::uint64_t sourceId, int width, int height,
                                      std::uint64_t version, const std::uint8_t* coverage);
+    // The texture of a source already uploaded at this size and version on `ctx`, else 0 (then Resolve).
+    static TextureId Current(RenderContext& ctx, std::uint64_t sourceId, int width, int height, std::uint64_t version);
     // The source is gone: its texture is destroyed at the next resolve on the same context.
     static void Release(std::uint64_t sourceId);
     // The context is about to be destroyed; forget every texture made on it.

@@ -8,6 +8,6 @@ bin=${VELMORA_BIN:-$here/../../build/velmora}
 out=${1:-/tmp/velmora-loop}
 rm -rf "$out" && mkdir -p "$out/data"
 cd "$out"
-"$bin" --headless --offline --build development --data-dir "$out/data" --frames 2260 --script "$here/loop.script" --log "$out/loop.log"
+"$bin" --headless --offline --build development --data-dir "$out/data" --frames 2440 --script "$here/loop.script" --log "$out/loop.log"
 "$bin" --headless --offline --build development --data-dir "$out/data" --frames 320 --script "$here/hub.script" --log "$out/again.log"
 echo "screens in $out"

@@ -26,24 +26,29 @@ void HourlyRewardHandler::Initialise() {
     if (!m_Config)
         throw std::runtime_error("[HourlyReward] failed to resolve expected HourlyRewardConfig asset reference at: "
                                  "'Resources/Configuration/[config] HourlyReward'");
-    // A repeated initialisation must not leave two checks subscribed: remove before adding.
+    // A repeated initialisation must not leave two checks subscribed: remove before adding. The check
+    // stays until the introduction has been seen: one that was cut short (its claim time saved, the tag not
+    // yet reached) is offered again on the next hub.
     IHubSettlementQueue::OnHubViewCreated.RemoveAll(this);
-    if (Engine::Prefs::HasKey(SAVE_ID_CLAIM_AVAILABLE)) return;
     IHubSettlementQueue::OnHubViewCreated.AddKeyed(this, [this](Engine::Handle<Engine::SceneObject>) { OnHubViewCreated(); });
 }
 
 void HourlyRewardHandler::OnHubViewCreated() {
     using Progression::HourlyRewardIntroduced;
     using Progression::ProgressionTagStatus;
-    if (ProgressionData::FetchProgressionTagStatus<HourlyRewardIntroduced>() == ProgressionTagStatus::Reached ||
-        !FeatureAvailable())
+    if (ProgressionData::FetchProgressionTagStatus<HourlyRewardIntroduced>() == ProgressionTagStatus::Reached) {
+        IHubSettlementQueue::OnHubViewCreated.RemoveAll(this);
         return;
+    }
+    if (!FeatureAvailable()) return;
     Engine::Log::Info("[HourlyReward] feature became available, starting timer");
+    // The introduction walks the player through a claim, so the reward is claimable when it starts.
     m_ClaimAvailableTime = DataClock::Now();
     DataSourceHandler::Save(*this);
-    IHubSettlementQueue::Current().ScheduleHourlyRewardIntroduction(
-        [] { ProgressionData::SetProgressionTagStatus<HourlyRewardIntroduced>(ProgressionTagStatus::Reached); });
-    IHubSettlementQueue::OnHubViewCreated.RemoveAll(this);
+    IHubSettlementQueue::Current().ScheduleHourlyRewardIntroduction([this] {
+        ProgressionData::SetProgressionTagStatus<HourlyRewardIntroduced>(ProgressionTagStatus::Reached);
+        IHubSettlementQueue::OnHubViewCreated.RemoveAll(this);
+    });
 }
 
 Engine::Coroutine HourlyRewardHandler::Load(const ConfigSource*) {

@@ -21,9 +21,9 @@ public:
 
     ~HourlyRewardHandler() override;
 
-    // Claim time one hour from now; loads the configuration asset (throws when missing); before the
-    // feature has started, subscribes the feature check to the hub's creation event (replacing an earlier
-    // subscription).
+    // Claim time one hour from now; loads the configuration asset (throws when missing); subscribes the
+    // feature check to the hub's creation event (replacing an earlier subscription). On each hub until the
+    // introduction has been seen, the check makes the reward claimable and schedules the introduction.
     void Initialise() override;
     Engine::Coroutine Load(const ConfigSource* configSource) override;
     void Save() override;

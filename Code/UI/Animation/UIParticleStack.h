@@ -107,6 +107,7 @@ public:
     UIParticleStack* Begin();
 
     float Duration() const { return m_Duration; }
+    ParticleType Type() const { return m_ParticleType; }
     int ParticleCount() const { return m_ParticleCount; }
     Engine::Vector3 PositionOrigin() const { return m_PositionOrigin; }
     Engine::Vector3 PositionTarget() const { return m_PositionTarget; }

@@ -13,6 +13,7 @@
 #include "Code/Data/IHubSettlementQueue.h"
 #include "Code/Data/HubVisitPlanner.h"
 #include "Code/Data/Level/LevelProvider.h"
+#include "Code/Data/LivesData.h"
 #include "Code/Data/Progression/FunctionalityConditions.h"
 #include "Code/Data/Progression/ProgressionTags.h"
 #include "Code/Data/ProgressionData.h"
@@ -21,6 +22,8 @@
 #include "Code/UI/Views/HubView_Components/HubViewAnimator.h"
 #include "Code/UI/Views/HubView_Components/HubViewPlayButton.h"
 #include "Code/UI/Views/HubView_Components/ILevelSetupScreen.h"
+#include "Code/UI/Views/HubView_Components/ISettingsScreen.h"
+#include "Code/UI/Views/Lives/LivesEmptyView.h"
 #include "Code/UI/Views/HubView_Components/Routines/HubViewBonusPopupRoutine.h"
 #include "Code/UI/Views/HubView_Components/Routines/HubViewLevelProgressionRoutine.h"
 #include "Code/UI/Views/HubView_Components/Routines/HubViewLevelTransitionRoutine.h"
@@ -245,6 +248,9 @@ void HubView::SetRestorationSceneObject(Engine::SceneObject* scene) {
     scene->SetParent(&hub->Owner(), false);
     // Over the felt, under everything else.
     scene->SetSiblingIndex(hub->Owner().FindChild("Backdrop") ? 1 : 0);
+    // The area's scene takes the table's place: the card fan (on its parallax layer) goes.
+    if (auto* table = hub->Owner().FindChild("TableLayer"))
+        if (auto* fan = table->FindChild("CardFan")) fan->SetActive(false);
     if (auto* fan = hub->Owner().FindChild("CardFan")) fan->SetActive(false);
 }
 
@@ -319,10 +325,25 @@ void HubView::OnSettled() {
     ApplyInputGate();
 }
 
+void HubView::UIEvent_OnSettingsButtonPress() {
+    m_OnSettingsButtonPressed.Raise(this);
+    ISettingsScreen::Current().Open();
+}
+
 void HubView::UIEvent_OnPlayButtonPress() {
     // An open setup screen (the level transition's, or one opened by an earlier press) stays as it is.
     ILevelSetupScreen& setup = ILevelSetupScreen::Current();
     if (setup.IsOpen()) return;
+    // With no life to start a level, the out-of-lives popup offers a refill instead.
+    bool noLives = false;
+    Guarded("checking the lives", [&] {
+        auto& lives = Data::DataSource::OfType<Data::LivesData>();
+        noLives = lives.Lives() <= 0 && !lives.LivesInfinity();
+    });
+    if (noLives) {
+        if (!UIViewController::HasViewInStack<LivesEmptyView>()) UIViewController::CreateView<LivesEmptyView>();
+        return;
+    }
     setup.Open(CurrentLevelNumber());
 }
 

@@ -146,6 +146,9 @@ public:
     void ApplyInputGate();
 
     void UIEvent_OnPlayButtonPress();
+    // The settings button: raises OnSettingsButtonPressed and opens the settings screen.
+    void UIEvent_OnSettingsButtonPress();
+    HubViewEvent& OnSettingsButtonPressed() { return m_OnSettingsButtonPressed; }
 
     // The scene of the current restoration area, owned by the open hub and drawn behind its elements in
     // place of the card fan. Both throw when no hub is open; setting deactivates the scene held before.
@@ -177,6 +180,7 @@ private:
     void OnSettled();
 
     HubViewEvent m_OnBecameAvailable;
+    HubViewEvent m_OnSettingsButtonPressed;
     bool m_Available = true;
     bool m_Settled = false;
     Engine::Handle<Engine::UI::CanvasGroup> m_CanvasGroup;

@@ -26,6 +26,8 @@ TEST(HeadlessShopTest, TheFirstHubOfADayShowsTheDailyBonusAndTheClaimPaysIt) {
     std::filesystem::create_directories(folder.File("data"));
     ASSERT_TRUE(Prefs::Open(folder.File("data/prefs.sqlite")));
     Prefs::SetInt("VLData_LvlIndex", 11);
+    // The hourly gift (from level 5) was introduced before: its introduction would come first otherwise.
+    Prefs::SetString("PTAG_HourlyRewardIntroduced", "Reached");
     Prefs::Close();
     // Gate accepted, landing left, then the claim button once the bonus has played in.
     const std::string script = Script(folder, "run.script", "110 tap 540 1390\n210 tap 540 1520\n560 tap 540 1540\n");

@@ -48,7 +48,7 @@ TEST(HeadlessStartupTest, TheWholeLoopWinsLevelOneAndItsResultsOutliveTheProcess
     Velmora::Testing::TempFolder folder;
     const std::string script = std::string(VELMORA_TEST_DATA) + "/../../tools/screens/loop.script";
     const std::string log = folder.File("loop.log");
-    ASSERT_EQ(RunProgram(folder, "--build development --frames 2260 --script " + script, log), 0);
+    ASSERT_EQ(RunProgram(folder, "--build development --frames 2440 --script " + script, log), 0);
     const std::string text = ReadAll(log);
     size_t at = 0;
     for (const char* line : {"UndoHandler.Record<BoardClear>", "screenshot written to loop_level.png",

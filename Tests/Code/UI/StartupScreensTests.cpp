@@ -120,9 +120,9 @@ int RunProgram(const Testing::TempFolder& folder, const std::string& name, const
 TEST(StartupScreensScenarioTest, FirstStartShowsTheGateAndASecondStartSkipsIt) {
     Testing::TempFolder folder;
     ASSERT_EQ(RunProgram(folder, "first",
-                  "30 screenshot launch.png\n100 screenshot gate.png\n110 tap 540 1390\n"
-                  "144 screenshot black.png\n200 screenshot landing.png\n",
-                  210),
+                  "30 screenshot launch.png\n160 screenshot gate.png\n170 tap 540 1390\n"
+                  "204 screenshot black.png\n260 screenshot landing.png\n",
+                  270),
               0);
     const std::string first = ReadAll(folder.File("first.log"));
     EXPECT_EQ(first.find("[error]"), std::string::npos) << first;
@@ -133,10 +133,12 @@ TEST(StartupScreensScenarioTest, FirstStartShowsTheGateAndASecondStartSkipsIt) {
     EXPECT_GT(GoldShare(folder.File("landing.png"), 130, 720, 410, 800), 0.5f); // the play button
     EXPECT_TRUE(IsFelt(Sample(folder.File("landing.png"), 270, 880)));
 
-    ASSERT_EQ(RunProgram(folder, "second", "100 screenshot nogate.png\n160 screenshot landing2.png\n", 170), 0);
+    // The shots leave room for the start-up's warm-up of every view template (a frame each), whose length
+    // grows with the game's screens.
+    ASSERT_EQ(RunProgram(folder, "second", "200 screenshot nogate.png\n260 screenshot landing2.png\n", 270), 0);
     const std::string second = ReadAll(folder.File("second.log"));
     // Where the first start showed the gate, the second is already on its way to the landing screen.
-    // (The view templates warm up first, two frames each, so by then the launch view may be fading out.)
+    // (The view templates warm up first, a frame each, so by then the launch view may be fading out.)
     EXPECT_FALSE(IsCream(Sample(folder.File("nogate.png"), 270, 300)));
     const auto below = Sample(folder.File("nogate.png"), 270, 880);
     EXPECT_TRUE(IsFelt(below) || IsDark(below));

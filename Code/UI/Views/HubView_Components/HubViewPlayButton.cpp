@@ -49,10 +49,20 @@ HubViewPlayButtonRenderState* HubViewPlayButton::RenderStateForDifficulty(Data::
 }
 
 void HubViewPlayButton::UpdateRenderState(int level) {
-    const bool bonus = Data::LevelProvider::IsBonus();
+    // Level 0 of the bonus levels is the level before the first of them: the last main level, which the
+    // win that opened the bonus levels has just finished. It is shown as it was played, in its main look.
+    if (Data::LevelProvider::IsBonus() && level < 1 && Data::LevelProvider::MaxLevelIndex() > 0) {
+        const int lastMain = Data::LevelProvider::MaxLevelIndex();
+        Render(lastMain, false, Data::LevelProvider::FetchMainLevelByIndex(lastMain - 1));
+        return;
+    }
+    Render(level, Data::LevelProvider::IsBonus(), Data::LevelProvider::FetchLevelByNumber(level));
+}
+
+void HubViewPlayButton::Render(int level, bool bonus, const std::shared_ptr<const Data::LevelDataObject>& record) {
     if (auto* marker = m_RenderStateBonus.Get()) marker->SetActive(bonus);
     Data::LevelDifficulty difficulty = Data::LevelDifficulty::Normal;
-    if (auto record = Data::LevelProvider::FetchLevelByNumber(level)) difficulty = record->Difficulty();
+    if (record) difficulty = record->Difficulty();
     HubViewPlayButtonRenderState* picked = RenderStateForDifficulty(difficulty);
     if (auto* current = m_RenderStateCurrent.Get()) {
         current->OnStateBecameInactive();

@@ -1,8 +1,10 @@
 #pragma once
+#include <memory>
 #include <stdexcept>
 #include <string>
 #include <vector>
 
+#include "Code/Data/Level/LevelDataObject.h"
 #include "Code/Data/Level/LevelDifficulty.h"
 #include "Code/Extensions/TypeExtensions.h"
 #include "Code/UI/Views/HubView_Components/HubViewPlayButtonIncrementWidget.h"
@@ -104,6 +106,7 @@ protected:
     void OnDestroy() override;
 
 private:
+    void Render(int level, bool bonus, const std::shared_ptr<const Data::LevelDataObject>& record);
     static HubViewPlayButton& RequireTemplates();
     static HubViewPlayButtonWidget* CopyOf(HubViewPlayButtonWidget& widgetTemplate);
     static void LogNoWidgetReference(const std::string& prettyName);

@@ -56,7 +56,10 @@ void SettingsButton(HubView& hub) {
     }
     auto* button = rt->Owner().AddComponent<Button>();
     button->SetTargetGraphic(bg);
-    button->onClick.Add([] { SettingsView::Create(); });
+    Engine::Handle<HubView> owner(&hub);
+    button->onClick.Add([owner] {
+        if (HubView* h = owner.Get()) h->UIEvent_OnSettingsButtonPress();
+    });
 }
 
 } // namespace

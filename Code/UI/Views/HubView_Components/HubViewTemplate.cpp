@@ -7,8 +7,13 @@
 #include "Code/UI/Helpers/ViewKit.h"
 #include "Code/UI/Views/HubView.h"
 #include "Code/UI/Views/HubView_Components/HubViewAnimator.h"
-#include "Code/UI/Views/HubView_Components/HubViewBalances.h"
+#include "Code/UI/Views/HourlyReward/HourlyRewardButton.h"
+#include "Code/UI/Views/HubView_Components/HubViewBackgroundRenderer.h"
+#include "Code/UI/Views/HubView_Components/HubViewCampaignButtonShelf.h"
+#include "Code/UI/Views/HubView_Components/HubViewStarAnimator.h"
+#include "Code/UI/Views/HubView_Components/StarChestProgressRenderer.h"
 #include "Code/UI/Views/HubView_Components/HubViewPlayButton.h"
+#include "Code/UI/Views/HubView_Components/LivesLabel.h"
 #include "Code/UI/Views/HubView_Components/HubViewPlayButtonBonusState.h"
 #include "Code/UI/Views/HubView_Components/HubViewPlayButtonDifficultyBadge.h"
 #include "Code/UI/Views/HubView_Components/HubViewPlayButtonPrefixedState.h"
@@ -84,6 +89,151 @@ T* BalanceChip(const char* name, RectTransform* bar, float x, float width, std::
     return label;
 }
 
+// The lives chip: the count over a status pill (the time to the next life, or "Full"); the heart is where
+// flying hearts land, and a press opens the lives popup that fits.
+LivesLabel* LivesChip(RectTransform* bar) {
+    Label* count = Chip("Lives", bar, -417, 200, UiShapes::Icon(IconKind::Heart, 84, Palette::GLYPH_RED));
+    SceneObject& chip = *count->Owner().Parent();
+    auto* chipRt = chip.GetComponent<RectTransform>();
+    auto* statusRt = ViewKit::Box("Status", chipRt, {0.5f, 0}, {0.5f, 0}, {0.5f, 1}, {0, 8}, {170, 50});
+    ViewKit::Panel(statusRt, Palette::PANEL_DARK, 25, false)->SetRaycastTarget(false);
+    auto* statusTextRt = ViewKit::Box("Text", statusRt, {0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 1}, {-16, 0});
+    Label* status = ViewKit::Text(statusTextRt, "Full", 32, Palette::ACCENT_CREAM, TextAnchor::MiddleCenter, true);
+    status->SetWordWrapping(false);
+    status->SetAutoSize(true);
+    status->SetFontSizeRange(20, 32);
+    auto* label = chip.AddComponent<LivesLabel>();
+    label->m_LabelCount = count;
+    label->m_LabelStatus = status;
+    label->m_HeartParticleTarget = chip.FindChild("Icon")->GetComponent<RectTransform>();
+    auto* button = chip.AddComponent<Button>();
+    auto* image = chip.GetComponent<Engine::UI::Image>();
+    image->SetRaycastTarget(true);
+    button->SetTargetGraphic(image);
+    ViewKit::OnClick(button, label, &LivesLabel::UIEvent_OnClick);
+    return label;
+}
+
+// The hourly gift: a round gold button with the coins it pays under it and a countdown pill; while the
+// gift can be collected it bobs and glows ("Claimable").
+void HourlyGiftButton(RectTransform& slot) {
+    // A box of its own (not stretched over the slot), so it keeps its place when the introduction lifts it.
+    auto* rt = ViewKit::Centred("HourlyRewardButton", &slot, {0, 0}, {200, 230});
+    auto* face = ViewKit::Box("Face", rt, {0.5f, 1}, {0.5f, 1}, {0.5f, 0.5f}, {0, -74}, {150, 150});
+    auto* disc = ViewKit::Panel(face, Palette::ACCENT_GOLD, 75, true);
+    disc->SetRaycastTarget(true);
+    auto* iconRt = ViewKit::Centred("Icon", face, {0, 0}, {104, 104});
+    auto* icon = iconRt->Owner().AddComponent<Engine::UI::Image>();
+    icon->SetSprite(Graphics::UIParticleIcons::Sprite("particle.Coin"));
+    icon->SetRaycastTarget(false);
+    auto* amountRt = ViewKit::Box("Amount", rt, {0.5f, 1}, {0.5f, 1}, {0.5f, 0.5f}, {0, -170}, {200, 50});
+    Label* amount = ViewKit::Text(amountRt, "+0", 38, Palette::ACCENT_CREAM, TextAnchor::MiddleCenter, true);
+    auto* pillRt = ViewKit::Box("Countdown", rt, {0.5f, 1}, {0.5f, 1}, {0.5f, 0.5f}, {0, -216}, {176, 48});
+    ViewKit::Panel(pillRt, Palette::PANEL_DARK, 24, false)->SetRaycastTarget(false);
+    Label* remaining = ViewKit::Text(ViewKit::Box("Text", pillRt, {0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 1}, {-12, 0}), "", 30,
+                                     Palette::ACCENT_CREAM, TextAnchor::MiddleCenter, true);
+    remaining->SetWordWrapping(false);
+
+    auto ctl = std::make_shared<AnimatorController>();
+    ctl->AddParameter("Claimable", AnimatorParameterType::Bool);
+    AnimatorLayerDef& layer = ctl->AddLayer("Base Layer");
+    layer.defaultState = "Normal";
+    auto bob = std::make_shared<AnimationClip>("Claimable", 1.0f, true);
+    bob->Curve("Face", "scale.x", AnimationCurve({{0, 1}, {0.5f, 1.12f}, {1, 1}}));
+    bob->Curve("Face", "scale.y", AnimationCurve({{0, 1}, {0.5f, 1.12f}, {1, 1}}));
+    bob->Curve("Face/Icon", "rotation.z", AnimationCurve({{0, -10}, {0.5f, 10}, {1, -10}}));
+    layer.states.push_back({"Normal", nullptr, 1});
+    layer.states.push_back({"Claimable", bob, 1});
+    rt->Owner().AddComponent<Animator>()->SetController(ctl);
+
+    auto* gift = rt->Owner().AddComponent<HourlyRewardButton>();
+    gift->m_PayoutAmountLabel = amount;
+    gift->m_ClaimRemainingLabel = remaining;
+    auto* button = face->Owner().AddComponent<Button>();
+    button->SetTargetGraphic(disc);
+    ViewKit::OnClick(button, gift, &HourlyRewardButton::UIEvent_OnButtonPress);
+}
+
+// The star chest meter: the stars' chip with "n / 20" over a thin fill; from 20 on its star swells and
+// glows ("Claimable"), and a press claims the chest.
+StarChestProgressRenderer* StarChestChip(RectTransform* bar) {
+    Label* value = Chip("Stars", bar, 395, 244, UiShapes::Icon(IconKind::Star, 84, Palette::ACCENT_GOLD));
+    SceneObject& chip = *value->Owner().Parent();
+    auto* chipRt = chip.GetComponent<RectTransform>();
+    auto* trackRt = ViewKit::Box("Track", chipRt, {0.5f, 0}, {0.5f, 0}, {0.5f, 1}, {0, 8}, {200, 22});
+    ViewKit::Panel(trackRt, Palette::PANEL_DARK, 11, false)->SetRaycastTarget(false);
+    auto* fillRt = ViewKit::Box("Fill", trackRt, {0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {-8, -8});
+    auto* fill = fillRt->Owner().AddComponent<Engine::UI::Image>();
+    fill->SetSprite(UiShapes::RoundedPanel(64, 16, 7, Color::White()));
+    fill->SetType(Engine::UI::Image::Type::Filled);
+    fill->SetFillMethod(Engine::UI::Image::FillMethod::Horizontal);
+    fill->SetFillAmount(0);
+    fill->SetRaycastTarget(false);
+
+    auto ctl = std::make_shared<AnimatorController>();
+    ctl->AddParameter("Claimable", AnimatorParameterType::Bool);
+    AnimatorLayerDef& layer = ctl->AddLayer("Base Layer");
+    layer.defaultState = "Normal";
+    auto pulse = std::make_shared<AnimationClip>("Claimable", 0.9f, true);
+    pulse->Curve("Icon", "scale.x", AnimationCurve({{0, 1}, {0.45f, 1.28f}, {0.9f, 1}}));
+    pulse->Curve("Icon", "scale.y", AnimationCurve({{0, 1}, {0.45f, 1.28f}, {0.9f, 1}}));
+    pulse->Curve("Icon", "rotation.z", AnimationCurve({{0, -8}, {0.45f, 8}, {0.9f, -8}}));
+    layer.states.push_back({"Normal", nullptr, 1});
+    layer.states.push_back({"Claimable", pulse, 1});
+    chip.AddComponent<Animator>()->SetController(ctl);
+
+    auto* button = chip.AddComponent<Button>();
+    auto* image = chip.GetComponent<Engine::UI::Image>();
+    image->SetRaycastTarget(true);
+    button->SetTargetGraphic(image);
+    auto* meter = chip.AddComponent<StarChestProgressRenderer>();
+    meter->m_Button = button;
+    meter->m_ProgressLabel = value;
+    meter->m_ProgressImage = fill;
+    value->SetText("0 / 20");
+    return meter;
+}
+
+// The stars won in a level: three stars that pop in over the table and fly along curves (bending out to
+// the right) into the star chest meter.
+void StarFlights(RectTransform* rt, StarChestProgressRenderer& meter) {
+    auto* stars = ViewKit::Fill("StarAnimator", rt);
+    auto* animator = stars->Owner().AddComponent<HubViewStarAnimator>();
+    const float xs[] = {-190, 0, 190}, ys[] = {-20, 30, -20}, sizes[] = {170, 220, 170};
+    Handle<Engine::UI::Image>* slots[] = {&animator->m_Star0, &animator->m_Star1, &animator->m_Star2};
+    auto layout = std::make_shared<AnimationClip>(HubViewStarAnimator::LAYOUT_STATE, 0.6f, false);
+    for (int i = 0; i < 3; ++i) {
+        const std::string name = "Star" + std::to_string(i);
+        auto* starRt = ViewKit::Centred(name.c_str(), stars, {xs[i], 120 + ys[i]}, {sizes[i], sizes[i]});
+        auto* image = starRt->Owner().AddComponent<Engine::UI::Image>();
+        image->SetSprite(UiShapes::Icon(IconKind::Star, static_cast<int>(sizes[i]), Palette::ACCENT_GOLD));
+        image->SetRaycastTarget(false);
+        starRt->Owner().SetActive(false);
+        *slots[i] = image;
+        const float start = 0.12f * static_cast<float>(i);
+        AnimationCurve pop({{0, 0}, {start, 0}, {start + 0.3f, 1.25f}, {start + 0.45f, 1}, {0.6f, 1}});
+        layout->Curve(name, "scale.x", pop);
+        layout->Curve(name, "scale.y", pop);
+    }
+    auto ctl = std::make_shared<AnimatorController>();
+    AnimatorLayerDef& layer = ctl->AddLayer("Base Layer");
+    layer.defaultState = "Idle";
+    layer.states.push_back({"Idle", nullptr, 1});
+    layer.states.push_back({HubViewStarAnimator::LAYOUT_STATE, layout, 1});
+    auto* stateMachine = stars->Owner().AddComponent<Animator>();
+    stateMachine->SetController(ctl);
+    stateMachine->SetEnabled(false);
+    animator->m_StarsAnimator = stateMachine;
+
+    // The path: from the star (set at each flight) by a bend on the right to the meter's star.
+    auto* pathRt = ViewKit::Centred("StarPath", stars, {0, 120}, {10, 10});
+    auto* bendRt = ViewKit::Centred("StarPathBend", stars, {420, 520}, {10, 10});
+    auto* path = pathRt->Owner().AddComponent<Animation::UIBezier>();
+    path->m_TargetB = bendRt;
+    path->m_TargetC = meter.Owner().FindChild("Icon")->GetComponent<RectTransform>();
+    animator->m_StarPath = path;
+}
+
 // An increment widget: a small gold pill reading "+N" that sits on the button's upper right edge, clear of
 // the difficulty badge in the middle. Built inactive; its recipe is kept on it so the button can copy it.
 template <class T>
@@ -138,9 +288,8 @@ HubView* HubView::BuildTemplate(SceneObject& root) {
     // Top bar: lives, coins, restoration tokens, stars. The coin and token counters are balance labels
     // (they count up as reward particles land); a tap on the coins opens the shop.
     auto* bar = ViewKit::Box("TopBar", rt, {0, 1}, {1, 1}, {0.5f, 1}, {0, -48}, {0, 130});
-    auto* balances = bar->Owner().AddComponent<HubViewBalances>();
     // The coins get the widest chip: their figure is the longest.
-    balances->m_LivesLabel = Chip("Lives", bar, -417, 200, UiShapes::Icon(IconKind::Heart, 84, Palette::GLYPH_RED));
+    LivesLabel* lives = LivesChip(bar);
     auto* coins = BalanceChip<Elements::CoinBalanceLabel>("Coins", bar, -137, 300,
                                                           Graphics::UIParticleIcons::Sprite("particle.Coin"));
     auto* coinsRt = coins->Owner().GetComponent<RectTransform>();
@@ -155,10 +304,14 @@ HubView* HubView::BuildTemplate(SceneObject& root) {
     coins->m_ImagePlus = &plusRt->Owner();
     auto* tokens = BalanceChip<Elements::RestorationTokenBalanceLabel>("Tokens", bar, 143, 200,
                                                         Graphics::UIParticleIcons::Sprite("particle.RestorationToken"));
-    balances->m_StarsLabel = Chip("Stars", bar, 395, 244, UiShapes::Icon(IconKind::Star, 84, Palette::ACCENT_GOLD));
+    StarChestProgressRenderer* starChest = StarChestChip(bar);
 
-    // The table: a fan of cards above the play button.
-    ViewKit::CardFan(rt, {0, 180}, 0.95f);
+    // The table: a fan of cards above the play button, on a layer that drifts against the felt as the hub
+    // opens (the parallax).
+    auto* tableLayer = ViewKit::Fill("TableLayer", rt);
+    ViewKit::CardFan(tableLayer, {0, 180}, 0.95f);
+    tableLayer->Owner().AddComponent<HubViewBackgroundRendererLayer>()->m_ParallaxAmount = 1.2f;
+    StarFlights(rt, *starChest);
 
     // The play button.
     auto* play = ViewKit::Centred("PlayButton", rt, {0, -420}, PLAY_BUTTON_SIZE);
@@ -198,15 +351,22 @@ HubView* HubView::BuildTemplate(SceneObject& root) {
 
     // What slides away when a popup needs the room: the top bar's chips up, the side slots out to their
     // sides, the play button and the bottom slots down.
+    root.AddComponent<HubViewBackgroundRenderer>();
+    root.AddComponent<HubViewBackgroundSway>();
     auto* animator = root.AddComponent<HubViewAnimator>();
     auto hideable = [&](HubElement e, Elements::UIHideableElement* element) { animator->m_Hideables[static_cast<size_t>(e)] = element; };
-    hideable(HubElement::Lives, Hideable(*balances->m_LivesLabel.Get()->Owner().Parent(), UP, 320));
+    hideable(HubElement::Lives, Hideable(lives->Owner(), UP, 320));
     hideable(HubElement::CoinBalance, Hideable(coins->Owner(), UP, 320));
     hideable(HubElement::RestorationBalance, Hideable(tokens->Owner(), UP, 320));
-    hideable(HubElement::StarChest, Hideable(*balances->m_StarsLabel.Get()->Owner().Parent(), UP, 320));
-    hideable(HubElement::SettingsButton, Slot("SettingsSlot", rt, {1, 1}, {-96, -262}, {140, 140}, RIGHT, 300));
-    hideable(HubElement::DailyGifts, Slot("DailyGiftsSlot", rt, {0, 1}, {116, -330}, {200, 230}, LEFT, 340));
-    hideable(HubElement::Events, Slot("EventsSlot", rt, {0, 1}, {116, -760}, {200, 560}, LEFT, 340));
+    hideable(HubElement::StarChest, Hideable(starChest->Owner(), UP, 320));
+    auto* settingsSlot = Slot("SettingsSlot", rt, {1, 1}, {-96, -262}, {140, 140}, RIGHT, 300);
+    hideable(HubElement::SettingsButton, settingsSlot);
+    auto* dailyGifts = Slot("DailyGiftsSlot", rt, {0, 1}, {116, -330}, {200, 230}, LEFT, 340);
+    hideable(HubElement::DailyGifts, dailyGifts);
+    HourlyGiftButton(*dailyGifts->Owner().GetComponent<RectTransform>());
+    auto* events = Slot("EventsSlot", rt, {0, 1}, {116, -760}, {200, 560}, LEFT, 340);
+    events->Owner().AddComponent<HubViewCampaignButtonShelf>();
+    hideable(HubElement::Events, events);
     hideable(HubElement::Promos, Slot("PromosSlot", rt, {1, 1}, {-116, -620}, {200, 500}, RIGHT, 340));
     hideable(HubElement::PlayButton, Hideable(play->Owner(), DOWN, 900));
     hideable(HubElement::TaskLogButton, Slot("TaskLogButtonSlot", rt, {1, 0}, {-136, 170}, {220, 220}, DOWN, 500));

@@ -60,7 +60,28 @@ TEST_F(HourlyRewardTest, ReachingLevelFiveTheNextHubMakesItClaimableAtOnceAfterT
     EXPECT_EQ(IntroducedTag(), Progression::ProgressionTagStatus::Reached);
 
     RaiseHubCreated();
-    EXPECT_EQ(introductions.size(), 1u) << "the check unsubscribes once it has started the feature";
+    EXPECT_EQ(introductions.size(), 1u) << "the check unsubscribes once the introduction has been seen";
+}
+
+// An introduction cut short (its claim time saved, the tag not yet reached) used to be gone for good, and
+// the hub held its level transition back on every visit: it comes back on the next hub, and after a
+// restart, while the tag is unreached.
+TEST_F(HourlyRewardTest, AnInterruptedIntroductionComesBackOnTheNextHubAndAfterARestart) {
+    SetTime(2026, 3, 10, 14, 0);
+    SetMainLevelNumber(5);
+    LoadAll();
+    RaiseHubCreated();
+    ASSERT_EQ(introductions.size(), 1u);
+    RaiseHubCreated(); // the first hub went away before its introduction ran
+    EXPECT_EQ(introductions.size(), 2u);
+    ASSERT_TRUE(Prefs::HasKey(HourlyRewardHandler::SAVE_ID_CLAIM_AVAILABLE));
+    Handler().Initialise(); // a new start, with the claim time saved
+    RaiseHubCreated();
+    EXPECT_EQ(introductions.size(), 3u);
+    EXPECT_TRUE(Handler().Claimable());
+    introductions.back()();
+    RaiseHubCreated();
+    EXPECT_EQ(introductions.size(), 3u);
 }
 
 // A repeated initialisation used to add the feature check a second time, so one hub scheduled two

@@ -229,14 +229,104 @@ TEST_F(HubSettlementTest, AWinShowsTheLevelJustWonThenTheNewOneAndItsSavedStarsL
     ASSERT_NE(starsLabel, nullptr);
     EXPECT_EQ(label(), "Level 3");
     StepDt();
-    EXPECT_EQ(starsLabel->Text(), "5/20");
+    EXPECT_EQ(starsLabel->Text(), "5 / 20");
     EXPECT_EQ(UI::HubViewStarDepositRoutine::StarsInFlight(), 2);
-    StepDt(40);
+    std::vector<std::string> shown{starsLabel->Text()};
+    for (int i = 0; i < 200 && !hub->Settled(); ++i) {
+        StepDt();
+        if (shown.back() != starsLabel->Text()) shown.push_back(starsLabel->Text());
+        EXPECT_EQ(Data::DataSource::OfType<Data::StarsData>().Stars(), 7); // never awarded again
+    }
+    EXPECT_EQ(shown, (std::vector<std::string>{"5 / 20", "6 / 20", "7 / 20"})); // one star per landing
     EXPECT_EQ(label(), "Level 4");
-    EXPECT_EQ(starsLabel->Text(), "7/20");
     EXPECT_EQ(UI::HubViewStarDepositRoutine::StarsInFlight(), 0);
-    EXPECT_EQ(Data::DataSource::OfType<Data::StarsData>().Stars(), 7);
     EXPECT_TRUE(hub->Settled());
+}
+
+} // namespace
+} // namespace Velmora::Tests
+
+namespace Velmora::Tests {
+namespace {
+
+// Winning the last main level opened the bonus levels, and the hub used to show the level just won as
+// "Bonus 0": it shows it as it was played, the last main level in its main look, then the first bonus level.
+TEST_F(HubSettlementTest, AfterTheLastMainLevelTheWonLevelShowsInItsMainLook) {
+    SetLevelNumber(MAIN_LEVELS + 1);
+    UI::HubGameResults results;
+    HubView* hub = OpenHub(results);
+    auto label = [&] {
+        auto* state = dynamic_cast<UI::HubViewPlayButtonPrefixedState*>(hub->PlayButton()->CurrentRenderState());
+        return state->m_LevelLabel.Get()->Text();
+    };
+    EXPECT_EQ(label(), "Level " + std::to_string(MAIN_LEVELS));
+    EXPECT_FALSE(hub->PlayButton()->m_RenderStateBonus.Get()->ActiveSelf());
+    for (int i = 0; i < 200 && label() != "Bonus 1"; ++i) StepDt();
+    EXPECT_EQ(label(), "Bonus 1");
+    EXPECT_TRUE(hub->PlayButton()->m_RenderStateBonus.Get()->ActiveSelf());
+}
+
+} // namespace
+} // namespace Velmora::Tests
+
+namespace Velmora::Tests {
+namespace {
+
+// The routines that ran, in order, from the settlement's log lines.
+std::vector<std::string> RunOrder() {
+    std::vector<std::string> out;
+    const std::string mark = "HubView.AwaitSettlementRoutine<";
+    for (const auto& e : Engine::Log::Captured())
+        if (e.text.rfind(mark, 0) == 0) out.push_back(e.text.substr(mark.size(), e.text.size() - mark.size() - 1));
+    return out;
+}
+
+// After a win: the star deposit, the level progression, then the next level's set-up, unless a full chest,
+// a due rating request or the first bonus hub holds it back (then it is destroyed unrun).
+TEST_F(HubSettlementTest, AfterAWinTheDepositAndProgressionRunFirstAndTheTransitionOnlyWhenNothingHoldsIt) {
+    struct Case {
+        const char* name;
+        int held, won, level;
+        bool ratingDue;
+        bool transition;
+    };
+    const Case cases[] = {
+        {"18 + 1", 18, 1, 3, false, true},
+        {"18 + 2 fills the chest", 18, 2, 3, false, false},
+        {"a rating request due", 0, 3, 3, true, false},
+        {"the first bonus hub", 0, 3, MAIN_LEVELS + 1, false, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        int transitions = 0;
+        FakeLevelSetupScreen::Install().open = [&](int) {
+            ++transitions;
+            return Engine::Handle<Engine::SceneObject>();
+        };
+        SetLevelNumber(c.level);
+        Engine::Prefs::SetInt("ReviewRequestAvailability.LevelTarget", c.ratingDue ? 1 : 1000);
+        Engine::Prefs::SetInt("ReviewRequestAvailability.RequestSatisfied", 0);
+        Data::DataSource::OfType<Data::StarsData>().SetStars(c.held);
+        Data::DataSource::OfType<Data::StarsData>().DepositWonStars(c.won);
+        Engine::Log::ClearCaptured();
+        UI::HubGameResults results;
+        results.Stars = c.won;
+        HubView* hub = OpenHub(results);
+        HubView::ScheduleSettlementRoutine<UI::HubViewLevelTransitionRoutine>(); // as the transition handler does
+        for (int i = 0; i < 300 && !hub->Settled(); ++i) StepDt();
+        const auto order = RunOrder();
+        ASSERT_GE(order.size(), 2u);
+        EXPECT_EQ(order[0], "HubViewStarDepositRoutine");
+        EXPECT_EQ(order[1], "HubViewLevelProgressionRoutine");
+        const bool ran = std::find(order.begin(), order.end(), "HubViewLevelTransitionRoutine") != order.end();
+        EXPECT_EQ(ran, c.transition);
+        EXPECT_EQ(transitions, c.transition ? 1 : 0);
+        if (c.ratingDue) EXPECT_TRUE(Engine::Log::Contains("HubView.SheduleSettlementRoutine<HubViewReviewRequestRoutine>"));
+        for (auto* view : Engine::SceneManager::FindComponents<UI::UIView>())
+            if (view != hub) view->CloseImmediate();
+        UI::UIViewController::UnloadViewImmediate<HubView>(hub);
+        StepDt(2);
+    }
 }
 
 } // namespace

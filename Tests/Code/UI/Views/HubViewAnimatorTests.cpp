@@ -2,6 +2,7 @@
 
 #include "Code/UI/Views/BonusIntroPopup.h"
 #include "Code/UI/Views/HubView_Components/HubViewAnimator.h"
+#include "Code/UI/Views/HubView_Components/ISettingsScreen.h"
 #include "Tests/Code/UI/Views/HubFixture.h"
 
 namespace Velmora::Tests {
@@ -95,6 +96,16 @@ TEST_F(HubViewAnimatorTest, LeavingTheHubWithViewsStackedEndsAtOnceAndLeavesTheE
     EXPECT_FALSE(hubObject.Get()); // the exit completed at once
     popup->CloseImmediate();
     StepDt(2);
+}
+
+TEST_F(HubViewAnimatorTest, TheSettingsButtonRaisesItsEventAndAsksForTheSettingsScreen) {
+    int raised = 0;
+    hub->OnSettingsButtonPressed().Add([&](HubView*) { ++raised; });
+    UI::ISettingsScreen::SetCurrent(nullptr); // the bare port: a press is logged
+    Engine::Log::ClearCaptured();
+    hub->UIEvent_OnSettingsButtonPress();
+    EXPECT_EQ(raised, 1);
+    EXPECT_TRUE(Engine::Log::Contains(UI::ISettingsScreen::NO_SETTINGS_LINE));
 }
 
 } // namespace

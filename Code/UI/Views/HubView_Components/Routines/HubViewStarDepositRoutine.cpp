@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "Code/UI/Views/HubView_Components/HubViewStarAnimator.h"
+
 namespace Velmora::UI {
 namespace {
 int g_InFlight = 0;
@@ -10,7 +12,9 @@ int g_InFlight = 0;
 int HubViewStarDepositRoutine::StarsInFlight() { return g_InFlight; }
 
 void HubViewStarDepositRoutine::OnHubViewProvided(HubView* hub) {
-    if (!hub || !hub->ReturnedFromGameWin()) return;
+    if (!hub) return;
+    m_StarAnimator = hub->Owner().GetComponentInChildren<HubViewStarAnimator>(true);
+    if (!hub->ReturnedFromGameWin()) return;
     m_StarCount = hub->ViewModel().GameResults->Stars;
     // Already saved; shown as still to come from the hub's first frame on.
     Land(m_InFlight);
@@ -20,11 +24,17 @@ void HubViewStarDepositRoutine::OnHubViewProvided(HubView* hub) {
 
 void HubViewStarDepositRoutine::Land(int stars) {
     stars = std::min(stars, m_InFlight);
+    if (stars <= 0) return;
     m_InFlight -= stars;
     g_InFlight -= stars;
+    OnStarPresented.Raise();
 }
 
-void HubViewStarDepositRoutine::OnDestroy() { Land(m_InFlight); }
+void HubViewStarDepositRoutine::OnDestroy() {
+    if (auto* animator = m_StarAnimator.Get()) animator->OnAnimatedStarReachedChestTarget.Remove(m_LandingSubscription);
+    Land(m_InFlight);
+    HubView::SettlementRoutine::OnDestroy();
+}
 
 void HubViewStarDepositRoutine::Begin() {
     if (m_StarCount <= 0) {
@@ -35,10 +45,13 @@ void HubViewStarDepositRoutine::Begin() {
 }
 
 Engine::Coroutine HubViewStarDepositRoutine::Run() {
-    while (m_InFlight > 0) {
-        co_await Engine::WaitSeconds{STAR_INTERVAL};
-        Land(1);
+    if (HubViewStarAnimator* animator = m_StarAnimator.Get()) {
+        m_LandingSubscription = animator->OnAnimatedStarReachedChestTarget.Add([this] { Land(1); });
+        co_await StartCoroutine(animator->StarsAnimationRoutine(m_StarCount));
+        if ((animator = m_StarAnimator.Get())) animator->OnAnimatedStarReachedChestTarget.Remove(m_LandingSubscription);
     }
+    // Stars that found no way to the chest (no animator, more than it flies) are shown at the end.
+    Land(m_InFlight);
     SetCompleted(true);
 }
 

@@ -1,20 +1,23 @@
 #pragma once
 #include "Code/UI/Views/HubView.h"
+#include "Engine/Core/Event.h"
 
 namespace Velmora::UI {
 
-// After a win: the stars just won fly into the star chest one by one. They were saved with the rest of the
-// win before the hub opened; this routine only shows them arriving, so the hub's star count reads the saved
-// stars less those still in flight (StarsInFlight). Until the star chest and its flying stars are on the
-// hub, the stars land one every STAR_INTERVAL seconds. A routine destroyed before its stars have landed
-// (the hub unloaded, the process ended) loses nothing.
+class HubViewStarAnimator;
+
+// After a win: the stars just won fly into the star chest meter. They were saved with the rest of the win
+// before the hub opened; this routine only shows them arriving: the meter reads the saved stars less those
+// still in flight (StarsInFlight) and a landing awards nothing. A routine destroyed before its stars have
+// landed (the hub unloaded, the process ended) loses nothing.
 class HubViewStarDepositRoutine : public HubView::SettlementRoutine {
 public:
-    static constexpr float STAR_INTERVAL = 0.2f;
     int StarCount() const { return m_StarCount; }
     void Begin() override;
     // Stars of every live deposit routine that have not landed yet.
     static int StarsInFlight();
+    // Raised whenever a star has landed (or stopped being in flight), for what shows the count.
+    static inline Engine::Event<> OnStarPresented;
 
 protected:
     void OnHubViewProvided(HubView* hub) override;
@@ -23,6 +26,8 @@ protected:
 private:
     Engine::Coroutine Run();
     void Land(int stars);
+    Engine::Handle<HubViewStarAnimator> m_StarAnimator;
+    Engine::Event<>::Id m_LandingSubscription = 0;
     int m_StarCount = 0;
     int m_InFlight = 0;
 };

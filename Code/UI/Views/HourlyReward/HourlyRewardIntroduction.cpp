@@ -1,0 +1,29 @@
+#include "Code/UI/Views/HourlyReward/HourlyRewardIntroduction.h"
+
+#include "Code/UI/Input/ExtendedInputModule.h"
+#include "Code/UI/UIViewController.h"
+#include "Code/UI/Views/HourlyReward/HourlyRewardButton.h"
+#include "Code/UI/Views/HourlyReward/HourlyRewardViews.h"
+
+namespace Velmora::UI {
+
+void HourlyRewardIntroduction::Begin() { StartCoroutine(Run()); }
+
+Engine::Coroutine HourlyRewardIntroduction::Run() {
+    co_await UIView::WaitForViewClosed(UIViewController::CreateView<HourlyRewardIntroductionView>());
+    HourlyRewardClaimableView* claim = nullptr;
+    while (!UIViewController::HasViewInStack<HourlyRewardClaimableView>(claim) || !claim) co_await Engine::EndOfFrame{};
+    claim->ForceClaim = true;
+    co_await UIView::WaitForViewClosed(claim);
+    {
+        // The coins' flight, untouched.
+        Input::ExtendedInputModule::InputDisabledScope noInput;
+        co_await Engine::WaitSeconds(0.4f);
+        co_await Engine::WaitSeconds(HourlyRewardButton::PARTICLE_PAYOUT_DURATION);
+    }
+    co_await UIView::WaitForViewClosed(UIViewController::CreateView<HourlyRewardPostIntroductionView>());
+    if (m_OnCompleted) m_OnCompleted();
+    SetCompleted(true);
+}
+
+} // namespace Velmora::UI
