@@ -1,5 +1,6 @@
 #include "Code/LevelEditor/Input/LevelEditorCardInput.h"
 
+#include <cmath>
 #include <optional>
 #include <stdexcept>
 #include <typeinfo>
@@ -252,12 +253,31 @@ void LevelEditorCardInput::OnDisable() {
 }
 
 void LevelEditorCardInput::OnKeyDown(const std::string& key) {
-    if (m_CardModelInput && m_CardTarget.Get()) m_CardModelInput->OnKeyDown(key);
+    LevelEditorCard* card = m_CardTarget.Get();
+    if (!m_CardModelInput || !card) return;
+    m_CardModelInput->OnKeyDown(key);
+    // A selected board card steps through the board's stacking order.
+    if (!Selected() || !OnBoard()) return;
+    LevelEditorBoard* board = dynamic_cast<LevelEditorBoard*>(CollectionAbove(Owner()));
+    if (!board) return;
+    if (key == "+" || key == "=" || key == "Keypad +") board->MoveToNextSortingIndex(*card);
+    else if (key == "-" || key == "Keypad -") board->MoveToPreviousSortingIndex(*card);
 }
 
 void LevelEditorCardInput::OnKeyCombo(const KeyCombo& combo) {
-    // Only board cards pass combinations on (the rank-shift direction).
-    if (m_CardModelInput && m_CardTarget.Get() && OnBoard()) m_CardModelInput->OnKeyCombo(combo);
+    LevelEditorCard* card = m_CardTarget.Get();
+    // Only board cards take combinations (the rank-shift direction, the rotation).
+    if (!m_CardModelInput || !card || !OnBoard()) return;
+    m_CardModelInput->OnKeyCombo(combo);
+    if (!Selected()) return;
+    float angle = card->Model().Angle();
+    if (combo.Is({KEY_SHIFT, "Left Shift", "Right Shift"}, "Left")) angle += ROTATION_STEP;
+    else if (combo.Is({KEY_SHIFT, "Left Shift", "Right Shift"}, "Right")) angle -= ROTATION_STEP;
+    // The record keeps the angle as 0 up to 360 degrees.
+    angle = std::fmod(angle, 360.0f);
+    if (angle < 0) angle += 360.0f;
+    card->Model().SetAngle(angle);
+    card->Refresh();
 }
 
 } // namespace Velmora::LevelEditor

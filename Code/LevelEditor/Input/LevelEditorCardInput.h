@@ -31,9 +31,12 @@ protected:
 
 // Hands the keys of this frame to the keyboard editor chosen for the card's kind when the component is
 // made. On a board card combinations reach the editor too (the rank-shift direction); rack cards get single
-// keys only.
+// keys only. A selected board card also answers + / = and - (one step up or down the stacking order) and
+// Shift + Left / Right (5 degrees more or less rotation; not undoable).
 class LevelEditorCardInput : public Engine::Component, public IKeyDownListener, public IKeyUpListener, public IKeyComboListener {
 public:
+    static constexpr float ROTATION_STEP = 5.0f;
+
     LevelEditorCard& EditorCardTarget() const;
     Game::CardEntity& RuntimeCardTarget() const;
     bool Selected() const;

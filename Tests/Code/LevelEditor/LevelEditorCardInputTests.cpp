@@ -164,6 +164,25 @@ TEST_F(LevelEditorCardInputTest, XRemovesOnlySelectedCardsAndWildCardsAnswerOnly
     EXPECT_TRUE(App->Rack()->EditorCards().empty());
 }
 
+TEST_F(LevelEditorCardInputTest, ShiftArrowsTurnASelectedBoardCardByFiveDegreesAndPlusMinusStepTheOrder) {
+    Load({Rank(CardRank::Two), Rank(CardRank::Three)});
+    LevelEditorCard* first = Card(0);
+    first->SetSelected(true);
+    Engine::Input::QueueKey("Shift", true);
+    Step(1);
+    Press("Right"); // 0 - 5 is kept as 355
+    EXPECT_FLOAT_EQ(first->Model().Angle(), 355);
+    Press("Left");
+    Press("Left");
+    EXPECT_FLOAT_EQ(first->Model().Angle(), 5);
+    Engine::Input::QueueKey("Shift", false);
+    Step(1);
+    Press("=");
+    EXPECT_EQ(Card(1), first);
+    Press("-");
+    EXPECT_EQ(Card(0), first);
+}
+
 TEST_F(LevelEditorCardInputTest, ARackCardNeverChangesItsShiftDirection) {
     auto shift = std::make_shared<RankShiftRankCardModel>();
     shift->SetShiftDirection(1);
