@@ -1,6 +1,6 @@
 #include "Code/App/HubSetup.h"
 
-#include "Code/App/HubOnboardingStandIn.h"
+#include "Code/UserOnboarding.h"
 #include "Code/App/HubViewSettlementQueue.h"
 #include "Code/App/ViewsSetup.h"
 #include "Code/UI/Helpers/RewardedVideoButtonBuilder.h"
@@ -69,7 +69,7 @@ void RegisterHub() {
     RegisterViewTemplate<UI::ChestRewardView>(&UI::ChestRewardView::BuildTemplate);
     RegisterViewTemplate<UI::ChestSummaryView>(&UI::ChestSummaryView::BuildTemplate);
 
-    IOnboarding::SetCurrent(std::make_unique<HubOnboardingStandIn>());
+    IOnboarding::SetCurrent(std::make_unique<UserOnboarding>());
     Data::IHubSettlementQueue::SetCurrent(std::make_unique<HubViewSettlementQueue>());
 }
 

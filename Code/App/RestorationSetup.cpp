@@ -7,6 +7,7 @@
 #include "Code/Restoration/Runtime/RestorationPlaybackRoutine.h"
 #include "Code/UI/Views/HubView_Components/HubViewAnimator.h"
 #include "Code/UI/Views/Restoration/RestorationAreaCompletionStandIn.h"
+#include "Code/UI/Views/Restoration/RestorationDialogueViewOpener.h"
 #include "Code/UI/Views/Restoration/RestorationExplanationView.h"
 #include "Code/UI/Views/Restoration/RestorationTaskLogView.h"
 
@@ -16,6 +17,7 @@ void RegisterRestoration() {
     RegisterViewTemplate<UI::RestorationTaskLogView>(&UI::RestorationTaskLogView::BuildTemplate);
     RegisterViewTemplate<UI::RestorationExplanationView>(&UI::RestorationExplanationView::BuildTemplate);
     Restoration::IRestorationTaskLog::SetCurrent(std::make_unique<UI::RestorationAreaCompletionStandIn>());
+    Restoration::Playback::IRestorationDialogueView::SetCurrent(std::make_unique<UI::RestorationDialogueViewOpener>());
     // The hub makes room for the task log, and hides all of itself while a bought task plays.
     static const bool listed = [] {
         UI::HubViewAnimator::ListOverrideSource<UI::RestorationTaskLogView>();
