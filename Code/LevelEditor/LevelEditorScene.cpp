@@ -5,17 +5,21 @@
 #include "Code/LevelEditor/Input/LevelEditorInputHandler.h"
 #include "Code/LevelEditor/LevelEditorApplication.h"
 #include "Code/LevelEditor/LevelEditorBoard.h"
+#include "Code/LevelEditor/LevelEditorCameraInput.h"
 #include "Code/LevelEditor/LevelEditorRack.h"
+#include "Code/LevelEditor/LevelEditorSelectionRect.h"
 #include "Code/LevelEditor/LevelEditorStatusBar.h"
 #include "Code/LevelEditor/Undo/LevelEditorUndoHandler.h"
 #include "Engine/Core/SceneObject.h"
 #include "Engine/Core/Transform.h"
+#include "Engine/Render/Camera.h"
 
 namespace Velmora::LevelEditor {
 
 void BuildLevelEditorScene() {
     Engine::SceneObject* table = Engine::SceneObject::Create("LevelEditor Table");
-    Game::CardTable::BuildCamera(*table, {});
+    Engine::SceneObject* backdrop = nullptr;
+    Engine::Camera* camera = Game::CardTable::BuildCamera(*table, {}, &backdrop);
     Game::Card::CardEntityFactory::EnsureInstance();
 
     Engine::SceneObject* root = Engine::SceneObject::Create("LevelEditorApplication");
@@ -28,6 +32,11 @@ void BuildLevelEditorScene() {
     auto* rack = rackObject->AddComponent<LevelEditorRack>();
     auto* app = root->AddComponent<LevelEditorApplication>();
     app->SetCollections(board, rack);
+    root->AddComponent<LevelEditorSelectionRect>();
+    if (camera) {
+        auto* pan = camera->Owner().AddComponent<LevelEditorCameraInput>();
+        if (backdrop) pan->AddFixedTransform(*backdrop);
+    }
     LevelEditorStatusBar::Build();
 }
 

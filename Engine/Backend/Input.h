@@ -41,6 +41,7 @@ public:
     // The keys pressed this frame, and the keys held now in the order they were pressed.
     static const std::vector<std::string>& KeysDown() { return s_down; }
     static const std::vector<std::string>& KeysHeld() { return s_held; }
+    static const std::vector<std::string>& KeysUp() { return s_up; }
     static bool SubmitPressed() { return KeyDown("Return") || KeyDown("Space"); }
     static bool CancelPressed() { return KeyDown("Escape"); }
 

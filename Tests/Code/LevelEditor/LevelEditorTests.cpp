@@ -264,7 +264,10 @@ TEST_F(LevelEditorTest, ControlZThroughTheInputHandlerUndoesTheNewestStep) {
     LevelEditorCard* card = BoardCard(0);
     LevelEditorUndoHandler::Record(card);
     card->Model().SetPosition({2, 2});
-    LevelEditorInputHandler::Instance()->Dispatch({"Z"}, {"Control", "Z"});
+    Engine::Input::QueueKey("Control", true);
+    Step(1);
+    Engine::Input::QueueKey("Z", true);
+    Step(1);
     EXPECT_FLOAT_EQ(card->Model().Position().x, 0);
 }
 
