@@ -6,8 +6,12 @@
 #include "Code/Restoration/IRestorationTaskLog.h"
 #include "Code/Restoration/Runtime/RestorationPlaybackRoutine.h"
 #include "Code/UI/Views/HubView_Components/HubViewAnimator.h"
-#include "Code/UI/Views/Restoration/RestorationAreaCompletionStandIn.h"
+#include "Code/UI/Views/Restoration/RestorationAreaCompletePayoutView.h"
+#include "Code/UI/Views/Restoration/RestorationAreaCompleteView.h"
+#include "Code/UI/Views/Restoration/RestorationAreaCompletionPayoutRoutine.h"
+#include "Code/UI/Views/Restoration/RestorationAreaUnlockView.h"
 #include "Code/UI/Views/Restoration/RestorationExplanationView.h"
+#include "Code/UI/Views/Restoration/RestorationTaskLogLink.h"
 #include "Code/UI/Views/Restoration/RestorationTaskLogView.h"
 
 namespace Velmora {
@@ -15,11 +19,18 @@ namespace Velmora {
 void RegisterRestoration() {
     RegisterViewTemplate<UI::RestorationTaskLogView>(&UI::RestorationTaskLogView::BuildTemplate);
     RegisterViewTemplate<UI::RestorationExplanationView>(&UI::RestorationExplanationView::BuildTemplate);
-    Restoration::IRestorationTaskLog::SetCurrent(std::make_unique<UI::RestorationAreaCompletionStandIn>());
+    RegisterViewTemplate<UI::RestorationAreaCompletePayoutView>(&UI::RestorationAreaCompletePayoutView::BuildTemplate);
+    RegisterViewTemplate<UI::RestorationAreaCompleteView>(&UI::RestorationAreaCompleteView::BuildTemplate);
+    RegisterViewTemplate<UI::RestorationAreaUnlockView>(&UI::RestorationAreaUnlockView::BuildTemplate);
+    RegisterViewTemplate<UI::RestorationComingSoonView>(&UI::RestorationComingSoonView::BuildTemplate);
+    Restoration::IRestorationTaskLog::SetCurrent(std::make_unique<UI::RestorationTaskLogLink>());
     // The hub makes room for the task log, and hides all of itself while a bought task plays.
     static const bool listed = [] {
         UI::HubViewAnimator::ListOverrideSource<UI::RestorationTaskLogView>();
         UI::HubViewAnimator::ListOverrideSource<Restoration::Playback::RestorationPlaybackRoutine>();
+        UI::HubViewAnimator::ListOverrideSource<UI::RestorationAreaCompleteView>();
+        UI::HubViewAnimator::ListOverrideSource<UI::RestorationAreaUnlockView>();
+        UI::HubViewAnimator::ListOverrideSource<UI::RestorationComingSoonView>();
         return true;
     }();
     (void)listed;
