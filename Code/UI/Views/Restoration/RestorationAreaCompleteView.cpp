@@ -59,6 +59,8 @@ RestorationAreaCompleteView* RestorationAreaCompleteView::BuildTemplate(SceneObj
         image->SetSprite(Graphics::UIParticleIcons::Emblem(Palette::ACCENT_GOLD, IconKind::Star));
         image->SetRaycastTarget(false);
     }
+    auto* banner = ViewKit::Centred("Banner", rt, {0, 110}, {960, 330});
+    ViewKit::Panel(banner, Palette::PANEL_DARK, 60)->SetRaycastTarget(false);
     auto* title = ViewKit::Centred("Title", rt, {0, 160}, {1000, 160});
     ViewKit::Text(title, "Area complete!", 110, Palette::ACCENT_GOLD, TextAnchor::MiddleCenter, true);
     auto* area = ViewKit::Centred("Area", rt, {0, 40}, {1000, 90});

@@ -42,9 +42,9 @@ RestorationAreaUnlockView* RestorationAreaUnlockView::BuildTemplate(SceneObject&
     auto* view = root.AddComponent<RestorationAreaUnlockView>();
     auto* title = ViewKit::Box("Title", t.panel, {0, 1}, {1, 1}, {0.5f, 1}, {0, -170}, {-100, 110});
     view->m_TitleLabel = ViewKit::Text(title, "", 66, Palette::TEXT_DARK, TextAnchor::MiddleCenter, true);
-    AddStar(t.panel, {-150, 90}, 110);
-    AddStar(t.panel, {0, 110}, 170);
-    AddStar(t.panel, {150, 90}, 110);
+    AddStar(t.panel, {-150, 50}, 100);
+    AddStar(t.panel, {0, 65}, 150);
+    AddStar(t.panel, {150, 50}, 100);
     auto* text = ViewKit::Box("Text", t.panel, {0, 0.5f}, {1, 0.5f}, {0.5f, 0.5f}, {0, -110}, {-140, 160});
     view->m_TextLabel = ViewKit::Text(text, "A new place is waiting to be restored.", 40, Palette::TEXT_MUTED);
     auto* unlock = ViewKit::Box("Unlock", t.panel, {0.5f, 0}, {0.5f, 0}, {0.5f, 0}, {0, 70}, {460, 140});

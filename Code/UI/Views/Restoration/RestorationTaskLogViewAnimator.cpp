@@ -4,6 +4,8 @@
 #include "Code/UI/Elements/BalanceLabel.h"
 #include "Code/UI/Elements/UIHideableElement.h"
 #include "Code/UI/Routine/WaitForAnimation.h"
+#include "Code/UI/Views/Restoration/RestorationAreaCompletePayoutView.h"
+#include "Code/UI/Views/Restoration/RestorationAreaUnlockView.h"
 #include "Code/UI/Views/Restoration/RestorationExplanationView.h"
 #include "Code/UI/Views/Restoration/RestorationTaskLogView.h"
 #include "Code/UI/Views/Restoration/RestorationTaskLogViewTaskEntry.h"
@@ -129,6 +131,8 @@ void RestorationTaskLogViewAnimator::Override(Restoration::Playback::Restoration
 }
 
 void RestorationTaskLogViewAnimator::Override(RestorationExplanationView* source) { FullOverride(source); }
+void RestorationTaskLogViewAnimator::Override(RestorationAreaCompletePayoutView* source) { FullOverride(source); }
+void RestorationTaskLogViewAnimator::Override(RestorationComingSoonView* source) { FullOverride(source); }
 
 void RestorationTaskLogViewAnimator::FullOverride(UIView* source) {
     std::vector<Handle<Elements::UIHideableElement>> parts;

@@ -23,12 +23,16 @@ namespace Velmora::UI {
 class RestorationTaskLogView;
 class RestorationTaskLogViewTaskEntry;
 class RestorationExplanationView;
+class RestorationAreaCompletePayoutView;
+class RestorationComingSoonView;
 
 // The task log's motion: the token flight of a purchase, the row sequence after the playback, and the
 // screen stepping aside for the playback and for the restoration popups opened over it.
 class RestorationTaskLogViewAnimator : public UIViewAnimatorOf<RestorationTaskLogView>,
                                        public UIView::IViewSpaceOverrideOf<Restoration::Playback::RestorationPlaybackRoutine>,
-                                       public UIView::IViewSpaceOverrideOf<RestorationExplanationView> {
+                                       public UIView::IViewSpaceOverrideOf<RestorationExplanationView>,
+                                       public UIView::IViewSpaceOverrideOf<RestorationAreaCompletePayoutView>,
+                                       public UIView::IViewSpaceOverrideOf<RestorationComingSoonView> {
 public:
     static constexpr float UNLOCK_SPACING = 0.15f;
     static constexpr float UPDATE_TAIL = 0.5f;
@@ -52,6 +56,8 @@ public:
 
     void Override(Restoration::Playback::RestorationPlaybackRoutine* source) override;
     void Override(RestorationExplanationView* source) override;
+    void Override(RestorationAreaCompletePayoutView* source) override;
+    void Override(RestorationComingSoonView* source) override;
 
 protected:
     void OnAnimateExit() override;
