@@ -6,10 +6,12 @@
 #include "Code/Restoration/IRestorationTaskLog.h"
 #include "Code/Restoration/Runtime/RestorationPlaybackRoutine.h"
 #include "Code/UI/Views/HubView_Components/HubViewAnimator.h"
+#include "Code/UI/Views/Restoration/RestorationAreaCollectionListView.h"
 #include "Code/UI/Views/Restoration/RestorationAreaCompletePayoutView.h"
 #include "Code/UI/Views/Restoration/RestorationAreaCompleteView.h"
 #include "Code/UI/Views/Restoration/RestorationAreaCompletionPayoutRoutine.h"
 #include "Code/UI/Views/Restoration/RestorationAreaUnlockView.h"
+#include "Code/UI/Views/Restoration/RestorationAreaVisitView.h"
 #include "Code/UI/Views/Restoration/RestorationExplanationView.h"
 #include "Code/UI/Views/Restoration/RestorationTaskLogLink.h"
 #include "Code/UI/Views/Restoration/RestorationTaskLogView.h"
@@ -23,6 +25,8 @@ void RegisterRestoration() {
     RegisterViewTemplate<UI::RestorationAreaCompleteView>(&UI::RestorationAreaCompleteView::BuildTemplate);
     RegisterViewTemplate<UI::RestorationAreaUnlockView>(&UI::RestorationAreaUnlockView::BuildTemplate);
     RegisterViewTemplate<UI::RestorationComingSoonView>(&UI::RestorationComingSoonView::BuildTemplate);
+    RegisterViewTemplate<UI::RestorationAreaCollectionListView>(&UI::RestorationAreaCollectionListView::BuildTemplate);
+    RegisterViewTemplate<UI::RestorationAreaVisitView>(&UI::RestorationAreaVisitView::BuildTemplate);
     Restoration::IRestorationTaskLog::SetCurrent(std::make_unique<UI::RestorationTaskLogLink>());
     // The hub makes room for the task log, and hides all of itself while a bought task plays.
     static const bool listed = [] {
@@ -31,6 +35,8 @@ void RegisterRestoration() {
         UI::HubViewAnimator::ListOverrideSource<UI::RestorationAreaCompleteView>();
         UI::HubViewAnimator::ListOverrideSource<UI::RestorationAreaUnlockView>();
         UI::HubViewAnimator::ListOverrideSource<UI::RestorationComingSoonView>();
+        UI::HubViewAnimator::ListOverrideSource<UI::RestorationAreaCollectionListView>();
+        UI::HubViewAnimator::ListOverrideSource<UI::RestorationAreaVisitView>();
         return true;
     }();
     (void)listed;

@@ -7,6 +7,7 @@
 #include "Code/Restoration/RestorationProgression.h"
 #include "Code/UI/Views/Restoration/HubViewRestorationTaskLogButton.h"
 #include "Code/UI/Views/Restoration/RestorationAreaProgressRenderer.h"
+#include "Code/UI/Views/Restoration/RestorationAreaCollectionListView.h"
 #include "Code/UI/Views/Restoration/RestorationAreaCompletePayoutView.h"
 #include "Code/UI/Views/Restoration/RestorationAreaCompleteView.h"
 #include "Code/UI/Views/Restoration/RestorationAreaUnlockView.h"
@@ -274,10 +275,10 @@ TEST_F(RestorationTaskLogTest, AnAreaWithoutRewardsStillCompletesAndTheLastOneSa
     StepDt(40);
     TapOn(*FindByName(OpenView<UI::RestorationComingSoonView>()->Owner(), "Close"));
     ASSERT_TRUE(StepUntil([] { return !UI::UIViewController::HasViewInStack<UI::RestorationComingSoonView>(); }, 120, DT));
-    // With no area after this one, the hub's button opens the task log again.
+    // With no area after this one, the hub's button opens the area list.
     TapOn(HubButton(hub)->Owner());
     StepDt(10);
-    EXPECT_TRUE(UI::UIViewController::HasViewInStack<UI::RestorationTaskLogView>());
+    EXPECT_TRUE(UI::UIViewController::HasViewInStack<UI::RestorationAreaCollectionListView>());
 }
 
 // The hub holds the current area's scene with the completed tasks' final states, rebuilt for each hub.

@@ -6,6 +6,8 @@
 #include "Code/Restoration/RestorationProgression.h"
 #include "Code/UI/Animation/UIPulse.h"
 #include "Code/UI/Helpers/ViewKit.h"
+#include "Code/Restoration/RestorationAreaProvider.h"
+#include "Code/UI/Views/Restoration/RestorationAreaCollectionListView.h"
 #include "Code/UI/Views/Restoration/RestorationAreaUnlockView.h"
 #include "Code/UI/Views/HubView_Components/HubViewAnimator.h"
 #include "Code/UI/Views/Restoration/RestorationTaskLogView.h"
@@ -150,7 +152,10 @@ void HubViewRestorationTaskLogButton::UIEvent_OnPressed() {
                 if (auto* button = self.Get()) button->UpdateProgressAndBadge();
             };
         }
-    } else RestorationTaskLogView::Create();
+    } else {
+        // Every area is done: the list shows them all, with the coming-soon button selected.
+        RestorationAreaCollectionListView::Create(Restoration::RestorationAreaProvider::MainRestorationCollection());
+    }
     UpdateProgressAndBadge();
 }
 

@@ -2,6 +2,7 @@
 
 #include "Code/UI/UIViewController.h"
 #include "Code/UI/Views/HubView.h"
+#include "Code/UI/Views/Restoration/HubViewRestorationAreaListView.h"
 #include "Code/UI/Views/Restoration/HubViewRestorationTaskLogButton.h"
 #include "Code/UI/Views/Restoration/RestorationAreaCompletionPayoutRoutine.h"
 #include "Code/UI/Views/Restoration/RestorationTaskLogView.h"
@@ -29,6 +30,9 @@ void RestorationTaskLogLink::BeginAreaCompletion() {
     }
 }
 
-void RestorationTaskLogLink::AttachHubButton(HubView& hub) { HubViewRestorationTaskLogButton::Build(hub.Owner()); }
+void RestorationTaskLogLink::AttachHubButton(HubView& hub) {
+    HubViewRestorationTaskLogButton::Build(hub.Owner());
+    HubViewRestorationAreaListView::Build(hub.Owner());
+}
 
 } // namespace Velmora::UI

@@ -25,6 +25,8 @@ class RestorationTaskLogViewTaskEntry;
 class RestorationExplanationView;
 class RestorationAreaCompletePayoutView;
 class RestorationComingSoonView;
+class RestorationAreaCollectionListView;
+class RestorationAreaVisitView;
 
 // The task log's motion: the token flight of a purchase, the row sequence after the playback, and the
 // screen stepping aside for the playback and for the restoration popups opened over it.
@@ -32,7 +34,9 @@ class RestorationTaskLogViewAnimator : public UIViewAnimatorOf<RestorationTaskLo
                                        public UIView::IViewSpaceOverrideOf<Restoration::Playback::RestorationPlaybackRoutine>,
                                        public UIView::IViewSpaceOverrideOf<RestorationExplanationView>,
                                        public UIView::IViewSpaceOverrideOf<RestorationAreaCompletePayoutView>,
-                                       public UIView::IViewSpaceOverrideOf<RestorationComingSoonView> {
+                                       public UIView::IViewSpaceOverrideOf<RestorationComingSoonView>,
+                                       public UIView::IViewSpaceOverrideOf<RestorationAreaCollectionListView>,
+                                       public UIView::IViewSpaceOverrideOf<RestorationAreaVisitView> {
 public:
     static constexpr float UNLOCK_SPACING = 0.15f;
     static constexpr float UPDATE_TAIL = 0.5f;
@@ -58,6 +62,9 @@ public:
     void Override(RestorationExplanationView* source) override;
     void Override(RestorationAreaCompletePayoutView* source) override;
     void Override(RestorationComingSoonView* source) override;
+    void Override(RestorationAreaCollectionListView* source) override;
+    // The whole task log steps out while an area is visited.
+    void Override(RestorationAreaVisitView* source) override;
 
 protected:
     void OnAnimateExit() override;
