@@ -142,7 +142,8 @@ int AutoPlayLevel(std::shared_ptr<const Data::LevelDataObject> level) {
         auto* game = gameHandle.Get();
         if (game) started = true;
         if (started && !game && TemporaryPopupView::Find("Hub")) return frame + 1;
-        if (AnswerPopups(continues)) continue;
+        // The player answers a popup at a person's pace: a look every tenth of a second.
+        if (frame % 6 == 0 && AnswerPopups(continues)) continue;
         if (!game || !game->SessionReady()) continue;
         auto* table = dynamic_cast<Game::PileTableDriver*>(game->Table());
         if (!table || !table->Board() || !table->Rack() || table->Drawing()) continue;

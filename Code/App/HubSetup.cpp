@@ -1,6 +1,6 @@
 #include "Code/App/HubSetup.h"
 
-#include "Code/App/HubOnboardingStandIn.h"
+#include "Code/UserOnboarding.h"
 #include "Code/App/HubViewSettlementQueue.h"
 #include "Code/App/ViewsSetup.h"
 #include "Code/UI/Helpers/RewardedVideoButtonBuilder.h"
@@ -14,6 +14,8 @@
 #include "Code/UI/Views/SettingsView.h"
 #include "Code/UI/Views/HubView_Components/HubViewRewardsPayoutFlight.h"
 #include "Code/UI/Views/StarChest/StarChestProgressView.h"
+#include "Code/UI/Helpers/ILivesEmptyViewOpener.h"
+#include "Code/UI/UIViewController.h"
 #include "Code/UI/Views/Lives/LivesEmptyView.h"
 #include "Code/UI/Views/Lives/LivesFullView.h"
 #include "Code/UI/Views/Lives/LivesStatusView.h"
@@ -27,9 +29,20 @@ class SettingsScreen : public UI::ISettingsScreen {
 public:
     void Open() override { UI::SettingsView::Create(); }
 };
+// The out-of-lives popup the set-up screens open through the common view builder: one at a time.
+class LivesEmptyViewOpener : public UI::ILivesEmptyViewOpener {
+public:
+    UI::UIView* CreateOutOfLivesView() override {
+        if (UI::UIViewController::HasViewInStack<UI::LivesEmptyView>()) return nullptr;
+        return UI::UIViewController::CreateView<UI::LivesEmptyView>();
+    }
+};
+
 } // namespace
 
 void RegisterHub() {
+    static LivesEmptyViewOpener livesEmpty;
+    UI::ILivesEmptyViewOpener::Register(&livesEmpty);
     UI::ISettingsScreen::SetCurrent(std::make_unique<SettingsScreen>());
     static UI::RewardedVideoButtonBuilder rewardedVideos;
     UI::IRewardedVideoButtonBuilder::Register(&rewardedVideos);
@@ -56,7 +69,7 @@ void RegisterHub() {
     RegisterViewTemplate<UI::ChestRewardView>(&UI::ChestRewardView::BuildTemplate);
     RegisterViewTemplate<UI::ChestSummaryView>(&UI::ChestSummaryView::BuildTemplate);
 
-    IOnboarding::SetCurrent(std::make_unique<HubOnboardingStandIn>());
+    IOnboarding::SetCurrent(std::make_unique<UserOnboarding>());
     Data::IHubSettlementQueue::SetCurrent(std::make_unique<HubViewSettlementQueue>());
 }
 

@@ -12,6 +12,7 @@
 #include "Code/UI/Views/Restoration/RestorationAreaCompletionPayoutRoutine.h"
 #include "Code/UI/Views/Restoration/RestorationAreaUnlockView.h"
 #include "Code/UI/Views/Restoration/RestorationAreaVisitView.h"
+#include "Code/UI/Views/Restoration/RestorationDialogueViewOpener.h"
 #include "Code/UI/Views/Restoration/RestorationExplanationView.h"
 #include "Code/UI/Views/Restoration/RestorationTaskLogLink.h"
 #include "Code/UI/Views/Restoration/RestorationTaskLogView.h"
@@ -28,6 +29,7 @@ void RegisterRestoration() {
     RegisterViewTemplate<UI::RestorationAreaCollectionListView>(&UI::RestorationAreaCollectionListView::BuildTemplate);
     RegisterViewTemplate<UI::RestorationAreaVisitView>(&UI::RestorationAreaVisitView::BuildTemplate);
     Restoration::IRestorationTaskLog::SetCurrent(std::make_unique<UI::RestorationTaskLogLink>());
+    Restoration::Playback::IRestorationDialogueView::SetCurrent(std::make_unique<UI::RestorationDialogueViewOpener>());
     // The hub makes room for the task log, and hides all of itself while a bought task plays.
     static const bool listed = [] {
         UI::HubViewAnimator::ListOverrideSource<UI::RestorationTaskLogView>();

@@ -1,5 +1,7 @@
 #include "Code/App/SessionSetup.h"
 
+#include "Code/Game/GameMode/Transitions/OnboardTransitionHandler.h"
+
 #include "Code/App/GameSessionStarter.h"
 #include "Code/Game/Boosters/BoosterInstancer.h"
 #include "Code/Game/Counters/ScoreCounter.h"
@@ -74,6 +76,7 @@ void BuildGameSession() {
     handler->AddGameModeTemplate<Game::MainGameMode, Game::GameMode>();
     handler->AddGameModeTemplate<Game::SidescrollingGameMode, Game::GameMode>();
     Engine::SceneObject::Create("DefaultTransitionHandler", root)->AddComponent<Game::DefaultTransitionHandler>();
+    Engine::SceneObject::Create("OnboardTransitionHandler", root)->AddComponent<Game::OnboardTransitionHandler>();
     // Without the view root's event system, taps reach the temporary views through the toolkit's own.
     if (!Engine::SceneManager::FindComponent<Engine::UI::EventSystem>(true)) {
         auto* events = Engine::SceneObject::Create("EventSystem");

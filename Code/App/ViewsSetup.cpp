@@ -23,6 +23,7 @@
 #include "Code/UI/Views/SimplePopupView.h"
 #include "Code/UI/Views/TransitionView.h"
 #include "Code/UI/Views/TutorialDialogueView.h"
+#include "Code/UI/Views/DialogueView.h"
 #include "Code/UI/Views/TutorialPointerView.h"
 #include "Code/UI/Views/UILightboxView.h"
 #include "Engine/Core/Templates.h"
@@ -104,6 +105,7 @@ void RegisterViews() {
     RegisterViewTemplate<UI::ConfirmationView>(&UI::ConfirmationView::BuildTemplate);
     RegisterViewTemplate<UI::SimplePopupView>(&UI::SimplePopupView::BuildTemplate);
     RegisterViewTemplate<UI::TutorialDialogueView>(&UI::TutorialDialogueView::BuildTemplate);
+    RegisterViewTemplate<UI::DialogueView>(&UI::DialogueView::BuildTemplate);
     RegisterViewTemplate<UI::TutorialPointerView>(&UI::TutorialPointerView::BuildTemplate);
     RegisterViewTemplate<UI::UILightboxView>(&UI::UILightboxView::BuildTemplate);
     RegisterViewTemplate<UI::LevelSetupView>(&UI::LevelSetupView::BuildTemplate);

@@ -25,7 +25,9 @@
 #include "Code/UI/Helpers/ViewKit.h"
 #include "Code/UI/UIViewAnimator.h"
 #include "Code/UI/UIViewController.h"
+#include "Code/UI/Views/DialogueView.h"
 #include "Code/UI/Views/FadeableTextPopupView.h"
+#include "Code/Dialogue/DialogueScript.h"
 #include "Code/UI/Views/HubView_Components/HubViewPlayButton.h"
 #include "Code/VLVariables.h"
 #include "Engine/Core/Scene.h"
@@ -255,6 +257,11 @@ void DebugUtilityView::OnPrepareView() {
     CreateButtonGroup(right, {{"Launch UIView (FadeableTextPopupView)", [self] {
                                    UI::FadeableTextPopupView::Create(
                                        "dummy text, dummy text, dummy text, dummy text, dummy text, dummy text", 1);
+                                   if (auto* v = self.Get()) v->Close();
+                               }}});
+    CreateButtonGroup(right, {{"Launch UIView (DialogueView)", [self] {
+                                   if (auto script = Dialogue::DialogueScript::Load("Dialogue/Dialogues/DialogueScript (demo)"))
+                                       UI::DialogueView::Create(script);
                                    if (auto* v = self.Get()) v->Close();
                                }}});
 }

@@ -1,12 +1,10 @@
 #include "Engine/UI/UiShapes.h"
 
-#include <tuple>
-
-#include <map>
-
 #include <algorithm>
 #include <cmath>
 #include <functional>
+#include <map>
+#include <tuple>
 #include <vector>
 
 #include "Engine/Math/Mathf.h"
@@ -114,6 +112,17 @@ std::shared_ptr<UiSprite> UiShapes::SharedRoundedPanel(const PanelStyle& st) {
 }
 
 std::shared_ptr<UiSprite> UiShapes::Icon(IconKind kind, int size, Color color) {
+    // Icons are painted once per look and shared: every screen that shows a heart of a size uses one sprite.
+    static std::map<std::tuple<int, int, std::uint32_t>, std::shared_ptr<UiSprite>> painted;
+    const auto channel = [](float v) { return static_cast<std::uint32_t>(std::clamp(v, 0.0f, 1.0f) * 255.0f + 0.5f); };
+    const std::tuple<int, int, std::uint32_t> key{static_cast<int>(kind), size,
+                                                  channel(color.r) << 24 | channel(color.g) << 16 | channel(color.b) << 8 | channel(color.a)};
+    std::shared_ptr<UiSprite>& sprite = painted[key];
+    if (!sprite) sprite = PaintIcon(kind, size, color);
+    return sprite;
+}
+
+std::shared_ptr<UiSprite> UiShapes::PaintIcon(IconKind kind, int size, Color color) {
     int n = std::max(8, size);
     float s = static_cast<float>(n);
     std::vector<std::uint8_t> px(static_cast<size_t>(n) * n * 4, 0);

@@ -30,7 +30,11 @@ public:
     // and one texture for every panel of a kind). Callers must not change the pixels of what they get.
     static std::shared_ptr<UiSprite> SharedRoundedPanel(const PanelStyle& style);
     // A square icon of `size` pixels; white shapes (to be tinted by the image colour) except the coin.
+    // One shared sprite per kind, size and colour (painted on first use).
     static std::shared_ptr<UiSprite> Icon(IconKind kind, int size, Color color = Color::White());
+
+private:
+    static std::shared_ptr<UiSprite> PaintIcon(IconKind kind, int size, Color color);
 };
 
 } // namespace Velmora::Engine::UI

@@ -119,12 +119,15 @@ template <class THandler, class TGameMode>
 void GameSessionHandler::TransitionToGame(std::shared_ptr<GameModeContents> contents) {
     GameSessionHandler* self = Instance();
     if (self) self->CollectHandlers();
-    if (self)
-        for (auto& handler : self->m_GameTransitionHandlers)
-            if (auto* typed = dynamic_cast<THandler*>(handler.Get())) {
-                typed->template TransitionToGame<TGameMode>(std::move(contents));
-                return;
-            }
+    // A handler of exactly the class asked for comes first: handlers derive from one another.
+    for (const bool exact : {true, false})
+        if (self)
+            for (auto& handler : self->m_GameTransitionHandlers)
+                if (auto* typed = dynamic_cast<THandler*>(handler.Get());
+                    typed && (!exact || typeid(*typed) == typeid(THandler))) {
+                    typed->template TransitionToGame<TGameMode>(std::move(contents));
+                    return;
+                }
     throw std::runtime_error("no TransitionHandler of type " + TypeExtensions::ToPrettyType<THandler>() +
                              " found as child of GameModeController..");
 }

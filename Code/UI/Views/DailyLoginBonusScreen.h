@@ -7,8 +7,8 @@ namespace Velmora::UI {
 class DailyLoginBonusScreen : public Data::IDailyLoginBonusScreen {
 public:
     ViewHandle Open(int globalStreak, int localStreak) override;
-    // The hub's rewards flight reports no completion of its own yet: nothing to wait for.
-    std::shared_ptr<Engine::IWaitCondition> PayoutAnimatorCompletion() override { return nullptr; }
+    // The hub's rewards flight the screen began with its claim, while it runs; none: nothing to wait for.
+    std::shared_ptr<Engine::IWaitCondition> PayoutAnimatorCompletion() override;
 };
 
 } // namespace Velmora::UI

@@ -248,6 +248,9 @@ void HubView::SetRestorationSceneObject(Engine::SceneObject* scene) {
     scene->SetParent(&hub->Owner(), false);
     // Over the felt, under everything else.
     scene->SetSiblingIndex(hub->Owner().FindChild("Backdrop") ? 1 : 0);
+    // The area's scene takes the table's place: the card fan (on its parallax layer) goes.
+    if (auto* table = hub->Owner().FindChild("TableLayer"))
+        if (auto* fan = table->FindChild("CardFan")) fan->SetActive(false);
     if (auto* fan = hub->Owner().FindChild("CardFan")) fan->SetActive(false);
 }
 

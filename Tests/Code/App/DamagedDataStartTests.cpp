@@ -10,6 +10,7 @@
 #include <nlohmann/json.hpp>
 
 #include "Engine/Platform/Prefs.h"
+#include "Tests/Support/HeadlessProgram.h"
 #include "Tests/Support/TempFolder.h"
 
 namespace {
@@ -137,6 +138,7 @@ TEST(DamagedPackagedData, StartUpStopsNamingTheFileAndTheHeadlessRunFails) {
 // back: the player has as many lives as before.
 TEST(DamagedPackagedData, LevelWithoutARackTakesNoLife) {
     TempFolder folder;
+    Velmora::Testing::MarkOnboardingPlayed(folder); // about the hub that follows a first start
     const fs::path assets = folder.Path() / "Assets";
     fs::copy(PACKAGED, assets, fs::copy_options::recursive);
     const fs::path levels = assets / "LevelDatabases/MainLevelDatabase.json";

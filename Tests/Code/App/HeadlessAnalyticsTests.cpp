@@ -71,6 +71,7 @@ TEST(HeadlessAnalyticsTest, TwoStartsOnOneDataFolderSendOneInstallEvent) {
 // (4 saved tokens, sent as 4 + 1).
 TEST(HeadlessAnalyticsTest, EventsAfterAWinCarryTheNextUserLevelAndTheRealTokenBalance) {
     TempFolder folder;
+    Velmora::Testing::MarkOnboardingPlayed(folder); // about the hub that follows a first start
     std::filesystem::create_directories(folder.File("data"));
     ASSERT_TRUE(Prefs::Open(folder.File("data/prefs.sqlite")));
     Prefs::SetInt("VLData_BalRestoration", 4);

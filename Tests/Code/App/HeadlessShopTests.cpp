@@ -23,6 +23,7 @@ std::string Script(const TempFolder& folder, const std::string& name, const std:
 // the day paid, both saved.
 TEST(HeadlessShopTest, TheFirstHubOfADayShowsTheDailyBonusAndTheClaimPaysIt) {
     TempFolder folder;
+    Velmora::Testing::MarkOnboardingPlayed(folder); // about the hub that follows a first start
     std::filesystem::create_directories(folder.File("data"));
     ASSERT_TRUE(Prefs::Open(folder.File("data/prefs.sqlite")));
     Prefs::SetInt("VLData_LvlIndex", 11);
@@ -45,6 +46,7 @@ TEST(HeadlessShopTest, TheFirstHubOfADayShowsTheDailyBonusAndTheClaimPaysIt) {
 // error and counts one visit from the menu.
 TEST(HeadlessShopTest, TheCoinCounterOpensTheShopWhichOfflineClosesBehindTheError) {
     TempFolder folder;
+    Velmora::Testing::MarkOnboardingPlayed(folder); // about the hub that follows a first start
     const std::string script = Script(folder, "run.script", "110 tap 540 1390\n210 tap 540 1520\n420 tap 400 112\n");
     ASSERT_EQ(Velmora::Testing::RunHeadlessProgram(folder, "--build development --frames 500 --script " + script,
                                                    folder.File("run.log")),

@@ -46,6 +46,7 @@ TEST(HeadlessStartupTest, SixHundredFramesReachTheEndOfTheStartUp) {
 // a card), and back to the hub with level 2. Then a second start on the same data folder finds what the loop saved.
 TEST(HeadlessStartupTest, TheWholeLoopWinsLevelOneAndItsResultsOutliveTheProcess) {
     Velmora::Testing::TempFolder folder;
+    Velmora::Testing::MarkOnboardingPlayed(folder); // about the hub that follows a first start
     const std::string script = std::string(VELMORA_TEST_DATA) + "/../../tools/screens/loop.script";
     const std::string log = folder.File("loop.log");
     ASSERT_EQ(RunProgram(folder, "--build development --frames 2440 --script " + script, log), 0);
@@ -135,6 +136,7 @@ TEST(HeadlessStartupTest, AKillRightAfterTheWinKeepsAllOfTheWinOrNoneOfIt) {
     for (const char* marker : {"Game.OnWantsExitTransition(context: Win)", "screenshot written to loop_win.png"}) {
         SCOPED_TRACE(marker);
         Velmora::Testing::TempFolder folder;
+        Velmora::Testing::MarkOnboardingPlayed(folder); // about the hub that follows a first start
         ASSERT_TRUE(RunLoopAndKillAt(folder, marker));
         const SavedWin saved = ReadSavedWin(folder);
         const bool whole = saved.level == 1 && saved.stars == 3 && saved.lives == 5 && saved.coins > 10000;
@@ -149,6 +151,7 @@ TEST(HeadlessStartupTest, AKillRightAfterTheWinKeepsAllOfTheWinOrNoneOfIt) {
 // keeps the whole win.
 TEST(HeadlessStartupTest, AQuitSoonAfterTheWinKeepsTheWholeWin) {
     Velmora::Testing::TempFolder folder;
+    Velmora::Testing::MarkOnboardingPlayed(folder); // about the hub that follows a first start
     const std::string script = std::string(VELMORA_TEST_DATA) + "/../../tools/screens/loop.script";
     ASSERT_EQ(RunProgram(folder, "--build development --frames 1010 --script " + script, folder.File("quit.log")), 0);
     const std::string text = ReadAll(folder.File("quit.log"));
@@ -165,6 +168,7 @@ TEST(HeadlessStartupTest, AQuitSoonAfterTheWinKeepsTheWholeWin) {
 // button opens the set-up again.
 TEST(HeadlessStartupTest, RestingAMinuteOnTheAutoOpenedSetupHoldsTheHubUntilItCloses) {
     Velmora::Testing::TempFolder folder;
+    Velmora::Testing::MarkOnboardingPlayed(folder); // about the hub that follows a first start
     const std::string script = std::string(VELMORA_TEST_DATA) + "/../../tools/screens/rest.script";
     const std::string log = folder.File("rest.log");
     ASSERT_EQ(RunProgram(folder, "--build development --frames 6000 --script " + script, log), 0);

@@ -59,6 +59,9 @@ protected:
         FrameLoop::ClearSystems();
         Prefs::OpenInMemory();
         Prefs::DeleteAll();
+        // The onboarding counts as played: a first launch would play it instead of opening the hub.
+        Prefs::SetInt("VLData_LvlIndex", 0);
+        Prefs::SetString("PTAG_FirstLaunch", "Reached");
         Data::DataSourceHandler::ResetForTests();
         Data::LevelProvider::ResetForTests();
         RenderSystem::Install();

@@ -290,6 +290,7 @@ TEST_F(RestorationTaskLogTest, EveryHubShowsTheSceneInItsRestoredState) {
     EXPECT_FALSE(Find(*scene, "Bench")->ActiveSelf()) << "concealed by A";
     EXPECT_FALSE(Find(*scene, "Lamp")->ActiveSelf()) << "revealed only by A1";
     EXPECT_FALSE(Find(*scene, "Fountain")->ActiveSelf()) << "hidden until B, whose state before playback comes last";
+    EXPECT_FALSE(Find(hub->Owner(), "CardFan")->ActiveInHierarchy()) << "the scene takes the table's place";
     Engine::Handle<Engine::SceneObject> held(scene);
     hub->CloseImmediate();
     StepDt(2);

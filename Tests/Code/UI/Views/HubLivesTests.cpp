@@ -11,6 +11,7 @@
 #include "Code/UI/Views/Lives/LivesEmptyView.h"
 #include "Code/UI/Views/Lives/LivesFullView.h"
 #include "Code/UI/Views/Lives/LivesStatusView.h"
+#include "Engine/Core/Scene.h"
 #include "Engine/Time/TimeSpan.h"
 #include "Tests/Code/UI/Views/HubFixture.h"
 
@@ -183,6 +184,15 @@ TEST_F(HubLivesTest, ReturningAfterTheNextLifesTimeClosesThePopup) {
     view->OnFocus(true);
     StepDt(12);
     EXPECT_FALSE(object.Get());
+}
+
+TEST_F(HubLivesTest, TheCommonViewBuilderOpensTheOutOfLivesPopupOnce) {
+    // What the level set-up and retry set-up call when Play finds no life.
+    Lives().SetLives(0);
+    EXPECT_NE(UI::CommonViewBuilder::CreateOutOfLivesView(), nullptr);
+    EXPECT_EQ(UI::CommonViewBuilder::CreateOutOfLivesView(), nullptr);
+    StepDt(12);
+    EXPECT_EQ(Engine::SceneManager::FindComponents<LivesEmptyView>(false).size(), 1u);
 }
 
 } // namespace
