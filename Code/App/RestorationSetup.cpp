@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "Code/App/ViewsSetup.h"
+#include "Code/Restoration/IRestorationIntroduction.h"
 #include "Code/Restoration/IRestorationTaskLog.h"
 #include "Code/Restoration/Runtime/RestorationPlaybackRoutine.h"
 #include "Code/UI/Views/HubView_Components/HubViewAnimator.h"
@@ -14,6 +15,7 @@
 #include "Code/UI/Views/Restoration/RestorationAreaVisitView.h"
 #include "Code/UI/Views/Restoration/RestorationDialogueViewOpener.h"
 #include "Code/UI/Views/Restoration/RestorationExplanationView.h"
+#include "Code/UI/Views/Restoration/RestorationIntroduction.h"
 #include "Code/UI/Views/Restoration/RestorationTaskLogLink.h"
 #include "Code/UI/Views/Restoration/RestorationTaskLogView.h"
 
@@ -29,6 +31,7 @@ void RegisterRestoration() {
     RegisterViewTemplate<UI::RestorationAreaCollectionListView>(&UI::RestorationAreaCollectionListView::BuildTemplate);
     RegisterViewTemplate<UI::RestorationAreaVisitView>(&UI::RestorationAreaVisitView::BuildTemplate);
     Restoration::IRestorationTaskLog::SetCurrent(std::make_unique<UI::RestorationTaskLogLink>());
+    Restoration::IRestorationIntroduction::SetCurrent(std::make_unique<UI::RestorationIntroductionScheduler>());
     Restoration::Playback::IRestorationDialogueView::SetCurrent(std::make_unique<UI::RestorationDialogueViewOpener>());
     // The hub makes room for the task log, and hides all of itself while a bought task plays.
     static const bool listed = [] {

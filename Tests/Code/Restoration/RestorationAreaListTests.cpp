@@ -4,7 +4,13 @@
 #include "Code/App/ViewsSetup.h"
 #include "Code/Restoration/RestorationAreaProvider.h"
 #include "Code/Restoration/RestorationProgression.h"
+#include "Code/Data/BalanceData.h"
 #include "Code/UI/Views/FadeView.h"
+#include "Code/UI/Views/Restoration/HubViewRestorationTaskLogButton.h"
+#include "Code/UI/Views/Restoration/RestorationIntroduction.h"
+#include "Code/UI/Views/Restoration/RestorationTaskLogView.h"
+#include "Code/UI/Views/TutorialPointerView.h"
+#include "Code/UI/Views/UILightboxView.h"
 #include "Code/UI/Views/Restoration/HubViewRestorationAreaListView.h"
 #include "Code/UI/Views/Restoration/RestorationAreaCollectionListView.h"
 #include "Code/UI/Views/Restoration/RestorationAreaVisitView.h"
@@ -235,6 +241,36 @@ TEST_F(RestorationAreaListTest, TheAreaReplayPlaysOneTaskEveryHalfSecondAndSkips
     EXPECT_FALSE(FindByName(*scene, "Bench")->ActiveSelf()) << "concealed again";
     EXPECT_TRUE(FindByName(*scene, "Lamp")->ActiveSelf()) << "revealed again";
     EXPECT_FALSE(FindByName(*scene, "Fountain")->ActiveSelf()) << "the enable is not replayed";
+}
+
+} // namespace
+} // namespace Velmora::Tests
+
+namespace Velmora::Tests {
+namespace {
+
+// The introduction points at the task-log button, then at the first row; a task log closed before any
+// purchase ends it, taking its pointer and lightbox with it.
+TEST_F(RestorationAreaListTest, TheIntroductionEndsWhenTheTaskLogClosesBeforeAPurchase) {
+    Data::BalanceData::SetBalance(Data::BalanceType::RestorationToken, 1);
+    OpenHub();
+    auto* intro = UI::HubView::ScheduleSettlementRoutine<UI::RestorationIntroduction>();
+    auto done = intro->CompletionState();
+    ASSERT_TRUE(StepUntil([] { return UI::UIViewController::HasViewInStack<UI::UILightboxView>(); }, 120, DT));
+    EXPECT_TRUE(UI::UIViewController::HasViewInStack<UI::TutorialPointerView>());
+    // The lightbox holds the lit button above its shade.
+    auto* button = intro->m_TaskButton.Get();
+    ASSERT_TRUE(button);
+    button->UIEvent_OnPressed();
+    UI::RestorationTaskLogView* log = nullptr;
+    ASSERT_TRUE(StepUntil([&] { return UI::UIViewController::HasViewInStack<UI::RestorationTaskLogView>(log); }, 30, DT));
+    ASSERT_TRUE(StepUntil([] { return UI::UIViewController::HasViewInStack<UI::UILightboxView>(); }, 60, DT)) << "over the first row";
+    EXPECT_FALSE(*done);
+    log->Close();
+    ASSERT_TRUE(StepUntil([&] { return *done; }, 120, DT));
+    StepDt(20);
+    EXPECT_FALSE(UI::UIViewController::HasViewInStack<UI::UILightboxView>());
+    EXPECT_FALSE(UI::UIViewController::HasViewInStack<UI::TutorialPointerView>());
 }
 
 } // namespace
