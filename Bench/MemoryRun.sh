@@ -1,7 +1,8 @@
 #!/bin/sh
 # Peak resident memory (kB and MB) of two headless runs on fresh data folders:
 #   start-up: a first start through the privacy gate and the landing screen to the hub (300 frames);
-#   full loop: a first start on to the hub, level 1, a win and back to the hub (tools/screens/loop.script).
+#   full loop: a first start through the onboarding's conversation, level 1, a win and on to the first hub
+#   (tools/screens/first_run.script).
 # Usage: sh Bench/MemoryRun.sh [path/to/velmora]   (default: build/velmora from the repository root)
 set -e
 here=$(cd "$(dirname "$0")" && pwd)
@@ -25,4 +26,4 @@ peak() { # name, frames, script, extra options
     fi
 }
 peak "start-up to hub" 300 "$screens/first_start.script" ""
-peak "full loop      " 2260 "$screens/loop.script" "--build development" 40
+peak "full loop      " 2700 "$screens/first_run.script" "--build development" 40

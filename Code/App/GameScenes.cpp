@@ -1,5 +1,6 @@
 #include "Code/App/GameScenes.h"
 
+#include "Code/App/CampaignSetup.h"
 #include "Code/App/DataSetup.h"
 #include "Code/App/HubSetup.h"
 #include "Code/App/RestorationSetup.h"
@@ -56,6 +57,7 @@ void RegisterGameScenes() {
     RegisterRestorationTokenCap();
     RegisterSessionServices();
     RegisterTutorials();
+    RegisterCampaigns();
     // The debug menu's template is known to the view manager only when the menu is first opened, so the
     // start-up does not warm it up with the game's views.
     Engine::Templates::Register<DebugUtility::DebugUtilityView>(

@@ -1,12 +1,12 @@
 #include "Code/UI/Views/DialogueView.h"
 
-#include "Code/Game/Tutorial/YieldInstructions/WaitForTapInput.h"
 #include "Code/Graphics/DialoguePortraitArt.h"
 #include "Code/Graphics/Palette.h"
 #include "Code/UI/Animation/DialogueViewAnimator.h"
 #include "Code/UI/Helpers/ViewKit.h"
 #include "Code/UI/UIViewController.h"
 #include "Engine/Animation/Animator.h"
+#include "Engine/Backend/Input.h"
 #include "Engine/Log/Log.h"
 #include "Engine/Time/Time.h"
 #include "Engine/UI/CanvasGroup.h"
@@ -172,7 +172,7 @@ Coroutine DialogueView::DialogueRoutine(std::shared_ptr<const Dialogue::Dialogue
         ShowPortrait(image, frame.ActorExpression());
         previous = image;
         co_await DialogueTextRoutine(frame.Message());
-        co_await Game::Tutorial::WaitForTapInput{};
+        co_await Engine::WaitUntil{[] { return Engine::Input::PrimaryReleasedThisFrame(); }}; // a completed tap anywhere
     }
     Close();
 }
@@ -191,7 +191,7 @@ Coroutine DialogueView::DialogueTextRoutine(std::string text) {
                 m_SkipCurrentReveal = false;
             } else {
                 m_DialogueLabel->SetMaxVisibleCharacters(n);
-                co_await Game::Tutorial::WaitForTapInput{};
+                co_await Engine::WaitUntil{[] { return Engine::Input::PrimaryReleasedThisFrame(); }}; // a completed tap anywhere
                 co_return;
             }
         }

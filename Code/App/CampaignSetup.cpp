@@ -1,0 +1,55 @@
+#include "Code/App/CampaignSetup.h"
+
+#include <typeindex>
+
+#include "Code/App/ViewsSetup.h"
+#include "Code/Campaigns/GameplayCampaignHandler.h"
+#include "Code/ICampaignLifecycle.h"
+#include "Code/UI/Views/Chest/ChestOpenView.h"
+#include "Code/UI/Views/HubView.h"
+#include "Code/UI/Views/HubView_Components/HubViewAnimator.h"
+#include "Code/UI/Views/HubView_Components/HubViewCampaignButtonShelf.h"
+#include "Code/Campaigns/LevelClimbCampaign/Views/LevelClimbIntroduction.h"
+#include "Code/Campaigns/LevelClimbCampaign/Views/LevelClimbIntroductionView.h"
+#include "Code/VLApplication.h"
+
+namespace Velmora {
+namespace {
+
+using Data::Campaign::GameplayCampaignHandler;
+
+class GameplayCampaignLifecycle : public ICampaignLifecycle {
+public:
+    Engine::Coroutine Initialise(VLApplication& application, const Data::ConfigSource& config) override {
+        return GameplayCampaignHandler::Initialise(application, &config);
+    }
+    Engine::Coroutine DeactivateInactiveCampaigns() override { return GameplayCampaignHandler::DeactivateInactiveCampaigns(); }
+};
+
+class GameplayCampaignStatus : public UI::IHubCampaignStatus {
+public:
+    bool RegisteredButInactive(std::type_index type) const override {
+        for (auto* campaign : GameplayCampaignHandler::Campaigns())
+            if (std::type_index(typeid(*campaign)) == type) return !campaign->Active();
+        return false;
+    }
+};
+
+} // namespace
+
+void RegisterCampaigns() {
+    ICampaignLifecycle::SetCurrent(std::make_unique<GameplayCampaignLifecycle>());
+    UI::IHubCampaignStatus::SetCurrent(std::make_unique<GameplayCampaignStatus>());
+    RegisterViewTemplate<UI::LevelClimbIntroductionView>(&UI::LevelClimbIntroductionView::BuildTemplate);
+    // The climb opens the chests it pays on the rack-up screen.
+    RegisterViewTemplate<UI::ChestOpenView>(&UI::ChestOpenView::BuildTemplate);
+    static const bool listed = [] {
+        // The introductions run right after the level transition's place in the hub's settlement.
+        UI::HubView::ListSettlementType<UI::LevelClimbIntroduction>(7);
+        UI::HubViewAnimator::ListOverrideSource<UI::LevelClimbIntroductionView>();
+        return true;
+    }();
+    (void)listed;
+}
+
+} // namespace Velmora

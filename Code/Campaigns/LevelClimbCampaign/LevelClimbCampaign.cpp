@@ -1,0 +1,143 @@
+#include "Code/Campaigns/LevelClimbCampaign/LevelClimbCampaign.h"
+
+#include <algorithm>
+
+#include "Code/Campaigns/GameplayCampaignHandler.h"
+#include "Code/Config/ConfigAsset.h"
+#include "Code/Data/Rewards/CoinReward.h"
+#include "Code/Data/Rewards/LivesReward.h"
+#include "Code/Data/Rewards/RewardableItemReader.h"
+#include "Code/UI/UIViewController.h"
+#include "Code/UI/Views/HubView.h"
+#include "Code/UI/Views/HubView_Components/Routines/HubViewLevelTransitionRoutine.h"
+#include "Code/Campaigns/LevelClimbCampaign/Views/LevelClimbCampaignButton.h"
+#include "Code/Campaigns/LevelClimbCampaign/Views/LevelClimbIntroduction.h"
+#include "Code/Campaigns/LevelClimbCampaign/Views/LevelClimbRackupRoutine.h"
+#include "Code/UI/Views/LevelSetupView.h"
+#include "Engine/Platform/Prefs.h"
+
+namespace Velmora::Data::Campaign {
+
+using Rewards::RewardableItem;
+using Rewards::RewardableItemCollection;
+
+LevelClimbCampaign::LevelClimbCampaign() : WindowedCampaign("LevelClimbCampaign", DefaultConfiguration()) { ReloadPayouts(); }
+
+void LevelClimbCampaign::ReloadPayouts() {
+    m_Payouts = {Payout{2, RewardableItemCollection::Create({RewardableItem::Create<Rewards::CoinReward>(1000)})},
+                 Payout{8, RewardableItemCollection::Create({RewardableItem::Create<Rewards::CoinReward>(2000)})},
+                 Payout{20, RewardableItemCollection::Create({RewardableItem::Create<Rewards::CoinReward>(5000),
+                                                              RewardableItem::Create<Rewards::LivesReward>(1)})}};
+    // The packaged chests replace the built-in ones only all together.
+    std::array<Chest, 3> packaged;
+    for (size_t i = 0; i < packaged.size(); ++i) {
+        packaged[i] = ConfigAsset::LoadOrNone<RewardableItemCollection>(
+            CHEST_PATHS[i], "RewardableItemCollection", "[LevelClimbCampaign] ",
+            [](const nlohmann::json& object, std::string_view file) { return Rewards::RewardableItemReader::ReadCollection(object, file, ""); });
+        if (!packaged[i]) return;
+    }
+    for (size_t i = 0; i < packaged.size(); ++i) m_Payouts[i].Reward = packaged[i];
+}
+
+void LevelClimbCampaign::Initialise() {
+    RemoveSubscriptions();
+    m_HubSubscription = UI::UIViewController::ForViewType<UI::HubView>().OnViewCreated.Add(
+        [this](UI::UIViewController::ViewEventHandler<UI::HubView>&, UI::HubView*) { OnHubViewCreated(); });
+    m_RackupSubscription = UI::UIViewController::ForViewType<UI::LevelCompleteRackupView>().OnViewCreated.Add(
+        [this](UI::UIViewController::ViewEventHandler<UI::LevelCompleteRackupView>&, UI::LevelCompleteRackupView* view) {
+            if (view) OnRackupViewCreated(*view);
+        });
+    m_SetupSubscription = UI::UIViewController::ForViewType<UI::LevelSetupView>().OnViewCreated.Add(
+        [this](UI::UIViewController::ViewEventHandler<UI::LevelSetupView>&, UI::LevelSetupView* view) {
+            if (view) OnLevelSetupViewCreated(*view);
+        });
+}
+
+void LevelClimbCampaign::OnLevelSetupViewCreated(UI::LevelSetupView& view) {
+    const auto context = view.ViewModel().LevelContext;
+    const bool counted = context == Services::GameSessionContext::main || context == Services::GameSessionContext::end_of_content;
+    if (!Active() || !counted || Completed()) return;
+    if (auto* rt = view.Owner().GetComponent<Engine::UI::RectTransform>()) UI::LevelClimbProgressWidget::Build(*rt, UI::LevelClimbProgressWidget::SETUP_TOP, m_LevelProgression, m_Payouts);
+}
+
+void LevelClimbCampaign::OnRackupViewCreated(UI::LevelCompleteRackupView& view) {
+    const auto& model = view.ViewModel();
+    const bool counted = model.Context == Services::GameSessionContext::main || model.Context == Services::GameSessionContext::end_of_content;
+    if (!Active() || !counted || Completed()) return;
+    auto* rt = view.Owner().GetComponent<Engine::UI::RectTransform>();
+    if (!rt) return;
+    auto* widget = UI::LevelClimbProgressWidget::Build(*rt, UI::LevelClimbProgressWidget::RACKUP_TOP, m_LevelProgression, m_Payouts);
+    // Only a level won for the first time climbs.
+    if (!model.Progressed) return;
+    auto* routine = Routine::Create<UI::LevelClimbRackupRoutine>();
+    routine->m_Widget = widget;
+    UI::LevelCompleteRackupView::SchedulePostRackupRoutine(routine);
+}
+
+void LevelClimbCampaign::RemoveSubscriptions() {
+    if (m_HubSubscription) UI::UIViewController::ForViewType<UI::HubView>().OnViewCreated.Remove(m_HubSubscription);
+    if (m_RackupSubscription)
+        UI::UIViewController::ForViewType<UI::LevelCompleteRackupView>().OnViewCreated.Remove(m_RackupSubscription);
+    if (m_SetupSubscription) UI::UIViewController::ForViewType<UI::LevelSetupView>().OnViewCreated.Remove(m_SetupSubscription);
+    m_HubSubscription = m_RackupSubscription = m_SetupSubscription = 0;
+}
+
+void LevelClimbCampaign::OnBecameInactive() { RemoveSubscriptions(); }
+
+void LevelClimbCampaign::OnHubViewCreated() {
+    // Every hub gets the climb's button on its shelf; the button shows itself while the climb runs.
+    if (auto* shelf = UI::HubViewCampaignButtonShelf::Instance()) {
+        UI::HubViewCampaignButton<LevelClimbCampaign>* button = nullptr;
+        if (!UI::HubViewCampaignButtonShelf::TryFetchButton(button, true))
+            if (auto* rt = shelf->Owner().GetComponent<Engine::UI::RectTransform>()) UI::LevelClimbCampaignButton::Build(*rt);
+    }
+    if (Active() && Introduced()) return;
+    if (GameplayCampaignHandler::CampaignActivationAvailable<LevelClimbCampaign>()) Activate();
+    if (Active() && !Introduced()) {
+        auto* introduction = UI::HubView::ScheduleSettlementRoutine<UI::LevelClimbIntroduction>();
+        introduction->OnIntroduced = [this] { SetIntroduced(true); };
+        UI::HubView::DisableSettlementRoutine<UI::HubViewLevelTransitionRoutine>();
+    }
+}
+
+void LevelClimbCampaign::SetLevelProgression(int value) {
+    m_LevelProgression = std::clamp(value, 0, LEVEL_MAX);
+    Save();
+}
+
+bool LevelClimbCampaign::FindPayout(int level, Chest& reward) const {
+    reward.reset();
+    for (const Payout& payout : m_Payouts)
+        if (payout.Level == level) {
+            reward = payout.Reward;
+            return true;
+        }
+    return false;
+}
+
+LevelClimbCampaign::Chest LevelClimbCampaign::CountWonLevel(std::vector<RewardableItemCollection::Item>& paid) {
+    paid.clear();
+    // The top of the climb pays once; nothing counts beyond it.
+    if (Completed()) return nullptr;
+    // The count and the chest it reaches are saved as one change.
+    Engine::Prefs::Transaction together;
+    m_LevelProgression = std::min(m_LevelProgression + 1, LEVEL_MAX);
+    Chest chest;
+    if (FindPayout(m_LevelProgression, chest) && chest) chest->PayoutAll(PAYOUT_SOURCE, paid);
+    Save();
+    return chest;
+}
+
+void LevelClimbCampaign::OnSaveCampaign() { Engine::Prefs::SetInt(SAVE_ID_LEVEL_PROGRESSION, m_LevelProgression); }
+
+Engine::Coroutine LevelClimbCampaign::OnLoadCampaign() {
+    m_LevelProgression = Engine::Prefs::GetInt(SAVE_ID_LEVEL_PROGRESSION, 0);
+    co_await Engine::NextFrame{};
+}
+
+void LevelClimbCampaign::OnClearSaveData() {
+    Engine::Prefs::DeleteKey(SAVE_ID_LEVEL_PROGRESSION);
+    m_LevelProgression = 0;
+}
+
+} // namespace Velmora::Data::Campaign

@@ -1,0 +1,42 @@
+#pragma once
+#include <array>
+
+#include "Code/Campaigns/LevelClimbCampaign/LevelClimbCampaign.h"
+#include "Engine/Core/Component.h"
+#include "Engine/Core/Object.h"
+#include "Engine/UI/Image.h"
+#include "Engine/UI/Label.h"
+#include "Engine/UI/RectTransform.h"
+
+namespace Velmora::UI {
+
+// The climb's progress toward its next chest: the chest, a bar filling from the last chest to the next
+// and the count "{0}/{1}" of levels on that stretch.
+class LevelClimbProgressWidget : public Engine::Component {
+public:
+    static constexpr const char* FORMAT = "{0}/{1}";
+
+    // The widget under parent, its top `top` units below the parent's top, showing the climb at level.
+    static LevelClimbProgressWidget* Build(Engine::UI::RectTransform& parent, float top, int level,
+                                           const std::array<Data::Campaign::LevelClimbCampaign::Payout, 3>& payouts);
+    // Where the rack-up screen and the level set-up show it.
+    static constexpr float RACKUP_TOP = 70, SETUP_TOP = 1225;
+
+    void Show(int level);
+    // One level more, the bar filling over duration seconds.
+    Engine::Coroutine AnimateTo(int level, float duration);
+    const std::string& Text() const;
+
+    // The stretch that level lies on: the levels climbed since the last chest, and the stretch's length.
+    static std::pair<int, int> Stretch(int level, const std::array<Data::Campaign::LevelClimbCampaign::Payout, 3>& payouts);
+
+private:
+    void ShowFill(float fraction);
+
+    std::array<Data::Campaign::LevelClimbCampaign::Payout, 3> m_Payouts;
+    Engine::Handle<Engine::UI::Label> m_Label;
+    Engine::Handle<Engine::UI::RectTransform> m_Fill;
+    float m_FillWidth = 0;
+};
+
+} // namespace Velmora::UI

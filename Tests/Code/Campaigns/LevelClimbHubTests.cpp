@@ -1,0 +1,90 @@
+#include <gtest/gtest.h>
+
+#include "Code/App/CampaignSetup.h"
+#include "Code/Campaigns/GameplayCampaignHandler.h"
+#include "Code/Campaigns/LevelClimbCampaign/LevelClimbCampaign.h"
+#include "Code/UI/Views/HubView_Components/Routines/HubViewLevelTransitionRoutine.h"
+#include "Code/Campaigns/LevelClimbCampaign/Views/LevelClimbCampaignButton.h"
+#include "Code/Campaigns/LevelClimbCampaign/Views/LevelClimbIntroduction.h"
+#include "Code/Campaigns/LevelClimbCampaign/Views/LevelClimbIntroductionView.h"
+#include "Code/Utility/TimeFormatter.h"
+#include "Engine/Platform/Clock.h"
+#include "Tests/Code/UI/Views/HubFixture.h"
+
+namespace Velmora::Tests {
+namespace {
+
+using Data::Campaign::GameplayCampaignHandler;
+using Data::Campaign::LevelClimbCampaign;
+
+class LevelClimbHubTest : public HubFixture {
+protected:
+    void SetUp() override {
+        RegisterCampaigns();
+        HubFixture::SetUp();
+        GameplayCampaignHandler::ResetForTests();
+        climb = GameplayCampaignHandler::FetchCampaignOfType<LevelClimbCampaign>();
+        // A window that opened at 10:00 on the fixture's day (the clock stands at 12:00).
+        climb->ApplyRemoteConfig(R"({"MinLevelRequirement":1,"ActivationDate":"2026-03-10","ActivationTime":"10:00:00","Duration":7200,"Interval":86400})");
+        climb->Initialise();
+    }
+    void TearDown() override {
+        GameplayCampaignHandler::ResetForTests();
+        HubFixture::TearDown();
+    }
+    UI::LevelClimbIntroductionView* WaitForIntroduction() {
+        UI::LevelClimbIntroductionView* view = nullptr;
+        StepUntil([&] { return UI::UIViewController::HasViewInStack<UI::LevelClimbIntroductionView>(view) && view; }, 200, DT);
+        return view;
+    }
+    static UI::LevelClimbCampaignButton* Button() {
+        UI::HubViewCampaignButton<LevelClimbCampaign>* button = nullptr;
+        UI::HubViewCampaignButtonShelf::TryFetchButton(button, true);
+        return static_cast<UI::LevelClimbCampaignButton*>(button);
+    }
+
+    LevelClimbCampaign* climb = nullptr;
+};
+
+TEST_F(LevelClimbHubTest, AHubInsideTheWindowActivatesAndIntroducesTheClimbOnceThenItsButtonCountsDown) {
+    UI::HubView* hub = OpenHub();
+    EXPECT_TRUE(climb->Active());
+    EXPECT_TRUE(UI::HubView::IsDisabled(std::type_index(typeid(UI::HubViewLevelTransitionRoutine))));
+    UI::LevelClimbIntroductionView* view = WaitForIntroduction();
+    ASSERT_NE(view, nullptr);
+    ASSERT_NE(Button(), nullptr);
+    EXPECT_FALSE(Button()->Owner().ActiveSelf());  // out of sight behind the popup
+    view->UIEvent_OnClosePressed();
+    ASSERT_TRUE(StepUntil([&] { return hub->Settled(); }, 400, DT));
+    EXPECT_TRUE(climb->Introduced());
+    EXPECT_EQ(Engine::Prefs::GetString(climb->SAVE_ID_INTRODUCED_STATE()), "True");
+    ASSERT_TRUE(Button()->Owner().ActiveSelf());
+    EXPECT_EQ(Button()->StatusLabel()->Text(), TimeFormatter::EventDurationTimeString(climb->TimeRemaining()));
+
+    // The next hub shows the button at once and introduces nothing.
+    hub->CloseImmediate();
+    StepDt(2);
+    OpenHub();
+    StepDt(4);
+    EXPECT_FALSE(UI::UIViewController::HasViewInStack<UI::LevelClimbIntroductionView>());
+    ASSERT_NE(Button(), nullptr);
+    EXPECT_TRUE(Button()->Owner().ActiveSelf());
+
+    // Once the window has passed the label says so.
+    Engine::Clock::SetFixed(Engine::Clock::Now().unixSeconds + 3 * 3600, 0);
+    StepDt(40);
+    EXPECT_EQ(Button()->StatusLabel()->Text(), UI::LevelClimbCampaignButton::ENDED_TEXT);
+}
+
+TEST_F(LevelClimbHubTest, OutsideTheWindowTheHubNeitherActivatesTheClimbNorShowsItsButton) {
+    climb->ApplyRemoteConfig(R"({"MinLevelRequirement":1,"ActivationDate":"2026-03-11","ActivationTime":"10:00:00","Duration":7200,"Interval":86400})");
+    OpenHub();
+    StepDt(20);
+    EXPECT_FALSE(climb->Active());
+    EXPECT_FALSE(UI::UIViewController::HasViewInStack<UI::LevelClimbIntroductionView>());
+    ASSERT_NE(Button(), nullptr);
+    EXPECT_FALSE(Button()->Owner().ActiveSelf());
+}
+
+} // namespace
+} // namespace Velmora::Tests
