@@ -7,6 +7,10 @@
 #include "Code/Restoration/RestorationProgression.h"
 #include "Code/UI/Views/Restoration/HubViewRestorationTaskLogButton.h"
 #include "Code/UI/Views/Restoration/RestorationAreaProgressRenderer.h"
+#include "Code/UI/Views/Restoration/RestorationAreaCollectionListView.h"
+#include "Code/UI/Views/Restoration/RestorationAreaCompletePayoutView.h"
+#include "Code/UI/Views/Restoration/RestorationAreaCompleteView.h"
+#include "Code/UI/Views/Restoration/RestorationAreaUnlockView.h"
 #include "Code/UI/Views/Restoration/RestorationExplanationView.h"
 #include "Code/UI/Views/Restoration/RestorationTaskLogView.h"
 #include "Code/UI/Views/Restoration/RestorationTaskLogViewTaskEntry.h"
@@ -17,6 +21,8 @@
 #include "Tests/Code/Restoration/RestorationFixture.h"
 #include "Tests/Code/UI/Views/HubFixture.h"
 #include "Tests/Support/TempFolder.h"
+#include "Tests/Code/UI/ViewTapping.h"
+#include "Engine/Backend/Input.h"
 
 // The task log on a real hub with the game's templates, over the small fixture areas.
 namespace Velmora::Tests {
@@ -50,6 +56,14 @@ protected:
         HubFixture::TearDown();
     }
     class Host : public Engine::Component {};
+
+    // A tap anywhere on the screen (the payout popup reads the raw pointer).
+    static void TapScreen() {
+        Engine::Input::QueuePointer(Engine::PointerPhase::Began, {540, 960});
+        StepDt();
+        Engine::Input::QueuePointer(Engine::PointerPhase::Ended, {540, 960});
+        StepDt();
+    }
 
     UI::HubViewRestorationTaskLogButton* HubButton(UI::HubView* hub) {
         return hub->Owner().GetComponentInChildren<UI::HubViewRestorationTaskLogButton>(true);
@@ -146,26 +160,125 @@ TEST_F(RestorationTaskLogTest, TheHubBadgeCountsAffordableTasksAndShowsAComplete
         RestorationProgression::MarkTaskComplete(RestorationProgression::Tasks().FetchByIdentifier(id));
     EXPECT_TRUE(button->m_BadgeParent->ActiveSelf());
     EXPECT_EQ(button->m_BadgeLabel->Text(), "!");
-    // The next area is taken on from the button.
+    // The next area is offered from the button and taken on as its offer closes.
     button->UIEvent_OnPressed();
+    StepDt(10);
+    UI::RestorationAreaUnlockView* unlock = nullptr;
+    ASSERT_TRUE(UI::UIViewController::HasViewInStack<UI::RestorationAreaUnlockView>(unlock) && unlock);
+    EXPECT_EQ(RestorationProgression::CurrentArea()->m_Identifier, "area.one");
+    unlock->UIEvent_OnUnlockButtonPress();
     EXPECT_EQ(RestorationProgression::CurrentArea()->m_Identifier, "area.two");
     EXPECT_EQ(button->m_ProgressLabel->Text(), "0/1");
 }
 
-// Until the area completion screens exist, buying an area's last task pays the area's rewards and closes
-// the task log once its list has updated, instead of leaving it waiting for a payout that never comes.
-TEST_F(RestorationTaskLogTest, BuyingTheLastTaskOfAnAreaPaysItAndClosesTheTaskLog) {
+template <class V>
+V* OpenView() {
+    V* view = nullptr;
+    UI::UIViewController::HasViewInStack<V>(view);
+    return view;
+}
+
+// Buying an area's last task pays its rewards at once, then runs the payout popup (two taps), the flight
+// into the hub, the area-complete screen (hide, the replay of the whole area, restore, close); the hub's
+// button then offers the next area, and any way of closing that offer moves the game on.
+TEST_F(RestorationTaskLogTest, TheLastTaskOfAnAreaRunsTheWholeCompletionSequence) {
     for (auto* id : {"A", "A1", "A1a", "A2"}) RestorationProgression::MarkTaskComplete(RestorationProgression::Tasks().FetchByIdentifier(id));
     BalanceData::SetBalance(BalanceType::RestorationToken, 4);
     BalanceData::SetBalance(BalanceType::Coins, 0);
-    UI::RestorationTaskLogView* log = OpenLog(OpenHub());
+    UI::HubView* hub = OpenHub();
+    UI::RestorationTaskLogView* log = OpenLog(hub);
     ASSERT_TRUE(log);
-    Engine::Handle<UI::RestorationTaskLogView> open(log);
+    Engine::Handle<UI::RestorationTaskLogView> openLog(log);
     Rows(log)[0]->UIEvent_OnPressed();
-    ASSERT_TRUE(StepUntil([&] { return !open.Get(); }, 1200, DT)) << "the task log closed";
-    EXPECT_TRUE(RestorationProgression::CurrentAreaComplete());
-    EXPECT_EQ(BalanceData::GetBalance(BalanceType::Coins), 10);
-    EXPECT_EQ(BalanceData::GetBalance(BalanceType::RestorationToken), 0);
+    ASSERT_TRUE(StepUntil([] { return RestorationProgression::CurrentAreaComplete(); }, 1200, DT));
+    EXPECT_EQ(BalanceData::GetBalance(BalanceType::Coins), 10) << "paid when the last task completes";
+
+    ASSERT_TRUE(StepUntil([] { return OpenView<UI::RestorationAreaCompletePayoutView>() != nullptr; }, 1200, DT));
+    auto* popup = OpenView<UI::RestorationAreaCompletePayoutView>();
+    Engine::Handle<UI::RestorationAreaCompletePayoutView> openPopup(popup);
+    EXPECT_TRUE(openLog.Get()) << "the task log stays under the popup";
+    ASSERT_TRUE(StepUntil([&] { return popup->LayoutComplete(); }, 120, DT));
+    StepDt(30);
+    EXPECT_TRUE(popup->Entries().empty());
+    TapScreen();
+    ASSERT_TRUE(StepUntil([&] { return popup->ContentsShown(); }, 60, DT));
+    ASSERT_EQ(popup->Entries().size(), 1u);
+    EXPECT_EQ(popup->Entries()[0]->m_PayoutAmountText->Text(), "10");
+    StepDt(30);
+    EXPECT_TRUE(openPopup.Get()) << "the popup waits for its second tap";
+    TapScreen();
+    ASSERT_TRUE(StepUntil([&] { return !openPopup.Get() && !openLog.Get(); }, 120, DT)) << "popup and task log closed";
+
+    ASSERT_TRUE(StepUntil([] { return OpenView<UI::RestorationAreaCompleteView>() != nullptr; }, 1200, DT)) << "after the flight";
+    EXPECT_EQ(BalanceData::GetBalance(BalanceType::Coins), 10) << "the screens only show what was paid";
+    auto* complete = OpenView<UI::RestorationAreaCompleteView>();
+    Engine::Handle<UI::RestorationAreaCompleteView> openComplete(complete);
+    auto* shade = FindByName(complete->Owner(), "Shade");
+    ASSERT_TRUE(shade);
+    TapOn(*shade);
+    StepDt(40);
+    EXPECT_FALSE(complete->Hidden()) << "a tap before it is ready does nothing";
+    ASSERT_TRUE(StepUntil([&] { return complete->ContinueReady(); }, 120, DT));
+    TapOn(*shade);
+    ASSERT_TRUE(StepUntil([&] { return complete->Hidden(); }, 60, DT));
+    // The replay of five tasks lasts 5 x 0.5 + 0.65 s; the view comes back only then.
+    Step(300, FINE);
+    EXPECT_FALSE(complete->DismissalReady());
+    ASSERT_TRUE(StepUntil([&] { return complete->DismissalReady(); }, 40, FINE));
+    TapOn(*shade);
+    ASSERT_TRUE(StepUntil([&] { return !openComplete.Get(); }, 120, DT));
+    StepDt(10);
+    EXPECT_FALSE(UI::UIViewController::HasViewInStack<UI::RestorationComingSoonView>()) << "not the last area";
+    EXPECT_EQ(RestorationProgression::CurrentArea()->m_Identifier, "area.one") << "the area stays until it is unlocked";
+
+    TapOn(HubButton(hub)->Owner());
+    StepDt(10);
+    auto* unlock = OpenView<UI::RestorationAreaUnlockView>();
+    ASSERT_TRUE(unlock);
+    EXPECT_EQ(unlock->m_TitleLabel->Text(), "Two");
+    auto* close = FindByName(unlock->Owner(), "Close");
+    ASSERT_TRUE(close);
+    TapOn(*close);
+    StepDt(30);
+    EXPECT_EQ(RestorationProgression::CurrentArea()->m_Identifier, "area.two") << "the close control unlocks too";
+    EXPECT_EQ(HubButton(hub)->m_ProgressLabel->Text(), "0/1");
+    EXPECT_FALSE(UI::UIViewController::HasViewInStack<UI::RestorationAreaUnlockView>());
+}
+
+// The last area has no rewards: the popup ends at its first tap with no rows (it no longer fails with the
+// task log still open), and the coming-soon popup follows the area-complete screen.
+TEST_F(RestorationTaskLogTest, AnAreaWithoutRewardsStillCompletesAndTheLastOneSaysComingSoon) {
+    for (auto* id : {"A", "A1", "A1a", "A2", "B"}) RestorationProgression::MarkTaskComplete(RestorationProgression::Tasks().FetchByIdentifier(id));
+    RestorationProgression::CompleteCurrentArea();
+    ASSERT_EQ(RestorationProgression::CurrentArea()->m_Identifier, "area.two");
+    BalanceData::SetBalance(BalanceType::RestorationToken, 5);
+    UI::HubView* hub = OpenHub();
+    UI::RestorationTaskLogView* log = OpenLog(hub);
+    ASSERT_TRUE(log);
+    Engine::Handle<UI::RestorationTaskLogView> openLog(log);
+    Rows(log)[0]->UIEvent_OnPressed();
+    ASSERT_TRUE(StepUntil([] { return OpenView<UI::RestorationAreaCompletePayoutView>() != nullptr; }, 1200, DT));
+    auto* popup = OpenView<UI::RestorationAreaCompletePayoutView>();
+    Engine::Handle<UI::RestorationAreaCompletePayoutView> openPopup(popup);
+    ASSERT_TRUE(StepUntil([&] { return popup->LayoutComplete(); }, 120, DT));
+    TapScreen();
+    ASSERT_TRUE(StepUntil([&] { return !openPopup.Get() && !openLog.Get(); }, 120, DT));
+
+    ASSERT_TRUE(StepUntil([] { return OpenView<UI::RestorationAreaCompleteView>() != nullptr; }, 1200, DT));
+    auto* complete = OpenView<UI::RestorationAreaCompleteView>();
+    auto* shade = FindByName(complete->Owner(), "Shade");
+    ASSERT_TRUE(StepUntil([&] { return complete->ContinueReady(); }, 120, DT));
+    TapOn(*shade);
+    ASSERT_TRUE(StepUntil([&] { return complete->DismissalReady(); }, 600, DT));
+    TapOn(*shade);
+    ASSERT_TRUE(StepUntil([] { return OpenView<UI::RestorationComingSoonView>() != nullptr; }, 120, DT));
+    StepDt(40);
+    TapOn(*FindByName(OpenView<UI::RestorationComingSoonView>()->Owner(), "Close"));
+    ASSERT_TRUE(StepUntil([] { return !UI::UIViewController::HasViewInStack<UI::RestorationComingSoonView>(); }, 120, DT));
+    // With no area after this one, the hub's button opens the area list.
+    TapOn(HubButton(hub)->Owner());
+    StepDt(10);
+    EXPECT_TRUE(UI::UIViewController::HasViewInStack<UI::RestorationAreaCollectionListView>());
 }
 
 // The hub holds the current area's scene with the completed tasks' final states, rebuilt for each hub.

@@ -6,7 +6,9 @@
 #include "Code/Restoration/RestorationProgression.h"
 #include "Code/UI/Animation/UIPulse.h"
 #include "Code/UI/Helpers/ViewKit.h"
-#include "Code/UI/Views/Restoration/RestorationAreaCompletionStandIn.h"
+#include "Code/Restoration/RestorationAreaProvider.h"
+#include "Code/UI/Views/Restoration/RestorationAreaCollectionListView.h"
+#include "Code/UI/Views/Restoration/RestorationAreaUnlockView.h"
 #include "Code/UI/Views/HubView_Components/HubViewAnimator.h"
 #include "Code/UI/Views/Restoration/RestorationTaskLogView.h"
 #include "Code/UI/Elements/UIHideableElement.h"
@@ -142,8 +144,18 @@ void HubViewRestorationTaskLogButton::UpdateBadge() {
 void HubViewRestorationTaskLogButton::UIEvent_OnPressed() {
     Restoration::RestorationAreaPtr next;
     if (!RestorationProgression::CurrentAreaComplete()) RestorationTaskLogView::Create();
-    else if (RestorationProgression::NextArea(next)) RestorationAreaCompletionStandIn::UnlockNextArea();
-    else RestorationTaskLogView::Create();
+    else if (RestorationProgression::NextArea(next)) {
+        if (auto* unlock = RestorationAreaUnlockView::Create(next)) {
+            Engine::Handle<HubViewRestorationTaskLogButton> self(this);
+            unlock->OnWantsNextChapter = [self](const Restoration::RestorationAreaPtr&) {
+                RestorationProgression::CompleteCurrentArea();
+                if (auto* button = self.Get()) button->UpdateProgressAndBadge();
+            };
+        }
+    } else {
+        // Every area is done: the list shows them all, with the coming-soon button selected.
+        RestorationAreaCollectionListView::Create(Restoration::RestorationAreaProvider::MainRestorationCollection());
+    }
     UpdateProgressAndBadge();
 }
 

@@ -2,8 +2,11 @@
 
 #include "Code/Graphics/Palette.h"
 #include "Code/Graphics/RestorationArt.h"
+#include "Code/Restoration/RestorationAreaProvider.h"
 #include "Code/Restoration/RestorationProgression.h"
+#include "Code/UI/UIViewController.h"
 #include "Code/UI/Helpers/ViewKit.h"
+#include "Code/UI/Views/Restoration/RestorationAreaCollectionListView.h"
 #include "Code/UI/Views/Restoration/RestorationAreaProgressRendererAnimator.h"
 #include "Code/UI/Views/Restoration/RestorationAreaRewardEntry.h"
 #include "Engine/Animation/Animator.h"
@@ -55,7 +58,9 @@ std::shared_ptr<AnimatorController> GiftController() {
 RestorationAreaProgressRenderer* RestorationAreaProgressRenderer::Build(RectTransform* parent) {
     auto* rt = ViewKit::Box("AreaProgress", parent, {0.5f, 1}, {0.5f, 1}, {0.5f, 0.5f}, {-40, -250}, {700, 72});
     auto* trackRt = ViewKit::Fill("Track", rt);
-    ViewKit::Panel(trackRt, Palette::PANEL_DARK, 36, false)->SetRaycastTarget(false);
+    auto* track = ViewKit::Panel(trackRt, Palette::PANEL_DARK, 36, false);
+    auto* trackButton = trackRt->Owner().AddComponent<Button>();
+    trackButton->SetTargetGraphic(track);
     auto* fillRt = ViewKit::Box("Fill", rt, {0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {-12, -12});
     auto* fill = fillRt->Owner().AddComponent<Engine::UI::Image>();
     fill->SetSprite(UiShapes::RoundedPanel(96, 64, 30, Palette::BUTTON_GREEN));
@@ -101,12 +106,18 @@ RestorationAreaProgressRenderer* RestorationAreaProgressRenderer::Build(RectTran
     renderer->m_RewardEntry = reward;
     renderer->m_RewardIcon = gift;
     progressAnimator->Initialize(renderer, fill, label);
+    ViewKit::OnClick(trackButton, renderer, &RestorationAreaProgressRenderer::UIEvent_OnPressed);
     return renderer;
 }
 
 void RestorationAreaProgressRenderer::OnCreate() {
     if (auto* animator = Owner().GetComponent<RestorationAreaProgressRendererAnimator>())
         animator->Initialize(this, m_ProgressFill, m_ProgressLabel);
+}
+
+void RestorationAreaProgressRenderer::UIEvent_OnPressed() {
+    if (UIViewController::HasViewInStack<RestorationAreaCollectionListView>()) return;
+    RestorationAreaCollectionListView::Create(Restoration::RestorationAreaProvider::MainRestorationCollection());
 }
 
 void RestorationAreaProgressRenderer::OnStart() {

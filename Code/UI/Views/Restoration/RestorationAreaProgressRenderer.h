@@ -29,7 +29,8 @@ public:
     int TaskCount() const;
     Engine::UI::Image* RewardIcon() const { return m_RewardIcon; }
     // Opening the area list belongs to the area list screen, which is not part of the game yet.
-    void UIEvent_OnPressed() {}
+    // Opens the area list, unless one is open already.
+    void UIEvent_OnPressed();
 
     // The bar as the task log's template builds it.
     static RestorationAreaProgressRenderer* Build(Engine::UI::RectTransform* parent);

@@ -4,6 +4,10 @@
 #include "Code/UI/Elements/BalanceLabel.h"
 #include "Code/UI/Elements/UIHideableElement.h"
 #include "Code/UI/Routine/WaitForAnimation.h"
+#include "Code/UI/Views/Restoration/RestorationAreaCollectionListView.h"
+#include "Code/UI/Views/Restoration/RestorationAreaCompletePayoutView.h"
+#include "Code/UI/Views/Restoration/RestorationAreaUnlockView.h"
+#include "Code/UI/Views/Restoration/RestorationAreaVisitView.h"
 #include "Code/UI/Views/Restoration/RestorationExplanationView.h"
 #include "Code/UI/Views/Restoration/RestorationTaskLogView.h"
 #include "Code/UI/Views/Restoration/RestorationTaskLogViewTaskEntry.h"
@@ -129,6 +133,20 @@ void RestorationTaskLogViewAnimator::Override(Restoration::Playback::Restoration
 }
 
 void RestorationTaskLogViewAnimator::Override(RestorationExplanationView* source) { FullOverride(source); }
+void RestorationTaskLogViewAnimator::Override(RestorationAreaCompletePayoutView* source) { FullOverride(source); }
+void RestorationTaskLogViewAnimator::Override(RestorationComingSoonView* source) { FullOverride(source); }
+void RestorationTaskLogViewAnimator::Override(RestorationAreaCollectionListView* source) { FullOverride(source); }
+
+void RestorationTaskLogViewAnimator::Override(RestorationAreaVisitView* source) {
+    Handle<SceneObject> log(&Owner());
+    Owner().SetActive(false);
+    if (!source) return;
+    auto id = std::make_shared<Event<UIView*>::Id>(0);
+    *id = source->OnClose().Add([log, id, source](UIView*) {
+        source->OnClose().Remove(*id);
+        if (auto* o = log.Get()) o->SetActive(true);
+    });
+}
 
 void RestorationTaskLogViewAnimator::FullOverride(UIView* source) {
     std::vector<Handle<Elements::UIHideableElement>> parts;

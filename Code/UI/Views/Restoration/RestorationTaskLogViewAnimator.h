@@ -23,12 +23,20 @@ namespace Velmora::UI {
 class RestorationTaskLogView;
 class RestorationTaskLogViewTaskEntry;
 class RestorationExplanationView;
+class RestorationAreaCompletePayoutView;
+class RestorationComingSoonView;
+class RestorationAreaCollectionListView;
+class RestorationAreaVisitView;
 
 // The task log's motion: the token flight of a purchase, the row sequence after the playback, and the
 // screen stepping aside for the playback and for the restoration popups opened over it.
 class RestorationTaskLogViewAnimator : public UIViewAnimatorOf<RestorationTaskLogView>,
                                        public UIView::IViewSpaceOverrideOf<Restoration::Playback::RestorationPlaybackRoutine>,
-                                       public UIView::IViewSpaceOverrideOf<RestorationExplanationView> {
+                                       public UIView::IViewSpaceOverrideOf<RestorationExplanationView>,
+                                       public UIView::IViewSpaceOverrideOf<RestorationAreaCompletePayoutView>,
+                                       public UIView::IViewSpaceOverrideOf<RestorationComingSoonView>,
+                                       public UIView::IViewSpaceOverrideOf<RestorationAreaCollectionListView>,
+                                       public UIView::IViewSpaceOverrideOf<RestorationAreaVisitView> {
 public:
     static constexpr float UNLOCK_SPACING = 0.15f;
     static constexpr float UPDATE_TAIL = 0.5f;
@@ -52,6 +60,11 @@ public:
 
     void Override(Restoration::Playback::RestorationPlaybackRoutine* source) override;
     void Override(RestorationExplanationView* source) override;
+    void Override(RestorationAreaCompletePayoutView* source) override;
+    void Override(RestorationComingSoonView* source) override;
+    void Override(RestorationAreaCollectionListView* source) override;
+    // The whole task log steps out while an area is visited.
+    void Override(RestorationAreaVisitView* source) override;
 
 protected:
     void OnAnimateExit() override;
