@@ -270,17 +270,13 @@ void LevelEditorBoard::OnKeyCombo(const KeyCombo& combo) {
 
 std::shared_ptr<LevelEditorBoardSnapshot> LevelEditorBoard::RecordSnapshot() {
     auto snapshot = std::make_shared<BoardSnapshot>();
-    for (Game::CardEntity* card : Cards()) snapshot->Cards.emplace_back(card);
+    snapshot->Cards = CardHandles();
     return snapshot;
 }
 
 void LevelEditorBoard::RestoreSnapshot(const LevelEditorBoardSnapshot* snapshot) {
     if (!snapshot) throw std::runtime_error("can't restore snapshot as no valid instance was provided");
-    for (Game::CardEntity* card : Cards()) {
-        if (!card) continue;
-        const bool kept = std::any_of(snapshot->Cards.begin(), snapshot->Cards.end(), [card](const auto& h) { return h.Get() == card; });
-        if (!kept) Remove(*card);
-    }
+    RemoveCardsNotIn(snapshot->Cards);
 }
 
 } // namespace Velmora::LevelEditor

@@ -86,4 +86,17 @@ void LevelEditorCardEntityCollection::OnWithdrawn(Game::CardEntity& card) {
     OnWithdrawn(*editor);
 }
 
+std::vector<Engine::Handle<Game::CardEntity>> LevelEditorCardEntityCollection::CardHandles() const {
+    std::vector<Engine::Handle<Game::CardEntity>> handles;
+    for (Game::CardEntity* card : Cards()) handles.emplace_back(card);
+    return handles;
+}
+
+void LevelEditorCardEntityCollection::RemoveCardsNotIn(const std::vector<Engine::Handle<Game::CardEntity>>& kept) {
+    for (Game::CardEntity* card : Cards()) {
+        if (!card) continue;
+        if (std::none_of(kept.begin(), kept.end(), [card](const auto& h) { return h.Get() == card; })) Remove(*card);
+    }
+}
+
 } // namespace Velmora::LevelEditor

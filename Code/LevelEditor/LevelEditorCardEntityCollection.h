@@ -33,6 +33,10 @@ public:
     static Game::CardEntity* Instantiate(const Data::Card::CardModel& record);
 
 protected:
+    // The cards now, as an undo snapshot holds them; and the removal of every card such a list lacks.
+    std::vector<Engine::Handle<Game::CardEntity>> CardHandles() const;
+    void RemoveCardsNotIn(const std::vector<Engine::Handle<Game::CardEntity>>& kept);
+
     using Game::CardEntityCollection::OnDeposited;
     virtual void OnDeposited(LevelEditorCard& card);
     virtual void OnWithdrawn(LevelEditorCard& /*card*/) {}

@@ -110,17 +110,13 @@ void LevelEditorRack::OnRemove(Game::CardEntity& card) {
 
 std::shared_ptr<LevelEditorRackSnapshot> LevelEditorRack::RecordSnapshot() {
     auto snapshot = std::make_shared<RackSnapshot>();
-    for (Game::CardEntity* card : Cards()) snapshot->Cards.emplace_back(card);
+    snapshot->Cards = CardHandles();
     return snapshot;
 }
 
 void LevelEditorRack::RestoreSnapshot(const LevelEditorRackSnapshot* snapshot) {
     if (!snapshot) throw std::runtime_error("can't restore snapshot as no valid instance was provided");
-    for (Game::CardEntity* card : Cards()) {
-        if (!card) continue;
-        const bool kept = std::any_of(snapshot->Cards.begin(), snapshot->Cards.end(), [card](const auto& h) { return h.Get() == card; });
-        if (!kept) Remove(*card);
-    }
+    RemoveCardsNotIn(snapshot->Cards);
 }
 
 } // namespace Velmora::LevelEditor

@@ -102,6 +102,14 @@ Button* PillButton(RectTransform* rt, const std::string& text, Color color, floa
     return b;
 }
 
+Engine::UI::Image* Picture(RectTransform* rt, std::shared_ptr<UiSprite> sprite) {
+    auto* image = rt->Owner().AddComponent<Engine::UI::Image>();
+    image->SetSprite(std::move(sprite));
+    image->SetPreserveAspect(true);
+    image->SetRaycastTarget(false);
+    return image;
+}
+
 Engine::UI::Image* Dim(RectTransform* parent) {
     auto* rt = Fill("Dim", parent);
     rt->Owner().AddComponent<Engine::UI::ScreenFill>();

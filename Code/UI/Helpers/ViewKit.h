@@ -41,6 +41,8 @@ Engine::UI::Label* Text(Engine::UI::RectTransform* rt, const std::string& text, 
 Engine::UI::Button* PillButton(Engine::UI::RectTransform* rt, const std::string& text, Engine::Color color,
                                float fontSize = 52, Engine::UI::Label** caption = nullptr,
                                Engine::Color textColor = Engine::Color::White());
+// A picture that keeps its aspect and lets taps through.
+Engine::UI::Image* Picture(Engine::UI::RectTransform* rt, std::shared_ptr<Engine::UI::UiSprite> sprite);
 // A full-screen dim that swallows taps on what lies beneath.
 Engine::UI::Image* Dim(Engine::UI::RectTransform* parent);
 // The table felt behind the start-up screens.

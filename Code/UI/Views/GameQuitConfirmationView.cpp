@@ -15,16 +15,6 @@ namespace Velmora::UI {
 using namespace Engine::UI;
 namespace Palette = Graphics::Palette;
 
-namespace {
-Image* Icon(RectTransform* rt, std::shared_ptr<UiSprite> sprite) {
-    auto* image = rt->Owner().AddComponent<Image>();
-    image->SetSprite(std::move(sprite));
-    image->SetPreserveAspect(true);
-    image->SetRaycastTarget(false);
-    return image;
-}
-} // namespace
-
 GameQuitConfirmationView* GameQuitConfirmationView::BuildTemplate(Engine::SceneObject& root) {
     RectTransform* rt = ViewKit::FullScreenRoot(root);
     auto* group = root.AddComponent<CanvasGroup>();
@@ -49,7 +39,7 @@ GameQuitConfirmationView* GameQuitConfirmationView::BuildTemplate(Engine::SceneO
     auto* losses = ViewKit::Box("Losses", panel, {0, 1}, {1, 1}, {0.5f, 1}, {0, -360}, {-120, 170});
     auto* coins = ViewKit::Box("Coins", losses, {0, 0}, {0.62f, 1}, {0.5f, 0.5f}, {0, 0}, {-20, 0});
     ViewKit::Panel(coins, Palette::PANEL_SHADE, 36, false)->SetRaycastTarget(false);
-    Icon(ViewKit::Box("Icon", coins, {0, 0.5f}, {0, 0.5f}, {0.5f, 0.5f}, {75, 10}, {90, 90}),
+    ViewKit::Picture(ViewKit::Box("Icon", coins, {0, 0.5f}, {0, 0.5f}, {0.5f, 0.5f}, {75, 10}, {90, 90}),
          Graphics::UIParticleIcons::Sprite("particle.Coin"));
     auto* coinValue = ViewKit::Box("Value", coins, {0, 0.5f}, {1, 0.5f}, {0.5f, 0.5f}, {60, 24}, {-140, 80});
     view->m_CoinLabel = ViewKit::Text(coinValue, "0", 60, Palette::ACCENT_GOLD_DARK, TextAnchor::MiddleCenter, true);
@@ -59,7 +49,7 @@ GameQuitConfirmationView* GameQuitConfirmationView::BuildTemplate(Engine::SceneO
         ->SetRaycastTarget(false);
     auto* life = ViewKit::Box("Life", losses, {0.62f, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {-20, 0});
     ViewKit::Panel(life, Palette::PANEL_SHADE, 36, false)->SetRaycastTarget(false);
-    Icon(ViewKit::Box("Icon", life, {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {-40, 20}, {84, 84}),
+    ViewKit::Picture(ViewKit::Box("Icon", life, {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {-40, 20}, {84, 84}),
          UiShapes::Icon(IconKind::Heart, 84, Palette::GLYPH_RED));
     ViewKit::Text(ViewKit::Box("Value", life, {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {50, 20}, {110, 80}), "-1", 56,
                   Palette::GLYPH_RED, TextAnchor::MiddleCenter, true)

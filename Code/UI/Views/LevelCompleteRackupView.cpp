@@ -20,14 +20,6 @@ namespace Palette = Graphics::Palette;
 
 namespace {
 
-Image* Icon(RectTransform* rt, std::shared_ptr<UiSprite> sprite) {
-    auto* image = rt->Owner().AddComponent<Image>();
-    image->SetSprite(std::move(sprite));
-    image->SetPreserveAspect(true);
-    image->SetRaycastTarget(false);
-    return image;
-}
-
 Elements::UIHideableElement* Hideable(RectTransform* rt, Engine::Vector3 direction, float distance = 2400) {
     auto* h = rt->Owner().AddComponent<Elements::UIHideableElement>();
     h->m_HideDirection = direction;
@@ -43,7 +35,7 @@ T* BalanceChip(const char* name, RectTransform* parent, Engine::Vector2 at, floa
     auto* chip = ViewKit::Centred(name, parent, at, {width, 120});
     ViewKit::Panel(chip, Engine::Color{0.02f, 0.14f, 0.16f, 0.75f}, 60, false)->SetRaycastTarget(false);
     auto* iconRt = ViewKit::Box("Icon", chip, {0, 0.5f}, {0, 0.5f}, {0.5f, 0.5f}, {56, 0}, {90, 90});
-    Icon(iconRt, std::move(icon));
+    ViewKit::Picture(iconRt, std::move(icon));
     auto* textRt = ViewKit::Box("Value", chip, {0, 0}, {1, 1}, {0.5f, 0.5f}, {48, 0}, {-120, 0});
     Label* value = ViewKit::Text(textRt, "0", 54, Palette::ACCENT_CREAM, TextAnchor::MiddleCenter, true);
     value->SetRaycastTarget(false);
@@ -83,35 +75,35 @@ LevelCompleteRackupView* LevelCompleteRackupView::BuildTemplate(Engine::SceneObj
     for (size_t i = 0; i < 3; ++i) {
         const auto& p = places[i];
         auto* slot = ViewKit::Centred("StarSlot", stars, {p.x, p.y}, {p.size, p.size});
-        Icon(slot, UiShapes::Icon(IconKind::Star, static_cast<int>(p.size), Engine::Color{0.02f, 0.14f, 0.16f, 0.8f}));
+        ViewKit::Picture(slot, UiShapes::Icon(IconKind::Star, static_cast<int>(p.size), Engine::Color{0.02f, 0.14f, 0.16f, 0.8f}));
         auto* sparkle = ViewKit::Centred("Sparkle", slot, {0, 0}, {p.size * 1.2f, p.size * 1.2f});
-        Icon(sparkle, UiShapes::Icon(IconKind::Circle, static_cast<int>(p.size * 1.2f), Palette::ACCENT_GOLD.WithAlpha(0.16f)));
+        ViewKit::Picture(sparkle, UiShapes::Icon(IconKind::Circle, static_cast<int>(p.size * 1.2f), Palette::ACCENT_GOLD.WithAlpha(0.16f)));
         auto* starRt = ViewKit::Centred("Star", slot, {0, 0}, {p.size * 0.92f, p.size * 0.92f});
         auto* renderer = slot->Owner().AddComponent<Elements::LevelCompleteViewStarRenderer>();
         renderer->m_StarTransform = starRt;
-        renderer->m_StarRenderer = Icon(starRt, UiShapes::Icon(IconKind::Star, static_cast<int>(p.size), Palette::ACCENT_GOLD));
+        renderer->m_StarRenderer = ViewKit::Picture(starRt, UiShapes::Icon(IconKind::Star, static_cast<int>(p.size), Palette::ACCENT_GOLD));
         renderer->m_ParticleLayout = sparkle;
         animator->m_Stars[i] = renderer;
     }
 
     // The medallion.
     auto* character = ViewKit::Centred("Character", rt, {0, 140}, {300, 300});
-    Icon(character, UiShapes::Icon(IconKind::Circle, 300, Palette::ACCENT_GOLD_DARK));
-    Icon(ViewKit::Centred("Ring", character, {0, 0}, {276, 276}), UiShapes::Icon(IconKind::Circle, 276, Palette::ACCENT_GOLD));
-    Icon(ViewKit::Centred("Disc", character, {0, 0}, {240, 240}), UiShapes::Icon(IconKind::Circle, 240, Palette::PANEL_DARK));
-    Icon(ViewKit::Centred("Star", character, {0, 6}, {170, 170}), UiShapes::Icon(IconKind::Star, 170, Palette::ACCENT_GOLD));
+    ViewKit::Picture(character, UiShapes::Icon(IconKind::Circle, 300, Palette::ACCENT_GOLD_DARK));
+    ViewKit::Picture(ViewKit::Centred("Ring", character, {0, 0}, {276, 276}), UiShapes::Icon(IconKind::Circle, 276, Palette::ACCENT_GOLD));
+    ViewKit::Picture(ViewKit::Centred("Disc", character, {0, 0}, {240, 240}), UiShapes::Icon(IconKind::Circle, 240, Palette::PANEL_DARK));
+    ViewKit::Picture(ViewKit::Centred("Star", character, {0, 6}, {170, 170}), UiShapes::Icon(IconKind::Star, 170, Palette::ACCENT_GOLD));
 
     // The coins won, and the token won when there is one.
     auto* coins = ViewKit::Centred("Coins", rt, {0, -130}, {560, 130});
     auto* coinIcon = ViewKit::Box("Icon", coins, {0, 0.5f}, {0, 0.5f}, {0.5f, 0.5f}, {70, 0}, {110, 110});
-    Image* coinImage = Icon(coinIcon, Graphics::UIParticleIcons::Sprite("particle.Coin"));
+    Image* coinImage = ViewKit::Picture(coinIcon, Graphics::UIParticleIcons::Sprite("particle.Coin"));
     auto* coinText = ViewKit::Box("Payout", coins, {0, 0}, {1, 1}, {0.5f, 0.5f}, {70, 0}, {-140, 0});
     view->m_CoinsPayoutLabel = ViewKit::Text(coinText, "0", 88, Palette::ACCENT_CREAM, TextAnchor::MiddleCenter, true);
     view->m_CoinsPayoutLabel->SetRaycastTarget(false);
 
     auto* tokens = ViewKit::Centred("Tokens", rt, {0, -280}, {560, 120});
     auto* tokenIcon = ViewKit::Box("Icon", tokens, {0, 0.5f}, {0, 0.5f}, {0.5f, 0.5f}, {90, 0}, {96, 96});
-    Icon(tokenIcon, Graphics::UIParticleIcons::Sprite("particle.RestorationToken"));
+    ViewKit::Picture(tokenIcon, Graphics::UIParticleIcons::Sprite("particle.RestorationToken"));
     auto* tokenText = ViewKit::Box("Payout", tokens, {0, 0}, {1, 1}, {0.5f, 0.5f}, {70, 0}, {-140, 0});
     view->m_RestorationTokensPayoutLabel = ViewKit::Text(tokenText, "+1", 70, Palette::ACCENT_CREAM, TextAnchor::MiddleCenter, true);
     view->m_RestorationTokensPayoutLabel->SetRaycastTarget(false);
