@@ -60,13 +60,7 @@ std::shared_ptr<UiSprite> Panel(Color fill, float radius, Color border = Color::
     return UiShapes::SharedRoundedPanel(s);
 }
 
-Engine::UI::Image* Picture(RectTransform* rt, std::shared_ptr<UiSprite> sprite) {
-    auto* image = rt->Owner().AddComponent<Engine::UI::Image>();
-    image->SetSprite(std::move(sprite));
-    image->SetPreserveAspect(true);
-    image->SetRaycastTarget(false);
-    return image;
-}
+using ViewKit::Picture;
 
 UIHideableElement* Hideable(RectTransform* rt, Vector3 direction) {
     auto* element = rt->Owner().AddComponent<UIHideableElement>();
