@@ -20,7 +20,7 @@ fi
 FLAGS="-std=c++20 -g -O1 -fno-omit-frame-pointer -fsanitize=fuzzer-no-link,address,undefined -fno-sanitize=function -I$ROOT"
 SOURCES="Engine/Log/Log.cpp Engine/Time/DateTime.cpp Engine/Time/TimeSpan.cpp \
 Engine/Text/TextFormat.cpp Engine/Text/Guid.cpp Engine/Text/TimeFormatter.cpp \
-Engine/Assets/BoundedJson.cpp Engine/Assets/AssetRoot.cpp Engine/Platform/Files.cpp Engine/Platform/Paths.cpp \
+Engine/Assets/BoundedJson.cpp Engine/Assets/AssetRoot.cpp Engine/Platform/AppInfo.cpp Engine/Platform/Files.cpp Engine/Platform/Paths.cpp \
 $(cd "$ROOT" && ls Code/Serialization/*.cpp Code/Config/*.cpp) \
 Code/Data/Level/LevelDatabaseSerializer.cpp Code/Data/Level/LevelDataObject.cpp Code/Data/Level/LevelDatabase.cpp \
 Code/Data/Level/LevelReader.cpp Code/Data/Level/CardListReader.cpp Code/Data/Level/StarThresholdReader.cpp Code/Data/Level/LevelReadLog.cpp \
