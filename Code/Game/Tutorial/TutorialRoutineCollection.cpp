@@ -4,6 +4,12 @@
 #include "Code/Config/ConfigJson.h"
 #include "Code/Config/ConfigException.h"
 #include "Code/Game/Tutorial/TutorialRoutineBoardIntroduction.h"
+#include "Code/Game/Tutorial/TutorialRoutineStreakIntroduction.h"
+#include "Code/Game/Tutorial/TutorialRoutineStreakBrokenIntroduction.h"
+#include "Code/Game/Tutorial/TutorialRoutineStreakDoublePayoutIntroduction.h"
+#include "Code/Game/Tutorial/TutorialRoutineStreakSaveIntroduction.h"
+#include "Code/Game/Tutorial/TutorialRoutineWildcardIntroduction.h"
+#include "Code/Game/Tutorial/TutorialRoutineWildcardWithdrawIntroduction.h"
 #include "Code/Game/Tutorial/TutorialRoutineContinueIntroduction.h"
 #include "Code/Game/Tutorial/TutorialRoutineUndoIntroduction.h"
 #include "Code/Game/Tutorial/TutorialRoutineColorCardIntroduction.h"
@@ -48,6 +54,12 @@ const std::vector<std::pair<std::string, TutorialRoutineCollection::Factory>>& T
         Known<TutorialRoutineFaceUpCardIntroduction>("TutorialRoutineFaceUpCardIntroduction"),
         Known<TutorialRoutineTwoHitpointIntroduction>("TutorialRoutineTwoHitpointIntroduction"),
         Known<TutorialRoutineWildCardOnBoardIntroduction>("TutorialRoutineWildCardOnBoardIntroduction"),
+        Known<TutorialRoutineStreakIntroduction>("TutorialRoutineStreakIntroduction"),
+        Known<TutorialRoutineStreakBrokenIntroduction>("TutorialRoutineStreakBrokenIntroduction"),
+        Known<TutorialRoutineStreakDoublePayoutIntroduction>("TutorialRoutineStreakDoublePayoutIntroduction"),
+        Known<TutorialRoutineStreakSaveIntroduction>("TutorialRoutineStreakSaveIntroduction"),
+        Known<TutorialRoutineWildcardIntroduction>("TutorialRoutineWildcardIntroduction"),
+        Known<TutorialRoutineWildcardWithdrawIntroduction>("TutorialRoutineWildcardWithdrawIntroduction"),
     };
     return table;
 }
