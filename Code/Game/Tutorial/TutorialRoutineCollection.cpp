@@ -4,6 +4,8 @@
 #include "Code/Config/ConfigJson.h"
 #include "Code/Config/ConfigException.h"
 #include "Code/Game/Tutorial/TutorialRoutineBoardIntroduction.h"
+#include "Code/Game/Tutorial/TutorialRoutineColorCardMatchColorCard.h"
+#include "Code/Game/Tutorial/TutorialRoutineLockKeyCardIntroduction.h"
 #include "Code/Game/Tutorial/TutorialRoutineStreakIntroduction.h"
 #include "Code/Game/Tutorial/TutorialRoutineStreakBrokenIntroduction.h"
 #include "Code/Game/Tutorial/TutorialRoutineStreakDoublePayoutIntroduction.h"
@@ -54,6 +56,8 @@ const std::vector<std::pair<std::string, TutorialRoutineCollection::Factory>>& T
         Known<TutorialRoutineFaceUpCardIntroduction>("TutorialRoutineFaceUpCardIntroduction"),
         Known<TutorialRoutineTwoHitpointIntroduction>("TutorialRoutineTwoHitpointIntroduction"),
         Known<TutorialRoutineWildCardOnBoardIntroduction>("TutorialRoutineWildCardOnBoardIntroduction"),
+        Known<TutorialRoutineColorCardMatchColorCard>("TutorialRoutineColorCardMatchColorCard"),
+        Known<TutorialRoutineLockKeyCardIntroduction>("TutorialRoutineLockKeyCardIntroduction"),
         Known<TutorialRoutineStreakIntroduction>("TutorialRoutineStreakIntroduction"),
         Known<TutorialRoutineStreakBrokenIntroduction>("TutorialRoutineStreakBrokenIntroduction"),
         Known<TutorialRoutineStreakDoublePayoutIntroduction>("TutorialRoutineStreakDoublePayoutIntroduction"),

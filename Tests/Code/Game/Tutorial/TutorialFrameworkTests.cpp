@@ -12,6 +12,7 @@
 #include "Code/Game/Tutorial/TutorialRoutineBehaviour.h"
 #include "Code/Game/Tutorial/TutorialRoutineChooser.h"
 #include "Code/Game/Tutorial/TutorialRoutineCollection.h"
+#include "Code/Game/Tutorial/TutorialRoutineLockKeyCardIntroduction.h"
 #include "Code/UI/Input/ExtendedInputModule.h"
 #include "Engine/Platform/Prefs.h"
 #include "Tests/Support/EngineFixture.h"
@@ -303,8 +304,17 @@ TEST_F(TutorialFrameworkTest, ThePackagedCollectionListsEveryIntroductionInItsOr
                          "Streak Introduction", "Streak Broken Introduction", "Streak Double Payout Introduction",
                          "Streak Save Introduction", "WildCard Introduction", "WildCard Withdraw Introduction"}));
     EXPECT_EQ(collection->Routines().size(), collection->Slots().size());
-    for (const auto& slot : collection->Slots())
-        if (slot.Routine) EXPECT_NE(slot.Routine->m_DialogueText, "Placeholder text");
+    for (const auto& slot : collection->Slots()) {
+        ASSERT_NE(slot.Routine, nullptr);
+        // The lock and key introduction speaks through its two stages' own texts.
+        if (auto* lockKey = dynamic_cast<Game::Tutorial::TutorialRoutineLockKeyCardIntroduction*>(slot.Routine.get())) {
+            EXPECT_FALSE(lockKey->m_DialogueLockCard.Text.empty());
+            EXPECT_FALSE(lockKey->m_DialogueUnlockAvailable.Text.empty());
+            EXPECT_GT(lockKey->m_DialogueLockCard.DismissalDelay, 0);
+        } else {
+            EXPECT_NE(slot.Routine->m_DialogueText, "Placeholder text");
+        }
+    }
     EXPECT_FALSE(Engine::Log::Contains("null routine reference"));
 }
 
