@@ -1,10 +1,17 @@
 #include "Code/Game/Tutorial/TutorialStreakMeterLift.h"
 
+#include <algorithm>
+
 #include "Code/Game/Tutorial/TutorialPresentation.h"
 #include "Code/UI/Views/GameView_Components/GameViewStreakCounter.h"
 #include "Code/UI/Views/GameView_Components/GameViewStreakCounterEntry.h"
 
 namespace Velmora::Game::Tutorial {
+
+std::vector<TutorialStreakMeterLift::Raised>& TutorialStreakMeterLift::RaisedCanvases() {
+    static std::vector<Raised> raised;
+    return raised;
+}
 
 void TutorialStreakMeterLift::Lift(UI::Elements::GameViewStreakCounter* meter) {
     m_Lifted = false;
@@ -12,9 +19,15 @@ void TutorialStreakMeterLift::Lift(UI::Elements::GameViewStreakCounter* meter) {
     Engine::UI::Canvas* canvas = meter ? meter->m_Canvas.Get() : nullptr;
     if (!canvas && meter) canvas = meter->Owner().GetComponent<Engine::UI::Canvas>();
     if (!canvas) return;
+    auto& raised = RaisedCanvases();
+    std::erase_if(raised, [](const Raised& r) { return !r.Canvas; });
+    auto found = std::find_if(raised.begin(), raised.end(), [canvas](const Raised& r) { return r.Canvas.Get() == canvas; });
+    if (found == raised.end()) {
+        raised.push_back({Engine::Handle<Engine::UI::Canvas>(canvas), canvas->SortingLayerId(), canvas->SortingOrder(), 0});
+        found = raised.end() - 1;
+    }
+    ++found->Lifts;
     m_Canvas = canvas;
-    m_LayerOrigin = canvas->SortingLayerId();
-    m_OrderOrigin = canvas->SortingOrder();
     canvas->SetSortingLayerName(LIFT_LAYER);
     canvas->SetSortingOrder(0);
     m_Lifted = true;
@@ -23,10 +36,15 @@ void TutorialStreakMeterLift::Lift(UI::Elements::GameViewStreakCounter* meter) {
 void TutorialStreakMeterLift::Restore() {
     if (!m_Lifted) return;
     m_Lifted = false;
-    if (Engine::UI::Canvas* canvas = m_Canvas.Get()) {
-        canvas->SetSortingLayerId(m_LayerOrigin);
-        canvas->SetSortingOrder(m_OrderOrigin);
-    }
+    Engine::UI::Canvas* canvas = m_Canvas.Get();
+    if (!canvas) return;
+    auto& raised = RaisedCanvases();
+    auto found = std::find_if(raised.begin(), raised.end(), [canvas](const Raised& r) { return r.Canvas.Get() == canvas; });
+    if (found == raised.end()) return;
+    if (--found->Lifts > 0) return;
+    canvas->SetSortingLayerId(found->LayerOrigin);
+    canvas->SetSortingOrder(found->OrderOrigin);
+    raised.erase(found);
 }
 
 bool TutorialStreakMeterLift::HasEntries(const UI::Elements::GameViewStreakCounter* meter) {

@@ -1,4 +1,6 @@
 #pragma once
+#include <vector>
+
 #include "Engine/Core/Object.h"
 #include "Engine/Math/Vector.h"
 #include "Engine/UI/Canvas.h"
@@ -11,7 +13,9 @@ namespace Velmora::Game::Tutorial {
 
 // The streak meter raised for an introduction: its canvas goes to the layer "UI_1", order 0, and the
 // remembered layer and order are put back by Restore (at the end of the routine; a cancelled one leaves
-// the meter raised, as the next level's meter is a new one).
+// the meter raised, as the next level's meter is a new one). Several introductions of one level may
+// raise the same meter: the first remembers where it was, and it goes back there when the last of them
+// restores it (each remembering its own origin would leave it raised by the one that lifted it second).
 class TutorialStreakMeterLift {
 public:
     static constexpr const char* LIFT_LAYER = "UI_1";
@@ -27,9 +31,15 @@ public:
     static Engine::Vector3 FirstEntryPoint(const UI::Elements::GameViewStreakCounter& meter);
 
 private:
+    struct Raised {
+        Engine::Handle<Engine::UI::Canvas> Canvas;
+        int LayerOrigin = 0;
+        int OrderOrigin = 0;
+        int Lifts = 0;
+    };
+    static std::vector<Raised>& RaisedCanvases();
+
     Engine::Handle<Engine::UI::Canvas> m_Canvas;
-    int m_LayerOrigin = 0;
-    int m_OrderOrigin = 0;
     bool m_Lifted = false;
 };
 

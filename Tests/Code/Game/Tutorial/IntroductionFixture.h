@@ -1,4 +1,5 @@
 #pragma once
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -6,11 +7,14 @@
 #include "Code/App/TutorialSetup.h"
 #include "Code/Data/ProgressionData.h"
 #include "Code/Game/GameMode/ITutorialChooser.h"
+#include "Code/Data/Level/CoinStreakReward.h"
 #include "Code/Game/Tutorial/TutorialRoutineBehaviour.h"
+#include "Code/Game/Tutorial/TutorialRoutineCollection.h"
 #include "Code/UI/Views/TutorialDialogueView.h"
 #include "Code/UI/Views/TutorialPointerView.h"
 #include "Code/UI/Views/UILightboxView.h"
 #include "Engine/Platform/Prefs.h"
+#include "Engine/Render/Camera.h"
 #include "Tests/Code/Game/GameMode/SessionFixture.h"
 
 namespace Velmora::Tests {
@@ -44,6 +48,21 @@ protected:
         Data::LevelProvider::SetDatabasesForTests(db, MakeDatabase("B", 5));
         Data::DataSource::OfType<Data::ProgressionData>().SetMainLevelIndex(mainLevelNumber - 1);
     }
+    // Marks every packaged introduction completed but the given ones, so a level runs only those.
+    static void OnlyIntroductions(const std::vector<std::string>& ids) {
+        auto collection = Game::Tutorial::TutorialRoutineCollection::Load();
+        ASSERT_NE(collection, nullptr);
+        for (const auto& routine : collection->Routines())
+            if (std::find(ids.begin(), ids.end(), routine->Identifier()) == ids.end())
+                Engine::Prefs::SetInt(routine->Identifier() + ".Completed", 1);
+    }
+    // A streak of `target` clears that pays coins.
+    static Data::StreakCyclerInputModel CoinStreak(int target) {
+        auto coins = std::make_shared<Data::CoinStreakReward>();
+        coins->SetCount(10);
+        coins->SetStreakTarget(target);
+        return Data::StreakCyclerInputModel({coins}, {});
+    }
     template <class M>
     static std::shared_ptr<M> At(std::shared_ptr<M> card, float x, float y = 0.5f) {
         card->SetPosition({x, y});
@@ -70,6 +89,11 @@ protected:
         Step();
         Engine::Input::QueuePointer(Engine::PointerPhase::Ended, at);
         Step();
+    }
+    // A tap through the pointer at a point of the table (a card, a pile), as the player's finger would.
+    void TapWorld(Engine::Vector3 world) {
+        const Engine::Vector3 screen = Engine::Camera::Main()->WorldToScreenPoint(world);
+        TapAnywhere({screen.x, screen.y});
     }
     bool Draw() {
         if (!StepUntilIdle()) return false;
