@@ -64,7 +64,14 @@ Engine::Coroutine TutorialRoutineLockKeyCardIntroduction::Routine() {
         while (m_KeyTarget && m_KeyTarget->Revealable(revealable) && revealable->Revealing()) co_await Engine::NextFrame{};
     if (!m_KeyTarget) co_return;
     OpenGate<UI::Input::ExtendedInputModule::PointerDownLimitScope>(&m_KeyTarget->Owner(), true);
-    co_await WaitForTapDown();
+    // Ends on the press that reached the key (the gate lifts on it); a press elsewhere is refused by the
+    // gate and must not count as the player having pressed the key.
+    while (true) {
+        co_await WaitForTapDown();
+        if (!m_KeyTarget || !UI::Input::ExtendedInputModule::HasPointerDownLimit()) break;
+        co_await Engine::NextFrame{};
+    }
+    if (!m_KeyTarget) co_return;
     ReleaseGates();
     SetCompleted(true);
     co_await Engine::NextFrame{};
