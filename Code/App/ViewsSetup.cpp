@@ -5,7 +5,7 @@
 #include <algorithm>
 
 #include "Code/Graphics/CardArt.h"
-#include "Code/Service/ServiceHooks.h"
+#include "Code/Service/IErrorScreen.h"
 #include "Code/UI/Data/TransitionViewBackgroundCatalogue.h"
 #include "Code/UI/Helpers/ViewKit.h"
 #include "Code/UI/Input/ExtendedInputModule.h"
@@ -67,6 +67,15 @@ std::shared_ptr<Data::Rendering::TransitionViewBackgroundCatalogue> BuiltInCatal
     return catalogue;
 }
 
+// The services' failures open the views' error screen; its open test reads the view's object.
+class ErrorScreen : public Services::IErrorScreen {
+public:
+    std::function<bool()> Open(const std::string& title, const std::string& detail) override {
+        Engine::Handle<Engine::SceneObject> view(&UI::ErrorView::Create(title, detail)->Owner());
+        return [view] { return view.Get() != nullptr; };
+    }
+};
+
 // An address has no spaces to wrap at: lines break after a '/' once they grow long.
 std::string BreakLongAddress(const std::string& url) {
     constexpr std::size_t LINE = 30;
@@ -124,10 +133,7 @@ void RegisterViews() {
         UI::ErrorView::Create("No browser found", "Open this address in a browser:\n" + BreakLongAddress(url));
     });
 
-    Services::ServiceHooks::SetErrorView([](const std::string& title, const std::string& detail) -> std::function<bool()> {
-        Engine::Handle<Engine::SceneObject> view(&UI::ErrorView::Create(title, detail)->Owner());
-        return [view] { return view.Get() != nullptr; };
-    });
+    Services::IErrorScreen::SetCurrent(std::make_unique<ErrorScreen>());
 }
 
 UIViewController* BuildViewRoot() {
