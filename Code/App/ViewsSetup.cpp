@@ -4,9 +4,7 @@
 #include "Code/App/SessionPopupsSetup.h"
 #include <algorithm>
 
-#include "Code/Graphics/CardArt.h"
 #include "Code/Service/IErrorScreen.h"
-#include "Code/UI/Data/TransitionViewBackgroundCatalogue.h"
 #include "Code/UI/Helpers/ViewKit.h"
 #include "Code/UI/Input/ExtendedInputModule.h"
 #include "Code/UI/Views/BoosterIntroductionView.h"
@@ -28,7 +26,6 @@
 #include "Code/UI/Views/UILightboxView.h"
 #include "Engine/Core/Templates.h"
 #include "Engine/Platform/UrlOpener.h"
-#include "Engine/Render/Paint/Image.h"
 #include "Engine/UI/Canvas.h"
 #include "Engine/UI/PhysicsRaycaster.h"
 #include "Engine/UI/UiSprite.h"
@@ -38,34 +35,6 @@ namespace Velmora {
 namespace {
 
 using UI::UIViewController;
-
-// The felt under a warm or a cool light: three curtains that unlock as the player advances. The plain one
-// is the backdrop every screen already shows; the tinted ones are painted the first time they are drawn.
-std::shared_ptr<Data::Rendering::TransitionViewBackgroundCatalogue> BuiltInCatalogue() {
-    auto catalogue = std::make_shared<Data::Rendering::TransitionViewBackgroundCatalogue>();
-    catalogue->m_Backgrounds.push_back({1, UI::ViewKit::BackdropSprite()});
-    struct Tint {
-        int minLevel;
-        float r, g, b;
-    };
-    for (const Tint tint : {Tint{10, 1.12f, 1.0f, 0.82f}, Tint{20, 0.86f, 0.95f, 1.18f}}) {
-        auto paint = [tint] {
-            Engine::Image felt = Graphics::CardArt::Backdrop(Graphics::CardArt::FELT_WIDTH, Graphics::CardArt::FELT_HEIGHT);
-            std::vector<std::uint8_t> rgba;
-            rgba.reserve(felt.Pixels().size() * 4);
-            for (const Engine::Pixel& p : felt.Pixels()) {
-                rgba.push_back(static_cast<std::uint8_t>(std::min(255.0f, p.r * tint.r)));
-                rgba.push_back(static_cast<std::uint8_t>(std::min(255.0f, p.g * tint.g)));
-                rgba.push_back(static_cast<std::uint8_t>(std::min(255.0f, p.b * tint.b)));
-                rgba.push_back(p.a);
-            }
-            return rgba;
-        };
-        catalogue->m_Backgrounds.push_back(
-            {tint.minLevel, Engine::UI::UiSprite::Painted(Graphics::CardArt::FELT_WIDTH, Graphics::CardArt::FELT_HEIGHT, paint)});
-    }
-    return catalogue;
-}
 
 // The services' failures open the views' error screen; its open test reads the view's object.
 class ErrorScreen : public Services::IErrorScreen {
@@ -124,7 +93,6 @@ void RegisterViews() {
     RegisterViewTemplate<UI::TornadoBoosterPurchaseView>(&UI::TornadoBoosterPurchaseView::BuildTemplate);
     RegisterViewTemplate<UI::WindmillBoosterPurchaseView>(&UI::WindmillBoosterPurchaseView::BuildTemplate);
     RegisterSessionPopupTemplates();
-    Data::Rendering::TransitionViewBackgroundCatalogue::SetLoader(&BuiltInCatalogue);
 
     IStartupScreens::SetCurrent(std::make_unique<GameStartupScreens>());
 
