@@ -175,7 +175,8 @@ void LevelEditorCardEntityBoardInput::ReplaceWithRandomRankCard() {
 
 void LevelEditorCardEntityBoardInput::OnBeginDrag(Engine::UI::PointerEventData& e) {
     if (e.button != Engine::UI::PointerButton::Left) return;
-    BeginCardDrag(WorldPoint(e.position));
+    // From where the press landed, so that the card keeps its grip on the pointer past the drag threshold.
+    BeginCardDrag(WorldPoint(e.pressPosition));
 }
 
 void LevelEditorCardEntityBoardInput::OnDrag(Engine::UI::PointerEventData& e) {
@@ -289,7 +290,10 @@ void LevelEditorCardEntityBoardInput::OnMouseDrag(Engine::Vector2 position, Engi
     const float a = AngleTo(centre, pointer);
     const auto selected = SelectedCards();
     for (size_t i = 0; i < selected.size() && i < m_AngleOriginLookup.size(); ++i) {
-        selected[i]->Model().SetAngle(a + m_AngleOriginLookup[i]);
+        // Kept from 0 up to 360 degrees, as the records keep their turns.
+        float angle = std::fmod(a + m_AngleOriginLookup[i], 360.0f);
+        if (angle < 0) angle += 360.0f;
+        selected[i]->Model().SetAngle(angle);
         selected[i]->Refresh();
     }
 }
