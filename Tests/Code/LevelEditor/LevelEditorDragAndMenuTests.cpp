@@ -334,11 +334,12 @@ TEST_F(LevelEditorDragTest, RackCardsMoveByDragArrowsAndTheirMenuOnlyWhenSelecte
     EXPECT_TRUE(items.empty());
     LevelEditorCard* moving = RackCard(0);
     const Engine::Vector3 place = App->Rack()->RackPosition(0);
-    input->BeginRackDrag();
-    input->StepRackDrag({place.x - 1.0f, place.y}); // two places towards the end
-    EXPECT_EQ(input->RackIndexTarget(), 2);
-    input->EndRackDrag();
+    // Gripped by its right edge, which no other rack card covers; the pointer a unit left of the place: two
+    // places on.
+    const Engine::Vector3 grip = moving->Owner().GetTransform().Position();
+    Drag(grip.x + 0.35f, grip.y, grip.x - 1.0f, grip.y);
     EXPECT_EQ(App->Rack()->RackIndex(*moving), 2);
+    EXPECT_NEAR(moving->Model().Position().x, App->Rack()->RackPosition(2).x, 1e-4f);
     input->BeginRackDrag();
     input->StepRackDrag({place.x - 10.0f, place.y}); // past the last place
     input->EndRackDrag();
