@@ -73,7 +73,6 @@ public:
 protected:
     // Hand over the card, the box, the delay, then a tap anywhere completes the introduction.
     Engine::Coroutine Explain(T& card) {
-        Engine::Handle<T> keep(&card);
         m_PointerView = TutorialPresentation::OpenPointerAt(card.GetTransform().Position() + m_PointerOffset, PointerType());
         m_PointerView->SetAngle(m_PointerAngle);
         m_DialogueView = TutorialPresentation::OpenDialogue(m_DialogueText, m_DialoguePosition);

@@ -149,5 +149,30 @@ TEST_F(StreakIntroductionTest, ALevelWithoutStreakRewardsNeverGrantsTheStreakSav
     EXPECT_TRUE(Draw());
 }
 
+// Two red clears leave the run one short of three with double payout on: a clearable red seven keeps the
+// double and starts the explanation; a black seven does not.
+TEST_F(StreakIntroductionTest, DoublePayoutIsExplainedOnlyWhenAClearableCardKeepsTheColour) {
+    for (const CardSuit seven : {CardSuit::Diamonds, CardSuit::Spades}) {
+        SCOPED_TRACE(seven == CardSuit::Diamonds ? "red seven" : "black seven");
+        TearDown();
+        SetUp();
+        UseLevel({Rank(CardRank::Five, CardSuit::Hearts, -2), Rank(CardRank::Six, CardSuit::Hearts, 0),
+                  Rank(CardRank::Seven, seven, 2), Rank(CardRank::Queen, CardSuit::Clubs, 4)},
+                 {Rank(CardRank::Four, CardSuit::Clubs), Rank(CardRank::King, CardSuit::Diamonds),
+                  Rank(CardRank::Two, CardSuit::Diamonds)},
+                 8, CoinStreak(3));
+        OnlyIntroductions({"Streak Double Payout Introduction"});
+        StartLevelFromHub();
+        ASSERT_NE(HostOf("Streak Double Payout Introduction"), nullptr);
+        ASSERT_TRUE(ClearOne());
+        Step(SECOND / 2);
+        EXPECT_EQ(Lightbox(), nullptr);
+        ASSERT_TRUE(ClearOne());
+        ASSERT_TRUE(Game()->GetStreakCounter()->DoublePayout());
+        Step(SECOND / 2);
+        EXPECT_EQ(Lightbox() != nullptr, seven == CardSuit::Diamonds);
+    }
+}
+
 } // namespace
 } // namespace Velmora::Tests
