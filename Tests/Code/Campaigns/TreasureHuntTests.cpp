@@ -2,6 +2,8 @@
 // button and introduction, the map, its levels through their transition handler, and the chest.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
 #include <set>
 
 #include "Code/App/CampaignSetup.h"
@@ -13,6 +15,7 @@
 #include "Code/Campaigns/TreasureHunt/Views/TreasureHuntIntroductionView.h"
 #include "Code/Campaigns/TreasureHunt/Views/TreasureHuntView.h"
 #include "Code/Data/BalanceData.h"
+#include "Code/Data/Level/LevelDatabaseSerializer.h"
 #include "Code/Game/GameMode/Transitions/TreasureHuntTransitionHandler.h"
 #include "Code/UI/Views/Chest/ChestOpenView.h"
 #include "Code/UI/Views/HubView.h"
@@ -140,6 +143,27 @@ TEST_F(TreasureHuntTest, ASavedNameThatMatchesNoDatabaseContinuesOnAPackagedOne)
     EXPECT_TRUE(Engine::Log::Contains("[TreasureHuntCampaign] failed to load saved database named Sunken Ship, assigning random"));
     ASSERT_TRUE(hunt->LevelDatabase());
     EXPECT_EQ(hunt->LevelIndex(), 2);
+}
+
+TEST_F(TreasureHuntTest, ABrokenDatabaseFileIsLeftOutAndAMissingSavedNameFallsBackToTheOnlyGoodOne) {
+    Testing::TempFolder assets;
+    const auto folder = assets.Path() / "LevelDatabases" / "TreasureHunt";
+    std::filesystem::create_directories(folder);
+    auto only = std::make_shared<Velmora::LevelDatabase>("Only");
+    only->AddLevel(Data::LevelProvider::FetchMainLevelByIndex(0));
+    {
+        std::ofstream good(folder / "Only.json");
+        good << Data::LevelDatabaseSerializer::Write(*only).dump();
+        std::ofstream broken(folder / "Broken.json");
+        broken << R"({"type": "LevelDatabase", "Levels": [)";
+    }
+    ASSERT_TRUE(Engine::AssetRoot::SetRoot(assets.Path().string()));
+    ASSERT_EQ(TreasureHuntCampaign::LoadDatabases().size(), 1u);
+    Prefs::SetString(hunt->SAVE_ID_ACTIVE_STATE(), "True");
+    Prefs::SetString(TreasureHuntCampaign::SAVE_ID_DATABASE_NAME, "Gone");
+    Reload();
+    ASSERT_TRUE(hunt->LevelDatabase());
+    EXPECT_EQ(hunt->LevelDatabase()->Name(), "Only");
 }
 
 TEST_F(TreasureHuntTest, WithoutPackagedDatabasesTheHuntNeverStartsAndASavedOneStartsNoLevel) {
