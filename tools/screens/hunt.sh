@@ -2,7 +2,8 @@
 # Renders the treasure hunt headless: a first start (gate accepted) makes the data folder, the main level
 # is set to 21 (where the hunt opens), and a later start runs `hunt.script` (default) on a copy of the
 # assets whose treasure-hunt window is open now and whose other campaigns are closed. PNGs go to OUT.
-# Usage: tools/screens/hunt.sh [OUT] [SCRIPT]
+# Usage: tools/screens/hunt.sh [OUT] [SCRIPT] (hunt_win.script, in a development build, wins level 1 and
+# shows the map moving on; VELMORA_BUILD picks the build)
 set -e
 here=$(cd "$(dirname "$0")" && pwd)
 bin=${VELMORA_BIN:-$here/../../build/velmora}
@@ -23,5 +24,5 @@ cd "$out"
 sqlite3 "$out/data/prefs.sqlite" "INSERT OR REPLACE INTO prefs (key, value) VALUES ('VLData_LvlIndex', 20);"
 # The boosters' one-time introduction would stand over the set-up: it counts as seen.
 sqlite3 "$out/data/prefs.sqlite" "INSERT OR REPLACE INTO prefs (key, value) VALUES ('PTAG_BOOSTER_ThreeWildCards', 'Reached');"
-"$bin" --headless --offline --assets "$out/assets" --data-dir "$out/data" --frames 2110 --script "$script" --log "$out/hunt.log"
+"$bin" --headless --offline --build "${VELMORA_BUILD:-production}" --assets "$out/assets" --data-dir "$out/data" --frames 3500 --script "$script" --log "$out/hunt.log"
 echo "treasure hunt: screenshots in $out"
