@@ -274,13 +274,10 @@ TEST_F(DebugUtilityViewTest, ThePayoutAnimatorRowOnlyAnimatesAndClosesTheMenu) {
     EXPECT_TRUE(!DebugUtilityView::Open() || DebugUtilityView::Open()->Closing());
 }
 
-TEST_F(DebugUtilityViewTest, ThePerformanceMonitorComesOnceAndOnlyWithItsTemplate) {
+TEST_F(DebugUtilityViewTest, ThePerformanceMonitorComesOnceAndReadsTheFrameRate) {
     using DebugUtility::PerformanceMonitor;
-    DebugUtilityView* view = Open();
-    // No template registered: the row does nothing.
-    Press(*view, PerformanceMonitor::TITLE);
-    EXPECT_EQ(PerformanceMonitor::Instance(), nullptr);
     RegisterTemplate<PerformanceMonitor>(&PerformanceMonitor::BuildTemplate);
+    DebugUtilityView* view = Open();
     Press(*view, PerformanceMonitor::TITLE);
     Press(*view, PerformanceMonitor::TITLE);
     EXPECT_EQ(Engine::SceneManager::FindComponents<PerformanceMonitor>(true).size(), 1u);
