@@ -10,6 +10,8 @@
 #include "Code/Restoration/RestorationProgression.h"
 #include "Code/UI/Input/ExtendedInputModule.h"
 #include "Code/UI/Views/Restoration/HubViewRestorationTaskLogButton.h"
+#include "Code/UI/Views/Restoration/RestorationAreaCollectionListView.h"
+#include "Code/UI/Views/Restoration/RestorationAreaCollectionListViewAnimator.h"
 #include "Code/UI/Views/Restoration/RestorationIntroduction.h"
 #include "Code/UI/Views/Restoration/RestorationTaskLogView.h"
 #include "Code/UI/Views/Restoration/RestorationTaskLogViewTaskEntry.h"
@@ -17,6 +19,7 @@
 #include "Code/UI/Views/UILightboxView.h"
 #include "Engine/Platform/Paths.h"
 #include "Engine/UI/Button.h"
+#include "Engine/UI/CanvasGroup.h"
 #include "Tests/Code/Restoration/RestorationFixture.h"
 #include "Tests/Code/UI/ViewTapping.h"
 #include "Tests/Code/UI/Views/HubFixture.h"
@@ -147,6 +150,36 @@ TEST_F(RestorationIntroductionTest, TheHappyPathPointsAtTheButtonThenLimitsClick
     log->Close();
     ASSERT_TRUE(StepUntil([&] { return *done; }, 120, DT));
     EXPECT_FALSE(UIViewController::HasViewInStack<UI::TutorialPointerView>());
+}
+
+// Over the task log the area list waits unseen while the log's parts slide away, then plays its entry;
+// opened over the hub alone it plays the entry at once.
+TEST_F(RestorationIntroductionTest, TheAreaListEntersAfterTheTaskLogHasSteppedAside) {
+    using Animator = UI::RestorationAreaCollectionListViewAnimator;
+    OpenHub();
+    StepDt(10);
+    for (const bool overLog : {true, false}) {
+        UI::RestorationTaskLogView* log = overLog ? UI::RestorationTaskLogView::Create() : nullptr;
+        if (log) StepDt(2);
+        auto* list = UI::RestorationAreaCollectionListView::Create(Restoration::RestorationAreaProvider::MainRestorationCollection());
+        ASSERT_TRUE(list);
+        auto* animator = list->Owner().GetComponent<Animator>();
+        ASSERT_TRUE(animator) << overLog;
+        auto* group = list->Owner().GetComponent<Engine::UI::CanvasGroup>();
+        // DT is 1/16 s: five frames are 0.3125 s, short of the wait.
+        StepDt(5);
+        if (overLog) {
+            EXPECT_FLOAT_EQ(group->Alpha(), 0) << "unseen while the log steps aside";
+            EXPECT_FALSE(animator->EntryAnimationComplete());
+        } else {
+            EXPECT_GT(group->Alpha(), 0);
+        }
+        ASSERT_TRUE(StepUntil([&] { return animator->EntryAnimationComplete(); }, 60, DT)) << overLog;
+        EXPECT_FLOAT_EQ(group->Alpha(), 1);
+        list->CloseImmediate();
+        if (log) log->CloseImmediate();
+        StepDt(4);
+    }
 }
 
 } // namespace
