@@ -9,6 +9,8 @@
 #include "Code/LevelEditor/LevelEditorRack.h"
 #include "Code/LevelEditor/LevelEditorSelectionRect.h"
 #include "Code/LevelEditor/LevelEditorStatusBar.h"
+#include "Code/LevelEditor/Rendering/LevelEditorBoardBoundsRenderer.h"
+#include "Code/LevelEditor/Views/LevelEditorContextMenus.h"
 #include "Code/LevelEditor/Undo/LevelEditorUndoHandler.h"
 #include "Engine/Core/Scene.h"
 #include "Engine/Core/SceneObject.h"
@@ -42,6 +44,8 @@ void BuildLevelEditorScene() {
         if (backdrop) pan->AddFixedTransform(*backdrop);
     }
     LevelEditorStatusBar::Build();
+    Rendering::LevelEditorBoardBoundsRenderer::Build(table);
+    LevelEditorContextMenus::BuildMenuLayer();
 }
 
 } // namespace Velmora::LevelEditor
