@@ -1,4 +1,5 @@
-// The restoration introduction on a real hub with the game's templates, over the fixture's areas.
+// The restoration introduction, the area list's entry and the debug menu's revert on a real hub with the
+// game's templates, over the fixture's areas.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -6,6 +7,9 @@
 
 #include "Code/App/RestorationSetup.h"
 #include "Code/Data/BalanceData.h"
+#include "Code/DebugUtility/DebugUtilityView.h"
+#include "Code/Restoration/Runtime/RestorationScene.h"
+#include "Engine/UI/Label.h"
 #include "Code/Restoration/RestorationAreaProvider.h"
 #include "Code/Restoration/RestorationProgression.h"
 #include "Code/UI/Input/ExtendedInputModule.h"
@@ -31,7 +35,7 @@ namespace {
 using Restoration::RestorationProgression;
 using UI::UIViewController;
 
-class RestorationIntroductionTest : public HubFixture {
+class RestorationOnTheHubTest : public HubFixture {
 protected:
     void SetUp() override {
         HubFixture::SetUp();
@@ -87,7 +91,7 @@ protected:
 // The whole first lesson: the lit task-log button stays where the hub lays it out with the pointer on its
 // face; in the open log only the first row takes a click (the close button executes nothing), its purchase
 // releases the limit, and the lesson ends once the playback is over and the log closed.
-TEST_F(RestorationIntroductionTest, TheHappyPathPointsAtTheButtonThenLimitsClicksToTheFirstRow) {
+TEST_F(RestorationOnTheHubTest, TheHappyPathPointsAtTheButtonThenLimitsClicksToTheFirstRow) {
     Data::BalanceData::SetBalance(Data::BalanceType::RestorationToken, 3);
     UI::HubView* hub = OpenHub();
     auto* intro = UI::HubView::ScheduleSettlementRoutine<UI::RestorationIntroduction>();
@@ -154,7 +158,7 @@ TEST_F(RestorationIntroductionTest, TheHappyPathPointsAtTheButtonThenLimitsClick
 
 // Over the task log the area list waits unseen while the log's parts slide away, then plays its entry;
 // opened over the hub alone it plays the entry at once.
-TEST_F(RestorationIntroductionTest, TheAreaListEntersAfterTheTaskLogHasSteppedAside) {
+TEST_F(RestorationOnTheHubTest, TheAreaListEntersAfterTheTaskLogHasSteppedAside) {
     using Animator = UI::RestorationAreaCollectionListViewAnimator;
     OpenHub();
     StepDt(10);
@@ -180,6 +184,36 @@ TEST_F(RestorationIntroductionTest, TheAreaListEntersAfterTheTaskLogHasSteppedAs
         if (log) log->CloseImmediate();
         StepDt(4);
     }
+}
+
+// The debug menu's revert shows the hub's scene and the task-log button without the task at once: the scene
+// is made afresh with the tasks still complete, and the old one goes.
+TEST_F(RestorationOnTheHubTest, RevertingTheLastTaskShowsTheHubWithoutIt) {
+    UI::HubView* hub = OpenHub();
+    StepDt(10);
+    auto* before = Restoration::Playback::RestorationScene::Current();
+    ASSERT_TRUE(before);
+    auto bench = [] { return FindByName(Restoration::Playback::RestorationScene::Current()->Owner(), "Bench"); };
+    ASSERT_TRUE(bench());
+    // A hides the bench.
+    auto a = RestorationProgression::Tasks().FetchByIdentifier("A");
+    RestorationProgression::MarkTaskComplete(a);
+    a->ActionGraph()->Apply(*before);
+    auto* taskButton = hub->Owner().GetComponentInChildren<UI::HubViewRestorationTaskLogButton>(true);
+    taskButton->UpdateProgressAndBadge();
+    ASSERT_FALSE(bench()->ActiveInHierarchy());
+    const std::string oneDone = taskButton->m_ProgressLabel->Text();
+    Engine::Handle<Restoration::Playback::RestorationScene> old(before);
+
+    DebugUtility::DebugUtilityView::RevertLastCompletedTask();
+    EXPECT_EQ(RestorationProgression::TasksCompletedCount(), 0);
+    auto* after = Restoration::Playback::RestorationScene::Current();
+    ASSERT_TRUE(after);
+    EXPECT_NE(after, before);
+    EXPECT_TRUE(bench()->ActiveInHierarchy());
+    EXPECT_NE(taskButton->m_ProgressLabel->Text(), oneDone);
+    StepDt(2);
+    EXPECT_FALSE(old);
 }
 
 } // namespace
