@@ -75,6 +75,17 @@ public:
     void SetCompleted(bool completed);
     void Cancel() { OnCancelled(); }
 
+    // The introductions of a level take turns: before a routine puts its hand, box or lightbox on screen
+    // it waits here until no other routine holds the screen, and then holds it itself until its host
+    // releases it (when the routine ends, is cancelled or goes with its level). Routines that are still
+    // watching the table for their moment hold nothing.
+    Engine::Coroutine TakeStage();
+    bool HoldsStage() const { return StageHolder() == this; }
+    void ReleaseStage() {
+        if (HoldsStage()) StageHolder() = nullptr;
+    }
+    static bool StageTaken() { return StageHolder() != nullptr; }
+
     RoutineEvent OnRoutineCompleted;
 
     // The authored values of the asset (absent members keep the class's defaults). A member of the wrong
@@ -95,6 +106,9 @@ protected:
                                       std::string_view file, std::string_view where);
 
 private:
+    // Compared, never dereferenced: the routine that holds the screen, or none.
+    static const TutorialRoutine*& StageHolder();
+
     bool m_RoutineEnabled = true;
     std::vector<std::shared_ptr<void>> m_Gates;
 };

@@ -65,6 +65,8 @@ Engine::Coroutine TutorialRoutineStreakSaveIntroduction::Routine() {
         }
         Engine::Log::Info("[Streak Save] " + topName + " can't be cleared .. ");
         LogUnobstructed("[Streak Save]   ");
+        co_await TakeStage();
+        if (!m_Board || !m_Cleared || !m_WildcardConsumableRenderer) co_return;
 
         {
             auto board = std::make_unique<BoardCardCollection::WithdawDisabledScope>(GATE_REASON);

@@ -40,6 +40,8 @@ Engine::Coroutine TutorialRoutineUndoIntroduction::Routine() {
         co_await WaitForCardCollectionDeposit(*m_Cleared);
         if (!TableAlive()) co_return;
         if (m_Rack->CardCount() < rack && clearable) {
+            co_await TakeStage();
+            if (!TableAlive()) co_return;
             OpenGate<RackedCardCollection::WithdawDisabledScope>(RACK_GATE_REASON);
             Data::ConsumableHandler::DepositConsumable<Data::UndoConsumable>(SOURCE);
             m_UndoRenderer->UpdateRenderState();
