@@ -10,6 +10,7 @@
 #include "Code/LevelEditor/LevelEditorSelectionRect.h"
 #include "Code/LevelEditor/LevelEditorStatusBar.h"
 #include "Code/LevelEditor/Undo/LevelEditorUndoHandler.h"
+#include "Code/LevelEditor/Views/LevelEditorViews.h"
 #include "Engine/Core/SceneObject.h"
 #include "Engine/Core/Transform.h"
 #include "Engine/Render/Camera.h"
@@ -38,6 +39,7 @@ void BuildLevelEditorScene() {
         if (backdrop) pan->AddFixedTransform(*backdrop);
     }
     LevelEditorStatusBar::Build();
+    BuildLevelEditorViews();
 }
 
 } // namespace Velmora::LevelEditor
