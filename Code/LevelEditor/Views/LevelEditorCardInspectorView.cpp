@@ -195,8 +195,9 @@ void LevelEditorCardInspectorView::PlacePanelAt(Engine::Vector2 screen) {
 void LevelEditorCardInspectorViewInputHandler::OnBeginDrag(Engine::UI::PointerEventData& e) {
     auto* view = Owner().GetComponentInParent<LevelEditorCardInspectorView>();
     if (!view) return;
+    // From where the press began, so the panel does not lag behind by the drag threshold.
     const Engine::Vector2 at = view->PanelScreenPosition();
-    m_Offset = {at.x - e.position.x, at.y - e.position.y};
+    m_Offset = {at.x - e.pressPosition.x, at.y - e.pressPosition.y};
 }
 
 void LevelEditorCardInspectorViewInputHandler::OnDrag(Engine::UI::PointerEventData& e) {

@@ -85,7 +85,8 @@ inline Engine::UI::Toggle* Check(RectTransform* rt, const std::string& caption, 
     auto* check = Panel(mark, KEY_ACCENT, 5, false);
     check->SetRaycastTarget(false);
     toggle->SetCheckGraphic(check);
-    Text(Box("Label", rt, {0, 0}, {1, 1}, {0, 0.5f}, {42, 0}, {-42, 0}), caption, size, TEXT);
+    // The caption takes clicks too.
+    Text(Box("Label", rt, {0, 0}, {1, 1}, {0, 0.5f}, {42, 0}, {-42, 0}), caption, size, TEXT)->SetRaycastTarget(true);
     toggle->SetIsOnWithoutNotify(false);
     return toggle;
 }
