@@ -55,7 +55,7 @@ LevelEditorCardInspectorView* LevelEditorCardInspectorView::BuildTemplate(Engine
     auto* view = root.AddComponent<LevelEditorCardInspectorView>();
     auto* panel = EditorKit::Box("InspectorPanel", rt, {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 1}, DEFAULT_PANEL_POSITION,
                                  {PANEL_WIDTH, TITLE_HEIGHT});
-    EditorKit::Panel(panel, EditorKit::PANEL, 16, true);
+    EditorKit::Panel(panel, EditorKit::PANEL, 16, false);
     auto* header = EditorKit::Box("Header", panel, {0, 1}, {1, 1}, {0.5f, 1}, {}, {0, TITLE_HEIGHT});
     EditorKit::Panel(header, EditorKit::PANEL_EDGE, 16, false)->SetRaycastTarget(false);
     auto* title = EditorKit::Box("InspectorTitle", header, {0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {-40, 0});

@@ -86,7 +86,9 @@ inline Engine::UI::Toggle* Check(RectTransform* rt, const std::string& caption, 
     check->SetRaycastTarget(false);
     toggle->SetCheckGraphic(check);
     // The caption takes clicks too.
-    Text(Box("Label", rt, {0, 0}, {1, 1}, {0, 0.5f}, {42, 0}, {-42, 0}), caption, size, TEXT)->SetRaycastTarget(true);
+    auto* label = Text(Box("Label", rt, {0, 0}, {1, 1}, {0, 0.5f}, {40, 0}, {-40, 0}), caption, size, TEXT);
+    label->SetRaycastTarget(true);
+    label->SetWordWrapping(false);
     toggle->SetIsOnWithoutNotify(false);
     return toggle;
 }

@@ -35,7 +35,7 @@ LevelEditorCardInspectorCardBehaviourListPropertyDrawer* LevelEditorCardInspecto
                              {"2 HP", Game::CardBehaviourType::TwoHitpoints, &drawer->m_BehaviourToggleTwoHitpoint}};
     for (int i = 0; i < 3; ++i) {
         auto* box = EditorKit::Box(entries[i].Caption, drawer->ControlArea(), {i / 3.0f, 0}, {(i + 1) / 3.0f, 1}, {0.5f, 0.5f}, {}, {-6, 0});
-        Engine::UI::Toggle* toggle = EditorKit::Check(box, entries[i].Caption, 18);
+        Engine::UI::Toggle* toggle = EditorKit::Check(box, entries[i].Caption, 17);
         entries[i].Field->Reset(toggle);
         const Game::CardBehaviourType behaviour = entries[i].Behaviour;
         toggle->onValueChanged.Add([self, behaviour](bool on) {

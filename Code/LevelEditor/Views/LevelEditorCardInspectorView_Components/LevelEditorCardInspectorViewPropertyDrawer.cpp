@@ -50,9 +50,9 @@ std::string FormatInspectorFloat(float value) {
 }
 
 void LevelEditorCardInspectorViewPropertyDrawer::BuildRow(Engine::UI::RectTransform& row) {
-    auto* name = EditorKit::Box("FieldName", &row, {0, 0}, {0.34f, 1}, {0, 0.5f}, {18, 0}, {-18, 0});
+    auto* name = EditorKit::Box("FieldName", &row, {0, 0}, {0.28f, 1}, {0, 0.5f}, {18, 0}, {-18, 0});
     m_FieldNameLabel.Reset(EditorKit::Text(name, "", 19, EditorKit::TEXT_DIM));
-    m_ControlArea.Reset(EditorKit::Box("Controls", &row, {0.34f, 0}, {1, 1}, {0.5f, 0.5f}, {-8, 0}, {-16, -12}));
+    m_ControlArea.Reset(EditorKit::Box("Controls", &row, {0.28f, 0}, {1, 1}, {0.5f, 0.5f}, {-8, 0}, {-16, -12}));
 }
 
 bool LevelEditorCardInspectorViewPropertyDrawer::ValidateField(std::shared_ptr<Data::Card::CardModel> source,
