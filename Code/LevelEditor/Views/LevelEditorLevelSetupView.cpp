@@ -130,6 +130,7 @@ void LevelEditorLevelSetupView::OnPrepareView() {
 }
 
 void LevelEditorLevelSetupView::OnViewLoaded(const LevelSetupViewModel& model) {
+    m_MenuBlock = std::make_unique<LevelEditorContextMenus::Block>();
     const auto& level = model.Level;
     if (!level) return;
     Engine::Handle<LevelEditorLevelSetupView> self(this);
@@ -173,6 +174,8 @@ void LevelEditorLevelSetupView::OnViewLoaded(const LevelSetupViewModel& model) {
 }
 
 void LevelEditorLevelSetupView::OnViewUnloaded() {
+    m_MenuBlock.reset();
+    LevelEditorContextMenus::CloseCurrent();
     if (auto* s = m_RackAdvantageSlider.Get()) s->onValueChanged.RemoveAll(this);
     if (auto* s = m_BoardAdvantageSlider.Get()) s->onValueChanged.RemoveAll(this);
     for (int star = 1; star <= 3; ++star)

@@ -2,6 +2,8 @@
 #include <memory>
 #include <string>
 
+#include "Code/LevelEditor/Views/LevelEditorContextMenus.h"
+
 #include "Code/Data/Level/LevelDataObject.h"
 #include "Code/UI/UIView.h"
 #include "Engine/Core/Object.h"
@@ -61,6 +63,8 @@ private:
     Engine::Handle<Engine::UI::InputField> m_StarThreshold3InputField;
     Engine::Handle<LevelEditorLevelSetupViewStreakCollection> m_StreakCollectionPrimary;
     Engine::Handle<LevelEditorLevelSetupViewStreakCollection> m_StreakCollectionCycled;
+    // While the popup is open a right click opens no editor menu over it.
+    std::unique_ptr<LevelEditorContextMenus::Block> m_MenuBlock;
 };
 
 } // namespace Velmora::LevelEditor

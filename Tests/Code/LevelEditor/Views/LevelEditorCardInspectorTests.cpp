@@ -61,6 +61,8 @@ protected:
     }
     void TearDown() override {
         LevelEditorSelectableCardEntity::ClearSelection();
+        // The remembered place lasts for the process; other suites expect the panel where it opens first.
+        LevelEditorCardInspectorView::ForgetPanelPosition();
         EngineFixture::TearDown();
     }
     void Load(Data::LevelDataObject::CardModelList board, Data::LevelDataObject::CardModelList rack = {}) {

@@ -14,6 +14,7 @@
 #include "Code/LevelEditor/LevelEditorScene.h"
 #include "Code/LevelEditor/LevelEditorSelectableCardEntity.h"
 #include "Code/LevelEditor/Undo/LevelEditorUndoHandler.h"
+#include "Code/LevelEditor/Views/LevelEditorContextMenus.h"
 #include "Code/LevelEditor/Views/LevelEditorLevelSetupView.h"
 #include "Code/LevelEditor/Views/LevelEditorLevelSetupViewMenu.h"
 #include "Code/LevelEditor/Views/LevelEditorLevelSetupView_Components/LevelEditorLevelSetupViewStreakCollection.h"
@@ -242,15 +243,20 @@ TEST_F(LevelEditorViewsTest, StreakListsAreWrittenBackWhenAnEntryIsRemoved) {
     // The new-entry button stays last among the entries.
     EXPECT_EQ(primary->Owner().Children().back(), &primary->NewEntryButton()->Owner());
 
-    // Adding through the offers writes the level too.
-    auto offers = setup->StreakCollectionCycled()->StreakContextItems();
-    ASSERT_EQ(offers.size(), assets.size());
-    EXPECT_EQ(offers[0].Title, assets[0].Name);
-    offers[0].Action();
+    // The new-entry button offers every packaged reward; choosing one adds it and writes the level.
+    Click(setup->StreakCollectionCycled()->NewEntryButton()->Owner());
+    LevelEditorViewContextMenu* menu = LevelEditorContextMenus::Current();
+    ASSERT_NE(menu, nullptr);
+    ASSERT_EQ(menu->Items().size(), assets.size());
+    EXPECT_TRUE(menu->Choose(0));
+    Step(1);
     ASSERT_EQ(level->StreakCyclerInput().CycledRewards().size(), 2u);
     EXPECT_EQ(level->StreakCyclerInput().CycledRewards()[1], assets[0].Reward);
+    EXPECT_EQ(LevelEditorContextMenus::Current(), nullptr);
+    EXPECT_TRUE(LevelEditorContextMenus::Blocked()); // no right-click menu over the popup
 
     setup->CloseImmediate();
+    EXPECT_FALSE(LevelEditorContextMenus::Blocked());
     Step(1);
     EXPECT_THROW(LevelEditorLevelSetupViewMenu::Open(*primary), std::runtime_error);
 }
