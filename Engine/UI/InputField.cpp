@@ -64,6 +64,7 @@ void InputField::Show() {
 
 void InputField::ActivateInputField() {
     if (!IsInteractable()) return;
+    m_releasePending = false;
     if (auto* es = EventSystem::Current()) es->SetSelectedGameObject(&Owner());
     if (!m_focused) {
         m_focused = true;
@@ -89,6 +90,7 @@ void InputField::EndEdit() {
 
 void InputField::OnSelect(BaseEventData& e) {
     Selectable::OnSelect(e);
+    m_releasePending = false;
     if (!IsInteractable() || m_focused) return;
     m_focused = true;
     Show();
@@ -96,19 +98,31 @@ void InputField::OnSelect(BaseEventData& e) {
 
 void InputField::OnDeselect(BaseEventData& e) {
     Selectable::OnDeselect(e);
+    m_releasePending = false;
     EndEdit();
 }
 
 void InputField::OnDisable() {
     Selectable::OnDisable();
     m_focused = false;
+    m_releasePending = false;
 }
 
 void InputField::OnUpdateSelected(BaseEventData& e) {
+    if (m_releasePending) {
+        // The key that ended the edit has had its frame; the selection goes now.
+        m_releasePending = false;
+        if (auto* es = EventSystem::Current())
+            if (es->SelectedObject() == &Owner()) es->SetSelectedGameObject(nullptr);
+        return;
+    }
     if (!m_focused) return;
     e.used = true; // the frame's keys belong to the field
     if (Input::KeyDown("Return") || Input::KeyDown("Escape") || Input::KeyDown("Keypad Enter")) {
-        DeactivateInputField();
+        // The field keeps the selection to the end of this frame, so the key that ends the edit is not
+        // also taken as a shortcut by whatever listens to the keyboard beside the UI.
+        EndEdit();
+        m_releasePending = true;
         return;
     }
     std::string text = m_text;

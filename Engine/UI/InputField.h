@@ -11,7 +11,8 @@ namespace Velmora::Engine::UI {
 class Label;
 
 // A one-line text field. Selecting it (a press on it) starts editing: typed text is appended, Backspace
-// takes the last character away, Return or Escape ends the edit, and so does a press anywhere else.
+// takes the last character away, Return or Escape ends the edit (the field lets the selection go a frame
+// later), and so does a press anywhere else.
 // While it has the selection it claims the frame's keys, so arrows and submit keys stay in the field.
 class InputField : public Selectable, public ITextEntry, public IUpdateSelectedHandler, public ISubmitHandler {
 public:
@@ -58,6 +59,7 @@ private:
     ContentType m_contentType = ContentType::Standard;
     int m_limit = 0;
     bool m_focused = false;
+    bool m_releasePending = false;
 };
 
 } // namespace Velmora::Engine::UI

@@ -20,7 +20,8 @@ LevelEditorCardInspectorFloatPropertyDrawer* LevelEditorCardInspectorFloatProper
 bool LevelEditorCardInspectorFloatPropertyDrawer::ValidateData(const CardFieldValue& data) {
     const auto* v = std::get_if<float>(&data);
     if (!v) return false;
-    if (auto* field = m_InputValue.Get()) field->SetTextWithoutNotify(FormatInspectorFloat(*v));
+    // A field being typed into keeps its text until the edit ends.
+    if (auto* field = m_InputValue.Get(); field && !field->IsFocused()) field->SetTextWithoutNotify(FormatInspectorFloat(*v));
     return true;
 }
 

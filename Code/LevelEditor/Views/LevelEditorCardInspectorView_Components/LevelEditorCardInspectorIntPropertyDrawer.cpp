@@ -20,7 +20,8 @@ LevelEditorCardInspectorIntPropertyDrawer* LevelEditorCardInspectorIntPropertyDr
 bool LevelEditorCardInspectorIntPropertyDrawer::ValidateData(const CardFieldValue& data) {
     const auto* v = std::get_if<int>(&data);
     if (!v) return false;
-    if (auto* field = m_InputValue.Get()) field->SetTextWithoutNotify(std::to_string(*v));
+    // A field being typed into keeps its text until the edit ends.
+    if (auto* field = m_InputValue.Get(); field && !field->IsFocused()) field->SetTextWithoutNotify(std::to_string(*v));
     return true;
 }
 

@@ -34,7 +34,8 @@ bool LevelEditorCardInspectorVector2PropertyDrawer::ValidateData(const CardField
     if (!v) return false;
     m_Vector = *v;
     for (int i = 0; i < 2; ++i)
-        if (auto* field = m_Inputs[i].Get()) field->SetTextWithoutNotify(FormatInspectorFloat(Axis(m_Vector, i)));
+        // A field being typed into keeps its text until the edit ends.
+        if (auto* field = m_Inputs[i].Get(); field && !field->IsFocused()) field->SetTextWithoutNotify(FormatInspectorFloat(Axis(m_Vector, i)));
     return true;
 }
 

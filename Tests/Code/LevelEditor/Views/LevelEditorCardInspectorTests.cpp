@@ -254,6 +254,12 @@ TEST_F(LevelEditorCardInspectorTest, TypingInAFieldNeverEditsTheBoardWhereverThe
     EXPECT_EQ(health->Text(), "7");
     Press("Return");
     EXPECT_EQ(Card(0)->Model().Health(), 7);
+    // Escape leaves a field without deselecting the card behind it.
+    Click(CentreOf(health->Owner()));
+    Press("Escape");
+    EXPECT_FALSE(health->IsFocused());
+    EXPECT_TRUE(Card(0)->Selected());
+    EXPECT_NE(Inspector(), nullptr);
     // Out of the field, the keys reach the card again.
     Press("9", "9");
     EXPECT_EQ(RankModel(0).Rank(), CardRank::Nine);
