@@ -218,6 +218,8 @@ void LevelEditorView::OnBoardCountChanged() {
         const int count = board->CardCount();
         slider->SetRange(0, static_cast<float>(count));
         slider->SetInteractable(count > 0);
+        if (auto* label = m_ClearIndexLabel.Get())
+            label->SetText(std::to_string(static_cast<int>(slider->Value())) + " / " + std::to_string(count));
     }
 }
 
