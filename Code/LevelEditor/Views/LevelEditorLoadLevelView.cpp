@@ -92,10 +92,13 @@ LevelEditorLoadLevelView* LevelEditorLoadLevelView::BuildTemplate(Engine::SceneO
 LevelEditorLoadLevelView* LevelEditorLoadLevelView::Open(std::vector<std::shared_ptr<Level>> levels,
                                                          std::function<void(const std::shared_ptr<Level>&)> onSelected) {
     UI::UIViewController::ViewController().AddViewTemplate(UI::UIViewController::ViewTemplate::Of<LevelEditorLoadLevelView>());
-    // The levels must be in place before the view loads, which happens inside CreateView.
-    s_Pending = std::move(levels);
+    // The levels must be in place before the view loads, which happens inside CreateView; they never
+    // outlast it, even when the view fails to open.
+    struct Pending {
+        explicit Pending(std::vector<std::shared_ptr<Level>> levels) { s_Pending = std::move(levels); }
+        ~Pending() { s_Pending.clear(); }
+    } pending(std::move(levels));
     LevelEditorLoadLevelView* view = UI::UIViewController::CreateView<LevelEditorLoadLevelView>();
-    s_Pending.clear();
     if (view) view->OnLevelSelected = std::move(onSelected);
     return view;
 }
