@@ -11,6 +11,7 @@
 #include "Code/UI/Views/HubView_Components/HubViewCampaignButtonShelf.h"
 #include "Code/Campaigns/LevelClimbCampaign/Views/LevelClimbIntroduction.h"
 #include "Code/Campaigns/LevelClimbCampaign/Views/LevelClimbIntroductionView.h"
+#include "Code/App/StreakTournamentSetup.h"
 #include "Code/VLApplication.h"
 
 namespace Velmora {
@@ -43,6 +44,7 @@ void RegisterCampaigns() {
     RegisterViewTemplate<UI::LevelClimbIntroductionView>(&UI::LevelClimbIntroductionView::BuildTemplate);
     // The climb opens the chests it pays on the rack-up screen.
     RegisterViewTemplate<UI::ChestOpenView>(&UI::ChestOpenView::BuildTemplate);
+    RegisterStreakTournament();
     static const bool listed = [] {
         // The introductions run right after the level transition's place in the hub's settlement.
         UI::HubView::ListSettlementType<UI::LevelClimbIntroduction>(7);

@@ -25,6 +25,5 @@ private:
 };
 
 class TreasureHuntCampaign : public InactiveCampaignPlaceholder {};
-class StreakTournamentCampaign : public InactiveCampaignPlaceholder {};
 
 } // namespace Velmora::Data::Campaign

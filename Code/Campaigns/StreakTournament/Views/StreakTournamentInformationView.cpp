@@ -1,0 +1,46 @@
+#include "Code/Campaigns/StreakTournament/Views/StreakTournamentInformationView.h"
+
+#include "Code/Campaigns/StreakTournament/Views/TournamentArt.h"
+#include "Code/Campaigns/StreakTournament/Views/TournamentDialog.h"
+#include "Code/Graphics/Palette.h"
+#include "Code/UI/UIViewAnimator.h"
+#include "Code/UI/UIViewController.h"
+#include "Code/UI/Views/HubView.h"
+
+namespace Velmora::UI {
+
+using namespace Engine::UI;
+namespace Palette = Graphics::Palette;
+
+StreakTournamentInformationView* StreakTournamentInformationView::BuildTemplate(Engine::SceneObject& root) {
+    TournamentDialog d = TournamentDialog::Make(root, {900, 1200}, "How it works");
+    root.AddComponent<UIViewAnimator>();
+    auto* view = root.AddComponent<StreakTournamentInformationView>();
+    const struct {
+        const char* icon;
+        const char* text;
+    } steps[] = {{"tournament_points", "Clear cards in a row: every card of a streak scores its place in it (1, 2, 3, ...)."},
+                 {"lives_unlimited", "Collect 25 points to qualify and win 25 minutes of unlimited lives."},
+                 {"gift_gold", "Climb the standings before the time runs out. The best ranks win gifts!"}};
+    float y = -60;
+    for (const auto& step : steps) {
+        auto* row = ViewKit::Box("Step", d.body, {0, 1}, {1, 1}, {0.5f, 1}, {0, y}, {-80, 220});
+        ViewKit::Panel(row, Palette::PANEL_SHADE, 36, false)->SetRaycastTarget(false);
+        ViewKit::Picture(ViewKit::Box("Icon", row, {0, 0.5f}, {0, 0.5f}, {0.5f, 0.5f}, {110, 0}, {150, 150}), TournamentArt::Sprite(step.icon));
+        auto* text = ViewKit::Box("Text", row, {0, 0}, {1, 1}, {0, 0.5f}, {210, 0}, {-240, -20});
+        Label* label = ViewKit::Text(text, step.text, 38, Palette::TEXT_DARK, TextAnchor::MiddleLeft);
+        label->SetWordWrapping(true);
+        label->SetRaycastTarget(false);
+        y -= 250;
+    }
+    auto* ok = ViewKit::Box("CloseButton", d.body, {0.5f, 0}, {0.5f, 0}, {0.5f, 0}, {0, 50}, {400, 120});
+    ViewKit::OnClick(ViewKit::PillButton(ok, "Got it", Palette::BUTTON_GREEN, 50), view, &StreakTournamentInformationView::UIEvent_OnClosePressed);
+    return view;
+}
+
+void StreakTournamentInformationView::OnPrepareView() {
+    HubView* hub = nullptr;
+    if (UIViewController::HasViewInStack<HubView>(hub) && hub) hub->AttemptViewSpaceOverride<StreakTournamentInformationView>(this);
+}
+
+} // namespace Velmora::UI
