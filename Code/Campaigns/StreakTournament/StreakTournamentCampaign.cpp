@@ -52,6 +52,12 @@ bool SaneCapacity(int value) {
 StreakTournamentCampaign::StreakTournamentCampaign()
     : m_AvailabilityCondition(std::make_unique<StreakTournamentAvailabilityCondition>(*this)) {
     // The roster is sized when it is built or read (the configuration is not needed before then).
+    SubscribeSessionEvents();
+}
+
+void StreakTournamentCampaign::SubscribeSessionEvents() {
+    Game::GameSessionHandler::OnSessionCreated.Remove(m_SessionCreated);
+    Game::GameSessionHandler::OnSessionCompleted.Remove(m_SessionCompleted);
     m_SessionCreated = Game::GameSessionHandler::OnSessionCreated.Add([this](Game::GameMode& session) { OnGameSessionCreated(session); });
     m_SessionCompleted = Game::GameSessionHandler::OnSessionCompleted.Add([this](Game::GameMode& game) { OnGameSessionCompleted(game); });
 }
@@ -164,6 +170,8 @@ void StreakTournamentCampaign::ResetConfiguration() {
 
 void StreakTournamentCampaign::Initialise() {
     RemoveSubscriptions();
+    // Again here: the session events may have been replaced since the campaign was made.
+    SubscribeSessionEvents();
     try {
         CampaignConfig();
     } catch (const std::exception&) {
@@ -350,6 +358,10 @@ Engine::Coroutine StreakTournamentCampaign::OnLoadCampaign() {
         roster.back() = user;
         m_Participants = std::move(roster);
         m_LastKnownRank = Prefs::HasKey(SAVE_ID_LAST_RANK) ? Prefs::GetInt(SAVE_ID_LAST_RANK, capacity) : capacity;
+    } else {
+        // Nothing is read for an inactive tournament: no roster, no player entry.
+        m_User.reset();
+        m_Participants.clear();
     }
     co_await Engine::NextFrame{};
 }

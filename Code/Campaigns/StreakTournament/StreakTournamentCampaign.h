@@ -125,6 +125,7 @@ protected:
 private:
     friend class ClaimRewardRoutine;
     static std::string RivalKey(int index);
+    void SubscribeSessionEvents();
     void OnHubViewCreated(UI::HubView* hub);
     void OnLevelSetupViewCreated(UI::LevelSetupView& view);
     void MarkClaimed();
