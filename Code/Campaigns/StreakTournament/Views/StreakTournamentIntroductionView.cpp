@@ -82,7 +82,8 @@ void StreakTournamentIntroductionView::OnViewLoaded(const IntroductionViewModel&
     if (m_LabelQualified) m_LabelQualified->SetActive(qualified);
     if (m_LabelUnqualified) m_LabelUnqualified->SetActive(!qualified);
     // The state before the level's points: the entry counts them up.
-    const int before = m_Campaign->UserScore() - model.ScoreEarned;
+    // Past the requirement the bar is simply full.
+    const int before = std::min(m_Campaign->UserScore() - model.ScoreEarned, requirement);
     if (auto* bar = m_Bar.Get()) bar->Show(static_cast<float>(before), before, requirement);
 }
 
