@@ -23,7 +23,7 @@ int Inclusive(int min, int max) { return min <= max ? Engine::Random::Range(min,
 } // namespace
 
 std::string StreakTournamentParticipant::ToJson() const {
-    Json record = Json::object();
+    nlohmann::ordered_json record = nlohmann::ordered_json::object();
     record["Name"] = Name;
     record["Score"] = Score();
     return record.dump();
@@ -102,10 +102,17 @@ int StreakTournamentParticipant::SimulatedParticipant::SimulatedScore(const Engi
 int StreakTournamentParticipant::SimulatedParticipant::Score() const { return SimulatedScore(DateTimeProvider::Now()); }
 
 std::string StreakTournamentParticipant::SimulatedParticipant::ToJson() const {
-    Json record = Json::object();
+    // Keys in the record's own order.
+    nlohmann::ordered_json record = nlohmann::ordered_json::object();
     record["Name"] = Name;
-    Json sessions = Json::array();
-    for (const Session& s : m_Sessions) sessions.push_back({{"Start", s.Start.ToString()}, {"Duration", s.Duration.ToString()}, {"Score", s.Score}});
+    nlohmann::ordered_json sessions = nlohmann::ordered_json::array();
+    for (const Session& s : m_Sessions) {
+        nlohmann::ordered_json session = nlohmann::ordered_json::object();
+        session["Start"] = s.Start.ToString();
+        session["Duration"] = s.Duration.ToString();
+        session["Score"] = s.Score;
+        sessions.push_back(std::move(session));
+    }
     record["Sessions"] = std::move(sessions);
     return record.dump();
 }

@@ -61,6 +61,8 @@ Engine::Coroutine HubViewStreakTournamentProgressionRoutine::Run() {
     if (auto* b = m_CampaignButton.Get()) b->SetRenderedRank(m_RankTarget);
     co_await Engine::WaitSeconds(0.1f);
     m_PayoutAnimationComplete = true;
+    // The points have landed: the button's progress moves on to them.
+    if (auto* b = m_CampaignButton.Get()) b->SetRenderedQualificationProgress(m_ScoreTarget);
     if (m_LaunchStandingsView && m_Campaign && m_Campaign->Qualified())
         if (auto* standings = StreakTournamentStandingsView::Open(*m_Campaign)) co_await UIView::WaitForViewClosed(standings);
     SetCompleted(true);

@@ -41,6 +41,18 @@ StreakTournamentIntroductionView* StreakTournamentIntroductionView::BuildTemplat
     view->m_LabelQualified = &qualified->Owner();
     view->m_Bar = TournamentProgressBar::Build(*d.body, {0, -470}, 640);
 
+    // The prizes of the podium, where the lives reward shows once the player qualifies.
+    auto* prizes = ViewKit::Box("Prizes", d.body, {0.5f, 1}, {0.5f, 1}, {0.5f, 0.5f}, {0, -650}, {640, 200});
+    ViewKit::Text(ViewKit::Box("Caption", prizes, {0, 1}, {1, 1}, {0.5f, 1}, {0, 0}, {0, 50}), "Prizes for the best", 36, Palette::TEXT_MUTED,
+                  TextAnchor::MiddleCenter, true)
+        ->SetRaycastTarget(false);
+    const char* gifts[] = {"gift_silver", "gift_gold", "gift_bronze"};
+    const float sizes[] = {110, 140, 100};
+    for (int i = 0; i < 3; ++i)
+        ViewKit::Picture(ViewKit::Box("Gift", prizes, {0.5f, 0}, {0.5f, 0}, {0.5f, 0}, {(i - 1) * 170.0f, 0}, {sizes[i], sizes[i]}),
+                         TournamentArt::Sprite(gifts[i]));
+    view->m_Prizes = &prizes->Owner();
+
     // The unlimited-lives reward: the heart that flies, and the badge it lands on.
     auto* lives = ViewKit::Box("Lives", d.body, {0.5f, 1}, {0.5f, 1}, {0.5f, 0.5f}, {0, -640}, {600, 180});
     ViewKit::Panel(lives, Palette::PANEL_SHADE, 40, false)->SetRaycastTarget(false);
@@ -149,6 +161,7 @@ Engine::Coroutine StreakTournamentIntroductionViewAnimator::EntryRoutine() {
     RectTransform* icon = m_LivesPayoutIcon.Get();
     RectTransform* goal = m_LivesPayoutTarget.Get();
     if (auto* lives = m_LivesElement.Get()) lives->Owner().SetActive(true);
+    if (auto* prizes = view->m_Prizes.Get()) prizes->SetActive(false);
     if (icon) {
         icon->Owner().SetActive(true);
         for (float t = 0; t < ICON_SCALING_DURATION; t += Engine::Time::DeltaTime()) {

@@ -75,7 +75,7 @@ private:
     Data::Campaign::StreakTournamentCampaign* m_Campaign = nullptr;
     Engine::Handle<Engine::UI::Label> m_CampaignDurationRemainingLabel;
     Engine::Handle<TournamentProgressBar> m_Bar;
-    Engine::Handle<Engine::SceneObject> m_LabelQualified, m_LabelUnqualified;
+    Engine::Handle<Engine::SceneObject> m_LabelQualified, m_LabelUnqualified, m_Prizes;
     Engine::Handle<Engine::UI::Button> m_ContinueButton, m_CloseButton;
     Engine::Handle<Engine::UI::RectTransform> m_LivesElement, m_LivesPayoutIcon, m_LivesPayoutTarget;
 };
