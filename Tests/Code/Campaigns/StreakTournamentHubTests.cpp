@@ -242,7 +242,7 @@ TEST_F(StreakTournamentHubTest, TheResultsClaimShowsThePaidRewardsThenEndsTheTou
     results->UIEvent_OnClaim();
     auto* quick = WaitFor<UI::QuickRewardView>();
     ASSERT_NE(quick, nullptr);
-    EXPECT_EQ(quick->ViewModel().TitleText, "Thanks for playing");
+    EXPECT_EQ(quick->ViewModel().TitleText, "Well played!");
     // The tournament ends once the results have closed; its keys go with it.
     ASSERT_TRUE(StepUntil([&] { return !tournament->Active(); }, 60, DT));
     EXPECT_FALSE(Engine::Prefs::HasKey(StreakTournamentCampaign::SAVE_ID_CLAIMED));

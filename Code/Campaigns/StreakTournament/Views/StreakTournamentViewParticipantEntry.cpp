@@ -15,7 +15,7 @@ StreakTournamentViewParticipantEntry* StreakTournamentViewParticipantEntry::Buil
     auto* entry = rt->Owner().AddComponent<StreakTournamentViewParticipantEntry>();
     auto* badge = ViewKit::Box("Badge", rt, {0, 0.5f}, {0, 0.5f}, {0.5f, 0.5f}, {70, 0}, {96, 96});
     entry->m_RankBadgeRenderer = ViewKit::Picture(badge, TournamentArt::Sprite("badge_default"));
-    entry->m_LabelRank = ViewKit::Text(badge, "", 40, Engine::Color::White(), TextAnchor::MiddleCenter, true);
+    entry->m_LabelRank = ViewKit::Text(ViewKit::Fill("Rank", badge), "", 40, Engine::Color::White(), TextAnchor::MiddleCenter, true);
     entry->m_LabelRank->SetRaycastTarget(false);
     auto* name = ViewKit::Box("Name", rt, {0, 0}, {1, 1}, {0, 0.5f}, {140, 0}, {-420, 0});
     entry->m_LabelName = ViewKit::Text(name, "", 46, Palette::TEXT_DARK, TextAnchor::MiddleLeft, pinned);
