@@ -8,7 +8,10 @@
 #include "Code/Campaigns/StreakTournament/Views/StreakTournamentIntroduction.h"
 #include "Code/Campaigns/StreakTournament/Views/StreakTournamentIntroductionView.h"
 #include "Code/Campaigns/StreakTournament/Views/StreakTournamentResultsView.h"
+#include "Code/Campaigns/StreakTournament/Views/HubViewStreakTournamentProgressionRoutine.h"
 #include "Code/Campaigns/StreakTournament/Views/StreakTournamentStandingsView.h"
+#include "Code/Campaigns/StreakTournament/Views/StreakTournamentViewParticipantEntry.h"
+#include "Code/UI/Views/HubView_Components/HubViewPlayButtonStreakTournamentIncrementWidget.h"
 #include "Code/Data/BalanceData.h"
 #include "Code/Data/LivesData.h"
 #include "Code/UI/Views/QuickRewardView.h"
@@ -248,6 +251,63 @@ TEST_F(StreakTournamentHubTest, TheResultsClaimShowsThePaidRewardsThenEndsTheTou
     EXPECT_FALSE(Engine::Prefs::HasKey(StreakTournamentCampaign::SAVE_ID_CLAIMED));
     EXPECT_FALSE(Engine::Prefs::HasKey(StreakTournamentCampaign::SAVE_ID_PARTICIPANT_ME));
     EXPECT_EQ(Coins(), coins + 250);
+}
+
+TEST_F(StreakTournamentHubTest, ARowShowsItsRankOverThePlainBadgeBelowThePodiumAndAMedalOnIt) {
+    auto* parent = Engine::UI::RectTransform::Create("Rows", UI::UIViewController::CanvasTransform());
+    auto* row = UI::StreakTournamentViewParticipantEntry::Build(*parent, false);
+    const struct {
+        int rank;
+        bool number;
+        const char* badge;
+    } cases[] = {{1, false, "badge_1"}, {2, false, "badge_2"}, {3, false, "badge_3"}, {4, true, "badge_default"}, {17, true, "badge_default"}};
+    for (const auto& c : cases) {
+        row->SetRank(c.rank);
+        EXPECT_EQ(row->RankLabel()->Owner().ActiveInHierarchy(), c.number) << c.rank;
+        EXPECT_EQ(row->RankLabel()->Text(), std::to_string(c.rank));
+        // The medal stays on screen when the number hides.
+        EXPECT_TRUE(row->Badge()->Owner().ActiveInHierarchy()) << c.rank;
+        EXPECT_EQ(row->Badge()->Sprite()->name, c.badge) << c.rank;
+    }
+    // A rank with a reward shows its gift; one without has no preview.
+    Data::Campaign::StreakTournamentConfig::RankReward reward;
+    ASSERT_TRUE(StreakTournamentCampaign::CampaignConfig().HasRewardForRank(1, reward));
+    row->SetReward(reward);
+    EXPECT_TRUE(row->PreviewTrigger()->Owner().ActiveInHierarchy());
+    EXPECT_FALSE(StreakTournamentCampaign::CampaignConfig().HasRewardForRank(8, reward));
+    row->SetReward(nullptr);
+    EXPECT_FALSE(row->PreviewTrigger()->Owner().ActiveInHierarchy());
+}
+
+TEST_F(StreakTournamentHubTest, AfterAScoringLevelThePointsFlyToTheButtonWhichTurnsToTheNewRankOnTheWay) {
+    Qualify(0);
+    const int from = ScoreForRank(14);
+    const int to = ScoreForRank(9);
+    ASSERT_GE(from, 0);
+    ASSERT_GT(to, from);
+    tournament->User()->SetScore(from);
+    auto* routine = UI::HubViewStreakTournamentProgressionRoutine::Create(from, to);
+    // Both ranks are taken on the standings as they were before the level's points.
+    EXPECT_EQ(routine->RankOrigin(), tournament->RankForScore(from));
+    const int target = routine->RankTarget();
+    EXPECT_LE(target, 9);
+    EXPECT_GE(target, 8);  // a tie with the rival above takes the rival's place
+    tournament->User()->SetScore(to);
+    UI::HubView::ScheduleSettlementRoutine(routine);
+    UI::HubView* hub = OpenHub();
+    ASSERT_TRUE(StepUntil([&] { return routine->IncrementWidget() != nullptr; }, 100, DT));
+    auto* widget = routine->IncrementWidget();
+    EXPECT_TRUE(widget->Owner().ActiveSelf());
+    EXPECT_EQ(widget->m_IncrementAmountLabel->Text(), "+" + std::to_string(to - from));
+    ASSERT_NE(Button(), nullptr);
+    const std::string origin = "#" + std::to_string(routine->RankOrigin());
+    EXPECT_EQ(Button()->RankLabel()->Text(), origin);
+    // Until the flight's rank event the old rank stays.
+    ASSERT_TRUE(StepUntil([&] { return Button()->RankLabel()->Text() != origin; }, 200, DT));
+    EXPECT_EQ(Button()->RankLabel()->Text(), "#" + std::to_string(target));
+    EXPECT_FALSE(Button()->Animator()->Complete());
+    ASSERT_TRUE(StepUntil([&] { return hub->Settled(); }, 600, DT));
+    EXPECT_FALSE(widget->Owner().ActiveSelf());
 }
 
 } // namespace

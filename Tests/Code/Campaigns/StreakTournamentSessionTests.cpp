@@ -6,6 +6,7 @@
 #include "Code/Campaigns/StreakTournament/Views/HubViewStreakTournamentProgressionRoutine.h"
 #include "Code/Campaigns/StreakTournament/Views/StreakTournamentScoringRenderingWidget.h"
 #include "Code/Game/Events/Undo/UndoHandler.h"
+#include "Code/UI/Views/LevelSetupView_Components/LevelSetupViewRewardPreviewPopup.h"
 #include "Engine/Platform/Clock.h"
 #include "Tests/Code/Game/GameMode/SessionFixture.h"
 #include "Tests/Code/UI/Views/SessionPopupTaps.h"
@@ -106,6 +107,23 @@ TEST_F(StreakTournamentSessionTest, TheQuitWarningShowsThePointsAtStakeAndALevel
     ASSERT_TRUE(StepUntil([] { return SessionPopups::LevelCompleteOpen(); }, 120));
     EXPECT_EQ(tournament->UserScore(), 0);
     EXPECT_EQ(tournament->ProgressionRoutine(), nullptr);
+}
+
+TEST_F(StreakTournamentSessionTest, TheLevelSetUpShowsTheTournamentsPayoutOnlyWhileItCounts) {
+    auto entries = [] {
+        Game::ISessionViews::Current()->OpenHub(nullptr, nullptr);
+        EXPECT_TRUE(Find("Hub")->Press("Play"));
+        Step(2);
+        auto* setup = SetupView();
+        const size_t n = setup && setup->m_RewardsPreview ? setup->m_RewardsPreview->EntryLabels().size() : 0;
+        if (setup) setup->CloseImmediate();
+        Step(2);
+        return n;
+    };
+    const size_t counting = entries();
+    tournament->SetIntroduced(false);  // not introduced yet: the tournament does not count
+    const size_t idle = entries();
+    EXPECT_EQ(counting, idle + 1);
 }
 
 } // namespace

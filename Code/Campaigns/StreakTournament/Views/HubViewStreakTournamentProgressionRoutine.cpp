@@ -29,16 +29,20 @@ void HubViewStreakTournamentProgressionRoutine::OnHubViewProvided(HubView* hub) 
         m_CampaignButton = button;
         button->SetRenderedRank(m_RankOrigin);
     }
-    if (HubViewPlayButton::Instance()) {
-        try {
-            auto* widget = HubViewPlayButton::CreateWidget<HubViewPlayButtonStreakTournamentIncrementWidget>();
-            widget->SetIncrementAmount(m_ScoreTarget - m_ScoreCurrent);
-            m_ProgressIncrementWidget = widget;
-        } catch (const std::exception& e) {
-            Engine::Log::Error(std::string("[HubViewStreakTournamentProgressionRoutine] ") + e.what());
-        }
-    }
+    CreateIncrementWidget();
     if (m_Campaign && !m_Campaign->Qualified()) StartCoroutine(KeepProgressShown());
+}
+
+void HubViewStreakTournamentProgressionRoutine::CreateIncrementWidget() {
+    // A hub just made has not started its play button yet: the widget then waits for the routine's turn.
+    if (m_ProgressIncrementWidget || !HubViewPlayButton::Instance()) return;
+    try {
+        auto* widget = HubViewPlayButton::CreateWidget<HubViewPlayButtonStreakTournamentIncrementWidget>();
+        widget->SetIncrementAmount(m_ScoreTarget - m_ScoreCurrent);
+        m_ProgressIncrementWidget = widget;
+    } catch (const std::exception& e) {
+        Engine::Log::Error(std::string("[HubViewStreakTournamentProgressionRoutine] ") + e.what());
+    }
 }
 
 Engine::Coroutine HubViewStreakTournamentProgressionRoutine::KeepProgressShown() {
@@ -51,6 +55,7 @@ Engine::Coroutine HubViewStreakTournamentProgressionRoutine::KeepProgressShown()
 void HubViewStreakTournamentProgressionRoutine::Begin() { StartCoroutine(Run()); }
 
 Engine::Coroutine HubViewStreakTournamentProgressionRoutine::Run() {
+    CreateIncrementWidget();
     StreakTournamentCampaignButton* button = m_CampaignButton.Get();
     if (button && m_Campaign && !m_Campaign->Qualified()) button->SetRenderedQualificationProgress(m_ScoreCurrent);
     auto* widget = m_ProgressIncrementWidget.Get();

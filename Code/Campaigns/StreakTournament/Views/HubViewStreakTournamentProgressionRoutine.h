@@ -23,6 +23,7 @@ public:
     int RankTarget() const { return m_RankTarget; }
     int ScoreCurrent() const { return m_ScoreCurrent; }
     int ScoreTarget() const { return m_ScoreTarget; }
+    HubViewPlayButtonStreakTournamentIncrementWidget* IncrementWidget() const { return m_ProgressIncrementWidget.Get(); }
 
     void Begin() override;
 
@@ -32,6 +33,7 @@ protected:
 private:
     Engine::Coroutine Run();
     Engine::Coroutine KeepProgressShown();
+    void CreateIncrementWidget();
 
     bool m_LaunchStandingsView = false;
     Engine::Handle<HubViewPlayButtonStreakTournamentIncrementWidget> m_ProgressIncrementWidget;
