@@ -5,6 +5,7 @@
 #include "Code/Campaigns/GameplayCampaignHandler.h"
 #include "Code/Campaigns/StreakTournament/StreakTournamentCampaign.h"
 #include "Code/Campaigns/StreakTournament/Views/StreakTournamentCampaignButton.h"
+#include "Code/Campaigns/StreakTournament/Views/StreakTournamentInformationView.h"
 #include "Code/Campaigns/StreakTournament/Views/StreakTournamentIntroduction.h"
 #include "Code/Campaigns/StreakTournament/Views/StreakTournamentIntroductionView.h"
 #include "Code/Campaigns/StreakTournament/Views/StreakTournamentResultsView.h"
@@ -251,6 +252,27 @@ TEST_F(StreakTournamentHubTest, TheResultsClaimShowsThePaidRewardsThenEndsTheTou
     EXPECT_FALSE(Engine::Prefs::HasKey(StreakTournamentCampaign::SAVE_ID_CLAIMED));
     EXPECT_FALSE(Engine::Prefs::HasKey(StreakTournamentCampaign::SAVE_ID_PARTICIPANT_ME));
     EXPECT_EQ(Coins(), coins + 250);
+}
+
+TEST_F(StreakTournamentHubTest, TheStandingsStepAsideForTheExplanationAndComeBackWhenItCloses) {
+    Qualify(30);
+    UI::HubView* hub = OpenHub();
+    ASSERT_TRUE(StepUntil([&] { return hub->Settled(); }, 600, DT));
+    auto* standings = UI::StreakTournamentStandingsView::Open(*tournament);
+    ASSERT_NE(standings, nullptr);
+    StepDt(10);
+    auto* group = standings->Owner().GetComponent<Engine::UI::CanvasGroup>();
+    ASSERT_NE(group, nullptr);
+    EXPECT_FLOAT_EQ(group->Alpha(), 1.0f);
+    standings->UIEvent_OnInfoButtonPress();
+    auto* info = WaitFor<UI::StreakTournamentInformationView>();
+    ASSERT_NE(info, nullptr);
+    StepDt(10);
+    EXPECT_FLOAT_EQ(group->Alpha(), 0.0f);
+    info->Close();
+    StepDt(12);
+    EXPECT_FLOAT_EQ(group->Alpha(), 1.0f);
+    EXPECT_FALSE(standings->Closing());
 }
 
 TEST_F(StreakTournamentHubTest, ARowShowsItsRankOverThePlainBadgeBelowThePodiumAndAMedalOnIt) {

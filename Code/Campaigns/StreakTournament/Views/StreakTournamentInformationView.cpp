@@ -1,5 +1,8 @@
 #include "Code/Campaigns/StreakTournament/Views/StreakTournamentInformationView.h"
 
+#include "Code/Campaigns/StreakTournament/Views/StreakTournamentIntroductionView.h"
+#include "Code/Campaigns/StreakTournament/Views/StreakTournamentResultsView.h"
+#include "Code/Campaigns/StreakTournament/Views/StreakTournamentStandingsView.h"
 #include "Code/Campaigns/StreakTournament/Views/TournamentArt.h"
 #include "Code/Campaigns/StreakTournament/Views/TournamentDialog.h"
 #include "Code/Graphics/Palette.h"
@@ -38,9 +41,32 @@ StreakTournamentInformationView* StreakTournamentInformationView::BuildTemplate(
     return view;
 }
 
+namespace {
+
+// The tournament popup under the explanation steps aside (its exit animation) and comes back (its entry
+// animation) when the explanation closes.
+template <class T>
+void GiveWay(StreakTournamentInformationView& info) {
+    T* view = nullptr;
+    if (!UIViewController::HasViewInStack<T>(view) || !view || view->Closing()) return;
+    auto* animator = view->Owner().template GetComponent<UIViewAnimator>();
+    if (!animator) return;
+    animator->PlayAnimation(UIViewAnimator::DefaultExitAnimationName);
+    Engine::Handle<UIViewAnimator> handle(animator);
+    Engine::Handle<T> owner(view);
+    info.OnClose().Add([handle, owner](UIView*) {
+        if (auto* a = handle.Get(); a && owner && !owner->Closing()) a->PlayAnimation(UIViewAnimator::DefaultEntryAnimationName);
+    });
+}
+
+} // namespace
+
 void StreakTournamentInformationView::OnPrepareView() {
     HubView* hub = nullptr;
     if (UIViewController::HasViewInStack<HubView>(hub) && hub) hub->AttemptViewSpaceOverride<StreakTournamentInformationView>(this);
+    GiveWay<StreakTournamentStandingsView>(*this);
+    GiveWay<StreakTournamentResultsView>(*this);
+    GiveWay<StreakTournamentIntroductionView>(*this);
 }
 
 } // namespace Velmora::UI
