@@ -17,6 +17,7 @@
 #include "Code/Data/LivesData.h"
 #include "Code/UI/Views/QuickRewardView.h"
 #include "Engine/Platform/Clock.h"
+#include "Engine/Platform/Services/AnalyticsStandIn.h"
 #include "Engine/Random/Random.h"
 #include "Tests/Code/UI/ViewTapping.h"
 #include "Tests/Code/UI/Views/HubFixture.h"
@@ -252,6 +253,13 @@ TEST_F(StreakTournamentHubTest, TheResultsClaimShowsThePaidRewardsThenEndsTheTou
     EXPECT_FALSE(Engine::Prefs::HasKey(StreakTournamentCampaign::SAVE_ID_CLAIMED));
     EXPECT_FALSE(Engine::Prefs::HasKey(StreakTournamentCampaign::SAVE_ID_PARTICIPANT_ME));
     EXPECT_EQ(Coins(), coins + 250);
+    // The completion is logged with the final rank, read from the roster still in memory.
+    const Engine::AnalyticsRecord* completed = nullptr;
+    for (const auto& record : Engine::AnalyticsStandIn::Instance().Recent())
+        if (record.name == "tournament_completed") completed = &record;
+    ASSERT_NE(completed, nullptr);
+    ASSERT_NE(completed->Find("tournament_rank"), nullptr);
+    EXPECT_EQ(completed->Find("tournament_rank")->text, "15");
 }
 
 TEST_F(StreakTournamentHubTest, TheStandingsStepAsideForTheExplanationAndComeBackWhenItCloses) {

@@ -1,6 +1,7 @@
 #include "Code/Campaigns/StreakTournament/Views/StreakTournamentStandingsList.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "Code/Graphics/Palette.h"
 #include "Code/UI/Helpers/ViewKit.h"
@@ -109,6 +110,15 @@ void StreakTournamentStandingsList::FollowPlaceholder() {
 
 void StreakTournamentStandingsList::OnLateUpdate() {
     if (m_Following) FollowPlaceholder();
+    // A scroll the player makes closes the reward previews that are open.
+    const float offset = ScrollOffset();
+    if (m_Following && std::abs(offset - m_LastScrollOffset) >= 1.0f) {
+        for (auto* row : m_Entries)
+            if (auto* trigger = row ? row->PreviewTrigger() : nullptr) trigger->SetPreviewInvoked(false);
+        if (auto* pinned = m_EntryUser.Get())
+            if (auto* trigger = pinned->PreviewTrigger()) trigger->SetPreviewInvoked(false);
+    }
+    m_LastScrollOffset = offset;
 }
 
 } // namespace Velmora::UI

@@ -57,6 +57,7 @@ private:
     Engine::Handle<StreakTournamentViewParticipantEntry> m_EntryUser, m_EntryUserDummy;
     std::vector<StreakTournamentViewParticipantEntry*> m_Entries;
     bool m_Following = false;
+    float m_LastScrollOffset = 0;
 };
 
 } // namespace Velmora::UI
