@@ -1,6 +1,7 @@
 #include "Code/App/StreakTournamentSetup.h"
 
-#include "Code/App/ViewsSetup.h"
+#include <functional>
+
 #include "Code/Campaigns/StreakTournament/StreakTournamentCampaign.h"
 #include "Code/Campaigns/StreakTournament/Views/HubViewStreakTournamentProgressionRoutine.h"
 #include "Code/Campaigns/StreakTournament/Views/StreakTournamentInformationView.h"
@@ -10,14 +11,17 @@
 #include "Code/Campaigns/StreakTournament/Views/StreakTournamentStandingsView.h"
 #include "Code/UI/Views/HubView.h"
 #include "Code/UI/Views/HubView_Components/HubViewAnimator.h"
+#include "Engine/Core/Templates.h"
 
 namespace Velmora {
 
 void RegisterStreakTournament() {
-    RegisterViewTemplate<UI::StreakTournamentIntroductionView>(&UI::StreakTournamentIntroductionView::BuildTemplate);
-    RegisterViewTemplate<UI::StreakTournamentStandingsView>(&UI::StreakTournamentStandingsView::BuildTemplate);
-    RegisterViewTemplate<UI::StreakTournamentResultsView>(&UI::StreakTournamentResultsView::BuildTemplate);
-    RegisterViewTemplate<UI::StreakTournamentInformationView>(&UI::StreakTournamentInformationView::BuildTemplate);
+    // Builders only: the popups are listed with the view manager when they first open, so the start-up
+    // does not warm them up (see TournamentViews).
+    Engine::Templates::Register<UI::StreakTournamentIntroductionView>(std::function(&UI::StreakTournamentIntroductionView::BuildTemplate));
+    Engine::Templates::Register<UI::StreakTournamentStandingsView>(std::function(&UI::StreakTournamentStandingsView::BuildTemplate));
+    Engine::Templates::Register<UI::StreakTournamentResultsView>(std::function(&UI::StreakTournamentResultsView::BuildTemplate));
+    Engine::Templates::Register<UI::StreakTournamentInformationView>(std::function(&UI::StreakTournamentInformationView::BuildTemplate));
     static const bool listed = [] {
         UI::HubView::ListSettlementType<UI::HubViewStreakTournamentProgressionRoutine>(3);
         UI::HubView::ListSettlementType<Data::Campaign::StreakTournamentCampaign::ClaimRewardRoutine>(4);

@@ -1,9 +1,9 @@
 #include "Code/Campaigns/GameplayCampaignHandler.h"
 
-#include "Code/Campaigns/CampaignPlaceholders.h"
 #include "Code/Campaigns/HelpingHand/HelpingHandCampaign.h"
 #include "Code/Campaigns/LevelClimbCampaign/LevelClimbCampaign.h"
 #include "Code/Campaigns/StreakTournament/StreakTournamentCampaign.h"
+#include "Code/Campaigns/TreasureHunt/TreasureHuntCampaign.h"
 #include "Engine/Assets/AssetRoot.h"
 
 namespace Velmora::Data::Campaign {
@@ -74,6 +74,7 @@ void GameplayCampaignHandler::ResetForTests() {
     registry.m_HelpingHand.ResetConfiguration();
     registry.m_StreakTournament.RemoveSubscriptions();
     registry.m_StreakTournament.ResetConfiguration();
+    registry.m_TreasureHunt.ResetForTests();
 }
 
 } // namespace Velmora::Data::Campaign

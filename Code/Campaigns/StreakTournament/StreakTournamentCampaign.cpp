@@ -12,6 +12,7 @@
 #include "Code/Campaigns/StreakTournament/Views/StreakTournamentScoringRenderingWidget.h"
 #include "Code/Campaigns/StreakTournament/Views/StreakTournamentResultsView.h"
 #include "Code/Campaigns/StreakTournament/Views/TournamentArt.h"
+#include "Code/Campaigns/StreakTournament/Views/TournamentViews.h"
 #include "Code/Data/BalanceData.h"
 #include "Code/Data/DateTimeProvider.h"
 #include "Code/Data/SavedValues.h"
@@ -437,7 +438,7 @@ Engine::Coroutine StreakTournamentCampaign::ClaimRewardRoutine::Run(StreakTourna
     model.RewardDescription = reward ? reward->QuickRewardViewDescription() : "";
     model.Payout = paid;
     auto claimed = std::make_shared<bool>(false);
-    auto* view = UI::UIViewController::CreateView<UI::StreakTournamentResultsView>(model);
+    auto* view = UI::TournamentViews::Create<UI::StreakTournamentResultsView>(model);
     if (view) {
         view->OnClaimed = [claimed] { *claimed = true; };
         co_await UI::UIView::WaitForViewClosed(view);

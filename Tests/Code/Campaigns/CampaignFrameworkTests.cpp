@@ -197,7 +197,7 @@ TEST_F(CampaignFrameworkTest, SweepDeactivatesAPassedWindowErasingItsKeysAndComp
     EXPECT_TRUE(climb->Ended());
     EXPECT_LT(climb->TimeRemaining().Ticks(), 0);
     int ended = 0;
-    // The campaigns outlive the test: the counter's subscription goes with it.
+    // The campaign outlives the test: its handler goes with the counter it counts into.
     const auto id = climb->OnCampaignEnded.Add([&](Data::Campaign::GameplayCampaign&) { ++ended; });
     RunSweep();
     climb->OnCampaignEnded.Remove(id);

@@ -5,6 +5,7 @@
 #include "Code/Campaigns/StreakTournament/Views/StreakTournamentIntroductionView.h"
 #include "Code/Campaigns/StreakTournament/Views/StreakTournamentStandingsView.h"
 #include "Code/Campaigns/StreakTournament/Views/TournamentArt.h"
+#include "Code/Campaigns/StreakTournament/Views/TournamentViews.h"
 #include "Code/Data/DateTimeProvider.h"
 #include "Code/Graphics/Palette.h"
 #include "Code/UI/Helpers/ViewKit.h"
@@ -160,7 +161,7 @@ void StreakTournamentCampaignButton::UIEvent_OnClick() {
     const bool ended = campaign->Ended();
     if (campaign->Qualified() && ended) campaign->BeginClaim();
     else if (campaign->Qualified()) StreakTournamentStandingsView::Open(*campaign);
-    else if (!ended) UIViewController::CreateView<StreakTournamentIntroductionView>(IntroductionViewModel{false, 0});
+    else if (!ended) TournamentViews::Create<StreakTournamentIntroductionView>(IntroductionViewModel{false, 0});
 }
 
 Engine::Coroutine StreakTournamentProgressionAnimator::AnimateProgression(HubViewPlayButtonIncrementWidget& widget,

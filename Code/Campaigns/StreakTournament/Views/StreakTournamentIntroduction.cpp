@@ -7,6 +7,7 @@
 #include "Code/Campaigns/StreakTournament/Views/StreakTournamentCampaignButton.h"
 #include "Code/Campaigns/StreakTournament/Views/StreakTournamentIntroductionView.h"
 #include "Code/Campaigns/StreakTournament/Views/StreakTournamentStandingsView.h"
+#include "Code/Campaigns/StreakTournament/Views/TournamentViews.h"
 #include "Code/Data/DataSource.h"
 #include "Code/Data/LivesData.h"
 #include "Code/UI/UIViewController.h"
@@ -39,7 +40,7 @@ void StreakTournamentIntroduction::Begin() {
 }
 
 Engine::Coroutine StreakTournamentIntroduction::Introduce() {
-    if (auto* view = UIViewController::CreateView<StreakTournamentIntroductionView>(IntroductionViewModel{false, 0}))
+    if (auto* view = TournamentViews::Create<StreakTournamentIntroductionView>(IntroductionViewModel{false, 0}))
         co_await UIView::WaitForViewClosed(view);
     if (OnIntroduced) OnIntroduced();
     co_await Engine::WaitSeconds(0.4f);
@@ -58,7 +59,7 @@ Engine::Coroutine StreakTournamentIntroduction::Introduce() {
 Engine::Coroutine StreakTournamentIntroduction::QualificationStep() {
     StreakTournamentCampaign* campaign = m_Campaign;
     const bool reached = campaign && campaign->UserScore() >= StreakTournamentCampaign::QualificationRequirement();
-    auto* view = UIViewController::CreateView<StreakTournamentIntroductionView>(
+    auto* view = TournamentViews::Create<StreakTournamentIntroductionView>(
         IntroductionViewModel{campaign && campaign->Qualified(), ScoreEarned});
     if (view) {
         if (reached)

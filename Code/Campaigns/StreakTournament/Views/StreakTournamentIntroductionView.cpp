@@ -8,6 +8,7 @@
 #include "Code/Campaigns/GameplayCampaignHandler.h"
 #include "Code/Campaigns/StreakTournament/Views/StreakTournamentInformationView.h"
 #include "Code/Campaigns/StreakTournament/Views/TournamentArt.h"
+#include "Code/Campaigns/StreakTournament/Views/TournamentViews.h"
 #include "Code/Data/DateTimeProvider.h"
 #include "Code/Graphics/Palette.h"
 #include "Code/UI/UIViewController.h"
@@ -111,7 +112,7 @@ Engine::Coroutine StreakTournamentIntroductionView::Countdown() {
     }
 }
 
-void StreakTournamentIntroductionView::UIEvent_OnInfoButtonPress() { UIViewController::CreateView<StreakTournamentInformationView>(); }
+void StreakTournamentIntroductionView::UIEvent_OnInfoButtonPress() { TournamentViews::Create<StreakTournamentInformationView>(); }
 
 void StreakTournamentIntroductionViewAnimator::OnPrepareAnimation(StreakTournamentIntroductionView* view) {
     if (!view->m_Campaign) throw std::runtime_error(StreakTournamentIntroductionView::NO_CAMPAIGN_ERROR);

@@ -5,6 +5,7 @@
 #include "Code/Campaigns/GameplayCampaignHandler.h"
 #include "Code/Campaigns/StreakTournament/Views/StreakTournamentInformationView.h"
 #include "Code/Campaigns/StreakTournament/Views/TournamentDialog.h"
+#include "Code/Campaigns/StreakTournament/Views/TournamentViews.h"
 #include "Code/Graphics/Palette.h"
 #include "Code/UI/UIViewController.h"
 #include "Code/UI/Views/HubView.h"
@@ -67,6 +68,6 @@ void StreakTournamentResultsView::UIEvent_OnClaim() {
     Close();
 }
 
-void StreakTournamentResultsView::UIEvent_OnInfoButtonPress() { UIViewController::CreateView<StreakTournamentInformationView>(); }
+void StreakTournamentResultsView::UIEvent_OnInfoButtonPress() { TournamentViews::Create<StreakTournamentInformationView>(); }
 
 } // namespace Velmora::UI

@@ -7,6 +7,7 @@
 #include "Code/Campaigns/GameplayCampaignHandler.h"
 #include "Code/Campaigns/StreakTournament/Views/StreakTournamentInformationView.h"
 #include "Code/Campaigns/StreakTournament/Views/TournamentDialog.h"
+#include "Code/Campaigns/StreakTournament/Views/TournamentViews.h"
 #include "Code/Data/DateTimeProvider.h"
 #include "Code/Graphics/Palette.h"
 #include "Code/UI/UIViewController.h"
@@ -37,7 +38,7 @@ StreakTournamentStandingsView* StreakTournamentStandingsView::BuildTemplate(Engi
 }
 
 StreakTournamentStandingsView* StreakTournamentStandingsView::Open(StreakTournamentCampaign& campaign) {
-    return UIViewController::CreateView<StreakTournamentStandingsView>(StandingsViewModel{campaign.User(), campaign.Participants()});
+    return TournamentViews::Create<StreakTournamentStandingsView>(StandingsViewModel{campaign.User(), campaign.Participants()});
 }
 
 float StreakTournamentStandingsView::ClimbDuration(int oldRank, int newRank) {
@@ -153,6 +154,6 @@ Engine::Coroutine StreakTournamentStandingsView::Countdown() {
     }
 }
 
-void StreakTournamentStandingsView::UIEvent_OnInfoButtonPress() { UIViewController::CreateView<StreakTournamentInformationView>(); }
+void StreakTournamentStandingsView::UIEvent_OnInfoButtonPress() { TournamentViews::Create<StreakTournamentInformationView>(); }
 
 } // namespace Velmora::UI
