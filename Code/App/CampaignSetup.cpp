@@ -11,6 +11,7 @@
 #include "Code/UI/Views/HubView_Components/HubViewCampaignButtonShelf.h"
 #include "Code/Campaigns/LevelClimbCampaign/Views/LevelClimbIntroduction.h"
 #include "Code/Campaigns/LevelClimbCampaign/Views/LevelClimbIntroductionView.h"
+#include "Code/App/StreakTournamentSetup.h"
 #include "Code/Campaigns/TreasureHunt/TreasureHuntIntroduction.h"
 #include "Code/Campaigns/TreasureHunt/TreasureHuntProgression.h"
 #include "Code/Campaigns/TreasureHunt/Views/TreasureHuntCompleteView.h"
@@ -48,6 +49,7 @@ void RegisterCampaigns() {
     RegisterViewTemplate<UI::LevelClimbIntroductionView>(&UI::LevelClimbIntroductionView::BuildTemplate);
     // The climb opens the chests it pays on the rack-up screen.
     RegisterViewTemplate<UI::ChestOpenView>(&UI::ChestOpenView::BuildTemplate);
+    RegisterStreakTournament();
     // The treasure hunt: its map, popups and the port its levels' handler reports through.
     RegisterViewTemplate<UI::TreasureHuntView>(&UI::TreasureHuntView::BuildTemplate);
     RegisterViewTemplate<UI::TreasureHuntIntroductionView>(&UI::TreasureHuntIntroductionView::BuildTemplate);
