@@ -39,7 +39,7 @@ public:
     static constexpr const char* COMPLETED_SUFFIX = ".Completed";
     static constexpr const char* INVOKED_SUFFIX = ".Invoked";
 
-    virtual ~TutorialRoutine() = default;
+    virtual ~TutorialRoutine() { ReleaseStage(); }
 
     virtual std::string ToString() const { return Identifier(); }
     virtual TutorialRoutineTrigger& Trigger() = 0;

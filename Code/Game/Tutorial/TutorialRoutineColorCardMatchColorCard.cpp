@@ -43,8 +43,9 @@ Engine::Coroutine TutorialRoutineColorCardMatchColorCard::Routine() {
         if (m_Board->FetchAllUnobstructedCardsOfType<ColorCard>().empty()) continue;
         co_await TakeStage();
         if (!m_Cleared || !m_Board) co_return;
+        // The table may have moved on while another introduction had the screen.
         const auto free = m_Board->FetchAllUnobstructedCardsOfType<ColorCard>();
-        if (free.empty()) {
+        if (free.empty() || !dynamic_cast<ColorCard*>(m_Cleared->Last())) {
             ReleaseStage();
             continue;
         }
