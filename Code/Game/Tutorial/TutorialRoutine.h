@@ -80,6 +80,13 @@ public:
     // releases it (when the routine ends, is cancelled or goes with its level). Routines that are still
     // watching the table for their moment hold nothing.
     Engine::Coroutine TakeStage();
+    // Takes the screen only when it is free: a routine whose moment would be gone after waiting lets it
+    // pass and watches for the next one.
+    bool TryTakeStage() {
+        if (StageHolder() && StageHolder() != this) return false;
+        StageHolder() = this;
+        return true;
+    }
     bool HoldsStage() const { return StageHolder() == this; }
     void ReleaseStage() {
         if (HoldsStage()) StageHolder() = nullptr;

@@ -65,8 +65,8 @@ Engine::Coroutine TutorialRoutineStreakSaveIntroduction::Routine() {
         }
         Engine::Log::Info("[Streak Save] " + topName + " can't be cleared .. ");
         LogUnobstructed("[Streak Save]   ");
-        co_await TakeStage();
-        if (!m_Board || !m_Cleared || !m_WildcardConsumableRenderer) co_return;
+        // While another introduction has the screen this moment passes; the next one is watched for.
+        if (!TryTakeStage()) continue;
 
         {
             auto board = std::make_unique<BoardCardCollection::WithdawDisabledScope>(GATE_REASON);
