@@ -4,7 +4,14 @@
 
 #include "Code/App/ViewsSetup.h"
 #include "Code/Campaigns/GameplayCampaignHandler.h"
+#include "Code/Campaigns/HelpingHand/HelpingHandCampaign.h"
+#include "Code/Campaigns/HelpingHand/Views/HelpingHandInformationView.h"
+#include "Code/Campaigns/HelpingHand/Views/HelpingHandIntroduction.h"
+#include "Code/Campaigns/HelpingHand/Views/HelpingHandIntroductionView.h"
+#include "Code/Campaigns/HelpingHand/Views/HelpingHandProgressionView.h"
+#include "Code/Campaigns/HelpingHand/Views/HelpingHandQuitConfirmationProgressLossWidget.h"
 #include "Code/ICampaignLifecycle.h"
+#include "Code/Service/Analytics/ICampaignAnalyticsFacts.h"
 #include "Code/UI/Views/Chest/ChestOpenView.h"
 #include "Code/UI/Views/HubView.h"
 #include "Code/UI/Views/HubView_Components/HubViewAnimator.h"
@@ -35,6 +42,15 @@ public:
     }
 };
 
+// The helping hand's tier in the level events: its win streak while it runs.
+class GameplayCampaignAnalyticsFacts : public Services::ICampaignAnalyticsFacts {
+public:
+    int HelpingHandTier() const override {
+        Data::Campaign::HelpingHandCampaign* helping = nullptr;
+        return GameplayCampaignHandler::CampaignActive(helping) ? helping->WinStreak() : 0;
+    }
+};
+
 } // namespace
 
 void RegisterCampaigns() {
@@ -43,10 +59,17 @@ void RegisterCampaigns() {
     RegisterViewTemplate<UI::LevelClimbIntroductionView>(&UI::LevelClimbIntroductionView::BuildTemplate);
     // The climb opens the chests it pays on the rack-up screen.
     RegisterViewTemplate<UI::ChestOpenView>(&UI::ChestOpenView::BuildTemplate);
+    Services::ICampaignAnalyticsFacts::SetCurrent(std::make_unique<GameplayCampaignAnalyticsFacts>());
+    RegisterViewTemplate<UI::HelpingHandIntroductionView>(&UI::HelpingHandIntroductionView::BuildTemplate);
+    RegisterViewTemplate<UI::HelpingHandInformationView>(&UI::HelpingHandInformationView::BuildTemplate);
+    RegisterViewTemplate<UI::HelpingHandProgressionView>(&UI::HelpingHandProgressionView::BuildTemplate);
+    Engine::Templates::Register<UI::HelpingHandQuitConfirmationProgressLossWidget>(&UI::HelpingHandQuitConfirmationProgressLossWidget::BuildTemplate);
     static const bool listed = [] {
         // The introductions run right after the level transition's place in the hub's settlement.
         UI::HubView::ListSettlementType<UI::LevelClimbIntroduction>(7);
         UI::HubViewAnimator::ListOverrideSource<UI::LevelClimbIntroductionView>();
+        UI::HubView::ListSettlementType<UI::HelpingHandIntroduction>(9);
+        UI::HubViewAnimator::ListOverrideSource<UI::HelpingHandIntroductionView>();
         return true;
     }();
     (void)listed;
