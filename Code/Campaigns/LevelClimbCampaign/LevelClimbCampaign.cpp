@@ -57,7 +57,10 @@ void LevelClimbCampaign::OnLevelSetupViewCreated(UI::LevelSetupView& view) {
     const auto context = view.ViewModel().LevelContext;
     const bool counted = context == Services::GameSessionContext::main || context == Services::GameSessionContext::end_of_content;
     if (!Active() || !counted || Completed()) return;
-    if (auto* rt = view.Owner().GetComponent<Engine::UI::RectTransform>()) UI::LevelClimbProgressWidget::Build(*rt, UI::LevelClimbProgressWidget::SETUP_TOP, m_LevelProgression, m_Payouts);
+    if (auto* rt = view.Owner().GetComponent<Engine::UI::RectTransform>()) {
+        auto* widget = UI::LevelClimbProgressWidget::Build(*rt, 0, m_LevelProgression, m_Payouts);
+        if (auto* placed = widget->Owner().GetComponent<Engine::UI::RectTransform>()) view.AddWidget(*placed);
+    }
 }
 
 void LevelClimbCampaign::OnRackupViewCreated(UI::LevelCompleteRackupView& view) {

@@ -18,6 +18,7 @@
 #include "Engine/Core/SceneObject.h"
 #include "Engine/Log/Log.h"
 #include "Engine/Random/Random.h"
+#include "Engine/Render/Camera.h"
 #include "Engine/Render/Sprite.h"
 #include "Engine/Render/SpriteRenderer.h"
 #include "Engine/Text/TextFormat.h"
@@ -116,9 +117,17 @@ void HelpingHandPayoutRoutine::Begin() {
 
 Engine::Coroutine HelpingHandPayoutRoutine::Run() {
     // The dim over the table, a child of this routine so it never outlives it.
+    // At least 18 x 14 units, and the whole view of a taller or wider table camera.
     auto* backdropObject = Engine::SceneObject::Create(BACKDROP_NAME, &Owner());
-    backdropObject->GetTransform().SetPosition({0, 0, 0});
-    backdropObject->GetTransform().SetLocalScale({18, 14, 1});
+    Vector3 centre{0, 0, 0};
+    Engine::Vector2 size{18, 14};
+    if (const Engine::Camera* camera = Engine::Camera::Main()) {
+        const Vector3 p = camera->GetTransform().Position();
+        centre = {p.x, p.y, 0};
+        size = {std::max(size.x, 2 * camera->HalfWidth() + 1), std::max(size.y, 2 * camera->HalfHeight() + 1)};
+    }
+    backdropObject->GetTransform().SetPosition(centre);
+    backdropObject->GetTransform().SetLocalScale({size.x, size.y, 1});
     auto* backdrop = backdropObject->AddComponent<Engine::SpriteRenderer>();
     backdrop->SetSprite(Engine::Sprite::White(4, 4.0f));
     backdrop->SetSortingLayerId(Game::CardEntityCollection::SORTING_LAYER_RACKED());
@@ -272,6 +281,9 @@ Engine::Coroutine HelpingHandTier3PayoutRoutine::Run(Engine::Handle<RackedCardCo
     }
     const Vector3 start = card->GetTransform().Position();
     const Vector3 startScale = card->GetTransform().LocalScale();
+    // It shrinks to the rack's card size (0.75 of its own when the rack holds none to match).
+    Vector3 endScale = startScale * 0.75f;
+    if (CardEntity* first = rack->First()) endScale = first->GetTransform().LocalScale();
     const Vector3 control = ControlPoint(*rack, index);
     for (float elapsed = 0;; elapsed += Engine::Time::DeltaTime()) {
         rack = rackHandle.Get();
@@ -286,8 +298,7 @@ Engine::Coroutine HelpingHandTier3PayoutRoutine::Run(Engine::Handle<RackedCardCo
                 const Vector3 from = rack->RackPosition(j), to = rack->RackPosition(j + 1);
                 o->GetTransform().SetPosition(from + (to - from) * t);
             }
-        const float s = 0.75f;
-        c->GetTransform().SetLocalScale(startScale + (Vector3{s, s, s} - startScale) * t);
+        c->GetTransform().SetLocalScale(startScale + (endScale - startScale) * t);
         c->GetTransform().SetPosition(Bezier(start, control, rack->RackPosition(index), t));
         SetPseudoDistance(*c, 1 - t);
         if (t >= 1) break;

@@ -21,8 +21,6 @@ class HelpingHandProgressWidget : public UIViewWidgetOf<HelpingHandProgressWidge
 public:
     using ProgressWidgetModel = HelpingHandProgressWidgetModel;
     static constexpr const char* ENDED_TEXT = "Ended";
-    // Where the set-up shows it: its top this far below the view's top.
-    static constexpr float SETUP_TOP = 1390;
 
     // The widget on the set-up view with the campaign as its model.
     static HelpingHandProgressWidget* CreateOn(LevelSetupView& view, Data::Campaign::HelpingHandCampaign& campaign);

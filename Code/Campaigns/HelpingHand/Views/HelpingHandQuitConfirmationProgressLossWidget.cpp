@@ -22,9 +22,9 @@ HelpingHandQuitConfirmationProgressLossWidget* HelpingHandQuitConfirmationProgre
     auto* widget = root.AddComponent<HelpingHandQuitConfirmationProgressLossWidget>();
     for (int tier = 1; tier <= 3; ++tier)
         widget->m_CardTiers[static_cast<size_t>(tier - 1)] = HelpingHandArt::TierCardPicture(cards, "Card", tier, {0, 0}, 160);
-    ViewKit::Text(ViewKit::Box("Caption", rt, {0, 0}, {1, 0}, {0.5f, 0}, {0, 8}, {0, 46}), "helping hand", 30, Palette::TEXT_MUTED,
-                  TextAnchor::MiddleCenter, true)
-        ->SetRaycastTarget(false);
+    widget->m_Caption = ViewKit::Text(ViewKit::Box("Caption", rt, {0, 0}, {1, 0}, {0.5f, 0}, {0, 8}, {0, 46}), "helping hand", 30,
+                                      Palette::TEXT_MUTED, TextAnchor::MiddleCenter, true);
+    widget->m_Caption->SetRaycastTarget(false);
     return widget;
 }
 
@@ -33,6 +33,8 @@ void HelpingHandQuitConfirmationProgressLossWidget::OnStart() {
     if (!Data::Campaign::GameplayCampaignHandler::TryFetchCampaignOfType(campaign)) return;
     for (int tier = 1; tier <= 3; ++tier)
         if (auto* card = TierCard(tier)) card->Owner().SetActive(campaign->WinStreak() == tier);
+    if (auto* caption = m_Caption.Get(); caption && campaign->WinStreak() > 0)
+        caption->SetText("helping hand tier " + std::to_string(campaign->WinStreak()));
 }
 
 } // namespace Velmora::UI

@@ -4,6 +4,7 @@
 #include "Engine/Core/Component.h"
 #include "Engine/Core/Object.h"
 #include "Engine/UI/Image.h"
+#include "Engine/UI/Label.h"
 
 namespace Velmora::UI {
 
@@ -19,6 +20,7 @@ protected:
 
 private:
     std::array<Engine::Handle<Engine::UI::Image>, 3> m_CardTiers;
+    Engine::Handle<Engine::UI::Label> m_Caption;
 };
 
 } // namespace Velmora::UI

@@ -19,8 +19,8 @@ public:
     // The widget under parent, its top `top` units below the parent's top, showing the climb at level.
     static LevelClimbProgressWidget* Build(Engine::UI::RectTransform& parent, float top, int level,
                                            const std::array<Data::Campaign::LevelClimbCampaign::Payout, 3>& payouts);
-    // Where the rack-up screen and the level set-up show it.
-    static constexpr float RACKUP_TOP = 70, SETUP_TOP = 1225;
+    // Where the rack-up screen shows it (the level set-up places it in its widget area).
+    static constexpr float RACKUP_TOP = 70;
 
     void Show(int level);
     // One level more, the bar filling over duration seconds.
