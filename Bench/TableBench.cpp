@@ -62,7 +62,7 @@ struct Table {
     void Settle(int cards) {
         ResetEngine();
         Engine::Random::Seed(7);
-        Game::CardFaceProvider::SetLevelNumberSource([] { return 1; });
+        fixture.LevelNumber = 1;
         level = Level(cards);
         fixture.Build(*level, 1080.0f / 1920.0f, true);
         fixture.SetCues(&g_cue, &g_cue, &g_cue, &g_cue);

@@ -3,8 +3,6 @@
 #include "Code/App/EngineHttpTransport.h"
 #include "Code/App/PlatformServicesStarter.h"
 
-#include "Code/Build/BuildSettings.h"
-#include "Code/Config/ProductResolver.h"
 #include "Code/Data/AnalyticsPlayerFacts.h"
 #include "Code/Service/Ads/AdsService.h"
 #include "Code/Service/Analytics/AnalyticsEvents/ApplicationInstallEvent.h"
@@ -14,11 +12,9 @@
 #include "Code/Service/Attribution/AttributionService.h"
 #include "Code/Service/Modules/Hovrand/HovrandManager.h"
 #include "Code/Service/Notifications/LocalNotificationsService.h"
-#include "Code/Service/ServiceHooks.h"
 #include "Code/Service/ServiceSettings.h"
 #include "Code/Service/ServicesHandler.h"
 #include "Code/Service/Store/PurchaseService.h"
-#include "Code/Utility/NetworkUtility.h"
 #include "Engine/Assets/AssetRoot.h"
 #include "Engine/Core/Scene.h"
 #include "Engine/Platform/Paths.h"
@@ -33,16 +29,6 @@ Services::ServiceSettings LoadSettings() {
     return settings;
 }
 
-// The build of this run. Without the packaged build settings the start-up stops with its own error; until
-// then (and in a program without them) events count as a production build's.
-bool DevelopmentBuild() {
-    try {
-        return Build::BuildSettings::DevelopmentBuild();
-    } catch (const std::exception&) {
-        return false;
-    }
-}
-
 template <class T>
 T* AddService(Engine::SceneObject* parent, const char* name) {
     return Engine::SceneObject::Create(name, parent)->AddComponent<T>();
@@ -53,14 +39,7 @@ T* AddService(Engine::SceneObject* parent, const char* name) {
 void RegisterServices() {
     static EngineHttpTransport transport;
     // What every analytics event reads of the player, also in a run that started offline.
-    Services::ServiceHooks::SetDevelopmentBuildProvider(&DevelopmentBuild);
     Services::IPlayerFacts::SetCurrent(std::make_unique<Data::AnalyticsPlayerFacts>());
-    Services::ServiceHooks::SetInternetProbe([] { return NetworkUtility::CheckInternetConnection(); });
-    Services::PurchaseService::SetCatalogueProvider([] {
-        std::vector<std::string> ids;
-        for (auto& p : Data::Product::ProductResolver::Products()) ids.push_back(p.BundleID());
-        return ids;
-    });
     Services::HovrandManager::SetTransport(&transport);
     IPlatformServicesStarter::SetCurrent(std::make_unique<PlatformServicesStarter>());
 }

@@ -10,6 +10,7 @@
 #include "Code/Game/GameMode/Modes/SidescrollingGameMode.h"
 #include "Code/Game/GameMode/Table/PileTableDriver.h"
 #include "Code/Game/GameMode/Transitions/DefaultTransitionHandler.h"
+#include "Code/Game/GameMode/Transitions/TreasureHuntTransitionHandler.h"
 #include "Code/Game/Streak/StreakCounter.h"
 #include "Code/Game/Streak/CardStreakPayoutRoutine.h"
 #include "Code/Game/Streak/StreakCycler.h"
@@ -77,6 +78,7 @@ void BuildGameSession() {
     handler->AddGameModeTemplate<Game::SidescrollingGameMode, Game::GameMode>();
     Engine::SceneObject::Create("DefaultTransitionHandler", root)->AddComponent<Game::DefaultTransitionHandler>();
     Engine::SceneObject::Create("OnboardTransitionHandler", root)->AddComponent<Game::OnboardTransitionHandler>();
+    Engine::SceneObject::Create("TreasureHuntTransitionHandler", root)->AddComponent<Game::TreasureHuntTransitionHandler>();
     // Without the view root's event system, taps reach the temporary views through the toolkit's own.
     if (!Engine::SceneManager::FindComponent<Engine::UI::EventSystem>(true)) {
         auto* events = Engine::SceneObject::Create("EventSystem");

@@ -4,6 +4,7 @@
 #include "Code/App/ViewsSetup.h"
 #include "Code/Data/DailyLoginBonus/IDailyLoginBonusScreen.h"
 #include "Code/Data/ReviewRequest/IRatePopups.h"
+#include "Code/Service/Store/IPurchaseFailedScreen.h"
 #include "Code/Service/Store/PurchaseService.h"
 #include "Code/UI/Views/ConfirmationView.h"
 #include "Code/UI/Views/HubView.h"
@@ -34,6 +35,11 @@ namespace Velmora {
 namespace {
 // In the window the simulated store asks the player: Buy answers success, Cancel (or the dialog going
 // away unanswered) a cancelled purchase, exactly once.
+class PurchaseFailedScreen : public Services::IPurchaseFailedScreen {
+public:
+    void Open(Engine::PurchaseFailureReason reason) override { UI::PurchaseFailedView::Create(reason); }
+};
+
 void AskInTheWindow(const Engine::StoreProduct& product, std::function<void(bool buy)> answer) {
     auto answered = std::make_shared<bool>(false);
     auto once = [answered, answer](bool buy) {
@@ -78,9 +84,7 @@ void RegisterShop() {
     static ShopViewOpener opener;
     UI::IShopViewOpener::Register(&opener);
 
-    Services::PurchaseService::SetPurchaseFailedView([](Engine::PurchaseFailureReason reason) {
-        UI::PurchaseFailedView::Create(reason);
-    });
+    Services::IPurchaseFailedScreen::SetCurrent(std::make_unique<PurchaseFailedScreen>());
     Data::IRatePopups::SetCurrent(std::make_unique<UI::RatePopupOpener>());
     Data::IDailyLoginBonusScreen::SetCurrent(std::make_unique<UI::DailyLoginBonusScreen>());
 }

@@ -4,9 +4,7 @@
 #include "Code/App/SessionPopupsSetup.h"
 #include <algorithm>
 
-#include "Code/Graphics/CardArt.h"
-#include "Code/Service/ServiceHooks.h"
-#include "Code/UI/Data/TransitionViewBackgroundCatalogue.h"
+#include "Code/Service/IErrorScreen.h"
 #include "Code/UI/Helpers/ViewKit.h"
 #include "Code/UI/Input/ExtendedInputModule.h"
 #include "Code/UI/Views/BoosterIntroductionView.h"
@@ -28,7 +26,6 @@
 #include "Code/UI/Views/UILightboxView.h"
 #include "Engine/Core/Templates.h"
 #include "Engine/Platform/UrlOpener.h"
-#include "Engine/Render/Paint/Image.h"
 #include "Engine/UI/Canvas.h"
 #include "Engine/UI/PhysicsRaycaster.h"
 #include "Engine/UI/UiSprite.h"
@@ -39,33 +36,14 @@ namespace {
 
 using UI::UIViewController;
 
-// The felt under a warm or a cool light: three curtains that unlock as the player advances. The plain one
-// is the backdrop every screen already shows; the tinted ones are painted the first time they are drawn.
-std::shared_ptr<Data::Rendering::TransitionViewBackgroundCatalogue> BuiltInCatalogue() {
-    auto catalogue = std::make_shared<Data::Rendering::TransitionViewBackgroundCatalogue>();
-    catalogue->m_Backgrounds.push_back({1, UI::ViewKit::BackdropSprite()});
-    struct Tint {
-        int minLevel;
-        float r, g, b;
-    };
-    for (const Tint tint : {Tint{10, 1.12f, 1.0f, 0.82f}, Tint{20, 0.86f, 0.95f, 1.18f}}) {
-        auto paint = [tint] {
-            Engine::Image felt = Graphics::CardArt::Backdrop(Graphics::CardArt::FELT_WIDTH, Graphics::CardArt::FELT_HEIGHT);
-            std::vector<std::uint8_t> rgba;
-            rgba.reserve(felt.Pixels().size() * 4);
-            for (const Engine::Pixel& p : felt.Pixels()) {
-                rgba.push_back(static_cast<std::uint8_t>(std::min(255.0f, p.r * tint.r)));
-                rgba.push_back(static_cast<std::uint8_t>(std::min(255.0f, p.g * tint.g)));
-                rgba.push_back(static_cast<std::uint8_t>(std::min(255.0f, p.b * tint.b)));
-                rgba.push_back(p.a);
-            }
-            return rgba;
-        };
-        catalogue->m_Backgrounds.push_back(
-            {tint.minLevel, Engine::UI::UiSprite::Painted(Graphics::CardArt::FELT_WIDTH, Graphics::CardArt::FELT_HEIGHT, paint)});
+// The services' failures open the views' error screen; its open test reads the view's object.
+class ErrorScreen : public Services::IErrorScreen {
+public:
+    std::function<bool()> Open(const std::string& title, const std::string& detail) override {
+        Engine::Handle<Engine::SceneObject> view(&UI::ErrorView::Create(title, detail)->Owner());
+        return [view] { return view.Get() != nullptr; };
     }
-    return catalogue;
-}
+};
 
 // An address has no spaces to wrap at: lines break after a '/' once they grow long.
 std::string BreakLongAddress(const std::string& url) {
@@ -115,7 +93,6 @@ void RegisterViews() {
     RegisterViewTemplate<UI::TornadoBoosterPurchaseView>(&UI::TornadoBoosterPurchaseView::BuildTemplate);
     RegisterViewTemplate<UI::WindmillBoosterPurchaseView>(&UI::WindmillBoosterPurchaseView::BuildTemplate);
     RegisterSessionPopupTemplates();
-    Data::Rendering::TransitionViewBackgroundCatalogue::SetLoader(&BuiltInCatalogue);
 
     IStartupScreens::SetCurrent(std::make_unique<GameStartupScreens>());
 
@@ -124,10 +101,7 @@ void RegisterViews() {
         UI::ErrorView::Create("No browser found", "Open this address in a browser:\n" + BreakLongAddress(url));
     });
 
-    Services::ServiceHooks::SetErrorView([](const std::string& title, const std::string& detail) -> std::function<bool()> {
-        Engine::Handle<Engine::SceneObject> view(&UI::ErrorView::Create(title, detail)->Owner());
-        return [view] { return view.Get() != nullptr; };
-    });
+    Services::IErrorScreen::SetCurrent(std::make_unique<ErrorScreen>());
 }
 
 UIViewController* BuildViewRoot() {

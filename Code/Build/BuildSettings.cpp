@@ -69,6 +69,13 @@ bool BuildSettings::DevelopmentBuild() {
     const auto id = ActiveBuildIdentifier();
     return id == BuildConfigIdentifier::Internal || id == BuildConfigIdentifier::Development;
 }
+bool BuildSettings::DevelopmentBuildIfLoaded() {
+    try {
+        return DevelopmentBuild();
+    } catch (const std::exception&) {
+        return false;
+    }
+}
 bool BuildSettings::ProductionBuild() { return ActiveBuildIdentifier() == BuildConfigIdentifier::Production; }
 bool BuildSettings::IsCheatEnabled() { return DevelopmentBuild(); }
 

@@ -31,6 +31,9 @@ public:
     static BuildConfigIdentifier ActiveBuildIdentifier();
     // Development or Internal.
     static bool DevelopmentBuild();
+    // The same question for callers that must not stop on the set-up error (the services and their
+    // events, asked however early): false while the settings cannot load.
+    static bool DevelopmentBuildIfLoaded();
     static bool ProductionBuild();
     // Cheats (debug menu, clock offset, debug buttons) go with development builds.
     static bool IsCheatEnabled();

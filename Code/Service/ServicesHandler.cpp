@@ -2,7 +2,8 @@
 
 #include <typeinfo>
 
-#include "Code/Service/ServiceHooks.h"
+#include "Code/Build/BuildSettings.h"
+#include "Code/Service/IErrorScreen.h"
 #include "Engine/Core/Scene.h"
 #include "Engine/Core/SceneObject.h"
 #include "Engine/Log/Log.h"
@@ -52,9 +53,9 @@ Coroutine ServicesHandler::Initialize(const Data::ConfigSource* configSource) {
         if (!timedOut) continue;
 
         Log::Error("[ServiceHandler] " + typeName + " initialisation failed");
-        if (!ServiceHooks::DevelopmentBuild()) continue;
-        auto open = ServiceHooks::OpenErrorView("SDK Initialisation Error",
-                                                "failed to initialise " + typeName + " as a timeout occurred");
+        if (!Build::BuildSettings::DevelopmentBuildIfLoaded()) continue;
+        auto open = IErrorScreen::Current().Open("SDK Initialisation Error",
+                                                  "failed to initialise " + typeName + " as a timeout occurred");
         while (open && open()) co_await EndOfFrame{};
     }
 }

@@ -106,8 +106,7 @@ private:
     bool Deal() {
         Reset();
         Engine::Random::Seed(m_Seed);
-        const int number = m_LevelNumber;
-        Game::CardFaceProvider::SetLevelNumberSource([number] { return number; });
+        m_Table.LevelNumber = m_LevelNumber;
         // The game's own table (the game mode's table driver over the card table builder); shadows off, as
         // they only change the look.
         m_Table.Build(*m_Level, 1080.0f / 1920.0f, false);
@@ -123,7 +122,6 @@ private:
         Engine::Scheduler::Clear();
         Engine::Time::Reset();
         Engine::Input::Reset();
-        Game::CardFaceProvider::SetLevelNumberSource({});
         m_Table.Bus.reset();
     }
 

@@ -78,7 +78,6 @@ int main(int argc, char** argv) {
     Velmora::RegisterProgramIdentity();
     const std::string dir = argc > 1 ? argv[1] : "/tmp";
     Engine::Random::Seed(1234);
-    Game::CardFaceProvider::SetLevelNumberSource([] { return 1; });
     Engine::SoftwareRenderTarget target(W, H);
     if (!target.Valid()) {
         std::fprintf(stderr, "specialsheet: no software surface\n");
@@ -99,6 +98,7 @@ int main(int argc, char** argv) {
          Plain<Data::Card::TornadoCardCardModel>(0, 0), Rank(CardSuit::Hearts, CardRank::Ace)});
 
     Tools::TableFixture table;
+    table.LevelNumber = 1;
     QuietCue quiet;
     table.Build(*level);
     table.SetCues(&quiet, &quiet, &quiet, &quiet);

@@ -6,6 +6,7 @@
 // on "Z" or "U"). How to drive it move by move: see Code/Game/GameMode/Table/CardTable.h.
 
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "Code/Audio/AudioCue.h"
@@ -96,6 +97,9 @@ struct TableFixture {
     Engine::Handle<Engine::Camera> Camera;
     Engine::Handle<Game::GameCamera> TableCamera;
 
+    // The level number the face provider reads its advantage tables at; none: the progression's.
+    std::optional<int> LevelNumber;
+
     static constexpr float RACK_X = Game::CardTable::RACK_X, PILE_X = Game::CardTable::PILE_X, PILE_Y = Game::CardTable::PILE_Y;
 
     // `aspect` fixes the camera's aspect (headless surfaces); 0 follows the screen.
@@ -106,6 +110,7 @@ struct TableFixture {
         Game::CardTableOptions options;
         options.Aspect = aspect;
         options.Shadows = shadows;
+        options.LevelNumber = LevelNumber;
         Table->SetTableOptions(options);
         Table->SetAdvantages(level.RackAdvantage(), level.BoardAdvantage());
         Table->PrepareLayout(level);

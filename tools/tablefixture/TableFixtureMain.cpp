@@ -146,8 +146,7 @@ int main(int argc, char** argv) {
     }
     Engine::SceneManager::Register("Table fixture", [](Engine::Scene&) {
         g_level = LoadLevel(g_settings.level);
-        int number = g_settings.level;
-        Game::CardFaceProvider::SetLevelNumberSource([number] { return number; });
+        g_table.LevelNumber = g_settings.level;
         g_table.Build(*g_level, 0.0f);
         g_table.SetCues(&g_quiet, &g_quiet, &g_quiet, &g_quiet);
         g_table.Driver->UndoKeys = true;

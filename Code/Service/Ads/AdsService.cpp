@@ -1,6 +1,6 @@
 #include "Code/Service/Ads/AdsService.h"
 
-#include "Code/Service/ServiceHooks.h"
+#include "Code/Utility/NetworkUtility.h"
 #include "Code/Service/ServicesHandler.h"
 #include "Engine/Log/Log.h"
 #include "Engine/Platform/Services/AdsStandIn.h"
@@ -44,7 +44,7 @@ Coroutine AdsService::Initialise(const Data::ConfigSource* /*configSource*/) {
         co_return;
     }
     m_InitialisationComplete.reset();
-    if (ServiceHooks::CheckInternetConnection()) {
+    if (NetworkUtility::CheckInternetConnection()) {
         AdsStandIn::Instance().Initialize(GameId(), false, Handle<IAdsInitializationListener>(this));
     } else {
         m_InitialisationComplete = std::make_pair(true, true);

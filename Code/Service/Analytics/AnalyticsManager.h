@@ -4,12 +4,12 @@
 #include <string>
 #include <type_traits>
 
+#include "Code/Build/BuildSettings.h"
 #include "Code/Service/Analytics/AnalyticsEvent.h"
 #include "Code/Service/Analytics/AnalyticsEventModel.h"
 #include "Code/Service/Analytics/AnalyticsText.h"
 #include "Code/Service/Analytics/GameSessionContext.h"
 #include "Code/Service/IService.h"
-#include "Code/Service/ServiceHooks.h"
 #include "Engine/Core/Component.h"
 #include "Engine/Core/Object.h"
 #include "Engine/Core/TypeName.h"
@@ -46,7 +46,7 @@ public:
         model.GameContext = ActiveContext();
         T event;
         event.LogEvent(model);
-        if (ServiceHooks::DevelopmentBuild())
+        if (Build::BuildSettings::DevelopmentBuildIfLoaded())
             Engine::Log::Info(AnalyticsText::Format("AnalyticsManager.LogEvent<{0}>(name: {1}, model: {2}, context: {3})",
                                                     {Engine::PrettyTypeName<T>(), event.EventName(), model.ToString(),
                                                      GameSessionContextName(model.GameContext)}));

@@ -1,7 +1,7 @@
 #include "Code/Service/Attribution/AttributionService.h"
 
 #include "Code/Service/Analytics/AnalyticsManager.h"
-#include "Code/Service/ServiceHooks.h"
+#include "Code/Build/BuildSettings.h"
 #include "Engine/Log/Log.h"
 #include "Engine/Platform/Services/AttributionStandIn.h"
 
@@ -16,7 +16,7 @@ Coroutine AttributionService::Initialise(const Data::ConfigSource* /*configSourc
                 m_GetConversionData ? Handle<IAttributionConversionListener>(this) : Handle<IAttributionConversionListener>());
     const auto& id = AnalyticsManager::AnalyticsInstanceID();
     // The tracking id is personal data: only development builds print it. A missing id has nothing to hide.
-    const std::string shown = !id ? std::string() : ServiceHooks::DevelopmentBuild() ? *id : std::string("<redacted>");
+    const std::string shown = !id ? std::string() : Build::BuildSettings::DevelopmentBuildIfLoaded() ? *id : std::string("<redacted>");
     Log::Info("[Attribution] SetCustomerID(" + shown + ")");
     sdk.SetCustomerUserId(id);
     sdk.StartSDK();

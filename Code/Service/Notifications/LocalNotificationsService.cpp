@@ -1,5 +1,6 @@
 #include "Code/Service/Notifications/LocalNotificationsService.h"
 
+#include <cmath>
 #include <string>
 
 #include "Code/Service/Analytics/AnalyticsEvents/AppOpenedFromNotificationEvent.h"
@@ -11,7 +12,7 @@
 #include "Code/Service/Notifications/Day3Notification.h"
 #include "Code/Service/Notifications/Day7Notification.h"
 #include "Code/Service/Notifications/Hour1Notification.h"
-#include "Code/Service/ServiceHooks.h"
+#include "Engine/Platform/Clock.h"
 #include "Engine/Platform/Services/NotificationStandIn.h"
 
 namespace Velmora::Services {
@@ -20,6 +21,11 @@ using namespace Velmora::Engine;
 
 namespace {
 constexpr std::int64_t HOUR = 3600;
+} // namespace
+
+std::int64_t LocalNotificationsService::LocalWallClock() {
+    const ClockReading now = Clock::Now();
+    return static_cast<std::int64_t>(std::floor(now.unixSeconds)) + now.localOffsetSeconds;
 }
 
 Coroutine LocalNotificationsService::Prepare() {
@@ -33,13 +39,13 @@ Coroutine LocalNotificationsService::Prepare() {
 Coroutine LocalNotificationsService::Initialise(const Data::ConfigSource* /*configSource*/) {
     co_await Prepare();
     // The device clock, read anew for each reminder (not the game clock with its debug offset).
-    Schedule<Hour1Notification>(ServiceHooks::ServiceClock() + 1 * HOUR);
-    Schedule<Day1Notification>(ServiceHooks::ServiceClock() + 24 * HOUR);
-    Schedule<Day2Notification>(ServiceHooks::ServiceClock() + 48 * HOUR);
-    Schedule<Day3Notification>(ServiceHooks::ServiceClock() + 72 * HOUR);
-    Schedule<Day7Notification>(ServiceHooks::ServiceClock() + 168 * HOUR);
-    Schedule<Day14Notification>(ServiceHooks::ServiceClock() + 336 * HOUR);
-    Schedule<Day30Notification>(ServiceHooks::ServiceClock() + 720 * HOUR);
+    Schedule<Hour1Notification>(LocalWallClock() + 1 * HOUR);
+    Schedule<Day1Notification>(LocalWallClock() + 24 * HOUR);
+    Schedule<Day2Notification>(LocalWallClock() + 48 * HOUR);
+    Schedule<Day3Notification>(LocalWallClock() + 72 * HOUR);
+    Schedule<Day7Notification>(LocalWallClock() + 168 * HOUR);
+    Schedule<Day14Notification>(LocalWallClock() + 336 * HOUR);
+    Schedule<Day30Notification>(LocalWallClock() + 720 * HOUR);
     m_Initialised = true;
     co_await NextFrame{};
 }

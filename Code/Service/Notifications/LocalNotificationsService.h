@@ -19,7 +19,7 @@ public:
     bool Initialised() const override { return m_Initialised; }
     Engine::Coroutine Initialise(const Data::ConfigSource* configSource) override;
 
-    // `date` is a local wall-clock time in seconds (see ServiceHooks::ServiceClock).
+    // `date` is a local wall-clock time in seconds (see LocalWallClock).
     template <class T>
     static void Schedule(std::int64_t date) {
         static_assert(std::is_base_of_v<LocalNotification, T>);
@@ -27,6 +27,9 @@ public:
         Schedule(notification, date);
     }
     static void Schedule(const LocalNotification& input, std::int64_t date);
+    // The device's local time as wall-clock seconds (local time counted as if it were UTC), read anew on
+    // every call from the engine's clock.
+    static std::int64_t LocalWallClock();
 
     // Logs app_opened_from_notification when the application was launched from a notification.
     void OpenedFromNotification();

@@ -6,7 +6,10 @@
 #include "Code/Service/Analytics/AnalyticsEvents/IAPPurchaseFailureEvent.h"
 #include "Code/Service/Analytics/AnalyticsEvents/IAPPurchaseSuccessEvent.h"
 #include "Code/Service/Analytics/AnalyticsManager.h"
-#include "Code/Service/ServiceHooks.h"
+#include "Code/Build/BuildSettings.h"
+#include "Code/Config/ProductResolver.h"
+#include "Code/Service/IErrorScreen.h"
+#include "Code/Service/Store/IPurchaseFailedScreen.h"
 #include "Engine/Core/Scene.h"
 #include "Engine/Log/Log.h"
 #include "Engine/Platform/Services/StoreStandIn.h"
@@ -14,11 +17,6 @@
 namespace Velmora::Services {
 
 using namespace Velmora::Engine;
-
-namespace {
-std::function<std::vector<std::string>()> g_catalogue;
-PurchaseService::PurchaseFailedViewHook g_failedView;
-} // namespace
 
 PurchaseService* PurchaseService::Instance() {
     if (!m_Instance) m_Instance.Reset(SceneManager::FindComponent<PurchaseService>());
@@ -29,10 +27,6 @@ void PurchaseService::OnCreate() {
     if (!m_Instance) m_Instance.Reset(this);
 }
 
-void PurchaseService::SetCatalogueProvider(std::function<std::vector<std::string>()> provider) {
-    g_catalogue = std::move(provider);
-}
-void PurchaseService::SetPurchaseFailedView(PurchaseFailedViewHook hook) { g_failedView = std::move(hook); }
 
 std::string PurchaseService::PurchaseFailedText(PurchaseFailureReason reason) {
     switch (reason) {
@@ -54,16 +48,16 @@ std::string PurchaseService::PurchaseFailedText(PurchaseFailureReason reason) {
 void PurchaseService::InitializeIAPs() {
     auto& store = StoreStandIn::Instance();
     // Development builds always use the simulated store; here every build does, as no real store exists.
-    if (ServiceHooks::DevelopmentBuild()) store.SetUseFakeStore(true);
+    if (Build::BuildSettings::DevelopmentBuildIfLoaded()) store.SetUseFakeStore(true);
     std::vector<StoreProductDefinition> products;
-    if (g_catalogue)
-        for (const std::string& id : g_catalogue()) {
-            StoreProductDefinition def;
-            def.id = id;
-            def.type = StoreProductType::Consumable;
-            def.storeSpecificIds = {{"AppleAppStore", id}, {"GooglePlay", id}};
-            products.push_back(std::move(def));
-        }
+    for (const Data::Product::Product& product : Data::Product::ProductResolver::Products()) {
+        const std::string& id = product.BundleID();
+        StoreProductDefinition def;
+        def.id = id;
+        def.type = StoreProductType::Consumable;
+        def.storeSpecificIds = {{"AppleAppStore", id}, {"GooglePlay", id}};
+        products.push_back(std::move(def));
+    }
     store.Initialize(Handle<IStoreListener>(this), std::move(products));
 }
 
@@ -80,7 +74,7 @@ Coroutine PurchaseService::Initialise(const Data::ConfigSource* configSource) {
     }
     const std::string reason = InitializationFailureReasonName(*m_FailureReason);
     Log::Error("[Velmora] [purchasing] InitializeFailed: " + reason);
-    auto open = ServiceHooks::OpenErrorView("IAP Initialisation Error", "error: " + reason);
+    auto open = IErrorScreen::Current().Open("IAP Initialisation Error", "error: " + reason);
     while (open && open()) co_await EndOfFrame{};
 }
 
@@ -144,15 +138,13 @@ void PurchaseService::OnPurchaseFailed(const StoreProduct& product, PurchaseFail
     Log::Info(std::string("[Velmora] [purchasing] purchase failed: ") + PurchaseFailureReasonName(reason));
     AnalyticsManager::LogEvent<IAPPurchaseFailureEvent>(
         IAPPurchaseFailureEvent::EventModel(product.id, product.metadata.isoCurrencyCode, product.metadata.localizedPrice));
-    if (g_failedView) g_failedView(reason);
+    IPurchaseFailedScreen::Current().Open(reason);
     m_PurchaseInProgress = false;
     if (PurchaseCallback callback = OnPurchaseResult) callback(false, product.id);
 }
 
 void PurchaseService::ResetForTests() {
     m_Instance.Reset();
-    g_catalogue = nullptr;
-    g_failedView = nullptr;
 }
 
 } // namespace Velmora::Services

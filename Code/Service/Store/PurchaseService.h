@@ -12,21 +12,16 @@
 
 namespace Velmora::Services {
 
-// The in-app purchase service and the listener of the store. Its start registers every catalogue product
-// with the store as a consumable (same id for "AppleAppStore" and "GooglePlay") and waits for the store to
+// The in-app purchase service and the listener of the store. Its start registers every product of the
+// catalogue (`ProductResolver`, in catalogue order) with the store as a consumable (same id for "AppleAppStore" and "GooglePlay") and waits for the store to
 // come up. Afterwards it runs one purchase at a time: every request's callback is called exactly once,
 // with success only after the store has delivered the purchase.
 class PurchaseService : public Engine::Component, public IService, public Engine::IStoreListener {
 public:
     using PurchaseCallback = std::function<void(bool success, const std::string& productID)>;
-    // Opens the purchase-failed view with the store's reason.
-    using PurchaseFailedViewHook = std::function<void(Engine::PurchaseFailureReason reason)>;
 
     static PurchaseService* Instance();
 
-    // The bundle ids of the product catalogue, in catalogue order (read at the start). Unset: none.
-    static void SetCatalogueProvider(std::function<std::vector<std::string>()> provider);
-    static void SetPurchaseFailedView(PurchaseFailedViewHook hook);
     // The text the purchase-failed view shows for a reason.
     static std::string PurchaseFailedText(Engine::PurchaseFailureReason reason);
 

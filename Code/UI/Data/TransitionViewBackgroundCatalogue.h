@@ -1,5 +1,4 @@
 #pragma once
-#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -10,9 +9,8 @@ class UiSprite;
 
 namespace Velmora::Data::Rendering {
 
-// The curtain's background pictures, each unlocked from a level number on. A configuration asset loaded
-// by path on first use and kept for the process; since the pictures are made by code, the asset comes
-// from the loader registered for its path (none registered: no catalogue, and the curtain shows no picture).
+// The curtain's background pictures, each unlocked from a level number on. Made on first use and kept for
+// the process; the pictures are painted by code, so the catalogue is the built-in one.
 class TransitionViewBackgroundCatalogue {
 public:
     static constexpr const char* PATH = "Catalogue/TransitionView BackgroundCatalogue";
@@ -23,11 +21,11 @@ public:
     };
     std::vector<BackgroundModel> m_Backgrounds;
 
-    using Loader = std::function<std::shared_ptr<TransitionViewBackgroundCatalogue>()>;
-    static void SetLoader(Loader loader);
+    // The felt under a warm or a cool light: three curtains, from levels 1, 10 and 20.
+    static std::shared_ptr<TransitionViewBackgroundCatalogue> BuiltIn();
 
     // A uniformly random picture among those with MinLevel at or below the player's level number; none
-    // without a catalogue or without an unlocked entry.
+    // without an unlocked entry.
     static std::shared_ptr<Engine::UI::UiSprite> RandomAvailableBackgroundSprite();
     static std::shared_ptr<Engine::UI::UiSprite> RandomAvailableBackgroundSprite(int levelNumber);
     // Hands out the kept catalogue, loading it first when there is none; true when one is at hand.
@@ -36,7 +34,6 @@ public:
 
 private:
     static inline std::shared_ptr<TransitionViewBackgroundCatalogue> m_Catalogue;
-    static inline Loader s_Loader;
 };
 
 } // namespace Velmora::Data::Rendering

@@ -9,7 +9,8 @@
 #include "Code/Config/ProductResolver.h"
 #include "Tests/Support/StartupFakes.h"
 #include "Code/Service/Analytics/AnalyticsManager.h"
-#include "Code/Service/ServiceHooks.h"
+#include "Code/Service/IErrorScreen.h"
+#include "Code/Service/Store/IPurchaseFailedScreen.h"
 #include "Code/Service/ServiceSettings.h"
 #include "Code/Service/ServicesHandler.h"
 #include "Code/Service/Store/PurchaseService.h"
@@ -55,7 +56,8 @@ protected:
         Data::Product::ProductResolver::Reset();
         Build::BuildSettings::ResetForTests();
         Services::PurchaseService::ResetForTests();
-        Services::ServiceHooks::ResetForTests();
+        Services::IErrorScreen::SetCurrent(nullptr);
+        Services::IPurchaseFailedScreen::SetCurrent(nullptr);
         Services::AnalyticsManager::ResetForTests();
         StoreStandIn::Instance().ResetForTests();
         ServiceStandIns::SetDataFolder("");

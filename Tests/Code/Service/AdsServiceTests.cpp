@@ -84,7 +84,7 @@ TEST_F(AdsServiceTest, AFailedStartCountsAsInitialisedButNotSuccessful) {
 }
 
 TEST_F(AdsServiceTest, NoInternetAtItsOwnProbeFailsTheStart) {
-    ServiceHooks::SetInternetProbe([] { return false; });
+    probeServer.Route("/probe", Testing::ScriptedResponse{503, {}, ""});
     StartAds();
     EXPECT_TRUE(ads->Initialised());
     EXPECT_FALSE(AdsService::InitializedSuccessfully());

@@ -41,7 +41,7 @@ TEST_F(AnalyticsManagerTest, LogEventReplacesTheCommonFieldsWithTheActiveContext
 
 TEST_F(AnalyticsManagerTest, DevelopmentBuildsWriteTheEventLine) {
     SceneObject::Create("A")->AddComponent<AnalyticsManager>();
-    ServiceHooks::SetDevelopmentBuild(true);
+    SetDevelopmentBuild();
     AnalyticsManager::LogEvent<BalanceDepositEvent>(Coins());
     EXPECT_TRUE(Log::Contains("AnalyticsManager.LogEvent<BalanceDepositEvent>(name: coins_received, model: [Amount: "
                               "100, Total: 600, Source: daily_login], context: main)",

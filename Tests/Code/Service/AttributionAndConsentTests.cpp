@@ -25,7 +25,7 @@ TEST_F(AttributionTest, TheStartInitialisesTheSdkWithItsSettingsAndTheAnalyticsI
     auto* analytics = SceneObject::Create("Analytics")->AddComponent<AnalyticsManager>();
     analytics->StartCoroutine(analytics->Initialise(nullptr));
     Step(5);
-    ServiceHooks::SetDevelopmentBuild(true);
+    SetDevelopmentBuild();
     auto run = attribution->StartCoroutine(attribution->Initialise(nullptr));
     EXPECT_TRUE(attribution->Initialised()) << "ready in its first step";
     auto& sdk = AttributionStandIn::Instance();

@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include "Code/Service/Notifications/LocalNotificationsService.h"
+#include "Engine/Platform/Clock.h"
 #include "Tests/Code/Service/ServiceTestSupport.h"
 
 using namespace Velmora;
@@ -26,9 +27,10 @@ protected:
         ServiceFixture::SetUp();
         std::filesystem::remove_all(dir);
         NotificationStandIn::Instance().SetFolder(dir.string());
-        ServiceHooks::SetServiceClock([this] { return now; });
+        Clock::SetOverride([this] { return ClockReading{static_cast<double>(now), 0}; });
     }
     void TearDown() override {
+        Clock::ResetOverride();
         ServiceFixture::TearDown();
         std::filesystem::remove_all(dir);
     }

@@ -20,6 +20,12 @@ struct Result {
     }
 };
 
+struct RecordedFailures : IPurchaseFailedScreen {
+    std::vector<PurchaseFailureReason>* opened;
+    explicit RecordedFailures(std::vector<PurchaseFailureReason>* opened) : opened(opened) {}
+    void Open(PurchaseFailureReason reason) override { opened->push_back(reason); }
+};
+
 class PurchaseServiceTest : public ServiceFixture {
 protected:
     PurchaseService* service = nullptr;
@@ -29,12 +35,9 @@ protected:
     void SetUp() override {
         ServiceFixture::SetUp();
         PurchaseService::ResetForTests();
-        PurchaseService::SetCatalogueProvider([] { return std::vector<std::string>{"coins_small", "coins_big", "unpriced"}; });
-        PurchaseService::SetPurchaseFailedView([this](PurchaseFailureReason r) { failedViews.push_back(r); });
-        ServiceHooks::SetErrorView([this](const std::string& t, const std::string& d) {
-            errorViews.push_back(t + "|" + d);
-            return std::function<bool()>([] { return false; });
-        });
+        LoadCatalogue({"coins_small", "coins_big", "unpriced"});
+        IPurchaseFailedScreen::SetCurrent(std::make_unique<RecordedFailures>(&failedViews));
+        IErrorScreen::SetCurrent(std::make_unique<Tests::RecordedErrorScreen>(&errorViews, [] { return false; }));
         StoreStandIn::Settings s;
         s.prices = {{"coins_small", {"4.99", "USD", "", "A few coins"}}, {"coins_big", {"0.125", "EUR", "", "Coins"}}};
         StoreStandIn::Instance().SetSettings(s);
@@ -99,7 +102,7 @@ TEST_F(PurchaseServiceTest, StartOutcomes) {
         SceneObject::Destroy(&service->Owner());
         Step();
         PurchaseService::ResetForTests();
-        PurchaseService::SetCatalogueProvider([] { return std::vector<std::string>{"coins_small"}; });
+        LoadCatalogue({"coins_small"});
         errorViews.clear();
         Log::ClearCaptured();
         service = SceneObject::Create("Store")->AddComponent<PurchaseService>();

@@ -21,7 +21,7 @@ protected:
         ServiceFixture::SetUp();
         PurchaseService::ResetForTests();
         AdsService::ResetForTests();
-        PurchaseService::SetCatalogueProvider([] { return std::vector<std::string>{"coins_small"}; });
+        LoadCatalogue({"coins_small"});
         StoreStandIn::Settings store;
         store.prices = {{"coins_small", {"0.99", "USD", "", ""}}};
         StoreStandIn::Instance().SetSettings(store);

@@ -66,11 +66,8 @@ TEST_F(ServicesHandlerTest, ANeverReadyServiceCostsExactlyTenSecondsAndItsLogLin
     OtherService* next = nullptr;
     Build(slow, next);
     slow->frames = -1;
-    int views = 0;
-    ServiceHooks::SetErrorView([&](const std::string&, const std::string&) {
-        ++views;
-        return std::function<bool()>();
-    });
+    std::vector<std::string> views;
+    Services::IErrorScreen::SetCurrent(std::make_unique<Tests::RecordedErrorScreen>(&views, nullptr));
     auto run = Start();
     // Quarter-second steps add up exactly: the tenth second ends at the fortieth frame.
     Step(39, 0.25f);
@@ -79,7 +76,7 @@ TEST_F(ServicesHandlerTest, ANeverReadyServiceCostsExactlyTenSecondsAndItsLogLin
     Step(1, 0.25f);
     EXPECT_TRUE(Log::Contains("[ServiceHandler] SlowService initialisation failed", LogLevel::Error));
     EXPECT_EQ(Log::Count("initialisation failed"), 1);
-    EXPECT_EQ(views, 0) << "a production build shows no error view";
+    EXPECT_TRUE(views.empty()) << "a production build shows no error view";
     EXPECT_EQ(next->startedFrame, Time::FrameCount()) << "the next service starts in the frame of the time-out";
     EXPECT_TRUE(run.Done());
 }
@@ -102,19 +99,13 @@ TEST_F(ServicesHandlerTest, DevelopmentBuildsWaitForTheErrorViewToClose) {
     OtherService* next = nullptr;
     Build(slow, next);
     slow->frames = -1;
-    bool open = false;
-    std::string title, detail;
-    ServiceHooks::SetDevelopmentBuild(true);
-    ServiceHooks::SetErrorView([&](const std::string& t, const std::string& d) {
-        title = t;
-        detail = d;
-        open = true;
-        return std::function<bool()>([&] { return open; });
-    });
+    bool open = true;
+    std::vector<std::string> views;
+    SetDevelopmentBuild();
+    Services::IErrorScreen::SetCurrent(std::make_unique<Tests::RecordedErrorScreen>(&views, [&] { return open; }));
     Start();
     Step(40, 0.25f);
-    EXPECT_EQ(title, "SDK Initialisation Error");
-    EXPECT_EQ(detail, "failed to initialise SlowService as a timeout occurred");
+    EXPECT_EQ(views, std::vector<std::string>{"SDK Initialisation Error|failed to initialise SlowService as a timeout occurred"});
     Step(5, 0.25f);
     EXPECT_EQ(next->startedFrame, -1) << "the start-up waits while the error view is open";
     open = false;

@@ -1,4 +1,6 @@
 #include "Code/Routine/Routine.h"
+#include "Code/UI/Data/TransitionViewBackgroundCatalogue.h"
+#include "Code/UI/Helpers/ViewKit.h"
 #include "Code/UI/Views/FadeView.h"
 #include "Code/UI/Views/TransitionView.h"
 #include "Engine/UI/UiSprite.h"
@@ -81,14 +83,16 @@ TEST_F(FadeAndTransitionTest, ACurtainWithoutFadeInIsOpaqueAndCoveredInsideCreat
 
 TEST_F(FadeAndTransitionTest, BackgroundsUnlockFromTheirLevelNumberOn) {
     using Catalogue = Data::Rendering::TransitionViewBackgroundCatalogue;
-    EXPECT_EQ(Catalogue::RandomAvailableBackgroundSprite(), nullptr); // no catalogue: no picture, no level read
+    std::shared_ptr<Catalogue> catalogue;
+    ASSERT_TRUE(Catalogue::ResolveInstance(catalogue));
     std::vector<std::shared_ptr<Engine::UI::UiSprite>> sprites;
-    for (int i = 0; i < 3; ++i) sprites.push_back(Engine::UI::UiSprite::FromPixels(1, 1, {255, 255, 255, 255}));
-    Catalogue::SetLoader([&] {
-        auto c = std::make_shared<Catalogue>();
-        c->m_Backgrounds = {{1, sprites[0]}, {10, sprites[1]}, {20, sprites[2]}};
-        return c;
-    });
+    std::vector<int> minimums;
+    for (const auto& b : catalogue->m_Backgrounds) {
+        minimums.push_back(b.MinLevel);
+        sprites.push_back(b.Background);
+    }
+    ASSERT_EQ(minimums, (std::vector<int>{1, 10, 20}));
+    EXPECT_EQ(sprites[0], UI::ViewKit::BackdropSprite()) << "the first curtain is the plain felt";
     for (int i = 0; i < 40; ++i) EXPECT_EQ(Catalogue::RandomAvailableBackgroundSprite(1), sprites[0]);
     bool seen[2] = {false, false};
     for (int i = 0; i < 200; ++i) {

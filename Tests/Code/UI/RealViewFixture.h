@@ -2,7 +2,8 @@
 #include "Tests/Code/UI/ViewTapping.h"
 #include "Code/App/ViewsSetup.h"
 #include "Tests/Support/StartupFakes.h"
-#include "Code/Service/ServiceHooks.h"
+#include "Code/Service/IErrorScreen.h"
+#include "Code/Service/Store/IPurchaseFailedScreen.h"
 #include "Code/UI/Data/TransitionViewBackgroundCatalogue.h"
 #include "Engine/Platform/UrlOpener.h"
 #include "Tests/Code/UI/ViewTestFixture.h"
@@ -27,7 +28,8 @@ protected:
     void TearDown() override {
         ViewFixture::TearDown();
         Tests::ResetStartupPorts();
-        Services::ServiceHooks::ResetForTests();
+        Services::IErrorScreen::SetCurrent(nullptr);
+        Services::IPurchaseFailedScreen::SetCurrent(nullptr);
         Data::Rendering::TransitionViewBackgroundCatalogue::ResetForTests();
         Engine::UrlOpener::ClearRecorded();
     }

@@ -60,7 +60,7 @@ TEST_F(StartupScreensTest, TheStartUpScreensOpenAndCloseTheRealViews) {
     StepDt();
     EXPECT_FALSE(launch);
 
-    std::function<bool()> open = Services::ServiceHooks::OpenErrorView("AdsService initialisation failed", "timed out");
+    std::function<bool()> open = Services::IErrorScreen::Current().Open("AdsService initialisation failed", "timed out");
     ASSERT_TRUE(open);
     EXPECT_TRUE(open());
     UI::UIView* error = nullptr;

@@ -51,13 +51,8 @@ const CardFaceProvider::RangedLookup& CardFaceProvider::RackLookup() {
     return lookup;
 }
 
-std::function<int()>& CardFaceProvider::LevelNumberSourceRef() {
-    static std::function<int()> source;
-    return source;
-}
-
-int CardFaceProvider::CurrentLevelNumber() {
-    if (auto& source = LevelNumberSourceRef()) return source();
+int CardFaceProvider::CurrentLevelNumber() const {
+    if (m_LevelNumber) return *m_LevelNumber;
     try {
         return Data::ProgressionData::LevelNumber();
     } catch (const std::exception& e) {

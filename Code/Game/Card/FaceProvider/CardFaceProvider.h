@@ -1,6 +1,7 @@
 #pragma once
 #include <functional>
 #include <map>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <typeindex>
@@ -37,10 +38,10 @@ public:
 
     static const RangedLookup& BoardLookup();
     static const RangedLookup& RackLookup();
-    // The level number the tables are read at (the progression's level number unless replaced; tests
-    // and tools set their own).
-    static void SetLevelNumberSource(std::function<int()> source) { LevelNumberSourceRef() = std::move(source); }
-    static int CurrentLevelNumber();
+    // The level number the tables are read at: the one the table was built for (`CardTableOptions`), or
+    // with none given the progression's level number, read at each question.
+    void SetLevelNumber(std::optional<int> levelNumber) { m_LevelNumber = levelNumber; }
+    int CurrentLevelNumber() const;
     // The table of the last entry whose minimum is not above `levelNumber` (stops at the first above).
     static const AdvantageTable& TableFor(const RangedLookup& lookup, int levelNumber);
     const AdvantageTable& FetchCurrentBoardAdvantageLookup() const { return TableFor(BoardLookup(), CurrentLevelNumber()); }
@@ -79,13 +80,13 @@ protected:
 private:
     CardFace ProvideFor(std::type_index type, const std::string& typeName, RankCard* target);
     CardFace TakeRandomFromDeck();
-    static std::function<int()>& LevelNumberSourceRef();
     static std::map<std::type_index, AdvantageFunction>& AdvantageFunctions();
 
     static inline Engine::Handle<CardFaceProvider> s_Instance;
     Engine::Handle<BoardCardCollection> m_Board;
     Engine::Handle<ClearedCardCollection> m_Cleared;
     std::vector<CardFace> m_Deck;
+    std::optional<int> m_LevelNumber;
 };
 
 } // namespace Velmora::Game

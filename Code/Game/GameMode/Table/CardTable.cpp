@@ -87,6 +87,7 @@ CardTable* CardTable::Build(Engine::SceneObject& root, const Data::LevelDataObje
     table->m_Layout->SetCollections(board, table->m_Rack.Get());
     table->m_Provider.Reset(root.AddComponent<CardFaceProvider>());
     table->m_Provider->SetCollections(board, table->m_Cleared.Get());
+    table->m_Provider->SetLevelNumber(options.LevelNumber);
     board->SetAdvantageWeight(level.BoardAdvantage());
     table->m_Rack->SetAdvantageWeight(level.RackAdvantage());
 

@@ -8,8 +8,8 @@
 //     is that same driver and builder plus the settlement and the level's event bus (which holds undo):
 //
 //         Engine::Random::Seed(seed);                                      // deal faces, face provider draws
-//         Game::CardFaceProvider::SetLevelNumberSource([n] { return n; }); // the provider's advantage tables
 //         Tools::TableFixture fixture;                                     // keep alive for the level
+//         fixture.LevelNumber = n;                                         // the provider's advantage tables
 //         fixture.Build(level);                                            // a Data::LevelDataObject
 //         fixture.Begin();                                                 // deal + silent first draw
 //         while (!fixture.Ready()) Engine::FrameLoop::RunFrame(1 / 60.0f, nullptr);
@@ -27,6 +27,7 @@
 // Random faces come from the engine's global generator, so one seed and one list of moves, made at the same
 // frames, replay exactly.
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -60,6 +61,8 @@ struct CardTableOptions {
     float Aspect = 0;
     // Card shadows (the look only).
     bool Shadows = true;
+    // The level number the face provider reads its advantage tables at; none: the progression's.
+    std::optional<int> LevelNumber;
 };
 
 // Everything one level's cards live in: the board with its deal (layout handler), the rack, the cleared

@@ -34,10 +34,9 @@ protected:
     void SetUp() override {
         EngineFixture::SetUp();
         Engine::Random::Seed(1234);
-        Game::CardFaceProvider::SetLevelNumberSource([] { return 1; });
+        Table.LevelNumber = 1;
     }
     void TearDown() override {
-        Game::CardFaceProvider::SetLevelNumberSource({});
         EngineFixture::TearDown();
         Table.Bus.reset();
     }

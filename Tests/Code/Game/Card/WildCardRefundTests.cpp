@@ -22,7 +22,6 @@ namespace {
 class WildCardRefundTest : public Tests::DataFixture {
 protected:
     void TearDown() override {
-        CardFaceProvider::SetLevelNumberSource({});
         Tests::DataFixture::TearDown();
         Table.Bus.reset();
     }
@@ -65,7 +64,7 @@ TEST_F(WildCardRefundTest, RefundPaysBackExactlyWhatWasPaidByItsType) {
 TEST_F(WildCardRefundTest, UndoingACoinBoughtWildCardGivesItsPriceBackOnceAndSinksIt) {
     LoadAll();
     Engine::Random::Seed(1234);
-    CardFaceProvider::SetLevelNumberSource([] { return 1; });
+    Table.LevelNumber = 1;
     Level = Data::LevelDataObject::Create({Rank(CardSuit::Clubs, CardRank::Nine, 2)},
                                           {Rank(CardSuit::Hearts, CardRank::Five), Rank(CardSuit::Hearts, CardRank::Queen)});
     Table.Build(*Level);

@@ -10,6 +10,8 @@
 #include "Code/Data/IHubSettlementQueue.h"
 #include "Code/Data/Level/LevelProvider.h"
 #include "Code/Data/ProgressionData.h"
+#include "Code/Service/IErrorScreen.h"
+#include "Code/Service/Store/IPurchaseFailedScreen.h"
 #include "Code/Data/StarsData.h"
 #include "Code/UI/Views/HubView_Components/HubViewPlayButtonPrefixedState.h"
 #include "Code/UI/Views/HubView.h"
@@ -79,7 +81,8 @@ protected:
         Data::IHubSettlementQueue::OnHubViewCreated.Clear();
         ViewFixture::TearDown();
         ResetStartupPorts();
-        Services::ServiceHooks::ResetForTests();
+        Services::IErrorScreen::SetCurrent(nullptr);
+        Services::IPurchaseFailedScreen::SetCurrent(nullptr);
         Data::DataSourceHandler::ResetForTests();
         Data::LevelProvider::ResetForTests();
         Engine::Clock::ResetOverride();

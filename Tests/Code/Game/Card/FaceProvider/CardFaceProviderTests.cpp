@@ -16,7 +16,7 @@ class CardFaceProviderTest : public TableScenario {
 protected:
     // A table whose only uncovered, face-up card is `visible`.
     void TableShowing(CardFace visible, int levelNumber) {
-        CardFaceProvider::SetLevelNumberSource([levelNumber] { return levelNumber; });
+        Table.LevelNumber = levelNumber;
         BuildAndSettle({Rank(visible.Suit, visible.Rank, 0, 0)}, {Rank(CardSuit::Hearts, CardRank::King)});
     }
     // The share of `trials` provides (each from a fresh deck) that give one of `faces`.
@@ -80,7 +80,7 @@ TEST_F(CardFaceProviderTest, TheRackAdvantageAtLevelFortyGivesANeighbourOfTheVis
 
 TEST_F(CardFaceProviderTest, AFaceDownCardIsNoCandidateAndARevealedRandomCardKeepsItsFace) {
     using B = Game::CardBehaviourType;
-    CardFaceProvider::SetLevelNumberSource([] { return 1; });
+    Table.LevelNumber = 1;
     BuildAndSettle({Rank(CardSuit::Clubs, CardRank::Two, 0, 0, 0, {B::Random}), Rank(CardSuit::Clubs, CardRank::Nine, 0, 0.3f)},
                    {Rank(CardSuit::Hearts, CardRank::King)});
     Game::CardEntity* covered = BoardCard(0);

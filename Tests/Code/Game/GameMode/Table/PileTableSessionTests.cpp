@@ -29,11 +29,6 @@ protected:
     void SetUp() override {
         SessionFixture::SetUp();
         Engine::Random::Seed(1234);
-        CardFaceProvider::SetLevelNumberSource([] { return 1; });
-    }
-    void TearDown() override {
-        CardFaceProvider::SetLevelNumberSource({});
-        SessionFixture::TearDown();
     }
     static PileTableDriver* Piles() { return Engine::SceneManager::FindComponent<PileTableDriver>(true); }
     // Steps until the table takes taps again (no clear, draw or resolution running).

@@ -61,11 +61,6 @@ protected:
             settings.prices[id] = {"0.99", "USD", "", id};
         Engine::StoreStandIn::Instance().SetSettings(settings);
         Services::PurchaseService::ResetForTests();
-        Services::PurchaseService::SetCatalogueProvider([] {
-            std::vector<std::string> ids;
-            for (const auto& p : Data::Product::ProductResolver::Products()) ids.push_back(p.BundleID());
-            return ids;
-        });
         RegisterShop(); // the failure view hook, after the reset above
         Engine::SceneObject::Create("Analytics")->AddComponent<Services::AnalyticsManager>();
         store = Engine::SceneObject::Create("Store")->AddComponent<Services::PurchaseService>();
