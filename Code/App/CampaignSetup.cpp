@@ -12,10 +12,11 @@
 #include "Code/Campaigns/HelpingHand/Views/HelpingHandQuitConfirmationProgressLossWidget.h"
 #include "Code/ICampaignLifecycle.h"
 #include "Code/Service/Analytics/ICampaignAnalyticsFacts.h"
-#include "Code/UI/Views/Chest/ChestOpenView.h"
 #include "Code/UI/Views/HubView.h"
 #include "Code/UI/Views/HubView_Components/HubViewAnimator.h"
 #include "Code/UI/Views/HubView_Components/HubViewCampaignButtonShelf.h"
+#include "Code/Campaigns/LevelClimbCampaign/Views/LevelClimbCampaignPayoutView.h"
+#include "Code/Campaigns/LevelClimbCampaign/Views/LevelClimbInformationView.h"
 #include "Code/Campaigns/LevelClimbCampaign/Views/LevelClimbIntroduction.h"
 #include "Code/Campaigns/LevelClimbCampaign/Views/LevelClimbIntroductionView.h"
 #include "Code/VLApplication.h"
@@ -57,8 +58,8 @@ void RegisterCampaigns() {
     ICampaignLifecycle::SetCurrent(std::make_unique<GameplayCampaignLifecycle>());
     UI::IHubCampaignStatus::SetCurrent(std::make_unique<GameplayCampaignStatus>());
     RegisterViewTemplate<UI::LevelClimbIntroductionView>(&UI::LevelClimbIntroductionView::BuildTemplate);
-    // The climb opens the chests it pays on the rack-up screen.
-    RegisterViewTemplate<UI::ChestOpenView>(&UI::ChestOpenView::BuildTemplate);
+    RegisterViewTemplate<UI::LevelClimbInformationView>(&UI::LevelClimbInformationView::BuildTemplate);
+    RegisterViewTemplate<UI::LevelClimbCampaignPayoutView>(&UI::LevelClimbCampaignPayoutView::BuildTemplate);
     Services::ICampaignAnalyticsFacts::SetCurrent(std::make_unique<GameplayCampaignAnalyticsFacts>());
     RegisterViewTemplate<UI::HelpingHandIntroductionView>(&UI::HelpingHandIntroductionView::BuildTemplate);
     RegisterViewTemplate<UI::HelpingHandInformationView>(&UI::HelpingHandInformationView::BuildTemplate);

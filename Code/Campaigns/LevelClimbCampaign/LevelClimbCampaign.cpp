@@ -70,6 +70,8 @@ void LevelClimbCampaign::OnRackupViewCreated(UI::LevelCompleteRackupView& view) 
     auto* rt = view.Owner().GetComponent<Engine::UI::RectTransform>();
     if (!rt) return;
     auto* widget = UI::LevelClimbProgressWidget::Build(*rt, UI::LevelClimbProgressWidget::RACKUP_TOP, m_LevelProgression, m_Payouts);
+    // The rack-up's tap is the player's collect: the widget must not take it.
+    widget->DisableInput();
     // Only a level won for the first time climbs.
     if (!model.Progressed) return;
     auto* routine = Routine::Create<UI::LevelClimbRackupRoutine>();

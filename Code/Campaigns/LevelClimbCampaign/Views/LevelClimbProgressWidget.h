@@ -26,6 +26,11 @@ public:
     // One level more, the bar filling over duration seconds.
     Engine::Coroutine AnimateTo(int level, float duration);
     const std::string& Text() const;
+    // The widget's chest, where a paid chest's presentation starts.
+    Engine::UI::RectTransform* RewardIcon() const { return m_Chest.Get(); }
+    // Taps on the widget open the climb's information; on the rack-up it takes none.
+    void DisableInput();
+    void UIEvent_OnInformationButtonPress();
 
     // The stretch that level lies on: the levels climbed since the last chest, and the stretch's length.
     static std::pair<int, int> Stretch(int level, const std::array<Data::Campaign::LevelClimbCampaign::Payout, 3>& payouts);
@@ -36,6 +41,7 @@ private:
     std::array<Data::Campaign::LevelClimbCampaign::Payout, 3> m_Payouts;
     Engine::Handle<Engine::UI::Label> m_Label;
     Engine::Handle<Engine::UI::RectTransform> m_Fill;
+    Engine::Handle<Engine::UI::RectTransform> m_Chest;
     float m_FillWidth = 0;
 };
 
