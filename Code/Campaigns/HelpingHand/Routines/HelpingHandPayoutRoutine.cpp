@@ -189,7 +189,8 @@ Engine::Coroutine HelpingHandRankCardPayoutRoutine::Run(Engine::Handle<RackedCar
     co_await Conversion(*this, position, ConversionSortingLayer(), cards);
 
     // Each card aims past the rack's cards and the helping-hand cards already on their way.
-    s_InFlight += static_cast<int>(cards.size());
+    m_InFlight = static_cast<int>(cards.size());
+    s_InFlight += m_InFlight;
     struct Flight {
         Engine::Handle<CardEntity> card;
         int slot;
@@ -220,7 +221,7 @@ Engine::Coroutine HelpingHandRankCardPayoutRoutine::Run(Engine::Handle<RackedCar
         co_await Engine::WaitSeconds(SEPARATION);
     }
     co_await Engine::WaitSeconds(DURATION - SEPARATION);
-    s_InFlight = std::max(0, s_InFlight - static_cast<int>(cards.size()));
+    Land();
     if (RackedCardCollection* rack = rackHandle.Get())
         for (auto& card : cards)
             if (CardEntity* c = card.Get()) {
@@ -228,6 +229,11 @@ Engine::Coroutine HelpingHandRankCardPayoutRoutine::Run(Engine::Handle<RackedCar
                 SetPseudoDistance(*c, 0);
             }
     SetCompleted(true);
+}
+
+void HelpingHandRankCardPayoutRoutine::Land() {
+    s_InFlight = std::max(0, s_InFlight - m_InFlight);
+    m_InFlight = 0;
 }
 
 int HelpingHandTier3PayoutRoutine::InsertionIndex(int count) {

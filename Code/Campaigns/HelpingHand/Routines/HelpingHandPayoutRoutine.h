@@ -67,9 +67,15 @@ public:
     // Cards the helping hand has sent toward the rack and not yet put in it: later flights aim past them.
     static int CardsInFlight() { return s_InFlight; }
 
+protected:
+    void OnDestroy() override { Land(); }
+
 private:
     Engine::Coroutine Run(Engine::Handle<Game::RackedCardCollection> rack);
+    // This routine's cards no longer count as on their way (landed, or the routine is gone).
+    void Land();
     static inline int s_InFlight = 0;
+    int m_InFlight = 0;
 };
 
 class HelpingHandTier1PayoutRoutine : public HelpingHandRankCardPayoutRoutine {
