@@ -197,8 +197,10 @@ TEST_F(CampaignFrameworkTest, SweepDeactivatesAPassedWindowErasingItsKeysAndComp
     EXPECT_TRUE(climb->Ended());
     EXPECT_LT(climb->TimeRemaining().Ticks(), 0);
     int ended = 0;
-    climb->OnCampaignEnded.Add([&](Data::Campaign::GameplayCampaign&) { ++ended; });
+    // The campaign outlives this test: the counter is unhooked again before it goes.
+    const auto hook = climb->OnCampaignEnded.Add([&](Data::Campaign::GameplayCampaign&) { ++ended; });
     RunSweep();
+    climb->OnCampaignEnded.Remove(hook);
     EXPECT_EQ(ended, 1);
     EXPECT_FALSE(climb->Active());
     EXPECT_FALSE(climb->Introduced());

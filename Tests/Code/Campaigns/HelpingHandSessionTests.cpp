@@ -69,10 +69,10 @@ protected:
         LevelCompleteRackupView::ResetForTests();
         SessionFixture::TearDown();
     }
-    void StartLevel(int number) {
+    void StartLevel(int number, Services::GameSessionContext context = Services::GameSessionContext::main) {
         auto level = Data::LevelProvider::FetchLevelByNumber(number);
         ASSERT_TRUE(level);
-        auto contents = std::make_shared<Game::GameModeContents>(level, Services::GameSessionContext::main);
+        auto contents = std::make_shared<Game::GameModeContents>(level, context);
         contents->LevelNumber = number;
         Game::GameSessionHandler::TransitionToGame<Game::DefaultTransitionHandler>(level->LevelType(), contents);
         ASSERT_TRUE(StepUntil([] { return Game() && Game()->SessionReady(); }, 2400));
@@ -233,6 +233,20 @@ TEST_F(HelpingHandSessionTest, WithoutAStreakTheQuitAsksNothingMoreAndTheSetupSh
     auto* confirmation = SessionPopups::Open<UI::GameQuitConfirmationView>();
     ASSERT_NE(confirmation, nullptr);
     EXPECT_FALSE(confirmation->PopupApplicable());
+}
+
+TEST_F(HelpingHandSessionTest, ATreasureHuntLevelNeitherGetsHelpNorResetsTheStreak) {
+    helping->SetWinStreak(2);
+    StartLevel(1, Services::GameSessionContext::treasure_hunt);
+    EXPECT_EQ(RackCards().size(), 1u);  // the level's two, one of them drawn
+    Game()->OnGameViewWantsPause();
+    ASSERT_TRUE(SessionPopups::PauseQuit());
+    auto* confirmation = SessionPopups::Open<UI::GameQuitConfirmationView>();
+    ASSERT_NE(confirmation, nullptr);
+    EXPECT_FALSE(confirmation->PopupApplicable());
+    ASSERT_TRUE(SessionPopups::Confirm());
+    Step(120);
+    EXPECT_EQ(helping->WinStreak(), 2);
 }
 
 TEST_F(HelpingHandSessionTest, AfterTheWindowHasPassedNothingHelpsCountsOrResets) {
