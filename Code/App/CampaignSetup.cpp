@@ -5,20 +5,22 @@
 #include "Code/App/ViewsSetup.h"
 #include "Code/Campaigns/GameplayCampaignHandler.h"
 #include "Code/Campaigns/HelpingHand/HelpingHandCampaign.h"
-#include "Code/Campaigns/HelpingHand/Views/HelpingHandInformationView.h"
 #include "Code/Campaigns/HelpingHand/Views/HelpingHandIntroduction.h"
 #include "Code/Campaigns/HelpingHand/Views/HelpingHandIntroductionView.h"
-#include "Code/Campaigns/HelpingHand/Views/HelpingHandProgressionView.h"
 #include "Code/Campaigns/HelpingHand/Views/HelpingHandQuitConfirmationProgressLossWidget.h"
 #include "Code/ICampaignLifecycle.h"
 #include "Code/Service/Analytics/ICampaignAnalyticsFacts.h"
+#include "Code/UI/Views/Chest/ChestOpenView.h"
 #include "Code/UI/Views/HubView.h"
 #include "Code/UI/Views/HubView_Components/HubViewAnimator.h"
 #include "Code/UI/Views/HubView_Components/HubViewCampaignButtonShelf.h"
-#include "Code/Campaigns/LevelClimbCampaign/Views/LevelClimbCampaignPayoutView.h"
-#include "Code/Campaigns/LevelClimbCampaign/Views/LevelClimbInformationView.h"
 #include "Code/Campaigns/LevelClimbCampaign/Views/LevelClimbIntroduction.h"
 #include "Code/Campaigns/LevelClimbCampaign/Views/LevelClimbIntroductionView.h"
+#include "Code/Campaigns/TreasureHunt/TreasureHuntIntroduction.h"
+#include "Code/Campaigns/TreasureHunt/TreasureHuntProgression.h"
+#include "Code/Campaigns/TreasureHunt/Views/TreasureHuntCompleteView.h"
+#include "Code/Campaigns/TreasureHunt/Views/TreasureHuntIntroductionView.h"
+#include "Code/Campaigns/TreasureHunt/Views/TreasureHuntView.h"
 #include "Code/VLApplication.h"
 
 namespace Velmora {
@@ -58,17 +60,22 @@ void RegisterCampaigns() {
     ICampaignLifecycle::SetCurrent(std::make_unique<GameplayCampaignLifecycle>());
     UI::IHubCampaignStatus::SetCurrent(std::make_unique<GameplayCampaignStatus>());
     RegisterViewTemplate<UI::LevelClimbIntroductionView>(&UI::LevelClimbIntroductionView::BuildTemplate);
-    RegisterViewTemplate<UI::LevelClimbInformationView>(&UI::LevelClimbInformationView::BuildTemplate);
-    RegisterViewTemplate<UI::LevelClimbCampaignPayoutView>(&UI::LevelClimbCampaignPayoutView::BuildTemplate);
     Services::ICampaignAnalyticsFacts::SetCurrent(std::make_unique<GameplayCampaignAnalyticsFacts>());
-    RegisterViewTemplate<UI::HelpingHandIntroductionView>(&UI::HelpingHandIntroductionView::BuildTemplate);
-    RegisterViewTemplate<UI::HelpingHandInformationView>(&UI::HelpingHandInformationView::BuildTemplate);
-    RegisterViewTemplate<UI::HelpingHandProgressionView>(&UI::HelpingHandProgressionView::BuildTemplate);
     Engine::Templates::Register<UI::HelpingHandQuitConfirmationProgressLossWidget>(&UI::HelpingHandQuitConfirmationProgressLossWidget::BuildTemplate);
+    // The chest screen, for campaigns that open what they pay on it.
+    RegisterViewTemplate<UI::ChestOpenView>(&UI::ChestOpenView::BuildTemplate);
+    // The treasure hunt: its map, popups and the port its levels' handler reports through.
+    RegisterViewTemplate<UI::TreasureHuntView>(&UI::TreasureHuntView::BuildTemplate);
+    RegisterViewTemplate<UI::TreasureHuntIntroductionView>(&UI::TreasureHuntIntroductionView::BuildTemplate);
+    RegisterViewTemplate<UI::TreasureHuntCompleteView>(&UI::TreasureHuntCompleteView::BuildTemplate);
+    Game::ITreasureHuntProgression::SetCurrent(std::make_unique<Data::Campaign::TreasureHuntProgression>());
     static const bool listed = [] {
         // The introductions run right after the level transition's place in the hub's settlement.
         UI::HubView::ListSettlementType<UI::LevelClimbIntroduction>(7);
         UI::HubViewAnimator::ListOverrideSource<UI::LevelClimbIntroductionView>();
+        UI::HubView::ListSettlementType<UI::TreasureHuntIntroduction>(8);
+        UI::HubViewAnimator::ListOverrideSource<UI::TreasureHuntView>();
+        UI::HubViewAnimator::ListOverrideSource<UI::TreasureHuntIntroductionView>();
         UI::HubView::ListSettlementType<UI::HelpingHandIntroduction>(9);
         UI::HubViewAnimator::ListOverrideSource<UI::HelpingHandIntroductionView>();
         return true;

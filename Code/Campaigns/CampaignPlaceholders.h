@@ -24,7 +24,6 @@ private:
     NeverAvailable m_Condition{*this};
 };
 
-class TreasureHuntCampaign : public InactiveCampaignPlaceholder {};
 class StreakTournamentCampaign : public InactiveCampaignPlaceholder {};
 
 } // namespace Velmora::Data::Campaign

@@ -3,6 +3,7 @@
 #include "Code/Campaigns/CampaignPlaceholders.h"
 #include "Code/Campaigns/HelpingHand/HelpingHandCampaign.h"
 #include "Code/Campaigns/LevelClimbCampaign/LevelClimbCampaign.h"
+#include "Code/Campaigns/TreasureHunt/TreasureHuntCampaign.h"
 #include "Engine/Assets/AssetRoot.h"
 
 namespace Velmora::Data::Campaign {
@@ -71,6 +72,7 @@ void GameplayCampaignHandler::ResetForTests() {
     registry.m_LevelClimb.RemoveSubscriptions();
     registry.m_LevelClimb.ResetConfiguration();
     registry.m_HelpingHand.ResetConfiguration();
+    registry.m_TreasureHunt.ResetForTests();
 }
 
 } // namespace Velmora::Data::Campaign

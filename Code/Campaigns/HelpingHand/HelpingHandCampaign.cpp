@@ -3,11 +3,15 @@
 #include <algorithm>
 #include <stdexcept>
 
+#include "Code/Campaigns/CampaignPopups.h"
 #include "Code/Campaigns/GameplayCampaignHandler.h"
 #include "Code/Campaigns/HelpingHand/Routines/HelpingHandPayoutRoutine.h"
 #include "Code/Campaigns/HelpingHand/Routines/HelpingHandProgressionRoutine.h"
 #include "Code/Campaigns/HelpingHand/Views/HelpingHandCampaignButton.h"
+#include "Code/Campaigns/HelpingHand/Views/HelpingHandInformationView.h"
 #include "Code/Campaigns/HelpingHand/Views/HelpingHandIntroduction.h"
+#include "Code/Campaigns/HelpingHand/Views/HelpingHandIntroductionView.h"
+#include "Code/Campaigns/HelpingHand/Views/HelpingHandProgressionView.h"
 #include "Code/Campaigns/HelpingHand/Views/HelpingHandProgressWidget.h"
 #include "Code/Game/GameMode/GameMode.h"
 #include "Code/Game/GameMode/GameSessionHandler.h"
@@ -23,6 +27,14 @@
 namespace Velmora::Data::Campaign {
 
 using Services::GameSessionContext;
+
+namespace {
+void EnsurePopups() {
+    EnsurePopupTemplate<UI::HelpingHandIntroductionView>(&UI::HelpingHandIntroductionView::BuildTemplate);
+    EnsurePopupTemplate<UI::HelpingHandInformationView>(&UI::HelpingHandInformationView::BuildTemplate);
+    EnsurePopupTemplate<UI::HelpingHandProgressionView>(&UI::HelpingHandProgressionView::BuildTemplate);
+}
+} // namespace
 
 void HelpingHandCampaign::SetWinStreak(int value) { m_WinStreak = std::clamp(value, 0, WIN_STREAK_MAX); }
 
@@ -77,6 +89,7 @@ void HelpingHandCampaign::RemoveSubscriptions() {
 }
 
 void HelpingHandCampaign::OnHubViewCreated() {
+    EnsurePopups();
     // Every hub gets the helping hand's button on its shelf; the button shows itself while it runs.
     if (auto* shelf = UI::HubViewCampaignButtonShelf::Instance()) {
         UI::HubViewCampaignButton<HelpingHandCampaign>* button = nullptr;
@@ -94,6 +107,7 @@ void HelpingHandCampaign::OnHubViewCreated() {
 
 void HelpingHandCampaign::OnLevelSetupViewCreated(UI::LevelSetupView& view) {
     if (!Available() || !Counted(static_cast<int>(view.LevelSetupContext()))) return;
+    EnsurePopups();
     UI::HelpingHandProgressWidget::CreateOn(view, *this);
 }
 
@@ -108,6 +122,7 @@ void HelpingHandCampaign::OnSessionCreated(Game::GameMode& game) {
 
 void HelpingHandCampaign::OnSessionCompleted(Game::GameMode& game) {
     if (!Available() || !Counted(static_cast<int>(game.LevelContext()))) return;
+    EnsurePopups();
     if (m_WinStreak < WIN_STREAK_MAX)
         UI::LevelCompleteRackupView::SchedulePostRackupRoutine(Routine::Create<UI::HelpingHandProgressionRoutine>());
     SetWinStreak(m_WinStreak + 1);

@@ -268,10 +268,13 @@ void LevelEditorInputHandler::ProcessMouse() {
         m_DragPosition = p;
         m_HasDragPosition = true;
     }
-    const bool overUI = PointerOverUI(Engine::Input::PointerPosition());
+    // A press outside the UI closes the open menu (a press on one of its items is the item's).
+    auto closeMenuUnlessOverUI = [] {
+        if (LevelEditorContextMenus::Current() && !PointerOverUI(Engine::Input::PointerPosition())) LevelEditorContextMenus::CloseCurrent();
+    };
     if (Engine::Input::MouseButtonDown(MOUSE_BUTTON_LEFT)) {
         down(MOUSE_BUTTON_LEFT);
-        if (!overUI) LevelEditorContextMenus::CloseCurrent();
+        closeMenuUnlessOverUI();
     }
     if (Engine::Input::MouseButtonUp(MOUSE_BUTTON_LEFT)) {
         up(MOUSE_BUTTON_LEFT);
@@ -279,7 +282,7 @@ void LevelEditorInputHandler::ProcessMouse() {
     }
     if (Engine::Input::MouseButtonDown(MOUSE_BUTTON_MIDDLE)) {
         down(MOUSE_BUTTON_MIDDLE);
-        if (!overUI) LevelEditorContextMenus::CloseCurrent();
+        closeMenuUnlessOverUI();
         m_HasDragPosition = false;
     }
     if (Engine::Input::MouseButtonUp(MOUSE_BUTTON_MIDDLE)) up(MOUSE_BUTTON_MIDDLE);

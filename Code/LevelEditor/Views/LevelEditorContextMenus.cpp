@@ -54,13 +54,18 @@ void LevelEditorContextMenus::CloseCurrent() {
 }
 
 Engine::UI::RectTransform* LevelEditorContextMenus::BuildMenuLayer() {
-    if (!Engine::SceneManager::FindComponent<Engine::UI::EventSystem>(true)) {
+    auto* root = Engine::SceneObject::Create("LevelEditor Menus");
+    // The editor's own: on the way back from a quick play the editor is built while the game scene, with its
+    // event system, is still loaded and about to go.
+    const auto systems = Engine::SceneManager::FindComponents<Engine::UI::EventSystem>(true);
+    const bool own = std::any_of(systems.begin(), systems.end(),
+                                 [root](Engine::UI::EventSystem* e) { return e->Owner().GetScene() == root->GetScene(); });
+    if (!own) {
         auto* events = Engine::SceneObject::Create("EventSystem");
         events->AddComponent<Engine::UI::EventSystem>();
         events->AddComponent<UI::Input::ExtendedInputModule>();
         events->AddComponent<Engine::UI::PhysicsRaycaster>();
     }
-    auto* root = Engine::SceneObject::Create("LevelEditor Menus");
     auto* canvas = root->AddComponent<Engine::UI::Canvas>();
     canvas->SetSortingLayerName("UI_1");
     canvas->SetSortingOrder(MENU_LAYER_ORDER);

@@ -96,7 +96,7 @@ void LevelEditorViewContextMenu::AddItem(ContextItem item) {
         if (chosen.Item().Action) chosen.Item().Action();
     });
     m_Items.emplace_back(renderer);
-    if (Engine::UI::Label* label = renderer->Label()) m_TargetWidth = std::max(m_TargetWidth, label->PreferredValues().x);
+    if (Engine::UI::Label* label = renderer->LabelText()) m_TargetWidth = std::max(m_TargetWidth, label->PreferredValues().x);
     m_ContextRoot.Get()->SetSizeDelta({m_TargetWidth + WIDTH_PADDING, ITEM_HEIGHT * static_cast<float>(m_Items.size())});
 }
 

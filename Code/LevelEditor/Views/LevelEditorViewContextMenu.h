@@ -43,7 +43,7 @@ public:
 
     const ContextItem& Item() const { return m_Item; }
     Engine::UI::RectTransform* LabelTransform() const;
-    Engine::UI::Label* Label() const { return m_Label.Get(); }
+    Engine::UI::Label* LabelText() const { return m_Label.Get(); }
     Engine::Color BackingColor() const;
     void SetBackingColor(Engine::Color color);
     // The item highlighted last, in any menu; none once its object is gone.

@@ -34,6 +34,8 @@
 #include "Engine/Render/Camera.h"
 #include "Engine/Render/Sprite.h"
 #include "Engine/Render/SpriteRenderer.h"
+#include "Engine/UI/EventSystem.h"
+#include "Engine/UI/InputModule.h"
 #include "Tests/Support/EngineFixture.h"
 
 namespace Velmora::Tests {
@@ -399,6 +401,36 @@ TEST_F(LevelEditorDragTest, MenusStackUpwardsOneAtATimeAndAChosenItemRunsOnceThe
     }
     EXPECT_EQ(LevelEditorContextMenus::Current(), open);
     LevelEditorContextMenus::SetParent(parent);
+}
+
+// The return from a quick play builds the editor while the game scene, with its own event system, is still
+// loaded: the editor must keep one of its own, or its menus and drags go dead once the game unloads.
+TEST_F(LevelEditorDragTest, BackFromAQuickPlayTheMenusStillTakePresses) {
+    Engine::SceneManager::Register(GAME_SCENE, [](Engine::Scene&) {
+        auto* events = Engine::SceneObject::Create("EventSystem");
+        events->AddComponent<Engine::UI::EventSystem>();
+        events->AddComponent<Engine::UI::InputModule>();
+    });
+    Engine::SceneManager::Load(GAME_SCENE);
+    Step(2);
+    Engine::SceneManager::Load(EDITOR_SCENE, Engine::LoadSceneMode::Additive);
+    Step(2);
+    Engine::SceneManager::Unload(GAME_SCENE);
+    Step(3);
+    App = LevelEditorApplication::Instance();
+    ASSERT_NE(App, nullptr);
+    const int before = App->Board()->CardCount();
+    RightClick(0, -3.5f);
+    auto* menu = LevelEditorContextMenus::Current();
+    ASSERT_NE(menu, nullptr);
+    auto* item = menu->Items()[1].Get()->Owner().GetComponent<Engine::UI::RectTransform>(); // "Create Rank Card"
+    const Engine::Rect r = item->GetRect();
+    const Engine::Vector2 centre = item->LocalToScreen({r.x + r.width / 2, r.y + r.height / 2});
+    Engine::Input::QueuePointer(Engine::PointerPhase::Began, centre, 0);
+    Step(1);
+    Engine::Input::QueuePointer(Engine::PointerPhase::Ended, centre, 0);
+    Step(1);
+    EXPECT_EQ(App->Board()->CardCount(), before + 1);
 }
 
 TEST_F(LevelEditorDragTest, TheBoundsMarkerCoversTheBoardLayoutBox) {
