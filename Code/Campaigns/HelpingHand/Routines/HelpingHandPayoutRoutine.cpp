@@ -60,7 +60,7 @@ void SetPseudoDistance(CardEntity& card, float distance) {
 }
 
 // The flash that brings `cards` onto the table: they stay out of sight until the light has swelled.
-Engine::Coroutine Conversion(Engine::Component& host, Vector3 position, int order, std::vector<Engine::Handle<CardEntity>> cards) {
+Engine::Coroutine Conversion(Vector3 position, int order, std::vector<Engine::Handle<CardEntity>> cards) {
     for (auto& card : cards)
         if (CardEntity* c = card.Get()) c->Owner().SetActive(false);
     HelpingHandCardConversionAnimator* effect = HelpingHandCardConversionAnimator::Create();
@@ -78,7 +78,6 @@ Engine::Coroutine Conversion(Engine::Component& host, Vector3 position, int orde
     // An effect that could not play still leaves its cards visible.
     for (auto& card : cards)
         if (CardEntity* c = card.Get()) c->Owner().SetActive(true);
-    (void)host;
 }
 
 } // namespace
@@ -186,7 +185,7 @@ Engine::Coroutine HelpingHandRankCardPayoutRoutine::Run(Engine::Handle<RackedCar
         SetPseudoDistance(*card, 1);
         cards.emplace_back(card);
     }
-    co_await Conversion(*this, position, ConversionSortingLayer(), cards);
+    co_await Conversion(position, ConversionSortingLayer(), cards);
 
     // Each card aims past the rack's cards and the helping-hand cards already on their way.
     m_InFlight = static_cast<int>(cards.size());
@@ -269,7 +268,7 @@ Engine::Coroutine HelpingHandTier3PayoutRoutine::Run(Engine::Handle<RackedCardCo
     SetPseudoDistance(*created, 1);
     const int index = InsertionIndex(rack->CardCount());
     created->SetSortingPriority(RackedCardCollection::SortingOrderForPosition(index));
-    co_await Conversion(*this, position, 1, {card});
+    co_await Conversion(position, 1, {card});
 
     rack = rackHandle.Get();
     if (!rack || !card) {
