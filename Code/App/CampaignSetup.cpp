@@ -16,6 +16,7 @@
 #include "Code/UI/Views/HubView_Components/HubViewCampaignButtonShelf.h"
 #include "Code/Campaigns/LevelClimbCampaign/Views/LevelClimbIntroduction.h"
 #include "Code/Campaigns/LevelClimbCampaign/Views/LevelClimbIntroductionView.h"
+#include "Code/App/StreakTournamentSetup.h"
 #include "Code/Campaigns/TreasureHunt/TreasureHuntIntroduction.h"
 #include "Code/Campaigns/TreasureHunt/TreasureHuntProgression.h"
 #include "Code/Campaigns/TreasureHunt/Views/TreasureHuntCompleteView.h"
@@ -64,6 +65,7 @@ void RegisterCampaigns() {
     Engine::Templates::Register<UI::HelpingHandQuitConfirmationProgressLossWidget>(&UI::HelpingHandQuitConfirmationProgressLossWidget::BuildTemplate);
     // The chest screen, for campaigns that open what they pay on it.
     RegisterViewTemplate<UI::ChestOpenView>(&UI::ChestOpenView::BuildTemplate);
+    RegisterStreakTournament();
     // The treasure hunt: its map, popups and the port its levels' handler reports through.
     RegisterViewTemplate<UI::TreasureHuntView>(&UI::TreasureHuntView::BuildTemplate);
     RegisterViewTemplate<UI::TreasureHuntIntroductionView>(&UI::TreasureHuntIntroductionView::BuildTemplate);

@@ -21,7 +21,9 @@ for tag in PTAG_BOOSTER_ThreeWildCards PTAG_HourlyRewardIntroduced; do
     sqlite3 "$db" "INSERT OR REPLACE INTO prefs (key, value) VALUES ('$tag', 'Reached');"
 done
 echo "${VELMORA_SEEN:-}" | tr '|' '\n' | while read -r id; do
-    [ -n "$id" ] && sqlite3 "$db" "INSERT OR REPLACE INTO prefs (key, value) VALUES ('$id.Completed', 1);"
+    if [ -n "$id" ]; then
+        sqlite3 "$db" "INSERT OR REPLACE INTO prefs (key, value) VALUES ('$id.Completed', 1);"
+    fi
 done
 today=$(date -u +%F)
 now=$(date -u +%FT%T)
