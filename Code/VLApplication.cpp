@@ -22,6 +22,7 @@
 #include "Code/IGameSessionStarter.h"
 #include "Code/IOnboarding.h"
 #include "Code/IPlatformServicesStarter.h"
+#include "Code/IQuickPlayStartup.h"
 #include "Code/IStartupScreens.h"
 #include "Code/Promotions/PromotionManager.h"
 #include "Code/Utility/NetworkUtility.h"
@@ -176,9 +177,13 @@ Engine::Coroutine VLApplication::StartupSequence() {
 
     loading.reset();
 
+    // A level carried in from the level editor is played at once: no gate, landing, hub or onboarding.
+    IQuickPlayStartup* quickPlay = IQuickPlayStartup::Current();
+    if (quickPlay && !quickPlay->Pending()) quickPlay = nullptr;
+
     // 8. The privacy gate, until it has been accepted once.
     BeginStep(8, "privacy gate");
-    if (!Reached<Data::Progression::PrivacyPolicyAccepted>()) {
+    if (!quickPlay && !Reached<Data::Progression::PrivacyPolicyAccepted>()) {
         PrivacyGateViewModel model{Build::RuntimeSettings::TermsOfUseUrl(), Build::RuntimeSettings::PrivacyPolicyUrl()};
         ViewHandle gate = IStartupScreens::Current().OpenPrivacyGate(model);
         if (gate.WasSet()) {
@@ -199,8 +204,8 @@ Engine::Coroutine VLApplication::StartupSequence() {
 
     // 10. Hub music and the landing screen, until the player leaves it.
     BeginStep(10, "landing screen");
-    Audio::AudioCueProvider::FetchCue<Audio::MusicCueHub>().Invoke();
-    {
+    if (!quickPlay) {
+        Audio::AudioCueProvider::FetchCue<Audio::MusicCueHub>().Invoke();
         ViewHandle landing = IStartupScreens::Current().OpenLandingScreen();
         Engine::WaitWhile landingOpen{[landing] { return Exists(landing); }};
         co_await landingOpen;
@@ -208,7 +213,9 @@ Engine::Coroutine VLApplication::StartupSequence() {
 
     // 11. First launch: install event and onboarding; otherwise the hub.
     BeginStep(11, "first launch or hub");
-    if (!Reached<Data::Progression::FirstLaunch>()) {
+    if (quickPlay && quickPlay->Begin(m_PromotionManager.get())) {
+        Engine::Log::Info("[VLApplication] quick play: the level starts in place of the hub");
+    } else if (!quickPlay && !Reached<Data::Progression::FirstLaunch>()) {
         IPlatformServicesStarter::Current().LogInstallEvent();
         // The tag is set right after the onboarding begins, so a run stopped during it opens the hub next time.
         IOnboarding::Current().Begin();

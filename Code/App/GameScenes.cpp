@@ -3,6 +3,7 @@
 #include "Code/App/CampaignSetup.h"
 #include "Code/App/DataSetup.h"
 #include "Code/App/HubSetup.h"
+#include "Code/App/QuickPlayStartup.h"
 #include "Code/App/RestorationSetup.h"
 #include "Code/App/RestorationTokenCap.h"
 #include "Code/App/ServicesSetup.h"
@@ -58,6 +59,7 @@ void RegisterGameScenes() {
     RegisterSessionServices();
     RegisterTutorials();
     RegisterCampaigns();
+    RegisterQuickPlay();
     // The debug menu's template is known to the view manager only when the menu is first opened, so the
     // start-up does not warm it up with the game's views.
     Engine::Templates::Register<DebugUtility::DebugUtilityView>(

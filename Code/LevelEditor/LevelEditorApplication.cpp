@@ -66,6 +66,7 @@ Engine::Coroutine LevelEditorApplication::OpenRoutine() {
     auto handlers = FindQuickPlayHandlers();
     if (!handlers.empty()) {
         LoadLevel(handlers.front()->TestLevel());
+        if (m_LevelTarget) Engine::Log::Info("[LevelEditor] back from quick play with '" + m_LevelTarget->Name() + "'");
         // Read the list again: loading may already have removed a handler of another level.
         for (auto* handler : FindQuickPlayHandlers()) handler->Remove();
     }

@@ -9,7 +9,7 @@
 #include "Code/LevelEditor/Input/LevelEditorInputHandler.h"
 #include "Code/LevelEditor/LevelEditorApplication.h"
 #include "Code/LevelEditor/LevelEditorCard.h"
-#include "Code/LevelEditor/Input/LevelEditorCardInput.h"
+#include "Code/LevelEditor/Input/LevelEditorCardEntityBoardInput.h"
 #include "Code/LevelEditor/LevelEditorSelectableCardEntity.h"
 #include "Code/LevelEditor/Undo/LevelEditorUndoHandler.h"
 #include "Engine/Backend/Input.h"
@@ -51,7 +51,7 @@ void LevelEditorBoard::OnDeposited(LevelEditorCard& card) {
     card.SetSortingLayer(SORTING_LAYER_BOARD());
     card.SetSortingPriority(CardCount());
     if (!card.Selectable()) card.Owner().AddComponent<LevelEditorSelectableCardEntity>();
-    if (!card.Owner().GetComponent<LevelEditorCardInput>()) card.Owner().AddComponent<LevelEditorCardInput>();
+    if (!card.Owner().GetComponent<LevelEditorCardInput>()) card.Owner().AddComponent<LevelEditorCardEntityBoardInput>();
 }
 
 void LevelEditorBoard::OnRemove(Game::CardEntity& card) {

@@ -5,7 +5,7 @@
 
 #include "Code/Game/Card/CardEntity.h"
 #include "Code/LevelEditor/LevelEditorCard.h"
-#include "Code/LevelEditor/Input/LevelEditorCardInput.h"
+#include "Code/LevelEditor/Input/LevelEditorCardEntityRackInput.h"
 #include "Code/LevelEditor/LevelEditorSelectableCardEntity.h"
 #include "Code/LevelEditor/Undo/LevelEditorUndoHandler.h"
 #include "Engine/Core/SceneObject.h"
@@ -43,7 +43,7 @@ void LevelEditorRack::OnDeposited(LevelEditorCard& card) {
     card.SetSortingLayer(SORTING_LAYER_RACKED());
     card.OnRefreshed.RemoveAll(this);
     card.OnRefreshed.AddKeyed(this, [this](LevelEditorCard& c) { OnRefreshed(c); });
-    if (!card.Owner().GetComponent<LevelEditorCardInput>()) card.Owner().AddComponent<LevelEditorCardInput>();
+    if (!card.Owner().GetComponent<LevelEditorCardInput>()) card.Owner().AddComponent<LevelEditorCardEntityRackInput>();
     auto* selectable = card.Selectable();
     if (!selectable) {
         selectable = card.Owner().AddComponent<LevelEditorSelectableCardEntity>();

@@ -9,7 +9,10 @@
 #include "Code/LevelEditor/LevelEditorRack.h"
 #include "Code/LevelEditor/LevelEditorSelectionRect.h"
 #include "Code/LevelEditor/LevelEditorStatusBar.h"
+#include "Code/LevelEditor/Rendering/LevelEditorBoardBoundsRenderer.h"
+#include "Code/LevelEditor/Views/LevelEditorContextMenus.h"
 #include "Code/LevelEditor/Undo/LevelEditorUndoHandler.h"
+#include "Engine/Core/Scene.h"
 #include "Engine/Core/SceneObject.h"
 #include "Engine/Core/Transform.h"
 #include "Engine/Render/Camera.h"
@@ -20,7 +23,10 @@ void BuildLevelEditorScene() {
     Engine::SceneObject* table = Engine::SceneObject::Create("LevelEditor Table");
     Engine::SceneObject* backdrop = nullptr;
     Engine::Camera* camera = Game::CardTable::BuildCamera(*table, {}, &backdrop);
-    Game::Card::CardEntityFactory::EnsureInstance();
+    // Back from a quick play the game scene, with its own factory, stands beside this one until it unloads.
+    if (auto* factory = Game::Card::CardEntityFactory::Instance(); factory && factory->Owner().GetScene() != Engine::SceneManager::Active())
+        Game::Card::CardEntityFactory::CreateInstance();
+    else Game::Card::CardEntityFactory::EnsureInstance();
 
     Engine::SceneObject* root = Engine::SceneObject::Create("LevelEditorApplication");
     // The input handler and the undo come first: the board and rack register with both as they are made.
@@ -38,6 +44,8 @@ void BuildLevelEditorScene() {
         if (backdrop) pan->AddFixedTransform(*backdrop);
     }
     LevelEditorStatusBar::Build();
+    Rendering::LevelEditorBoardBoundsRenderer::Build(table);
+    LevelEditorContextMenus::BuildMenuLayer();
 }
 
 } // namespace Velmora::LevelEditor

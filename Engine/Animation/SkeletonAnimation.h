@@ -54,6 +54,8 @@ public:
     // Starts `name` from its beginning on a track (only track 0 is kept). Null (warning) for an unknown name.
     TrackEntry* SetAnimation(int track, const std::string& name, bool loop);
     TrackEntry* GetCurrent(int track);
+    // The entry playing on a track, held weakly: it expires once the entry has ended (replaced or cleared).
+    std::weak_ptr<TrackEntry> CurrentEntry(int track) const { return track == 0 ? m_track0 : nullptr; }
     void ClearTracks();
     void ClearTrack(int track) {
         if (track == 0) ClearTracks();

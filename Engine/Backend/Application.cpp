@@ -32,6 +32,8 @@ void ApplyScriptEvent(const ScriptEvent& e, Display& display) {
     if (e.verb == "tap" || e.verb == "down") Input::QueuePointer(PointerPhase::Began, p);
     else if (e.verb == "up") Input::QueuePointer(PointerPhase::Ended, p);
     else if (e.verb == "move") Input::QueuePointer(PointerPhase::Moved, p);
+    else if (e.verb == "rdown") Input::QueuePointer(PointerPhase::Began, p, 1);
+    else if (e.verb == "rup") Input::QueuePointer(PointerPhase::Ended, p, 1);
     else if (e.verb == "key" || e.verb == "hold") Input::QueueKey(e.text, true);
     else if (e.verb == "keyup") Input::QueueKey(e.text, false);
     else if (e.verb == "screenshot") Application::RequestScreenshot(e.text);

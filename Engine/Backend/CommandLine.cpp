@@ -170,7 +170,8 @@ std::optional<std::vector<ScriptEvent>> Application::ParseScript(const std::stri
         if (tokens.size() < 2) return fail("expected an action after the frame number");
         e.verb = std::string(tokens[1]);
         std::size_t arguments = 0;
-        if (e.verb == "tap" || e.verb == "down" || e.verb == "up" || e.verb == "move") {
+        if (e.verb == "tap" || e.verb == "down" || e.verb == "up" || e.verb == "move" || e.verb == "rclick" ||
+            e.verb == "rdown" || e.verb == "rup") {
             if (tokens.size() < 4 || !ParseCoordinate(tokens[2], e.x) || !ParseCoordinate(tokens[3], e.y))
                 return fail(e.verb + " needs x and y (finite numbers)");
             arguments = 2;
@@ -204,6 +205,10 @@ std::optional<std::vector<ScriptEvent>> Application::ParseScript(const std::stri
         lastFrameLine = lineNo;
         out.push_back(e);
         if (e.verb == "tap") out.push_back({e.frame + 1, "up", e.x, e.y, {}});
+        if (e.verb == "rclick") {
+            out.back().verb = "rdown";
+            out.push_back({e.frame + 1, "rup", e.x, e.y, {}});
+        }
         if (e.verb == "key") out.push_back({e.frame + 1, "keyup", 0, 0, e.text});
     }
     // A tap's release (or a key's) falls in the next frame, after the lines written for that frame.

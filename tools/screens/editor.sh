@@ -7,6 +7,6 @@ bin=${VELMORA_BIN:-$here/../../build/velmora}
 out=${1:-/tmp/velmora-editor}
 rm -rf "$out" && mkdir -p "$out/data"
 cd "$out"
-"$bin" --headless --offline --build development --scene editor --data-dir "$out/data" --frames 240 \
+"$bin" --headless --offline --build development --scene editor --data-dir "$out/data" --frames 380 \
     --script "$here/editor.script" --log "$out/editor.log"
 echo "editor screenshots in $out"

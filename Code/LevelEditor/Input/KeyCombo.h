@@ -21,10 +21,11 @@ struct KeyCombo {
             if (Keys[0] == m) return true;
         return false;
     }
+    // "KeyCombo[Control, Z]".
     std::string ToString() const {
         std::string out;
-        for (const auto& k : Keys) out += (out.empty() ? "" : "+") + k;
-        return out;
+        for (const auto& k : Keys) out += (out.empty() ? "" : ", ") + k;
+        return "KeyCombo[" + out + "]";
     }
 };
 

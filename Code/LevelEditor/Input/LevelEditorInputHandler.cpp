@@ -6,7 +6,24 @@
 #include <map>
 #include <optional>
 
+#include "Code/Data/Card/ColorCardModel.h"
+#include "Code/Data/Card/ExtraCardModel.h"
+#include "Code/Data/Card/KeyCardModel.h"
+#include "Code/Data/Card/LockCardModel.h"
+#include "Code/Data/Card/MegaCardModel.h"
+#include "Code/Data/Card/RankCardModel.h"
+#include "Code/Data/Card/RankShiftRankCardModel.h"
+#include "Code/Data/Card/SuitCardModel.h"
+#include "Code/Data/Card/WildCardModel.h"
+#include "Code/Game/Card/CardKinds.h"
+#include "Code/LevelEditor/Input/IContextMenuProvider.h"
+#include "Code/LevelEditor/LevelEditorApplication.h"
+#include "Code/LevelEditor/LevelEditorBoard.h"
+#include "Code/LevelEditor/Views/LevelEditorContextMenus.h"
 #include "Engine/Backend/Input.h"
+#include "Engine/Physics/BoxCollider.h"
+#include "Engine/Physics/Physics.h"
+#include "Engine/Random/Random.h"
 #include "Engine/Core/Scene.h"
 #include "Engine/Core/SceneObject.h"
 #include "Engine/Core/Transform.h"
@@ -14,6 +31,7 @@
 #include "Engine/Render/Camera.h"
 #include "Engine/UI/EventSystem.h"
 #include "Engine/UI/ITextEntry.h"
+#include "Engine/UI/RectTransform.h"
 #include "Engine/UI/Selectable.h"
 
 namespace Velmora::LevelEditor {
@@ -229,7 +247,16 @@ void LevelEditorInputHandler::ProcessMouse() {
             }
         }
     };
-    if (Engine::Input::MouseButtonDown(MOUSE_BUTTON_RIGHT)) down(MOUSE_BUTTON_RIGHT);
+    if (Engine::Input::MouseButtonDown(MOUSE_BUTTON_RIGHT)) {
+        down(MOUSE_BUTTON_RIGHT);
+        if (!LevelEditorContextMenus::Blocked()) {
+            try {
+                OpenContextMenu(point);
+            } catch (const std::exception& e) {
+                Engine::Log::Error(std::string("[LevelEditor] ") + e.what());
+            }
+        }
+    }
     if (Engine::Input::MouseButtonUp(MOUSE_BUTTON_RIGHT)) up(MOUSE_BUTTON_RIGHT);
     if (m_MouseHeld[MOUSE_BUTTON_LEFT] || Engine::Input::MouseButtonDown(MOUSE_BUTTON_LEFT)) {
         if (m_HasDragPosition) {
@@ -241,16 +268,101 @@ void LevelEditorInputHandler::ProcessMouse() {
         m_DragPosition = p;
         m_HasDragPosition = true;
     }
-    if (Engine::Input::MouseButtonDown(MOUSE_BUTTON_LEFT)) down(MOUSE_BUTTON_LEFT);
+    // A press outside the UI closes the open menu (a press on one of its items is the item's).
+    auto closeMenuUnlessOverUI = [] {
+        if (LevelEditorContextMenus::Current() && !PointerOverUI(Engine::Input::PointerPosition())) LevelEditorContextMenus::CloseCurrent();
+    };
+    if (Engine::Input::MouseButtonDown(MOUSE_BUTTON_LEFT)) {
+        down(MOUSE_BUTTON_LEFT);
+        closeMenuUnlessOverUI();
+    }
     if (Engine::Input::MouseButtonUp(MOUSE_BUTTON_LEFT)) {
         up(MOUSE_BUTTON_LEFT);
         m_HasDragPosition = false;
     }
     if (Engine::Input::MouseButtonDown(MOUSE_BUTTON_MIDDLE)) {
         down(MOUSE_BUTTON_MIDDLE);
+        closeMenuUnlessOverUI();
         m_HasDragPosition = false;
     }
     if (Engine::Input::MouseButtonUp(MOUSE_BUTTON_MIDDLE)) up(MOUSE_BUTTON_MIDDLE);
+}
+
+bool LevelEditorInputHandler::PointerOverUI(Engine::Vector2 screen) {
+    if (!Engine::UI::EventSystem::Current()) return false;
+    Engine::UI::RaycastResult top = Engine::UI::EventSystem::RaycastTop(screen);
+    return top.IsValid() && top.object->GetComponent<Engine::UI::RectTransform>() != nullptr;
+}
+
+void LevelEditorInputHandler::OpenContextMenu(Engine::Vector3 point) {
+    Engine::Camera* camera = Engine::Camera::Main();
+    if (!camera) return;
+    const auto hits = Engine::Physics::RaycastScreen(Engine::Input::PointerPosition(), *camera);
+    const Engine::BoxCollider* first = hits.empty() ? nullptr : hits.front().hit.collider;
+    if (!first) {
+        CreateCardInstanceContext(point);
+        return;
+    }
+    // The first collider along the ray answers for the object it belongs to.
+    IContextMenuProvider* provider = nullptr;
+    for (Engine::SceneObject* o = &first->Owner(); o && !provider; o = o->Parent()) provider = o->GetComponent<IContextMenuProvider>();
+    if (!provider) return;
+    std::vector<ContextItem> items;
+    provider->ProvideContextItems(items);
+    if (!items.empty()) LevelEditorContextMenus::CreateContext(point, items);
+}
+
+namespace {
+Game::CardFace RandomFace() {
+    return Game::CardFace::Random([](int a, int b) { return Engine::Random::Range(a, b); });
+}
+
+template <class Card, class Model>
+void CreateOnBoard(Engine::Vector3 point, std::shared_ptr<Model> model) {
+    model->SetPosition({point.x, point.y});
+    LevelEditorApplication::CreateCard<Card>(point, std::move(model), LevelEditorBoard::Instance());
+}
+} // namespace
+
+std::vector<ContextItem> LevelEditorInputHandler::CreateCardItems(Engine::Vector3 point) {
+    using namespace Data::Card;
+    std::vector<ContextItem> concrete = {
+        {"Create Rank Card",
+         [point] {
+             auto model = std::make_shared<RankCardModel>(RandomFace());
+             model->SetBehaviours({Game::CardBehaviourType::Random});
+             CreateOnBoard<Game::RankCard>(point, model);
+         },
+         {}},
+        {"Create Suit Card", [point] { CreateOnBoard<Game::SuitCard>(point, std::make_shared<SuitCardModel>()); }, {}},
+        {"Create Color Card", [point] { CreateOnBoard<Game::ColorCard>(point, std::make_shared<ColorCardModel>()); }, {}},
+        {"Create Mega Card", [point] { CreateOnBoard<Game::MegaCard>(point, std::make_shared<MegaCardModel>()); }, {}},
+        {"Create Extra Card", [point] { CreateOnBoard<Game::ExtraCard>(point, std::make_shared<ExtraCardModel>()); }, {}},
+        {"Create Rank Shift Card",
+         [point] { CreateOnBoard<Game::RankShiftRankCard>(point, std::make_shared<RankShiftRankCardModel>(RandomFace())); },
+         {}},
+        {"Create Wild Card", [point] { CreateOnBoard<Game::WildCard>(point, std::make_shared<WildCardModel>()); }, {}},
+        {"Create Lock & Key Card",
+         [point] {
+             CreateOnBoard<Game::LockCard>(point, std::make_shared<LockCardModel>());
+             CreateOnBoard<Game::KeyCard>({point.x, point.y - 1, point.z}, std::make_shared<KeyCardModel>());
+         },
+         {}},
+    };
+    std::vector<ContextItem> items;
+    // The random entry always runs one of the concrete ones, never itself.
+    items.push_back({"Create Random Card",
+                     [concrete] {
+                         const int pick = Engine::Random::Range(0, static_cast<int>(concrete.size()));
+                         concrete[static_cast<size_t>(pick)].Action();
+                     },
+                     {}});
+    items.insert(items.end(), concrete.begin(), concrete.end());
+    return items;
+}
+
+LevelEditorViewContextMenu* LevelEditorInputHandler::CreateCardInstanceContext(Engine::Vector3 position) {
+    return LevelEditorContextMenus::CreateContext(position, CreateCardItems(position));
 }
 
 void LevelEditorInputHandler::OnUpdate() {

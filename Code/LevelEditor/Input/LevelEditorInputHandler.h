@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "Code/LevelEditor/Input/KeyCombo.h"
+#include "Code/LevelEditor/Views/LevelEditorViewContextMenu.h"
 #include "Engine/Core/Component.h"
 #include "Engine/Core/Object.h"
 #include "Engine/Math/Vector.h"
@@ -49,6 +50,10 @@ public:
 // Mouse, once a frame (p is the pointer on the z = 0 plane): right down and up, left held (drag-begin on
 // its first frame, then a drag whenever the pointer moved), left down and up, middle down and up.
 //
+// A right click (unless a menu block is held) opens a menu at the pointer: over empty table the create-card
+// menu, over an object that provides menu items its menu. A left or middle press outside the UI closes the
+// open menu.
+//
 // Listeners are called in the order they registered, over a copy of the list; a listener whose owner is
 // gone is skipped with an error. A listener that throws is logged and the others still hear the event.
 class LevelEditorInputHandler : public Engine::Component {
@@ -79,6 +84,13 @@ public:
     // The pointer on the z = 0 plane, through the main camera.
     static Engine::Vector3 PointerPoint();
 
+    // The create-card menu at a world point: each entry makes one card kind there on the board (undoable).
+    LevelEditorViewContextMenu* CreateCardInstanceContext(Engine::Vector3 position);
+    // The entries of the create-card menu, without opening it.
+    static std::vector<ContextItem> CreateCardItems(Engine::Vector3 position);
+    // Whether a UI element lies under a screen point.
+    static bool PointerOverUI(Engine::Vector2 screen);
+
     // The keys held now in press order, as the handler has seen them.
     const KeyCombo& Combo() const { return m_KeyCombo; }
 
@@ -90,6 +102,8 @@ public:
     // The per-frame work, on this frame's input.
     void ProcessKeyboard();
     void ProcessMouse();
+    // What a right click at the pointer opens (see above).
+    void OpenContextMenu(Engine::Vector3 point);
 
 protected:
     void OnEnable() override { s_Instance.Reset(this); }

@@ -48,7 +48,11 @@ public:
     }
     void OnKeyDown(const std::string& key) override { Heard.push_back("down " + key); }
     void OnKeyUp(const std::string& key) override { Heard.push_back("up " + key); }
-    void OnKeyCombo(const KeyCombo& combo) override { Heard.push_back("combo " + combo.ToString()); }
+    void OnKeyCombo(const KeyCombo& combo) override {
+        std::string keys;
+        for (const auto& k : combo.Keys) keys += (keys.empty() ? "" : "+") + k;
+        Heard.push_back("combo " + keys);
+    }
     void OnMouseDown(int button, Engine::Vector2) override { Heard.push_back("mouse down " + std::to_string(button)); }
     void OnMouseUp(int button, Engine::Vector2) override { Heard.push_back("mouse up " + std::to_string(button)); }
     void OnMouseDragBegin(Engine::Vector2) override { Heard.push_back("drag begin"); }
@@ -106,6 +110,11 @@ TEST_F(LevelEditorInputTest, KeysBecomeSinglePressesOrOrderedCombinations) {
         Engine::Input::Reset();
         Step(1);
     }
+}
+
+TEST(KeyComboTest, NamesItsKeysInPressOrder) {
+    EXPECT_EQ((KeyCombo{"Control", "Z"}).ToString(), "KeyCombo[Control, Z]");
+    EXPECT_EQ(KeyCombo().ToString(), "KeyCombo[]");
 }
 
 TEST_F(LevelEditorInputTest, TheSecondKeyOfAFrameNeverJoinsTheCombination) {

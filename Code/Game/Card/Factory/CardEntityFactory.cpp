@@ -50,8 +50,15 @@ void CardEntityFactory::OnCreate() {
 }
 
 CardEntityFactory* CardEntityFactory::EnsureInstance() {
+    if (auto* f = s_Instance.Get()) {
+        RegisterTemplates();
+        return f;
+    }
+    return CreateInstance();
+}
+
+CardEntityFactory* CardEntityFactory::CreateInstance() {
     RegisterTemplates();
-    if (auto* f = s_Instance.Get()) return f;
     Engine::SceneObject* root = Engine::SceneObject::Create("CardEntityFactory");
     auto* factory = root->AddComponent<CardEntityFactory>();
     // One builder per registered kind, named after it ("RankCardBuilder", ...).

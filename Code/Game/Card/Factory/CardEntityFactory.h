@@ -62,6 +62,9 @@ public:
 
     // A factory object named "CardEntityFactory" with every builder under it, unless one is enabled.
     static CardEntityFactory* EnsureInstance();
+    // A new factory in the active scene, which becomes the one in use (a scene loaded beside another that
+    // will go first needs its own).
+    static CardEntityFactory* CreateInstance();
     // The card kind templates and the behaviour templates (revealable, random, face-up), with the
     // record entries' creators (idempotent).
     static void RegisterTemplates();
