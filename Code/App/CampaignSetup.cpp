@@ -11,6 +11,12 @@
 #include "Code/UI/Views/HubView_Components/HubViewCampaignButtonShelf.h"
 #include "Code/Campaigns/LevelClimbCampaign/Views/LevelClimbIntroduction.h"
 #include "Code/Campaigns/LevelClimbCampaign/Views/LevelClimbIntroductionView.h"
+#include "Code/App/StreakTournamentSetup.h"
+#include "Code/Campaigns/TreasureHunt/TreasureHuntIntroduction.h"
+#include "Code/Campaigns/TreasureHunt/TreasureHuntProgression.h"
+#include "Code/Campaigns/TreasureHunt/Views/TreasureHuntCompleteView.h"
+#include "Code/Campaigns/TreasureHunt/Views/TreasureHuntIntroductionView.h"
+#include "Code/Campaigns/TreasureHunt/Views/TreasureHuntView.h"
 #include "Code/VLApplication.h"
 
 namespace Velmora {
@@ -43,10 +49,19 @@ void RegisterCampaigns() {
     RegisterViewTemplate<UI::LevelClimbIntroductionView>(&UI::LevelClimbIntroductionView::BuildTemplate);
     // The climb opens the chests it pays on the rack-up screen.
     RegisterViewTemplate<UI::ChestOpenView>(&UI::ChestOpenView::BuildTemplate);
+    RegisterStreakTournament();
+    // The treasure hunt: its map, popups and the port its levels' handler reports through.
+    RegisterViewTemplate<UI::TreasureHuntView>(&UI::TreasureHuntView::BuildTemplate);
+    RegisterViewTemplate<UI::TreasureHuntIntroductionView>(&UI::TreasureHuntIntroductionView::BuildTemplate);
+    RegisterViewTemplate<UI::TreasureHuntCompleteView>(&UI::TreasureHuntCompleteView::BuildTemplate);
+    Game::ITreasureHuntProgression::SetCurrent(std::make_unique<Data::Campaign::TreasureHuntProgression>());
     static const bool listed = [] {
         // The introductions run right after the level transition's place in the hub's settlement.
         UI::HubView::ListSettlementType<UI::LevelClimbIntroduction>(7);
         UI::HubViewAnimator::ListOverrideSource<UI::LevelClimbIntroductionView>();
+        UI::HubView::ListSettlementType<UI::TreasureHuntIntroduction>(8);
+        UI::HubViewAnimator::ListOverrideSource<UI::TreasureHuntView>();
+        UI::HubViewAnimator::ListOverrideSource<UI::TreasureHuntIntroductionView>();
         return true;
     }();
     (void)listed;

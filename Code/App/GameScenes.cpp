@@ -14,6 +14,7 @@
 #include "Code/Build/BuildSettings.h"
 #include "Code/DebugUtility/DebugUtilityKeys.h"
 #include "Code/DebugUtility/DebugUtilityView.h"
+#include "Code/DebugUtility/PerformanceMonitor.h"
 #include "Code/LevelEditor/LevelEditorScene.h"
 #include "Code/App/ViewsSetup.h"
 #include "Code/Audio/AudioHandler.h"
@@ -64,6 +65,8 @@ void RegisterGameScenes() {
     // start-up does not warm it up with the game's views.
     Engine::Templates::Register<DebugUtility::DebugUtilityView>(
         std::function<DebugUtility::DebugUtilityView*(Engine::SceneObject&)>(&DebugUtility::DebugUtilityView::BuildTemplate));
+    Engine::Templates::Register<DebugUtility::PerformanceMonitor>(
+        std::function<DebugUtility::PerformanceMonitor*(Engine::SceneObject&)>(&DebugUtility::PerformanceMonitor::BuildTemplate));
     // The settings screen's debug button (cheat builds only) opens the debug menu.
     static bool settingsDebugButton = false;
     if (!settingsDebugButton) {

@@ -102,7 +102,7 @@ void CampaignWindowCondition::PrepareCondition() {
         }
     }
     m_AvailabilityRange = {start, end};
-    Engine::Log::Info("[" + m_ClassName + "] " + m_ClassName + ".AvailabilityCondition.PrepareCondition(date_activation: " +
+    Engine::Log::Info("[" + m_ClassName + "] " + m_ClassName + ".AvailabilityCondition." + m_ComputationName + "(date_activation: " +
                       start.ToString() + ", date_deactivation: " + end.ToString() + ")");
 }
 

@@ -32,6 +32,9 @@ public:
     // Computes the window that holds now, or the next one when now lies between two.
     void PrepareCondition();
 
+    // The name the window computation logs itself under ("PrepareCondition" unless a campaign names it).
+    void SetComputationName(std::string name) { m_ComputationName = std::move(name); }
+
     const CampaignWindowConfiguration& Configuration() const { return m_ConfigurationModel; }
     const CampaignWindowConfiguration& DefaultConfiguration() const { return m_ConfigurationModelDefault; }
 
@@ -39,6 +42,7 @@ private:
     bool Accept(const CampaignWindowConfiguration& model);
 
     std::string m_ClassName;
+    std::string m_ComputationName = "PrepareCondition";
     Engine::TimeSpan m_ActivationTime;
     Engine::DateTime m_ActivationDate;
     CampaignWindowConfiguration m_ConfigurationModelDefault;

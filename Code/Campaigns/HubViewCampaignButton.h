@@ -8,9 +8,10 @@ namespace Velmora::UI {
 // A campaign's button on the hub's shelf: shown while its campaign runs (from the moment it starts),
 // hidden when it ends.
 template <class T>
-class HubViewCampaignButton : public Engine::Component {
+class HubViewCampaignButton : public Engine::Component, public IHubViewCampaignButton {
 public:
     T* Campaign() const { return m_Campaign; }
+    const Data::Campaign::GameplayCampaign* BoundCampaign() const override { return m_Campaign; }
     virtual bool Renderable() const { return m_Campaign && m_Campaign->Active(); }
 
 protected:

@@ -3,6 +3,9 @@
 #include <stdexcept>
 
 #include "Code/Build/BuildSettings.h"
+#include "Code/Campaigns/GameplayCampaignHandler.h"
+#include "Code/Campaigns/HubViewCampaignButton.h"
+#include "Code/Campaigns/LevelClimbCampaign/LevelClimbCampaign.h"
 #include "Code/Data/BalanceData.h"
 #include "Code/Data/Consumables/ConsumableBank.h"
 #include "Code/Data/Consumables/ConsumableHandler.h"
@@ -14,7 +17,12 @@
 #include "Code/Data/LivesData.h"
 #include "Code/Data/ProgressionData.h"
 #include "Code/Data/StarsData.h"
+#include "Code/Data/Rewards/CoinReward.h"
+#include "Code/Data/Rewards/LivesReward.h"
+#include "Code/Data/Rewards/RewardableItemCollection.h"
+#include "Code/Data/Rewards/WindmillBoosterReward.h"
 #include "Code/DebugUtility/DebugUtilityViewButton.h"
+#include "Code/DebugUtility/PerformanceMonitor.h"
 #include "Code/DebugUtility/DebugUtilityViewButtonGroup.h"
 #include "Code/Game/Tutorial/TutorialRoutine.h"
 #include "Code/Game/Tutorial/TutorialRoutineCollection.h"
@@ -28,7 +36,15 @@
 #include "Code/UI/Views/DialogueView.h"
 #include "Code/UI/Views/FadeableTextPopupView.h"
 #include "Code/Dialogue/DialogueScript.h"
+#include "Code/UI/Views/Chest/ChestOpenView.h"
+#include "Code/UI/Views/DailyLoginBonusView.h"
+#include "Code/UI/Views/HubView.h"
+#include "Code/UI/Views/HubView_Components/HubViewCampaignButtonShelf.h"
 #include "Code/UI/Views/HubView_Components/HubViewPlayButton.h"
+#include "Code/UI/Views/HubView_Components/HubViewRewardsPayoutAnimator.h"
+#include "Code/UI/Views/HubView_Components/StarChestProgressRenderer.h"
+#include "Code/UI/Views/QuickRewardView.h"
+#include "Code/UI/Views/Restoration/HubViewRestorationTaskLogButton.h"
 #include "Code/VLVariables.h"
 #include "Engine/Core/Scene.h"
 #include "Engine/Log/Log.h"
@@ -52,6 +68,8 @@ using Engine::UI::TextAnchor;
 
 namespace {
 constexpr const char* SOURCE = "debug_utility";
+// The chest row's source, spelled as the analytics have always received it.
+constexpr const char* CHEST_SOURCE = "debug_utlity";
 
 // A flat rounded key with a bold caption, as the command buttons are.
 Engine::UI::Button* FlatButton(Engine::UI::RectTransform* rt, const std::string& caption, Engine::Color color, float size) {
@@ -68,6 +86,13 @@ Data::ProgressionData& Progression() { return Data::DataSource::OfType<Data::Pro
 
 Data::DailyLoginBonusHandler& DailyLogin() { return Data::DataSource::OfType<Data::DailyLoginBonusHandler>(); }
 
+// The hub's restoration scene, or none when no hub is open (the menu can be opened over a level).
+Restoration::Playback::RestorationScene* HubScene() {
+    UI::HubView* hub = nullptr;
+    if (!UI::UIViewController::HasViewInStack<UI::HubView>(hub) || !hub) return nullptr;
+    return Restoration::Playback::RestorationScene::Current();
+}
+
 // Marks the first available task complete and shows its final state on the hub's scene at once.
 void CompleteNextAvailableTask() {
     using Restoration::RestorationProgression;
@@ -76,10 +101,53 @@ void CompleteNextAvailableTask() {
     if (!RestorationProgression::TryGetAvailableTasks(available) || available.empty()) return;
     const auto task = available.front();
     RestorationProgression::MarkTaskComplete(task);
-    if (auto* scene = Restoration::Playback::RestorationScene::Current())
+    if (auto* scene = HubScene())
         if (task && task->ActionGraph()) task->ActionGraph()->Apply(*scene);
 }
 
+template <class Bank>
+void DepositBooster();
+
+// Shows the hub button of a campaign named by its type ("TreasureHuntCampaign"), known only through the
+// campaign registry, as the shelf shows a running campaign's.
+void ForceEnableCampaignButton(const std::string& name) {
+    for (Data::Campaign::GameplayCampaign* campaign : Data::Campaign::GameplayCampaignHandler::Campaigns())
+        if (campaign && campaign->PrettyTypeName() == name) {
+            UI::HubViewCampaignButtonShelf::EnableButton(*campaign, campaign->Active());
+            return;
+        }
+    Engine::Log::Info("<color=yellow>[DebugUtility] no campaign " + name + " is registered</color>");
+}
+
+void StepLevelClimb(int step) {
+    Data::Campaign::LevelClimbCampaign* climb = nullptr;
+    if (Data::Campaign::GameplayCampaignHandler::TryFetchCampaignOfType(climb) && climb)
+        climb->SetLevelProgression(climb->LevelProgression() + step);
+}
+} // namespace
+
+void DebugUtilityView::RevertLastCompletedTask() {
+    using Restoration::RestorationProgression;
+    auto completed = RestorationProgression::Completed();
+    if (!completed || completed->empty()) return;
+    RestorationProgression::TaskList shortened = *completed;
+    const auto task = shortened.back();
+    shortened.pop_back();
+    RestorationProgression::ReplaceCompleted(shortened);
+    // The hub's scene back to the area's start, then every task still complete in its final state. Preparing
+    // the live scene cannot take back a changed sprite (that action keeps no state from before), so the scene
+    // is made afresh from the area's template, as an area change makes it, and the old one goes.
+    if (auto* scene = HubScene()) {
+        Engine::Handle<Engine::SceneObject> old(&scene->Owner());
+        RestorationProgression::Instance().OnHubViewCreated(nullptr);
+        auto* fresh = HubScene();
+        if (old && (!fresh || &fresh->Owner() != old.Get())) Engine::SceneObject::Destroy(old.Get());
+    }
+    if (auto* button = Engine::SceneManager::FindComponent<UI::HubViewRestorationTaskLogButton>(true)) button->UpdateProgressAndBadge();
+    Engine::Log::Info("[Restoration] reverted '" + (task ? task->Title() : std::string()) + "'");
+}
+
+namespace {
 template <class Bank>
 void DepositBooster() {
     Data::ConsumableHandler::Fetch<Bank>().Deposit(SOURCE, 1);
@@ -190,6 +258,7 @@ void DebugUtilityView::OnPrepareView() {
                                 {"Next Restoration Chapter", [] { Restoration::RestorationProgression::CompleteCurrentArea(); }},
                                 {"Previous Restoration Chapter", [] { Restoration::RestorationProgression::RevertCurrentArea(); }},
                                 {"Complete Next Available Task", [] { CompleteNextAvailableTask(); }},
+                                {"Revert Last Completed Task", [] { RevertLastCompletedTask(); }},
                                 {"Restoration Token Deposit (1)", [] { Data::BalanceData::DepositRestorationTokens(SOURCE, 1); }},
                                 {"Restoration Token Deposit (10)", [] { Data::BalanceData::DepositRestorationTokens(SOURCE, 10); }},
                                 {"Restoration Token Consume (1)", [] { Data::BalanceData::WithdrawRestorationTokens(SOURCE, 1); }},
@@ -222,11 +291,23 @@ void DebugUtilityView::OnPrepareView() {
                                  {"DateTime +12hr", [] { Data::DateTimeProvider::Add(TimeSpan::FromHours(12)); }},
                                  {"DateTime +24hr", [] { Data::DateTimeProvider::Add(TimeSpan::FromHours(24)); }},
                              });
+    Engine::Handle<DebugUtilityView> self(this);
+    CreateButtonGroup(right, {{"Create HubViewRewardsPayoutAnimator instance", [self] {
+                                   // Only animates: nothing is paid.
+                                   UI::HubViewRewardsPayoutAnimator::Contents rewards{
+                                       Data::Rewards::RewardableItem::Create<Data::Rewards::CoinReward>(150),
+                                       Data::Rewards::RewardableItem::Create<Data::Rewards::LivesReward>(4),
+                                       Data::Rewards::RewardableItem::Create<Data::Rewards::WindmillBoosterReward>(1)};
+                                   if (auto* animator = UI::HubViewRewardsPayoutAnimator::Create(rewards, {Engine::Vector3{0, 0, 0}}))
+                                       animator->Begin();
+                                   if (auto* v = self.Get()) v->Close();
+                               }}});
     CreateButtonGroup(right, {
                                  {"Set target FrameRate to 30", [] { Engine::Time::SetTargetFrameRate(30); }},
                                  {"Set target FrameRate to 60", [] { Engine::Time::SetTargetFrameRate(60); }},
+                                 {PerformanceMonitor::TITLE, [] { PerformanceMonitor::Enable(); }},
                              });
-    // The daily login keys stand in the right column, where there is room for them.
+    // The daily login and campaign keys stand in the right column, where there is room for them.
     CreateButtonGroup(right, {
                                 {"Daily Login Reset",
                                  [] {
@@ -253,17 +334,51 @@ void DebugUtilityView::OnPrepareView() {
                                      Engine::Log::Info("[Daily Login] set origin to today");
                                  }},
                             });
-    Engine::Handle<DebugUtilityView> self(this);
-    CreateButtonGroup(right, {{"Launch UIView (FadeableTextPopupView)", [self] {
-                                   UI::FadeableTextPopupView::Create(
-                                       "dummy text, dummy text, dummy text, dummy text, dummy text, dummy text", 1);
-                                   if (auto* v = self.Get()) v->Close();
-                               }}});
-    CreateButtonGroup(right, {{"Launch UIView (DialogueView)", [self] {
-                                   if (auto script = Dialogue::DialogueScript::Load("Dialogue/Dialogues/DialogueScript (demo)"))
-                                       UI::DialogueView::Create(script);
-                                   if (auto* v = self.Get()) v->Close();
-                               }}});
+    CreateButtonGroup(right, {{"Force Enable TreasureHunt Button", [] { ForceEnableCampaignButton("TreasureHuntCampaign"); }}});
+    CreateButtonGroup(right, {
+                                 {"Force Enable LevelClimb Button",
+                                  [] { UI::HubViewCampaignButtonShelf::EnableButton<Data::Campaign::LevelClimbCampaign>(); }},
+                                 {"Increment Progression", [] { StepLevelClimb(1); }},
+                                 {"Decrement Progression", [] { StepLevelClimb(-1); }},
+                             });
+    const auto closeMenu = [self] {
+        if (auto* v = self.Get(); v && !v->Closing()) v->Close();
+    };
+    CreateButtonGroup(right, {
+                                 {"Launch UIView (FadeableTextPopupView)",
+                                  [closeMenu] {
+                                      UI::FadeableTextPopupView::Create(
+                                          "dummy text, dummy text, dummy text, dummy text, dummy text, dummy text", 1);
+                                      closeMenu();
+                                  }},
+                                 {"Launch UIView (DialogueView)",
+                                  [closeMenu] {
+                                      if (auto script = Dialogue::DialogueScript::Load("Dialogue/Dialogues/DialogueScript (demo)"))
+                                          UI::DialogueView::Create(script);
+                                      closeMenu();
+                                  }},
+                                 {"Launch UIView (ChestView)",
+                                  [closeMenu] {
+                                      // The rewards are really paid, under the chest row's own source text.
+                                      std::vector<Data::Rewards::RewardableItemCollection::Item> paid;
+                                      if (auto chest = UI::StarChestProgressRenderer::LoadChest()) chest->PayoutAll(CHEST_SOURCE, paid);
+                                      UI::ChestOpenView::ChestOpenViewModel model;
+                                      model.Contents = std::move(paid);
+                                      UI::UIViewController::CreateView<UI::ChestOpenView, UI::ChestOpenView::ChestOpenViewModel>(model);
+                                      closeMenu();
+                                  }},
+                                 {"Launch UIView (QuickReward)",
+                                  [closeMenu] {
+                                      if (auto chest = UI::StarChestProgressRenderer::LoadChest())
+                                          UI::QuickRewardView::Create(chest, "Quick Reward!", "Some Dummy Reward Description Text");
+                                      closeMenu();
+                                  }},
+                                 {"Launch UIView (DailyLogin)",
+                                  [closeMenu] {
+                                      UI::DailyLoginBonusView::Create(DailyLogin().GlobalStreak(), DailyLogin().LocalStreak());
+                                      closeMenu();
+                                  }},
+                             });
 }
 
 void DebugUtilityView::OnViewLoaded() {

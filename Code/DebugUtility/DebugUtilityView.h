@@ -46,6 +46,9 @@ public:
     // Wipes the preferences store and every source's saved data; with `skipTutorials` the next start also
     // skips the privacy gate, the first-run onboarding and every tutorial, at the first level.
     static void ClearData(bool skipTutorials);
+    // Takes the current area's last completed task back and shows the hub's scene and task-log button without
+    // it at once; not saved (the save file keeps the task until the progression next saves).
+    static void RevertLastCompletedTask();
     // Loads the game scene afresh, which runs the start-up again.
     static void RelaunchApplication();
 

@@ -17,7 +17,7 @@ class DebugUtilityViewButton;
 // One framed block of debug buttons, stacked top to bottom.
 class DebugUtilityViewButtonGroup : public Engine::Component {
 public:
-    static constexpr float BUTTON_HEIGHT = 52, BUTTON_SPACING = 4, PADDING = 12;
+    static constexpr float BUTTON_HEIGHT = 44, BUTTON_SPACING = 4, PADDING = 10;
 
     DebugUtilityViewButton* CreateButton(const std::string& title, std::function<void()> action);
     const std::vector<Engine::Handle<DebugUtilityViewButton>>& Buttons() const { return m_Buttons; }

@@ -46,6 +46,8 @@ const Data::RestorationTaskCollection& RestorationProgression::Tasks() {
 
 std::shared_ptr<const RestorationProgression::TaskList> RestorationProgression::Completed() { return Instance().m_Completed; }
 
+void RestorationProgression::ReplaceCompleted(const TaskList& completed) { *Instance().m_Completed = completed; }
+
 int RestorationProgression::TasksCompletedCount() { return static_cast<int>(Instance().m_Completed->size()); }
 
 int RestorationProgression::CurrentAreaIndex() {

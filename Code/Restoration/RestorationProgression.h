@@ -55,6 +55,9 @@ public:
     static bool NextArea(const RestorationAreaPtr& previous, RestorationAreaPtr& next);
     static bool LastAreaCompleted();
     static void MarkTaskComplete(const Data::RestorationTaskPtr& task);
+    // Puts `completed` in place of the current area's completed tasks (the debug menu's revert), in the list
+    // that live views read. Not saved: the save file keeps the old list until the progression next saves.
+    static void ReplaceCompleted(const TaskList& completed);
     static void CompleteCurrentArea();
     static void RevertCurrentArea();
     // The tokens still needed to finish every area.

@@ -1,7 +1,8 @@
 #!/usr/bin/env python3
 """Deterministic generator of the packaged level databases.
 
-Writes Assets/LevelDatabases/MainLevelDatabase.json, BonusLevelDatabase.json and TreasureHunt.json.
+Writes Assets/LevelDatabases/MainLevelDatabase.json, BonusLevelDatabase.json and the treasure-hunt databases
+in TreasureHunt/.
 Standard library only; the same run always writes the same bytes (own random generator, no clock).
 
 Each level is laid out from a hand-style shape (pyramid, peaks, arch, fan, cascade, diamond, ring,
@@ -976,14 +977,18 @@ def build_databases():
     for n in range(1, 33):
         difficulty = 2 if n % 10 == 0 else 1 if n % 4 == 0 else 0
         bonus.append(plan_level(mixed_spec("Bonus %02d" % n, n, 1000 + n, 18 + (n * 7) % 12, difficulty), 1000 + n))
-    hunt = []
-    for n in range(1, 13):
-        difficulty = 2 if n == 12 else 1 if n % 4 == 0 else 0
-        hunt.append(plan_level(mixed_spec("Treasure Hunt %02d" % n, n, 5000 + n, min(34, 14 + 2 * n), difficulty), 5000 + n))
+    def hunt(title, base):
+        levels = []
+        for n in range(1, 13):
+            difficulty = 2 if n == 12 else 1 if n % 4 == 0 else 0
+            levels.append(plan_level(mixed_spec(title % n, n, base + n, min(34, 14 + 2 * n), difficulty), base + n))
+        return levels
+    # The treasure hunts each draw one database of their folder at random.
     return {
         "MainLevelDatabase": main,
         "BonusLevelDatabase": bonus,
-        "TreasureHunt": hunt,
+        "TreasureHunt/TreasureHunt": hunt("Treasure Hunt %02d", 5000),
+        "TreasureHunt/TreasureHunt (Lagoon)": hunt("Lagoon Hunt %02d", 6000),
     }
 
 
@@ -1043,8 +1048,9 @@ def main():
         return 1 if problems else 0
     os.makedirs(args.out, exist_ok=True)
     for name, levels in databases.items():
-        document = {"type": "LevelDatabase", "name": name, "Levels": levels}
+        document = {"type": "LevelDatabase", "name": os.path.basename(name), "Levels": levels}
         path = os.path.join(args.out, name + ".json")
+        os.makedirs(os.path.dirname(path), exist_ok=True)
         with open(path, "w", encoding="utf-8", newline="\n") as f:
             f.write(dump_database(document))
         print("%s: %d levels" % (path, len(levels)))

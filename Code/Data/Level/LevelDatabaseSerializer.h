@@ -26,7 +26,9 @@ public:
     static constexpr const char* LOG_TAG = "[LevelDatabase] ";
     static constexpr const char* MAIN_LEVEL_DATABASE_PATH = "LevelDatabases/MainLevelDatabase";
     static constexpr const char* BONUS_LEVEL_DATABASE_PATH = "LevelDatabases/BonusLevelDatabase";
-    static constexpr const char* TREASURE_HUNT_DATABASE_PATH = "LevelDatabases/TreasureHunt";
+    static constexpr const char* TREASURE_HUNT_DATABASE_PATH = "LevelDatabases/TreasureHunt/TreasureHunt";
+    // The second treasure-hunt level set; a hunt draws one of the folder's databases.
+    static constexpr const char* TREASURE_HUNT_LAGOON_DATABASE_PATH = "LevelDatabases/TreasureHunt/TreasureHunt (Lagoon)";
 
     // Never throws for a bad level; throws std::runtime_error when the document itself is not a
     // level database (not an object, wrong "type", "Levels" not an array).

@@ -4,6 +4,24 @@
 #include "Code/Config/ConfigJson.h"
 #include "Code/Config/ConfigException.h"
 #include "Code/Game/Tutorial/TutorialRoutineBoardIntroduction.h"
+#include "Code/Game/Tutorial/TutorialRoutineColorCardMatchColorCard.h"
+#include "Code/Game/Tutorial/TutorialRoutineLockKeyCardIntroduction.h"
+#include "Code/Game/Tutorial/TutorialRoutineStreakIntroduction.h"
+#include "Code/Game/Tutorial/TutorialRoutineStreakBrokenIntroduction.h"
+#include "Code/Game/Tutorial/TutorialRoutineStreakDoublePayoutIntroduction.h"
+#include "Code/Game/Tutorial/TutorialRoutineStreakSaveIntroduction.h"
+#include "Code/Game/Tutorial/TutorialRoutineWildcardIntroduction.h"
+#include "Code/Game/Tutorial/TutorialRoutineWildcardWithdrawIntroduction.h"
+#include "Code/Game/Tutorial/TutorialRoutineContinueIntroduction.h"
+#include "Code/Game/Tutorial/TutorialRoutineUndoIntroduction.h"
+#include "Code/Game/Tutorial/TutorialRoutineColorCardIntroduction.h"
+#include "Code/Game/Tutorial/TutorialRoutineExtraCardIntroduction.h"
+#include "Code/Game/Tutorial/TutorialRoutineMegaCardIntroduction.h"
+#include "Code/Game/Tutorial/TutorialRoutineRankShiftRankCardIntroduction.h"
+#include "Code/Game/Tutorial/TutorialRoutineSuitCardIntroduction.h"
+#include "Code/Game/Tutorial/TutorialRoutineFaceUpCardIntroduction.h"
+#include "Code/Game/Tutorial/TutorialRoutineTwoHitpointIntroduction.h"
+#include "Code/Game/Tutorial/TutorialRoutineWildCardOnBoardIntroduction.h"
 #include "Code/Game/Tutorial/TutorialRoutineRackIntroduction.h"
 #include "Code/Game/Tutorial/TutorialRoutineSidescrollingGameModeIntroduction.h"
 #include "Engine/Log/Log.h"
@@ -28,6 +46,24 @@ const std::vector<std::pair<std::string, TutorialRoutineCollection::Factory>>& T
         Known<TutorialRoutineBoardIntroduction>("TutorialRoutineBoardIntroduction"),
         Known<TutorialRoutineRackIntroduction>("TutorialRoutineRackIntroduction"),
         Known<TutorialRoutineSidescrollingGameModeIntroduction>("TutorialRoutineSidescrollingGameModeIntroduction"),
+        Known<TutorialRoutineContinueIntroduction>("TutorialRoutineContinueIntroduction"),
+        Known<TutorialRoutineUndoIntroduction>("TutorialRoutineUndoIntroduction"),
+        Known<TutorialRoutineColorCardIntroduction>("TutorialRoutineColorCardIntroduction"),
+        Known<TutorialRoutineExtraCardIntroduction>("TutorialRoutineExtraCardIntroduction"),
+        Known<TutorialRoutineMegaCardIntroduction>("TutorialRoutineMegaCardIntroduction"),
+        Known<TutorialRoutineRankShiftRankCardIntroduction>("TutorialRoutineRankShiftRankCardIntroduction"),
+        Known<TutorialRoutineSuitCardIntroduction>("TutorialRoutineSuitCardIntroduction"),
+        Known<TutorialRoutineFaceUpCardIntroduction>("TutorialRoutineFaceUpCardIntroduction"),
+        Known<TutorialRoutineTwoHitpointIntroduction>("TutorialRoutineTwoHitpointIntroduction"),
+        Known<TutorialRoutineWildCardOnBoardIntroduction>("TutorialRoutineWildCardOnBoardIntroduction"),
+        Known<TutorialRoutineColorCardMatchColorCard>("TutorialRoutineColorCardMatchColorCard"),
+        Known<TutorialRoutineLockKeyCardIntroduction>("TutorialRoutineLockKeyCardIntroduction"),
+        Known<TutorialRoutineStreakIntroduction>("TutorialRoutineStreakIntroduction"),
+        Known<TutorialRoutineStreakBrokenIntroduction>("TutorialRoutineStreakBrokenIntroduction"),
+        Known<TutorialRoutineStreakDoublePayoutIntroduction>("TutorialRoutineStreakDoublePayoutIntroduction"),
+        Known<TutorialRoutineStreakSaveIntroduction>("TutorialRoutineStreakSaveIntroduction"),
+        Known<TutorialRoutineWildcardIntroduction>("TutorialRoutineWildcardIntroduction"),
+        Known<TutorialRoutineWildcardWithdrawIntroduction>("TutorialRoutineWildcardWithdrawIntroduction"),
     };
     return table;
 }

@@ -104,6 +104,9 @@ void TutorialPointerView::AssignPosition(Engine::Vector3 position) {
     if (Engine::Camera* camera = Engine::Camera::Main(); camera && rect) {
         const Engine::Vector3 screen = camera->WorldToScreenPoint(position);
         local = rect->ScreenToLocal({screen.x, screen.y});
+    } else if (rect) {
+        // No table camera (the hub has none): the target is a point of the screen.
+        local = rect->ScreenToLocal({position.x, position.y});
     }
     if (!PointerEnabled()) EnablePointer();
     if (m_PointerTransform) m_PointerTransform->SetAnchoredPosition(local);

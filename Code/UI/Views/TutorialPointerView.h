@@ -24,6 +24,7 @@ public:
     static constexpr float FADE_IN_DURATION = 0.25f;
     static constexpr int SORTING_ORDER = 220;
 
+    // `target` is a point of the table camera's world, or of the screen where no table camera stands.
     static TutorialPointerView* Create(Engine::Vector3 target, PointType type);
     static TutorialPointerView* BuildTemplate(Engine::SceneObject& root);
 

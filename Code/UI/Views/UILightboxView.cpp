@@ -7,6 +7,7 @@
 #include "Engine/Log/Log.h"
 #include "Engine/UI/Canvas.h"
 #include "Engine/UI/CanvasGroup.h"
+#include "Engine/UI/RectTransform.h"
 
 namespace Velmora::UI {
 
@@ -37,13 +38,32 @@ void UILightboxView::SetSortingOrder(int order) {
 
 void UILightboxView::OnViewLoaded(const LightboxModel& model) {
     m_Elements.clear();
+    RectTransform* root = Owner().GetComponent<RectTransform>();
+    // The lightbox is laid out over the screen before anything is placed in it.
+    if (root) root->ApplyToTransform();
     for (Engine::SceneObject* element : model.Elements) {
         LightboxElement record;
         if (element) {
             record.Name = element->Name();
             record.Parent = element->Parent();
             record.Element = element;
-            element->SetParent(&Owner(), true);
+            RectTransform* rt = root ? element->GetComponent<RectTransform>() : nullptr;
+            if (!rt) {
+                element->SetParent(&Owner(), true);
+            } else {
+                rt->ApplyToTransform();
+                const Engine::Transform& t = element->GetTransform();
+                record.Rect = LightboxElement::Placement{rt->AnchorMin(), rt->AnchorMax(), rt->Pivot(), rt->AnchoredPosition(),
+                                                         rt->SizeDelta(), t.LocalScale(), t.LocalRotation()};
+                const Engine::Vector2 size = rt->Size();
+                const Engine::Vector3 pivot = rt->Position();
+                element->SetParent(&Owner(), true);
+                // Pinned at its own size about the lightbox's centre, where it stood on screen.
+                rt->SetAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
+                rt->SetSizeDelta(size);
+                const Engine::Vector2 local = root->WorldToLocal(pivot);
+                rt->SetAnchoredPosition(local - root->GetRect().Center());
+            }
         }
         m_Elements.push_back(std::move(record));
     }
@@ -64,7 +84,21 @@ void UILightboxView::OnViewUnloaded() {
                               " element parent is longer referenced. Parent relationship cannot be restored without reference</color>");
             continue;
         }
-        element->SetParent(parent, true);
+        if (const auto& rect = record.Rect) {
+            // Back exactly where it was laid out in its own screen.
+            element->SetParent(parent, false);
+            element->GetTransform().SetLocalScale(rect->LocalScale);
+            element->GetTransform().SetLocalRotation(rect->LocalRotation);
+            if (auto* rt = element->GetComponent<RectTransform>()) {
+                rt->SetAnchors(rect->AnchorMin, rect->AnchorMax);
+                rt->SetPivot(rect->Pivot);
+                rt->SetSizeDelta(rect->SizeDelta);
+                rt->SetAnchoredPosition(rect->AnchoredPosition);
+                rt->ApplyToTransform();
+            }
+        } else {
+            element->SetParent(parent, true);
+        }
         element->SetAsLastSibling();
     }
 }

@@ -1,8 +1,11 @@
 #pragma once
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "Code/UI/UIView.h"
+#include "Engine/Math/Quaternion.h"
+#include "Engine/Math/Vector.h"
 
 namespace Velmora::UI {
 
@@ -12,6 +15,8 @@ struct LightboxModel {
 
 // A darkening overlay that singles out a few on-screen objects: they are lifted out of their own screens
 // above the dark layer (and stay usable there) and handed back to their parents when the lightbox unloads.
+// A lifted UI element keeps its rectangle on screen (its anchors may be stretched over its old parent: it
+// is pinned at its own size in the lightbox) and gets its own anchors, size and offsets back on release.
 class UILightboxView : public UIViewOf<LightboxModel> {
 public:
     using LightboxModel = UI::LightboxModel;
@@ -19,6 +24,13 @@ public:
         std::string Name;
         Engine::Handle<Engine::SceneObject> Parent;
         Engine::Handle<Engine::SceneObject> Element;
+        // A UI element's place in its own screen, put back on release.
+        struct Placement {
+            Engine::Vector2 AnchorMin, AnchorMax, Pivot, AnchoredPosition, SizeDelta;
+            Engine::Vector3 LocalScale;
+            Engine::Quaternion LocalRotation;
+        };
+        std::optional<Placement> Rect;
     };
 
     static constexpr int SORTING_ORDER = 200;

@@ -127,8 +127,8 @@ int Count(const std::string& text, const std::string& what) {
 TEST(QuickPlayRoundTripTest, TheEditedLevelGoesToTheGameAndBackTwice) {
     Testing::TempFolder folder;
     std::ofstream(folder.File("quickplay.script")) << "40 key PageDown\n50 key PageDown\n70 key F5\n"
-                                                      "400 screenshot game1.png\n420 tap 129 1854\n"
-                                                      "500 key F5\n900 screenshot game2.png\n920 tap 129 1854\n";
+                                                      "400 screenshot game1.png\n420 tap 540 1854\n"
+                                                      "500 key F5\n900 screenshot game2.png\n920 tap 540 1854\n";
     ASSERT_EQ(Testing::RunHeadlessProgram(folder, "--build development --scene editor --frames 1000 --script " +
                                                       folder.File("quickplay.script"), folder.File("run.log")), 0);
     const std::string log = Testing::ReadAll(folder.File("run.log"));
@@ -145,6 +145,19 @@ TEST(QuickPlayRoundTripTest, TheEditedLevelGoesToTheGameAndBackTwice) {
     Engine::Prefs::Close();
     if (previous.empty() || previous == ":memory:") Engine::Prefs::OpenInMemory();
     else Engine::Prefs::Open(previous);
+}
+
+// A won quick play runs the whole win path into the game scene's hub and its next level set-up; the
+// control still stands over them and brings the level back to the editor.
+TEST(QuickPlayRoundTripTest, AWonLevelReturnsFromTheHubItEndsOn) {
+    Testing::TempFolder folder;
+    std::ofstream(folder.File("win.script")) << "40 key PageDown\n70 key F5\n420 tap 934 138\n460 tap 390 1435\n"
+                                                "1800 tap 540 1122\n1805 tap 540 1700\n2500 tap 540 1854\n";
+    ASSERT_EQ(Testing::RunHeadlessProgram(folder, "--build development --scene editor --frames 2600 --script " + folder.File("win.script"),
+                                          folder.File("run.log")), 0);
+    const std::string log = Testing::ReadAll(folder.File("run.log"));
+    EXPECT_EQ(Count(log, "name: level_completed"), 1);
+    EXPECT_EQ(Count(log, "[LevelEditor] back from quick play with 'Level 001'"), 1);
 }
 
 } // namespace

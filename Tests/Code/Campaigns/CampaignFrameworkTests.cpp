@@ -197,8 +197,10 @@ TEST_F(CampaignFrameworkTest, SweepDeactivatesAPassedWindowErasingItsKeysAndComp
     EXPECT_TRUE(climb->Ended());
     EXPECT_LT(climb->TimeRemaining().Ticks(), 0);
     int ended = 0;
-    climb->OnCampaignEnded.Add([&](Data::Campaign::GameplayCampaign&) { ++ended; });
+    // The campaign outlives the test: its handler goes with the counter it counts into.
+    const auto id = climb->OnCampaignEnded.Add([&](Data::Campaign::GameplayCampaign&) { ++ended; });
     RunSweep();
+    climb->OnCampaignEnded.Remove(id);
     EXPECT_EQ(ended, 1);
     EXPECT_FALSE(climb->Active());
     EXPECT_FALSE(climb->Introduced());

@@ -10,6 +10,8 @@ namespace Velmora::UI {
 class QuickPlayEditorTransitionControlView : public UIView {
 public:
     static constexpr const char* BUTTON_CAPTION = "Editor";
+    // Above the lightbox (200), below the tutorial pointer (220).
+    static constexpr int SORTING_ORDER = 210;
 
     std::function<void()> OnWantsReturnToLevelEditor;
 

@@ -32,4 +32,18 @@ HubViewCampaignButtonShelf* HubViewCampaignButtonShelf::Instance() {
     return found;
 }
 
+void HubViewCampaignButtonShelf::EnableButton(const Data::Campaign::GameplayCampaign& campaign, bool active) {
+    if (!active) Engine::Log::Error(INACTIVE_CAMPAIGN_ERROR);
+    HubViewCampaignButtonShelf* shelf = Instance();
+    if (!shelf) return;
+    for (auto* button : shelf->Owner().GetComponentsInChildren<IHubViewCampaignButton>(true)) {
+        if (!button || button->BoundCampaign() != &campaign) continue;
+        if (auto* component = dynamic_cast<Engine::Component*>(button)) {
+            component->Owner().SetActive(true);
+            component->Owner().SetAsLastSibling();
+        }
+        return;
+    }
+}
+
 } // namespace Velmora::UI

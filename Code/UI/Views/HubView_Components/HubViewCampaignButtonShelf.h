@@ -8,11 +8,22 @@
 #include "Engine/Core/SceneObject.h"
 #include "Engine/Log/Log.h"
 
+namespace Velmora::Data::Campaign {
+class GameplayCampaign;
+}
+
 namespace Velmora::UI {
 
 // The hub button of the campaign of type T; each campaign defines its own.
 template <class T>
 class HubViewCampaignButton;
+
+// A hub campaign button as code that does not know its campaign's type sees it.
+class IHubViewCampaignButton {
+public:
+    virtual ~IHubViewCampaignButton() = default;
+    virtual const Data::Campaign::GameplayCampaign* BoundCampaign() const = 0;
+};
 
 // What the shelf asks of the campaigns: whether a campaign type is registered but not active. Until the
 // campaigns register their answer, none is.
@@ -44,6 +55,8 @@ public:
             button->Owner().SetAsLastSibling();
         }
     }
+    // The same for a campaign known only as a campaign; `active` is whether it runs.
+    static void EnableButton(const Data::Campaign::GameplayCampaign& campaign, bool active);
     template <class T>
     static void DisableButton() {
         HubViewCampaignButtonShelf* shelf = Instance();

@@ -9,6 +9,7 @@
 #include "Code/Restoration/RestorationProgression.h"
 #include "Code/UI/Helpers/UIExtensions.h"
 #include "Code/UI/UIViewAnimator.h"
+#include "Code/UI/Views/Restoration/RestorationAreaCollectionListViewAnimator.h"
 #include "Code/UI/UIViewController.h"
 #include "Code/UI/Views/DialogTemplate.h"
 #include "Code/UI/Views/FadeView.h"
@@ -240,7 +241,7 @@ RestorationAreaCollectionListView* RestorationAreaCollectionListView::BuildTempl
     close->SetTargetGraphic(closeImage);
 
     ViewKit::AddDialogAnimation(root, *group, "Panel", 0.25f, 0.18f);
-    root.AddComponent<UIViewAnimator>();
+    root.AddComponent<RestorationAreaCollectionListViewAnimator>();
     auto* view = root.AddComponent<RestorationAreaCollectionListView>();
     ViewKit::OnClick(close, view, &RestorationAreaCollectionListView::UIEvent_OnClosePressed);
     view->m_AreaInspector = inspector;

@@ -14,6 +14,9 @@
 #include "Code/UI/Views/TutorialPointerView.h"
 #include "Code/UI/Views/UILightboxView.h"
 #include "Engine/Core/Scene.h"
+#include "Engine/Render/Camera.h"
+#include "Engine/UI/Button.h"
+#include "Engine/UI/RectTransform.h"
 #include "Engine/Log/Log.h"
 
 namespace Velmora::UI {
@@ -23,6 +26,23 @@ using namespace Engine;
 namespace {
 void CloseView(UIView* view) {
     if (view && !view->Closing()) view->Close();
+}
+
+// The pointer takes points of the table camera's world (screen points where no table camera stands, as on
+// the hub); a control of the screen-space canvas stands at a screen point, taken through the camera.
+Vector3 PointerTargetOf(SceneObject& control) {
+    auto* rt = control.GetComponent<Engine::UI::RectTransform>();
+    if (!rt) return control.GetTransform().Position();
+    rt->ApplyToTransform();
+    const Vector2 screen = rt->LocalToScreen(rt->GetRect().Center());
+    Camera* camera = Camera::Main();
+    return camera ? camera->ScreenToWorldPoint({screen.x, screen.y, 0}) : Vector3{screen.x, screen.y, 0};
+}
+
+// The press the pointer shows: the button's own face when it has one, else its whole rectangle.
+SceneObject& PressTargetOf(Component& control) {
+    if (auto* button = control.Owner().GetComponentInChildren<Engine::UI::Button>(true)) return button->Owner();
+    return control.Owner();
 }
 } // namespace
 
@@ -57,8 +77,9 @@ Coroutine RestorationIntroduction::Steps() {
     // 1. The task-log button.
     auto* button = m_TaskButton.Get();
     if (button) {
-        Vector3 at = button->GetTransform().Position();
-        auto* pointer = TutorialPointerView::Create({at.x + 1.3f, at.y + 0.5f, at.z}, TutorialPointerView::PointType::Tappable);
+        // The fingertip on the button's face, the hand above it (mirrored both ways): the button stands at
+        // the screen's lower edge, where a hand below or beside it would leave the screen.
+        auto* pointer = TutorialPointerView::Create(PointerTargetOf(PressTargetOf(*button)), TutorialPointerView::PointType::Tappable);
         if (pointer) {
             pointer->SetFlipX(true);
             pointer->SetFlipY(true);
@@ -81,11 +102,14 @@ Coroutine RestorationIntroduction::Steps() {
     if (log && !log->TaskEntries().empty()) {
         auto* row = log->TaskEntries()[0];
         Handle<RestorationTaskLogViewTaskEntry> hRow(row);
-        auto limit = std::make_shared<Input::ExtendedInputModule::PointerClickLimitScope>(&row->Owner(), true);
+        // On the row's button object, which is what a click on the row reaches.
+        SceneObject* input = row->InputRoot() ? row->InputRoot() : &row->Owner();
+        auto limit = std::make_shared<Input::ExtendedInputModule::PointerClickLimitScope>(input, true);
         if (auto* animator = log->m_ViewAnimator.Get()) co_await animator->WaitForEntryAnimation();
         Handle<UIView> hPointer, hLight;
         if (auto* r = hRow.Get(); r && m_TaskLog.Get()) {
-            auto* pointer = TutorialPointerView::Create(r->GetTransform().Position(), TutorialPointerView::PointType::Tappable);
+            auto* pointer = TutorialPointerView::Create(PointerTargetOf(r->InputRoot() ? *r->InputRoot() : r->Owner()),
+                                                        TutorialPointerView::PointType::Tappable);
             std::vector<SceneObject*> lit{&r->Owner()};
             if (pointer) lit.push_back(&pointer->Owner());
             if (auto* tokens = m_TaskLog.Get()->TokenBalanceParent()) lit.push_back(&tokens->Owner());

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <cmath>
 #include <functional>
 #include <map>
@@ -68,9 +69,12 @@ TEST_P(PackagedDatabase, LoadsInFullAndEveryLevelPassesValidation) {
 INSTANTIATE_TEST_SUITE_P(All, PackagedDatabase,
                          ::testing::Values(Packaged{LevelDatabaseSerializer::MAIN_LEVEL_DATABASE_PATH, 100},
                                            Packaged{LevelDatabaseSerializer::BONUS_LEVEL_DATABASE_PATH, 30},
-                                           Packaged{LevelDatabaseSerializer::TREASURE_HUNT_DATABASE_PATH, 12}),
+                                           Packaged{LevelDatabaseSerializer::TREASURE_HUNT_DATABASE_PATH, 12},
+                                           Packaged{LevelDatabaseSerializer::TREASURE_HUNT_LAGOON_DATABASE_PATH, 12}),
                          [](const ::testing::TestParamInfo<Packaged>& info) {
                              std::string name = std::filesystem::path(info.param.path).filename().string();
+                             // Test names are letters and digits only.
+                             std::erase_if(name, [](char c) { return !std::isalnum(static_cast<unsigned char>(c)); });
                              return name;
                          });
 
@@ -141,7 +145,7 @@ bool Clearable(const LevelDataObject& level) {
 TEST(PackagedDatabase, PlainLevelsCanBeClearedWithTheirRack) {
     int checked = 0;
     for (const char* path : {LevelDatabaseSerializer::MAIN_LEVEL_DATABASE_PATH, LevelDatabaseSerializer::BONUS_LEVEL_DATABASE_PATH,
-                             LevelDatabaseSerializer::TREASURE_HUNT_DATABASE_PATH}) {
+                             LevelDatabaseSerializer::TREASURE_HUNT_DATABASE_PATH, LevelDatabaseSerializer::TREASURE_HUNT_LAGOON_DATABASE_PATH}) {
         const auto db = LevelDatabaseSerializer::LoadAsset(ASSETS, path);
         for (const auto& level : *db) {
             bool plain = true;

@@ -70,7 +70,8 @@ TEST_P(PackagedLevelPlay, EveryLevelLoadsWithARackAndCanBeEmptied) {
 INSTANTIATE_TEST_SUITE_P(All, PackagedLevelPlay,
                          ::testing::Values(Database{Data::LevelDatabaseSerializer::MAIN_LEVEL_DATABASE_PATH, "Main"},
                                            Database{Data::LevelDatabaseSerializer::BONUS_LEVEL_DATABASE_PATH, "Bonus"},
-                                           Database{Data::LevelDatabaseSerializer::TREASURE_HUNT_DATABASE_PATH, "TreasureHunt"}),
+                                           Database{Data::LevelDatabaseSerializer::TREASURE_HUNT_DATABASE_PATH, "TreasureHunt"},
+                                           Database{Data::LevelDatabaseSerializer::TREASURE_HUNT_LAGOON_DATABASE_PATH, "TreasureHuntLagoon"}),
                          [](const ::testing::TestParamInfo<Database>& info) { return std::string(info.param.label); });
 
 } // namespace

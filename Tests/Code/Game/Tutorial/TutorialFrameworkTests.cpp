@@ -12,6 +12,7 @@
 #include "Code/Game/Tutorial/TutorialRoutineBehaviour.h"
 #include "Code/Game/Tutorial/TutorialRoutineChooser.h"
 #include "Code/Game/Tutorial/TutorialRoutineCollection.h"
+#include "Code/Game/Tutorial/TutorialRoutineLockKeyCardIntroduction.h"
 #include "Code/UI/Input/ExtendedInputModule.h"
 #include "Engine/Platform/Prefs.h"
 #include "Tests/Support/EngineFixture.h"
@@ -272,7 +273,9 @@ TEST_F(TutorialFrameworkTest, UnknownOrBrokenEntriesBecomeEmptySlotsAndAreNeverM
     EXPECT_EQ(board->m_DialogueText, "Clear!");
     EXPECT_EQ(board->m_DialoguePosition, UI::TutorialDialoguePosition::BotMiddle);
     EXPECT_FLOAT_EQ(board->m_PointerOffset.y, -0.3f);
-    EXPECT_TRUE(collection->Slots()[2].Disabled);
+    // A disabled entry is made with its values and passed over by the enumeration.
+    ASSERT_NE(collection->Slots()[2].Routine, nullptr);
+    EXPECT_FALSE(collection->Slots()[2].Routine->Enabled());
     for (size_t i : {1u, 3u, 4u, 5u, 6u, 7u}) EXPECT_EQ(collection->Slots()[i].Routine, nullptr) << i;
     EXPECT_TRUE(Engine::Log::Contains("names 'std::filesystem::path', which is no tutorial routine"));
     EXPECT_TRUE(Engine::Log::Contains("m_Routines[3].m_DialogueText"));
@@ -285,8 +288,8 @@ TEST_F(TutorialFrameworkTest, UnknownOrBrokenEntriesBecomeEmptySlotsAndAreNeverM
     EXPECT_EQ(nullLines, 6);
 }
 
-// The packaged collection: every introduction, in the order that settles the one-way conflicts, the
-// first three enabled.
+// The packaged collection: every introduction, in the order that settles the one-way conflicts, all
+// enabled.
 TEST_F(TutorialFrameworkTest, ThePackagedCollectionListsEveryIntroductionInItsOrder) {
     auto collection = TutorialRoutineCollection::Load();
     ASSERT_NE(collection, nullptr);
@@ -294,18 +297,24 @@ TEST_F(TutorialFrameworkTest, ThePackagedCollectionListsEveryIntroductionInItsOr
     for (const auto& slot : collection->Slots()) types.push_back(slot.Routine ? slot.Routine->Identifier() : slot.Type);
     EXPECT_EQ(types, (std::vector<std::string>{
                          "Board Withdraw Introduction", "Rack Withdraw Introduction", "Side Scrolling Introduction",
-                         "TutorialRoutineTwoHitpointIntroduction", "TutorialRoutineFaceUpCardIntroduction",
-                         "TutorialRoutineMegaCardIntroduction", "TutorialRoutineRankShiftRankCardIntroduction",
-                         "TutorialRoutineSuitCardIntroduction", "TutorialRoutineExtraCardIntroduction",
-                         "TutorialRoutineColorCardIntroduction", "TutorialRoutineWildCardOnBoardIntroduction",
-                         "TutorialRoutineColorCardMatchColorCard", "TutorialRoutineLockKeyCardIntroduction",
-                         "TutorialRoutineContinueIntroduction", "TutorialRoutineUndoIntroduction",
-                         "TutorialRoutineStreakIntroduction", "TutorialRoutineStreakBrokenIntroduction",
-                         "TutorialRoutineStreakDoublePayoutIntroduction", "TutorialRoutineStreakSaveIntroduction",
-                         "TutorialRoutineWildcardIntroduction", "TutorialRoutineWildcardWithdrawIntroduction"}));
-    EXPECT_EQ(collection->Routines().size(), 3u);
-    for (const auto& slot : collection->Slots())
-        if (slot.Routine) EXPECT_NE(slot.Routine->m_DialogueText, "Placeholder text");
+                         "TwoHitpoints Introduction", "FaceUp Introduction", "MegaCard Introduction",
+                         "RankShift RankCard Introduction", "SuitCard Introduction", "ExtraCard Introduction",
+                         "ColorCard Introduction", "WildCard on Board Introduction", "ColorCard match with ColorCard",
+                         "Lock & Key card Introduction", "Continue Introduction", "Undo Introduction",
+                         "Streak Introduction", "Streak Broken Introduction", "Streak Double Payout Introduction",
+                         "Streak Save Introduction", "WildCard Introduction", "WildCard Withdraw Introduction"}));
+    EXPECT_EQ(collection->Routines().size(), collection->Slots().size());
+    for (const auto& slot : collection->Slots()) {
+        ASSERT_NE(slot.Routine, nullptr);
+        // The lock and key introduction speaks through its two stages' own texts.
+        if (auto* lockKey = dynamic_cast<Game::Tutorial::TutorialRoutineLockKeyCardIntroduction*>(slot.Routine.get())) {
+            EXPECT_FALSE(lockKey->m_DialogueLockCard.Text.empty());
+            EXPECT_FALSE(lockKey->m_DialogueUnlockAvailable.Text.empty());
+            EXPECT_GT(lockKey->m_DialogueLockCard.DismissalDelay, 0);
+        } else {
+            EXPECT_NE(slot.Routine->m_DialogueText, "Placeholder text");
+        }
+    }
     EXPECT_FALSE(Engine::Log::Contains("null routine reference"));
 }
 

@@ -1,0 +1,32 @@
+#pragma once
+#include <functional>
+
+#include "Code/UI/Views/HubView.h"
+
+namespace Velmora::UI {
+
+class TreasureHuntCampaignButton;
+
+// The treasure hunt's one-time introduction on the hub where it started: its popup, then, 0.4 s after the
+// popup (and a level set-up opened from it) has closed, the hunt's button comes onto the shelf.
+// OnIntroduced runs as soon as the popup has closed.
+class TreasureHuntIntroduction : public HubView::SettlementRoutine {
+public:
+    static constexpr const char* NO_BUTTON_ERROR = "failed to resolve campaign button reference";
+    std::function<void()> OnIntroduced;
+
+    void Begin() override;
+
+protected:
+    void OnPrepareRoutine() override;
+    void OnHubViewProvided(HubView* hub) override;
+    // Opens the hunt's introduction popup.
+    virtual UIView* CreateIntroductionView();
+
+private:
+    Engine::Coroutine Run();
+
+    Engine::Handle<TreasureHuntCampaignButton> m_CampaignButton;
+};
+
+} // namespace Velmora::UI

@@ -1,0 +1,72 @@
+#include "Code/Game/Tutorial/TutorialRoutineUndoIntroduction.h"
+
+#include "Code/Data/Consumables/ConsumableHandler.h"
+#include "Code/Data/ProgressionData.h"
+#include "Code/Game/GameMode/GameMode.h"
+#include "Code/Game/Tutorial/TutorialPresentation.h"
+#include "Code/Game/Tutorial/YieldInstructions/WaitForCardCollectionDeposit.h"
+#include "Code/UI/Elements/ConsumableRenderers/UndoConsumableRenderer.h"
+#include "Code/UI/Input/ExtendedInputModule.h"
+#include "Code/UI/UIViewController.h"
+#include "Code/UI/Views/GameView.h"
+
+namespace Velmora::Game::Tutorial {
+
+bool TutorialRoutineUndoIntroduction::RoutineTrigger::Available(const GameModeContents&) {
+    return Data::ProgressionData::FetchFunctionalityConditionStatus<Data::Progression::UndoFunctionalityUnlock>();
+}
+
+TutorialRoutineUndoIntroduction::TutorialRoutineUndoIntroduction() { m_DialoguePosition = DialoguePosition::BotMiddle; }
+
+bool TutorialRoutineUndoIntroduction::ResolveComponentDependancies(GameMode& game) {
+    m_Board = game.Owner().GetComponentInChildren<BoardCardCollection>(false);
+    m_Cleared = game.Owner().GetComponentInChildren<ClearedCardCollection>(false);
+    m_Rack = game.Owner().GetComponentInChildren<RackedCardCollection>(false);
+    UI::GameView* view = nullptr;
+    if (UI::UIViewController::HasViewInStack<UI::GameView>(view)) m_UndoRenderer = view->UndoConsumableRenderer();
+    return TableAlive();
+}
+
+Engine::Coroutine TutorialRoutineUndoIntroduction::Routine() {
+    co_await Engine::WaitSeconds(0.333f);
+    while (true) {
+        if (Completed()) {
+            SetCompleted(true);
+            co_return;
+        }
+        if (!TableAlive()) co_return;
+        const bool clearable = m_Board->Clearable(ClearedCardCollection::ClearableTarget());
+        const int rack = m_Rack->CardCount();
+        co_await WaitForCardCollectionDeposit(*m_Cleared);
+        if (!TableAlive()) co_return;
+        if (m_Rack->CardCount() < rack && clearable) {
+            OpenGate<RackedCardCollection::WithdawDisabledScope>(RACK_GATE_REASON);
+            Data::ConsumableHandler::DepositConsumable<Data::UndoConsumable>(SOURCE);
+            m_UndoRenderer->UpdateRenderState();
+            m_DialogueView = TutorialPresentation::OpenDialogue(m_DialogueText, m_DialoguePosition);
+            m_PointerView = TutorialPresentation::OpenPointer(UI::TutorialPointerView::PointType::Tappable);
+            const Engine::Vector3 at = TutorialPresentation::WorldPointOf(m_UndoRenderer->Owner()) + m_PointerOffset;
+            m_PointerView->SetPositionTarget({at.x, at.y});
+            m_Lightbox = TutorialPresentation::OpenLightbox(
+                {&m_UndoRenderer->Owner(), &m_PointerView->Owner(), &m_DialogueView->Owner()});
+            auto& input = OpenGate<UI::Input::ExtendedInputModule::PointerDownLimitScope>(&TutorialPresentation::PressTargetOf(*m_UndoRenderer), true);
+            co_await WaitForCardCollectionDeposit(*m_Rack);
+            input.Release();
+            ReleaseGates();
+            SetCompleted(true);
+            co_return;
+        } else {
+            co_await Engine::WaitSeconds(0.2f);
+        }
+    }
+}
+
+void TutorialRoutineUndoIntroduction::UnloadViews() {
+    TutorialPresentation::UnloadViews(m_Lightbox, m_PointerView, m_DialogueView);
+}
+
+void TutorialRoutineUndoIntroduction::OnComplete() { UnloadViews(); }
+
+void TutorialRoutineUndoIntroduction::OnCancelled() { UnloadViews(); }
+
+} // namespace Velmora::Game::Tutorial
