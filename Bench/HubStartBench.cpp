@@ -29,7 +29,8 @@ public:
 
 // A returning player's start of the game scene to the first frame in which the hub accepts input, headless,
 // drawing off. The player's own waits (privacy gate, landing screen) are taken out by screens that open
-// nothing; the design's fixed waits (fades, the hub's 0.35 s) still run at 1/60 s steps and are reported apart as simulated seconds.
+// nothing; the design's fixed waits (fades, the hub's 0.35 s) still run at 1/60 s steps and are reported
+// apart as simulated seconds.
 static void BM_ColdStartToInteractiveHub(benchmark::State& state) {
     double simulated = 0;
     for (auto _ : state) {
