@@ -192,19 +192,29 @@ Engine::Coroutine LevelEditorApplication::TransitionToQuickPlayRoutine() {
     Engine::SceneManager::Unload(SCENE_NAME_EDIT);
 }
 
-void LevelEditorApplication::LoadPackagedLevel(int index) {
-    if (m_PackagedLevels.empty()) {
-        try {
-            auto database = Data::LevelDatabaseSerializer::LoadAsset(Data::LevelDatabaseSerializer::MAIN_LEVEL_DATABASE_PATH);
-            // The editor's own freshly read copy: nothing else holds these records, so editing them is safe.
-            for (const auto& level : database->GetLevels())
-                m_PackagedLevels.push_back(std::const_pointer_cast<Level>(level));
-        } catch (const std::exception& e) {
-            Engine::Log::Error(std::string("[LevelEditor] no packaged levels to load: ") + e.what());
-            return;
-        }
+bool LevelEditorApplication::EnsurePackagedLevels() {
+    if (!m_PackagedLevels.empty()) return true;
+    try {
+        auto database = Data::LevelDatabaseSerializer::LoadAsset(Data::LevelDatabaseSerializer::MAIN_LEVEL_DATABASE_PATH);
+        // The editor's own freshly read copy: nothing else holds these records, so editing them is safe.
+        for (const auto& level : database->GetLevels())
+            m_PackagedLevels.push_back(std::const_pointer_cast<Level>(level));
+    } catch (const std::exception& e) {
+        Engine::Log::Error(std::string("[LevelEditor] no packaged levels to load: ") + e.what());
+        return false;
     }
-    if (m_PackagedLevels.empty()) return;
+    return !m_PackagedLevels.empty();
+}
+
+std::vector<std::shared_ptr<LevelEditorApplication::Level>> LevelEditorApplication::LoadableLevels() {
+    EnsurePackagedLevels();
+    std::vector<std::shared_ptr<Level>> levels = m_PackagedLevels;
+    levels.insert(levels.end(), m_SavedAsNew.begin(), m_SavedAsNew.end());
+    return levels;
+}
+
+void LevelEditorApplication::LoadPackagedLevel(int index) {
+    if (!EnsurePackagedLevels()) return;
     m_PackagedIndex = std::clamp(index, 0, static_cast<int>(m_PackagedLevels.size()) - 1);
     LoadLevel(m_PackagedLevels[m_PackagedIndex]);
     Engine::Log::Info("[LevelEditor] loaded level " + std::to_string(m_PackagedIndex + 1) + " '" + m_LevelTarget->Name() + "'");

@@ -59,6 +59,8 @@ public:
     // Development stepping through the packaged main levels (Page Down / Page Up): loads the editor's own
     // copy of the main level database on first use.
     void LoadPackagedLevel(int index);
+    // The levels the load popup offers: the packaged main levels (read on first use), then those saved as new.
+    std::vector<std::shared_ptr<Level>> LoadableLevels();
     int PackagedLevelIndex() const { return m_PackagedIndex; }
     // Writes the editor's main level database (its packaged levels as edited, then the levels saved as new)
     // to `path` through LevelDatabaseWriter; false when nothing was written.
@@ -80,6 +82,7 @@ protected:
 
 private:
     Engine::Coroutine OpenRoutine();
+    bool EnsurePackagedLevels();
     void RemoveCards();
     static void RecordCollection(LevelEditorCardEntityCollection* collection);
     static void FinishCard(Game::CardEntity& card, Engine::Vector3 position, LevelEditorCardEntityCollection* collection);

@@ -12,6 +12,7 @@
 #include "Code/LevelEditor/Rendering/LevelEditorBoardBoundsRenderer.h"
 #include "Code/LevelEditor/Views/LevelEditorContextMenus.h"
 #include "Code/LevelEditor/Undo/LevelEditorUndoHandler.h"
+#include "Code/LevelEditor/Views/LevelEditorViews.h"
 #include "Engine/Core/Scene.h"
 #include "Engine/Core/SceneObject.h"
 #include "Engine/Core/Transform.h"
@@ -46,6 +47,8 @@ void BuildLevelEditorScene() {
     LevelEditorStatusBar::Build();
     Rendering::LevelEditorBoardBoundsRenderer::Build(table);
     LevelEditorContextMenus::BuildMenuLayer();
+    // After the menu layer, whose event system the views share.
+    BuildLevelEditorViews();
 }
 
 } // namespace Velmora::LevelEditor

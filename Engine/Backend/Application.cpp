@@ -36,6 +36,7 @@ void ApplyScriptEvent(const ScriptEvent& e, Display& display) {
     else if (e.verb == "rup") Input::QueuePointer(PointerPhase::Ended, p, 1);
     else if (e.verb == "key" || e.verb == "hold") Input::QueueKey(e.text, true);
     else if (e.verb == "keyup") Input::QueueKey(e.text, false);
+    else if (e.verb == "type") Input::QueueText(e.text);
     else if (e.verb == "screenshot") Application::RequestScreenshot(e.text);
     else if (e.verb == "focus") Input::QueueFocus(e.text != "0");
     else if (e.verb == "quit") Application::RequestQuit();

@@ -175,7 +175,7 @@ std::optional<std::vector<ScriptEvent>> Application::ParseScript(const std::stri
             if (tokens.size() < 4 || !ParseCoordinate(tokens[2], e.x) || !ParseCoordinate(tokens[3], e.y))
                 return fail(e.verb + " needs x and y (finite numbers)");
             arguments = 2;
-        } else if (e.verb == "key" || e.verb == "hold" || e.verb == "keyup" || e.verb == "screenshot") {
+        } else if (e.verb == "key" || e.verb == "hold" || e.verb == "keyup" || e.verb == "screenshot" || e.verb == "type") {
             if (tokens.size() < 3) return fail(e.verb + " needs a value");
             e.text = std::string(tokens[2]);
             arguments = 1;

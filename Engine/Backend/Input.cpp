@@ -39,6 +39,7 @@ bool Input::BeginFrame(bool* focusNow) {
     s_samples.clear();
     s_down.clear();
     s_up.clear();
+    s_text.clear();
     bool changed = false;
     if (s_focusQueued) {
         s_focusQueued = false;
@@ -52,6 +53,8 @@ bool Input::BeginFrame(bool* focusNow) {
     s_queued.clear();
     auto keys = std::move(s_queuedKeys);
     s_queuedKeys.clear();
+    std::string text = std::move(s_queuedText);
+    s_queuedText.clear();
     if (!s_focused) return changed; // without focus no input is processed
     for (auto& p : queued) {
         s_samples.push_back(p);
@@ -61,6 +64,7 @@ bool Input::BeginFrame(bool* focusNow) {
             if (p.phase == PointerPhase::Ended || p.phase == PointerPhase::Canceled) s_primaryHeld = false;
         }
     }
+    s_text = std::move(text);
     for (auto& k : keys) {
         if (k.down) {
             if (!Has(s_held, k.name)) {
@@ -75,8 +79,12 @@ bool Input::BeginFrame(bool* focusNow) {
     return changed;
 }
 
+void Input::QueueText(const std::string& text) { s_queuedText += text; }
+
 void Input::Reset() {
     s_samples.clear();
+    s_text.clear();
+    s_queuedText.clear();
     s_queued.clear();
     s_queuedKeys.clear();
     s_down.clear();

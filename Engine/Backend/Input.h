@@ -42,18 +42,23 @@ public:
     static const std::vector<std::string>& KeysDown() { return s_down; }
     static const std::vector<std::string>& KeysHeld() { return s_held; }
     static const std::vector<std::string>& KeysUp() { return s_up; }
+    // The text typed this frame (UTF-8, in order), as the keyboard layout produces it.
+    static const std::string& TextThisFrame() { return s_text; }
     static bool SubmitPressed() { return KeyDown("Return") || KeyDown("Space"); }
     static bool CancelPressed() { return KeyDown("Escape"); }
 
     static bool HasFocus() { return s_focused; }
     // Whether this frame received any pointer sample, key or scroll (the frame loop then draws it).
-    static bool AnyThisFrame() { return !s_samples.empty() || !s_down.empty() || !s_up.empty() || s_scroll != 0; }
+    static bool AnyThisFrame() {
+        return !s_samples.empty() || !s_down.empty() || !s_up.empty() || s_scroll != 0 || !s_text.empty();
+    }
 
     // Queueing (backend, scripts, tests). Applied by BeginFrame.
     static void QueuePointer(PointerPhase phase, Vector2 screen, int button = 0, PointerKind kind = PointerKind::Mouse,
                              int id = 0);
     static void QueueKey(const std::string& name, bool down);
     static void QueueScroll(float delta);
+    static void QueueText(const std::string& text);
     static void QueueFocus(bool focused);
 
     // Start of a frame: clears per-frame state and applies queued events. Returns true when focus changed.
@@ -68,6 +73,7 @@ private:
     static inline std::vector<PointerSample> s_samples, s_queued;
     static inline std::vector<QueuedKey> s_queuedKeys;
     static inline std::vector<std::string> s_down, s_up, s_held;
+    static inline std::string s_text, s_queuedText;
     static inline Vector2 s_pointer;
     static inline bool s_primaryHeld = false, s_focused = true, s_focusQueued = false, s_focusValue = true;
     static inline float s_scroll = 0, s_queuedScroll = 0;

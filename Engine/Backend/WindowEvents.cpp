@@ -94,6 +94,7 @@ bool WindowEvents::Pump() {
             if (!ev.key.repeat) Input::QueueKey(KeyName(ev.key.keysym.sym), true);
             break;
         case SDL_KEYUP: Input::QueueKey(KeyName(ev.key.keysym.sym), false); break;
+        case SDL_TEXTINPUT: Input::QueueText(ev.text.text); break;
         default: break;
         }
     }

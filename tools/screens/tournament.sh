@@ -19,6 +19,11 @@ pref() { sqlite3 "$out/data/prefs.sqlite" "INSERT OR REPLACE INTO prefs (key, va
 run --frames 300 --script "$here/first_start.script" --log "$out/first.log" >/dev/null
 pref VLData_LvlIndex 20
 pref PTAG_BOOSTER_ThreeWildCards "'Reached'"
+# The table's introductions count as seen, so the script's taps reach the table.
+for t in 'Undo Introduction' 'Streak Introduction' 'Streak Broken Introduction' 'Streak Double Payout Introduction' \
+         'Streak Save Introduction' 'SuitCard Introduction' 'Continue Introduction' 'Rack Withdraw Introduction' 'Board Withdraw Introduction'; do
+    pref "$t.Completed" 1
+done
 run --frames 4300 --script "$here/tournament_level.script" --log "$out/level.log" >/dev/null
 pref 'VLData.Campaign.StreakTournament.Participant[me]' "'{\"Name\":\"Me\",\"Score\":55}'"
 pref VLData.Campaign.StreakTournament.Qualified "'True'"

@@ -18,7 +18,7 @@ public:
     // Every name in file order. A missing or unreadable asset is a std::runtime_error (the first error
     // above, or what does not parse); entries without a usable name are left out with a warning.
     static const std::vector<PlayerIdentity>& FetchAll();
-    // How many names FetchAll gives; none when the asset cannot be read (no exception).
+    // How many names FetchAll gives; -1 when the asset cannot be read (no exception).
     static int TryCount();
 
     // Forgets what was read (tests that package their own).

@@ -12,6 +12,7 @@
 #include "Code/Data/Card/KeyCardModel.h"
 #include "Code/Data/Card/RankCardModel.h"
 #include "Code/Data/Card/SuitCardModel.h"
+#include "Code/LevelEditor/Views/LevelEditorCardInspectorView.h"
 #include "Code/LevelEditor/Input/LevelEditorCardEntityBoardInput.h"
 #include "Code/LevelEditor/Input/LevelEditorCardEntityRackInput.h"
 #include "Code/LevelEditor/Input/LevelEditorInputHandler.h"
@@ -60,6 +61,8 @@ class LevelEditorDragTest : public EngineFixture {
 protected:
     void SetUp() override {
         EngineFixture::SetUp();
+        // The inspector remembers where it was dragged for the whole process; each test starts afresh.
+        LevelEditorCardInspectorView::ForgetPanelPosition();
         Engine::AssetRoot::SetRoot(ASSETS.string());
         Engine::SceneManager::Register(EDITOR_SCENE, [](Engine::Scene&) { BuildLevelEditorScene(); });
         Engine::SceneManager::Load(EDITOR_SCENE);

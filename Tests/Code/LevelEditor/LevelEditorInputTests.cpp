@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "Code/App/GameScenes.h"
+#include "Code/LevelEditor/Views/LevelEditorCardInspectorView.h"
 #include "Code/LevelEditor/Input/LevelEditorInputHandler.h"
 #include "Code/Data/Card/RankCardModel.h"
 #include "Code/LevelEditor/LevelEditorApplication.h"
@@ -66,6 +67,8 @@ class LevelEditorInputTest : public EngineFixture {
 protected:
     void SetUp() override {
         EngineFixture::SetUp();
+        // The inspector remembers where it was dragged for the whole process; each test starts afresh.
+        LevelEditorCardInspectorView::ForgetPanelPosition();
         Engine::AssetRoot::SetRoot(ASSETS.string());
         Engine::SceneManager::Register(EDITOR_SCENE, [](Engine::Scene&) { BuildLevelEditorScene(); });
         Engine::SceneManager::Load(EDITOR_SCENE);

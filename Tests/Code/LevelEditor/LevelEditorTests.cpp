@@ -444,6 +444,7 @@ TEST_F(LevelEditorTest, AQuickPlayCarriesTheLevelThereAndBackTwice) {
     auto level = LevelOf({0, 1}, 1);
     App->LoadLevel(level);
     App->SaveLevel();
+    const std::size_t subscribers = LevelEditorApplication::OnLevelLoaded.Count();
     for (int round = 0; round < 2; ++round) {
         App->Play();
         ASSERT_TRUE(StepUntil([] { return Engine::SceneManager::Find(EDITOR_SCENE) == nullptr; }, 30)) << round;
@@ -465,8 +466,9 @@ TEST_F(LevelEditorTest, AQuickPlayCarriesTheLevelThereAndBackTwice) {
         EXPECT_TRUE(Engine::SceneManager::FindComponents<IQuickPlayTransitionHandler>(true).empty());
     }
     EXPECT_EQ(factory.Made, 2);
-    // A subscriber of the static event from the unloaded editor is gone with it.
-    EXPECT_EQ(LevelEditorApplication::OnLevelLoaded.Count(), 1u);
+    // The subscribers of the static event from an unloaded editor are gone with it: the new editor's
+    // views and status bar take their places, no more.
+    EXPECT_EQ(LevelEditorApplication::OnLevelLoaded.Count(), subscribers);
 }
 
 TEST_F(LevelEditorTest, PlayWithoutAQuickPlayHandlerStaysInTheEditor) {

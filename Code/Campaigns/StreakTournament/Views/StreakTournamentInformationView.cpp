@@ -23,7 +23,7 @@ StreakTournamentInformationView* StreakTournamentInformationView::BuildTemplate(
         const char* icon;
         const char* text;
     } steps[] = {{"tournament_points", "Clear cards in a row: every card of a streak scores its place in it (1, 2, 3, ...)."},
-                 {"lives_unlimited", "Collect 25 points to qualify and win 25 minutes of unlimited lives."},
+                 {"lives_unlimited", "Collect enough points to qualify and win unlimited lives for a while."},
                  {"gift_gold", "Climb the standings before the time runs out. The best ranks win gifts!"}};
     float y = -60;
     for (const auto& step : steps) {
@@ -34,6 +34,7 @@ StreakTournamentInformationView* StreakTournamentInformationView::BuildTemplate(
         Label* label = ViewKit::Text(text, step.text, 38, Palette::TEXT_DARK, TextAnchor::MiddleLeft);
         label->SetWordWrapping(true);
         label->SetRaycastTarget(false);
+        if (std::string(step.icon) == "lives_unlimited") view->m_QualificationLabel = label;
         y -= 250;
     }
     auto* ok = ViewKit::Box("CloseButton", d.body, {0.5f, 0}, {0.5f, 0}, {0.5f, 0}, {0, 50}, {400, 120});
@@ -62,6 +63,11 @@ void GiveWay(StreakTournamentInformationView& info) {
 } // namespace
 
 void StreakTournamentInformationView::OnPrepareView() {
+    if (auto* label = m_QualificationLabel.Get()) {
+        const auto& config = Data::Campaign::StreakTournamentCampaign::CampaignConfig();
+        label->SetText("Collect " + std::to_string(config.QualificationRequirement()) + " points to qualify and win " +
+                       std::to_string(config.QualificationPayoutUnlimitedLivesAmount()) + " minutes of unlimited lives.");
+    }
     HubView* hub = nullptr;
     if (UIViewController::HasViewInStack<HubView>(hub) && hub) hub->AttemptViewSpaceOverride<StreakTournamentInformationView>(this);
     GiveWay<StreakTournamentStandingsView>(*this);

@@ -1,5 +1,6 @@
 #pragma once
 #include "Code/UI/UIView.h"
+#include "Engine/UI/Label.h"
 
 namespace Velmora::UI {
 
@@ -11,6 +12,9 @@ public:
 
 protected:
     void OnPrepareView() override;
+
+private:
+    Engine::Handle<Engine::UI::Label> m_QualificationLabel;
 };
 
 } // namespace Velmora::UI

@@ -35,7 +35,7 @@ StreakTournamentIntroductionView* StreakTournamentIntroductionView::BuildTemplat
     text->SetWordWrapping(true);
 
     auto* unqualified = ViewKit::Box("Unqualified", d.body, {0, 1}, {1, 1}, {0.5f, 1}, {0, -360}, {-120, 60});
-    ViewKit::Text(unqualified, "Score 25 points to qualify", 44, Palette::TEXT_DARK, TextAnchor::MiddleCenter, true);
+    view->m_RequirementLabel = ViewKit::Text(unqualified, "", 44, Palette::TEXT_DARK, TextAnchor::MiddleCenter, true);
     view->m_LabelUnqualified = &unqualified->Owner();
     auto* qualified = ViewKit::Box("Qualified", d.body, {0, 1}, {1, 1}, {0.5f, 1}, {0, -360}, {-120, 60});
     ViewKit::Text(qualified, "You have qualified!", 44, Palette::BUTTON_GREEN, TextAnchor::MiddleCenter, true);
@@ -59,8 +59,8 @@ StreakTournamentIntroductionView* StreakTournamentIntroductionView::BuildTemplat
     ViewKit::Panel(lives, Palette::PANEL_SHADE, 40, false)->SetRaycastTarget(false);
     auto* target = ViewKit::Box("LivesTarget", lives, {0, 0.5f}, {0, 0.5f}, {0.5f, 0.5f}, {100, 0}, {130, 130});
     ViewKit::Picture(target, TournamentArt::Sprite("lives_unlimited"));
-    ViewKit::Text(ViewKit::Box("Caption", lives, {0, 0}, {1, 1}, {0, 0.5f}, {180, 0}, {-200, 0}), "+25 min unlimited lives", 38, Palette::TEXT_DARK,
-                  TextAnchor::MiddleLeft, true);
+    view->m_LivesLabel = ViewKit::Text(ViewKit::Box("Caption", lives, {0, 0}, {1, 1}, {0, 0.5f}, {180, 0}, {-200, 0}), "", 38, Palette::TEXT_DARK,
+                                       TextAnchor::MiddleLeft, true);
     auto* icon = ViewKit::Box("LivesPayoutIcon", d.body, {0.5f, 1}, {0.5f, 1}, {0.5f, 0.5f}, {0, -470}, {150, 150});
     ViewKit::Picture(icon, TournamentArt::Sprite("lives_unlimited"));
     icon->Owner().SetActive(false);
@@ -92,6 +92,10 @@ void StreakTournamentIntroductionView::OnViewLoaded(const IntroductionViewModel&
     StartCoroutine(Countdown());
     const int requirement = StreakTournamentCampaign::QualificationRequirement();
     const bool qualified = m_Campaign->UserScore() >= requirement;
+    if (auto* label = m_RequirementLabel.Get()) label->SetText("Score " + std::to_string(requirement) + " points to qualify");
+    if (auto* label = m_LivesLabel.Get())
+        label->SetText("+" + std::to_string(StreakTournamentCampaign::CampaignConfig().QualificationPayoutUnlimitedLivesAmount()) +
+                       " min unlimited lives");
     if (m_LabelQualified) m_LabelQualified->SetActive(qualified);
     if (m_LabelUnqualified) m_LabelUnqualified->SetActive(!qualified);
     // The state before the level's points: the entry counts them up.

@@ -73,7 +73,7 @@ private:
 
     Engine::Handle<StreakTournamentIntroductionViewAnimator> m_ViewAnimator;
     Data::Campaign::StreakTournamentCampaign* m_Campaign = nullptr;
-    Engine::Handle<Engine::UI::Label> m_CampaignDurationRemainingLabel;
+    Engine::Handle<Engine::UI::Label> m_CampaignDurationRemainingLabel, m_RequirementLabel, m_LivesLabel;
     Engine::Handle<TournamentProgressBar> m_Bar;
     Engine::Handle<Engine::SceneObject> m_LabelQualified, m_LabelUnqualified, m_Prizes;
     Engine::Handle<Engine::UI::Button> m_ContinueButton, m_CloseButton;

@@ -1,0 +1,13 @@
+#!/bin/sh
+# Screenshots of the level editor's main view, card inspector, level settings and load level popups,
+# headless. PNGs go to the folder given (default /tmp/velmora-editor-views).
+# Usage: tools/screens/editor-views.sh [OUT]
+set -e
+here=$(cd "$(dirname "$0")" && pwd)
+bin=${VELMORA_BIN:-$here/../../build/velmora}
+out=${1:-/tmp/velmora-editor-views}
+rm -rf "$out" && mkdir -p "$out/data"
+cd "$out"
+"$bin" --headless --offline --build development --scene editor --data-dir "$out/data" --frames 270 \
+    --script "$here/editor-views.script" --log "$out/editor.log"
+echo "editor view screenshots in $out"
