@@ -406,6 +406,46 @@ TEST_F(LevelEditorDragTest, MenusStackUpwardsOneAtATimeAndAChosenItemRunsOnceThe
     LevelEditorContextMenus::SetParent(parent);
 }
 
+// Long menus (the streak rewards list is the longest) stay on screen, and every item takes a press at its
+// centre; a short menu keeps the full scale.
+TEST_F(LevelEditorDragTest, MenusTallerThanTheScreenShrinkOrSpreadSoEveryItemIsOnScreenAndPressable) {
+    const float w = static_cast<float>(Engine::Screen::Width()), h = static_cast<float>(Engine::Screen::Height());
+    for (int count : {2, 17, 60}) {
+        SCOPED_TRACE(count);
+        for (int index = 0; index < count; ++index) {
+            int chosen = -1;
+            std::vector<ContextItem> items;
+            for (int i = 0; i < count; ++i) items.push_back({"Coins x25 (" + std::to_string(i) + ")", [&chosen, i] { chosen = i; }, {}});
+            // Opened near the top left corner, where a tall menu would run off first.
+            Engine::Vector3 corner = Engine::Camera::Main()->ScreenToWorldPoint({w * 0.05f, h * 0.95f, 0});
+            auto* menu = LevelEditorContextMenus::CreateContext({corner.x, corner.y, 0}, items);
+            ASSERT_NE(menu, nullptr);
+            if (count == 2) {
+                EXPECT_FLOAT_EQ(menu->ContextRoot()->GetTransform().LocalScale().x, LevelEditorContextMenus::MENU_SCALE);
+                EXPECT_EQ(menu->Columns(), 1);
+            }
+            if (count == 60) {
+                EXPECT_GT(menu->Columns(), 1);
+            }
+            Step(1);
+            auto* item = menu->Items()[static_cast<size_t>(index)].Get()->Owner().GetComponent<Engine::UI::RectTransform>();
+            const Engine::Rect r = item->GetRect();
+            const Engine::Vector2 lo = item->LocalToScreen({r.x, r.y}), hi = item->LocalToScreen({r.x + r.width, r.y + r.height});
+            EXPECT_GE(std::min(lo.x, hi.x), -0.5f);
+            EXPECT_GE(std::min(lo.y, hi.y), -0.5f);
+            EXPECT_LE(std::max(lo.x, hi.x), w + 0.5f);
+            EXPECT_LE(std::max(lo.y, hi.y), h + 0.5f);
+            const Engine::Vector2 centre{(lo.x + hi.x) / 2, (lo.y + hi.y) / 2};
+            Engine::Input::QueuePointer(Engine::PointerPhase::Began, centre, 0);
+            Step(1);
+            Engine::Input::QueuePointer(Engine::PointerPhase::Ended, centre, 0);
+            Step(1);
+            EXPECT_EQ(chosen, index);
+            LevelEditorContextMenus::CloseCurrent();
+        }
+    }
+}
+
 // The return from a quick play builds the editor while the game scene, with its own event system, is still
 // loaded: the editor must keep one of its own, or its menus and drags go dead once the game unloads.
 TEST_F(LevelEditorDragTest, BackFromAQuickPlayTheMenusStillTakePresses) {
