@@ -31,8 +31,8 @@ class ContextItemRenderer : public Engine::Component,
                             public Engine::UI::IPointerExitHandler,
                             public Engine::UI::IPointerDownHandler {
 public:
-    static constexpr Engine::Color BACKING_COLOR_DEFAULT = Engine::Color::RGBA8(43, 45, 66, 250);
-    static constexpr Engine::Color BACKING_COLOR_HIGHLIGHTED = Engine::Color::RGBA8(119, 152, 162, 250);
+    static constexpr Engine::Color BACKING_COLOR_DEFAULT = Engine::Color::RGBA8(43, 45, 66);
+    static constexpr Engine::Color BACKING_COLOR_HIGHLIGHTED = Engine::Color::RGBA8(119, 152, 162);
     static constexpr float FONT_SIZE = 18, LABEL_INSET_LEFT = 10, LABEL_INSET_RIGHT = 5;
 
     // A child "ContextItem<title>" of the menu's root, stacked above the items already in the menu.
