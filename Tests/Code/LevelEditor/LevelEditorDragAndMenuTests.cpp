@@ -406,6 +406,25 @@ TEST_F(LevelEditorDragTest, MenusStackUpwardsOneAtATimeAndAChosenItemRunsOnceThe
     LevelEditorContextMenus::SetParent(parent);
 }
 
+// A selected card's outline is drawn with the card, so the cards above it cover it, and it follows the card
+// when the card is moved to the front while selected.
+TEST_F(LevelEditorDragTest, TheSelectionOutlineSortsWithItsCardUnderTheCardsAboveIt) {
+    auto* selectable = Card(0)->Owner().GetComponent<LevelEditorSelectableCardEntity>();
+    ASSERT_NE(selectable, nullptr);
+    selectable->SetSelected(true);
+    Step(1);
+    const auto bars = selectable->OutlineRenderers();
+    ASSERT_EQ(bars.size(), 4u);
+    for (auto* bar : bars) {
+        EXPECT_EQ(bar->SortingLayerId(), Card(0)->SortingLayer());
+        EXPECT_EQ(bar->SortingOrder(), Card(0)->SortingPriority());
+        EXPECT_LT(bar->SortingOrder(), Card(1)->SortingPriority());
+    }
+    Card(0)->SetSortingPriority(Card(2)->SortingPriority() + 1);
+    Step(1);
+    for (auto* bar : bars) EXPECT_EQ(bar->SortingOrder(), Card(0)->SortingPriority());
+}
+
 // Long menus (the streak rewards list is the longest) stay on screen, and every item takes a press at its
 // centre; a short menu keeps the full scale.
 TEST_F(LevelEditorDragTest, MenusTallerThanTheScreenShrinkOrSpreadSoEveryItemIsOnScreenAndPressable) {
