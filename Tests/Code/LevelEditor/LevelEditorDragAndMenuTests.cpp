@@ -406,6 +406,24 @@ TEST_F(LevelEditorDragTest, MenusStackUpwardsOneAtATimeAndAChosenItemRunsOnceThe
     LevelEditorContextMenus::SetParent(parent);
 }
 
+// A long rack closes up to stay on screen, in order; a short one keeps the usual spacing.
+TEST_F(LevelEditorDragTest, ALongRackClosesUpToStayOnScreenInOrder) {
+    EXPECT_FLOAT_EQ(RackCard(0)->Owner().GetTransform().Position().x - RackCard(1)->Owner().GetTransform().Position().x,
+                    LevelEditorRack::RACK_SPACING);
+    Data::LevelDataObject::CardModelList board, rack;
+    for (int i = 0; i < 30; ++i) rack.push_back(Rank(CardRank::Five));
+    App->LoadLevel(Data::LevelDataObject::Create(board, rack));
+    Step(2);
+    ASSERT_EQ(App->Rack()->CardCount(), 30);
+    const float left = App->Rack()->RackPosition(1).x - LevelEditorRack::RACK_MAX_SPAN;
+    for (int i = 0; i < 30; ++i) {
+        const float x = RackCard(i)->Owner().GetTransform().Position().x;
+        EXPECT_GE(x, left - 1e-4f) << i;
+        EXPECT_GE(Engine::Camera::Main()->WorldToScreenPoint({x - 0.5f, 0, 0}).x, 0) << i;
+        if (i > 0) EXPECT_LT(x, RackCard(i - 1)->Owner().GetTransform().Position().x) << i;
+    }
+}
+
 // A selected card's outline is drawn with the card, so the cards above it cover it, and it follows the card
 // when the card is moved to the front while selected.
 TEST_F(LevelEditorDragTest, TheSelectionOutlineSortsWithItsCardUnderTheCardsAboveIt) {
