@@ -4,7 +4,12 @@
 
 #include "Code/App/ViewsSetup.h"
 #include "Code/Campaigns/GameplayCampaignHandler.h"
+#include "Code/Campaigns/HelpingHand/HelpingHandCampaign.h"
+#include "Code/Campaigns/HelpingHand/Views/HelpingHandIntroduction.h"
+#include "Code/Campaigns/HelpingHand/Views/HelpingHandIntroductionView.h"
+#include "Code/Campaigns/HelpingHand/Views/HelpingHandQuitConfirmationProgressLossWidget.h"
 #include "Code/ICampaignLifecycle.h"
+#include "Code/Service/Analytics/ICampaignAnalyticsFacts.h"
 #include "Code/UI/Views/Chest/ChestOpenView.h"
 #include "Code/UI/Views/HubView.h"
 #include "Code/UI/Views/HubView_Components/HubViewAnimator.h"
@@ -41,13 +46,24 @@ public:
     }
 };
 
+// The helping hand's tier in the level events: its win streak while it runs.
+class GameplayCampaignAnalyticsFacts : public Services::ICampaignAnalyticsFacts {
+public:
+    int HelpingHandTier() const override {
+        Data::Campaign::HelpingHandCampaign* helping = nullptr;
+        return GameplayCampaignHandler::CampaignActive(helping) ? helping->WinStreak() : 0;
+    }
+};
+
 } // namespace
 
 void RegisterCampaigns() {
     ICampaignLifecycle::SetCurrent(std::make_unique<GameplayCampaignLifecycle>());
     UI::IHubCampaignStatus::SetCurrent(std::make_unique<GameplayCampaignStatus>());
     RegisterViewTemplate<UI::LevelClimbIntroductionView>(&UI::LevelClimbIntroductionView::BuildTemplate);
-    // The climb opens the chests it pays on the rack-up screen.
+    Services::ICampaignAnalyticsFacts::SetCurrent(std::make_unique<GameplayCampaignAnalyticsFacts>());
+    Engine::Templates::Register<UI::HelpingHandQuitConfirmationProgressLossWidget>(&UI::HelpingHandQuitConfirmationProgressLossWidget::BuildTemplate);
+    // The chest screen, for campaigns that open what they pay on it.
     RegisterViewTemplate<UI::ChestOpenView>(&UI::ChestOpenView::BuildTemplate);
     RegisterStreakTournament();
     // The treasure hunt: its map, popups and the port its levels' handler reports through.
@@ -62,6 +78,8 @@ void RegisterCampaigns() {
         UI::HubView::ListSettlementType<UI::TreasureHuntIntroduction>(8);
         UI::HubViewAnimator::ListOverrideSource<UI::TreasureHuntView>();
         UI::HubViewAnimator::ListOverrideSource<UI::TreasureHuntIntroductionView>();
+        UI::HubView::ListSettlementType<UI::HelpingHandIntroduction>(9);
+        UI::HubViewAnimator::ListOverrideSource<UI::HelpingHandIntroductionView>();
         return true;
     }();
     (void)listed;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "Code/Campaigns/CampaignPopups.h"
 #include "Code/Campaigns/GameplayCampaignHandler.h"
 #include "Code/Config/ConfigAsset.h"
 #include "Code/Data/Rewards/CoinReward.h"
@@ -11,6 +12,8 @@
 #include "Code/UI/Views/HubView.h"
 #include "Code/UI/Views/HubView_Components/Routines/HubViewLevelTransitionRoutine.h"
 #include "Code/Campaigns/LevelClimbCampaign/Views/LevelClimbCampaignButton.h"
+#include "Code/Campaigns/LevelClimbCampaign/Views/LevelClimbCampaignPayoutView.h"
+#include "Code/Campaigns/LevelClimbCampaign/Views/LevelClimbInformationView.h"
 #include "Code/Campaigns/LevelClimbCampaign/Views/LevelClimbIntroduction.h"
 #include "Code/Campaigns/LevelClimbCampaign/Views/LevelClimbRackupRoutine.h"
 #include "Code/UI/Views/LevelSetupView.h"
@@ -20,6 +23,13 @@ namespace Velmora::Data::Campaign {
 
 using Rewards::RewardableItem;
 using Rewards::RewardableItemCollection;
+
+namespace {
+void EnsurePopups() {
+    EnsurePopupTemplate<UI::LevelClimbInformationView>(&UI::LevelClimbInformationView::BuildTemplate);
+    EnsurePopupTemplate<UI::LevelClimbCampaignPayoutView>(&UI::LevelClimbCampaignPayoutView::BuildTemplate);
+}
+} // namespace
 
 LevelClimbCampaign::LevelClimbCampaign() : WindowedCampaign("LevelClimbCampaign", DefaultConfiguration()) { ReloadPayouts(); }
 
@@ -57,16 +67,23 @@ void LevelClimbCampaign::OnLevelSetupViewCreated(UI::LevelSetupView& view) {
     const auto context = view.ViewModel().LevelContext;
     const bool counted = context == Services::GameSessionContext::main || context == Services::GameSessionContext::end_of_content;
     if (!Active() || !counted || Completed()) return;
-    if (auto* rt = view.Owner().GetComponent<Engine::UI::RectTransform>()) UI::LevelClimbProgressWidget::Build(*rt, UI::LevelClimbProgressWidget::SETUP_TOP, m_LevelProgression, m_Payouts);
+    EnsurePopups();
+    if (auto* rt = view.Owner().GetComponent<Engine::UI::RectTransform>()) {
+        auto* widget = UI::LevelClimbProgressWidget::Build(*rt, 0, m_LevelProgression, m_Payouts);
+        if (auto* placed = widget->Owner().GetComponent<Engine::UI::RectTransform>()) view.AddWidget(*placed);
+    }
 }
 
 void LevelClimbCampaign::OnRackupViewCreated(UI::LevelCompleteRackupView& view) {
     const auto& model = view.ViewModel();
     const bool counted = model.Context == Services::GameSessionContext::main || model.Context == Services::GameSessionContext::end_of_content;
     if (!Active() || !counted || Completed()) return;
+    EnsurePopups();
     auto* rt = view.Owner().GetComponent<Engine::UI::RectTransform>();
     if (!rt) return;
     auto* widget = UI::LevelClimbProgressWidget::Build(*rt, UI::LevelClimbProgressWidget::RACKUP_TOP, m_LevelProgression, m_Payouts);
+    // The rack-up's tap is the player's collect: the widget must not take it.
+    widget->DisableInput();
     // Only a level won for the first time climbs.
     if (!model.Progressed) return;
     auto* routine = Routine::Create<UI::LevelClimbRackupRoutine>();
@@ -85,6 +102,7 @@ void LevelClimbCampaign::RemoveSubscriptions() {
 void LevelClimbCampaign::OnBecameInactive() { RemoveSubscriptions(); }
 
 void LevelClimbCampaign::OnHubViewCreated() {
+    EnsurePopups();
     // Every hub gets the climb's button on its shelf; the button shows itself while the climb runs.
     if (auto* shelf = UI::HubViewCampaignButtonShelf::Instance()) {
         UI::HubViewCampaignButton<LevelClimbCampaign>* button = nullptr;

@@ -6,6 +6,7 @@
 #include "Code/Service/Analytics/AnalyticsEvents/LevelStartedEvent.h"
 #include "Code/Service/Analytics/AnalyticsEvents/OutOfLivesEvent.h"
 #include "Code/Service/Analytics/AnalyticsManager.h"
+#include "Code/Service/Analytics/ICampaignAnalyticsFacts.h"
 
 namespace Velmora::Game {
 
@@ -15,7 +16,8 @@ Services::LevelEventModel LevelAnalytics::LevelModel(const GameModeContents& con
     const auto* level = contents.Level.get();
     return Services::LevelEventModel(contents.LevelNumber, level ? level->Name() : std::string(),
                                      level ? static_cast<int>(level->Difficulty()) : 0,
-                                     static_cast<int>(contents.Boosters), 0);
+                                     static_cast<int>(contents.Boosters),
+                                     Services::ICampaignAnalyticsFacts::Current().HelpingHandTier());
 }
 
 Services::ExtendedLevelEventModel LevelAnalytics::ResultsModel(const GameModeContents& contents,

@@ -175,6 +175,10 @@ void LevelSetupView::UIEvent_CloseBoosterInfo() {
         }
 }
 
+void LevelSetupView::AddWidget(Engine::UI::RectTransform& widget) {
+    if (auto* area = m_WidgetArea.Get()) area->Place(widget);
+}
+
 LevelSetupView* LevelSetupView::BuildTemplate(Engine::SceneObject& root) {
     auto* view = root.AddComponent<LevelSetupView>();
     Build(root, view);
@@ -252,6 +256,9 @@ void LevelSetupView::Build(Engine::SceneObject& root, LevelSetupView* view) {
     ViewKit::OnClick(ViewKit::PillButton(infoClose, "OK", Palette::BUTTON_BLUE, 44), view, &LevelSetupView::UIEvent_CloseBoosterInfo);
     view->m_BoosterInfoPanel = &info->Owner();
     info->Owner().SetActive(false);
+
+    // The features' widgets, between the boosters and Play.
+    view->m_WidgetArea = LevelSetupViewWidgetArea::Build(t.panel, {0, -922}, {860, 150});
 
     // Play, on a frame for the harder levels.
     auto* frame = ViewKit::Box("PlayFrame", t.panel, {0.5f, 0}, {0.5f, 0}, {0.5f, 0}, {0, 62}, {540, 186});

@@ -10,6 +10,7 @@
 #include "Code/UI/UIView.h"
 #include "Code/UI/Views/LevelSetupView_Components/LevelSetupViewBoosterSelectRenderer.h"
 #include "Code/UI/Views/LevelSetupView_Components/LevelSetupViewRewardPreviewPopup.h"
+#include "Code/UI/Views/LevelSetupView_Components/LevelSetupViewWidgetArea.h"
 #include "Engine/Math/Color.h"
 #include "Engine/UI/Image.h"
 #include "Engine/UI/Label.h"
@@ -68,6 +69,10 @@ public:
     DifficultyRenderState m_RenderStateNormal, m_RenderStateHard, m_RenderStateSuperHard;
     Engine::Handle<Engine::UI::Label> m_CoinPayoutLabel, m_RewardsMultiplierLabel;
     Engine::Handle<LevelSetupViewRewardPreviewPopup> m_RewardsPreview;
+
+    Engine::Handle<LevelSetupViewWidgetArea> m_WidgetArea;
+    // Puts a feature's widget (a campaign's progress) in the widget area, shown after a moment.
+    void AddWidget(Engine::UI::RectTransform& widget);
 
     // Adds a reward a campaign pays with this level to the rewards bubble.
     void AddPayoutIcon(std::shared_ptr<Engine::UI::UiSprite> icon);

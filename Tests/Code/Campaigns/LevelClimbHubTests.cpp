@@ -6,9 +6,11 @@
 #include "Code/UI/Views/HubView_Components/Routines/HubViewLevelTransitionRoutine.h"
 #include "Code/Campaigns/LevelClimbCampaign/Views/LevelClimbCampaignButton.h"
 #include "Code/Campaigns/LevelClimbCampaign/Views/LevelClimbIntroduction.h"
+#include "Code/Campaigns/LevelClimbCampaign/Views/LevelClimbInformationView.h"
 #include "Code/Campaigns/LevelClimbCampaign/Views/LevelClimbIntroductionView.h"
 #include "Code/Utility/TimeFormatter.h"
 #include "Engine/Platform/Clock.h"
+#include "Engine/UI/CanvasGroup.h"
 #include "Tests/Code/UI/Views/HubFixture.h"
 
 namespace Velmora::Tests {
@@ -53,9 +55,17 @@ TEST_F(LevelClimbHubTest, AHubInsideTheWindowActivatesAndIntroducesTheClimbOnceT
     UI::LevelClimbIntroductionView* view = WaitForIntroduction();
     ASSERT_NE(view, nullptr);
     ASSERT_NE(Button(), nullptr);
-    EXPECT_FALSE(Button()->Owner().ActiveSelf());  // out of sight behind the popup
+    // Out of sight behind the popup, then brought in from the left to the top of the shelf.
+    auto alpha = [] { return Button()->Owner().GetComponent<Engine::UI::CanvasGroup>()->Alpha(); };
+    EXPECT_EQ(alpha(), 0);
     view->UIEvent_OnClosePressed();
+    auto* rt = Button()->Owner().GetComponent<Engine::UI::RectTransform>();
+    ASSERT_TRUE(StepUntil([&] { return alpha() == 1; }, 400, DT));
+    const float start = rt->AnchoredPosition().x;
     ASSERT_TRUE(StepUntil([&] { return hub->Settled(); }, 400, DT));
+    EXPECT_NEAR(rt->AnchoredPosition().x, start + UI::LevelClimbIntroduction::SLIDE_DISTANCE, 30);
+    EXPECT_EQ(Button()->GetTransform().LocalScale().x, 1);
+    EXPECT_EQ(Button()->Owner().Parent()->Children().front(), &Button()->Owner());
     EXPECT_TRUE(climb->Introduced());
     EXPECT_EQ(Engine::Prefs::GetString(climb->SAVE_ID_INTRODUCED_STATE()), "True");
     ASSERT_TRUE(Button()->Owner().ActiveSelf());
@@ -84,6 +94,33 @@ TEST_F(LevelClimbHubTest, OutsideTheWindowTheHubNeitherActivatesTheClimbNorShows
     EXPECT_FALSE(UI::UIViewController::HasViewInStack<UI::LevelClimbIntroductionView>());
     ASSERT_NE(Button(), nullptr);
     EXPECT_FALSE(Button()->Owner().ActiveSelf());
+}
+
+} // namespace
+} // namespace Velmora::Tests
+
+namespace Velmora::Tests {
+namespace {
+
+TEST_F(LevelClimbHubTest, TheButtonOpensTheClimbsInformationWithItsProgressAndTimeLeft) {
+    // Until 14:00.
+    climb->ApplyRemoteConfig(R"({"MinLevelRequirement":1,"ActivationDate":"2026-03-10","ActivationTime":"10:00:00","Duration":14400,"Interval":86400})");
+    climb->AvailabilityCondition().Evaluate();
+    climb->Activate();
+    climb->SetIntroduced(true);
+    climb->SetLevelProgression(5);
+    OpenHub();
+    StepDt(4);
+    ASSERT_NE(Button(), nullptr);
+    Button()->UIEvent_OnClick();
+    UI::LevelClimbInformationView* view = nullptr;
+    ASSERT_TRUE(UI::UIViewController::HasViewInStack<UI::LevelClimbInformationView>(view) && view);
+    EXPECT_FLOAT_EQ(view->ProgressFill(), 0.25f);
+    EXPECT_EQ(view->ProgressLabel()->Text(), "5/20");
+    EXPECT_EQ(view->DurationLabel()->Text(), TimeFormatter::EventDurationTimeString(climb->TimeRemaining()));
+    Engine::Clock::SetFixed(Engine::Clock::Now().unixSeconds + 3 * 3600, 0);
+    StepDt(80);
+    EXPECT_EQ(view->DurationLabel()->Text(), UI::LevelClimbInformationView::ENDED_TEXT);
 }
 
 } // namespace

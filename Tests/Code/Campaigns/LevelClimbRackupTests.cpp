@@ -4,7 +4,8 @@
 #include "Code/Campaigns/GameplayCampaignHandler.h"
 #include "Code/Campaigns/LevelClimbCampaign/LevelClimbCampaign.h"
 #include "Code/Data/BalanceData.h"
-#include "Code/UI/Views/Chest/ChestOpenView.h"
+#include "Code/Data/Rewards/CoinReward.h"
+#include "Code/Campaigns/LevelClimbCampaign/Views/LevelClimbCampaignPayoutView.h"
 #include "Code/Campaigns/LevelClimbCampaign/Views/LevelClimbProgressWidget.h"
 #include "Code/UI/Views/LevelCompleteRackupView.h"
 #include "Engine/Assets/AssetRoot.h"
@@ -81,14 +82,27 @@ TEST_F(LevelClimbRackupTest, TheWinReachingAChestPaysItOpensItAndTheRackupWaitsF
     EXPECT_EQ(widget->Text(), "1/2");
     const int afterWin = Data::BalanceData::GetBalance(Data::BalanceType::Coins);
     Collect();
-    ASSERT_TRUE(StepUntil([] { return SessionPopups::Open<UI::ChestOpenView>() != nullptr; }, 600));
+    ASSERT_TRUE(StepUntil([] { return SessionPopups::Open<UI::LevelClimbCampaignPayoutView>() != nullptr; }, 600));
+    auto* payout = SessionPopups::Open<UI::LevelClimbCampaignPayoutView>();
     EXPECT_EQ(climb->LevelProgression(), 2);
     EXPECT_EQ(widget->Text(), "2/2");
-    // The chest is in the balance before it is opened on screen; the rack-up waits for it.
-    EXPECT_EQ(Data::BalanceData::GetBalance(Data::BalanceType::Coins), afterWin + 1000);
-    Step(30);
+    // The chest is in the balance before it is shown, under the chest's own title, one row per reward.
+    const auto& chest = *climb->Payouts()[0].Reward;
+    int coins = 0;
+    for (const auto& item : chest.Items())
+        if (item && item->OfRewardType<Data::Rewards::CoinReward>()) coins += item->Quantity();
+    EXPECT_EQ(Data::BalanceData::GetBalance(Data::BalanceType::Coins), afterWin + coins);
+    EXPECT_EQ(payout->TitleLabel()->Text(),
+              chest.QuickRewardViewTitle().empty() ? UI::LevelClimbCampaignPayoutView::DEFAULT_TITLE : chest.QuickRewardViewTitle());
+    EXPECT_EQ(payout->EntryLayout()->Owner().Children().size(), chest.Items().size());
+    // A tap while the chest is on its way does nothing; the rack-up waits.
+    Step(10);
+    TapControl(payout->Owner(), [] { Step(); });
+    Step(20);
+    ASSERT_EQ(SessionPopups::Open<UI::LevelClimbCampaignPayoutView>(), payout);
     ASSERT_NE(SessionPopups::Open<LevelCompleteRackupView>(), nullptr);
-    SessionPopups::Open<UI::ChestOpenView>()->CloseImmediate();
+    ASSERT_TRUE(StepUntil([&] { return payout->EligableForClose(); }, 200));
+    TapControl(payout->Owner(), [] { Step(); });
     ASSERT_TRUE(StepUntil([&] { return widget->Text() == "0/6"; }, 60));
     ASSERT_TRUE(StepUntil([] { return SessionPopups::Open<LevelCompleteRackupView>() == nullptr; }, 600));
 }

@@ -4,7 +4,7 @@
 #include "Code/Graphics/Palette.h"
 #include "Code/UI/Helpers/ViewKit.h"
 #include "Code/UI/UIViewController.h"
-#include "Code/Campaigns/LevelClimbCampaign/Views/LevelClimbIntroductionView.h"
+#include "Code/Campaigns/LevelClimbCampaign/Views/LevelClimbInformationView.h"
 #include "Code/Utility/TimeFormatter.h"
 #include "Engine/UI/Button.h"
 #include "Engine/UI/Image.h"
@@ -60,6 +60,6 @@ Engine::Coroutine LevelClimbCampaignButton::Countdown() {
     }
 }
 
-void LevelClimbCampaignButton::UIEvent_OnClick() { UIViewController::CreateView<LevelClimbIntroductionView>(); }
+void LevelClimbCampaignButton::UIEvent_OnClick() { UIViewController::CreateView<LevelClimbInformationView>(); }
 
 } // namespace Velmora::UI

@@ -2,6 +2,8 @@
 #include <functional>
 
 #include "Code/UI/Views/HubView.h"
+#include "Engine/UI/CanvasGroup.h"
+#include "Engine/UI/VerticalLayoutGroup.h"
 
 namespace Velmora::UI {
 
@@ -9,10 +11,16 @@ class LevelClimbCampaignButton;
 
 // The level climb's one-time introduction on the hub where it started: its popup (Play goes on to the next
 // level, or to the out-of-lives popup without lives), then, 0.4 s after whatever the popup opened has
-// closed, the climb's button comes onto the shelf. OnIntroduced runs as soon as the popup has closed.
+// closed, the climb's button slides onto the top of the shelf from the left and grows to its size. The
+// button stays transparent until then. OnIntroduced runs as soon as the popup has closed.
 class LevelClimbIntroduction : public HubView::SettlementRoutine {
 public:
     static constexpr const char* NO_BUTTON_ERROR = "failed to resolve campaign button reference";
+    // Where the button comes in from (canvas units to the left) and how it arrives.
+    static constexpr float SLIDE_DISTANCE = 240;
+    static constexpr float SLIDE_DURATION = 0.2f;
+    static constexpr float GROW_DURATION = 0.2f;
+    static constexpr float START_SCALE = 0.8f;
     std::function<void()> OnIntroduced;
 
     void Begin() override;
@@ -25,8 +33,14 @@ private:
     Engine::Coroutine Run();
     static void OnPopupClosed(bool wantsContinue);
 
+    void PrepareButton();
+    Engine::Coroutine BringButtonIn();
+
     bool m_WantsContinue = false;
     Engine::Handle<LevelClimbCampaignButton> m_CampaignButton;
+    Engine::Handle<Engine::UI::CanvasGroup> m_ButtonCanvas;
+    Engine::Handle<Engine::UI::VerticalLayoutGroup> m_CampaignButtonLayout;
+    Engine::Vector2 m_Origin;
 };
 
 } // namespace Velmora::UI

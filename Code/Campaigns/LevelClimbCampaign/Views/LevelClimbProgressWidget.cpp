@@ -4,7 +4,11 @@
 
 #include "Code/Graphics/ChestArt.h"
 #include "Code/Graphics/Palette.h"
+#include "Code/Campaigns/LevelClimbCampaign/Views/LevelClimbInformationView.h"
 #include "Code/UI/Helpers/ViewKit.h"
+#include "Code/UI/UIViewController.h"
+#include "Engine/UI/Button.h"
+#include "Engine/UI/CanvasGroup.h"
 #include "Engine/Time/Time.h"
 
 namespace Velmora::UI {
@@ -45,9 +49,19 @@ LevelClimbProgressWidget* LevelClimbProgressWidget::Build(RectTransform& parent,
     widget->m_Label = label;
     widget->m_Fill = fill;
     widget->m_FillWidth = 460;
+    widget->m_Chest = chest;
+    ViewKit::OnClick(rt->Owner().AddComponent<Button>(), widget, &LevelClimbProgressWidget::UIEvent_OnInformationButtonPress);
     widget->Show(level);
     return widget;
 }
+
+void LevelClimbProgressWidget::DisableInput() {
+    auto* group = Owner().GetComponent<Engine::UI::CanvasGroup>();
+    if (!group) group = Owner().AddComponent<Engine::UI::CanvasGroup>();
+    group->blocksRaycasts = false;
+}
+
+void LevelClimbProgressWidget::UIEvent_OnInformationButtonPress() { UIViewController::CreateView<LevelClimbInformationView>(); }
 
 const std::string& LevelClimbProgressWidget::Text() const {
     static const std::string none;

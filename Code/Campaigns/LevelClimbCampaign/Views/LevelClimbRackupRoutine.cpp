@@ -2,7 +2,7 @@
 
 #include "Code/Campaigns/GameplayCampaignHandler.h"
 #include "Code/UI/UIViewController.h"
-#include "Code/UI/Views/Chest/ChestOpenView.h"
+#include "Code/Campaigns/LevelClimbCampaign/Views/LevelClimbCampaignPayoutView.h"
 #include "Engine/Log/Log.h"
 
 namespace Velmora::UI {
@@ -19,16 +19,20 @@ Engine::Coroutine LevelClimbRackupRoutine::Run() {
         std::vector<Data::Rewards::RewardableItemCollection::Item> paid;
         const auto chest = climb->CountWonLevel(paid);
         if (chest && !paid.empty()) {
-            ChestOpenViewModel model;
-            model.Contents = paid;
+            LevelClimbPayoutViewModel model;
+            if (auto* widget = m_Widget.Get()) model.Icon = widget->RewardIcon();
+            model.Rewards = chest;
             // The chest is paid already: a screen that cannot open must not hold the rack-up for ever.
-            ChestOpenView* view = nullptr;
+            LevelClimbCampaignPayoutView* view = nullptr;
             try {
-                view = UIViewController::CreateView<ChestOpenView, ChestOpenViewModel>(model);
+                view = UIViewController::CreateView<LevelClimbCampaignPayoutView, LevelClimbPayoutViewModel>(model);
             } catch (const std::exception& e) {
                 Engine::Log::Error(std::string("[LevelClimbCampaign] failed to open the chest screen: ") + e.what());
             }
-            if (view) co_await UIView::WaitForViewClosed(view);
+            if (view) {
+                view->BeginPayoutAnimation();
+                co_await UIView::WaitForViewClosed(view);
+            }
             if (auto* widget = m_Widget.Get()) widget->Show(climb->LevelProgression());
         }
         co_await Engine::WaitSeconds(0.5f);

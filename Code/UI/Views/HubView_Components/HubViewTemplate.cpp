@@ -11,6 +11,7 @@
 #include "Code/UI/Views/HubView_Components/HubViewBackgroundRenderer.h"
 #include "Code/UI/Views/HubView_Components/HubViewCampaignButtonShelf.h"
 #include "Code/UI/Views/HubView_Components/HubViewStarAnimator.h"
+#include "Engine/UI/VerticalLayoutGroup.h"
 #include "Code/UI/Views/HubView_Components/StarChestProgressRenderer.h"
 #include "Code/UI/Views/HubView_Components/HubViewPlayButton.h"
 #include "Code/UI/Views/HubView_Components/LivesLabel.h"
@@ -366,6 +367,11 @@ HubView* HubView::BuildTemplate(SceneObject& root) {
     HourlyGiftButton(*dailyGifts->Owner().GetComponent<RectTransform>());
     auto* events = Slot("EventsSlot", rt, {0, 1}, {116, -760}, {200, 560}, LEFT, 340);
     events->Owner().AddComponent<HubViewCampaignButtonShelf>();
+    // The campaigns' buttons stand one under the other, the latest started at the end.
+    auto* shelfLayout = events->Owner().AddComponent<VerticalLayoutGroup>();
+    shelfLayout->spacing = 20;
+    shelfLayout->childAlignment = TextAnchor::UpperCenter;
+    shelfLayout->childForceExpandWidth = shelfLayout->childForceExpandHeight = false;
     hideable(HubElement::Events, events);
     hideable(HubElement::Promos, Slot("PromosSlot", rt, {1, 1}, {-116, -620}, {200, 500}, RIGHT, 340));
     hideable(HubElement::PlayButton, Hideable(play->Owner(), DOWN, 900));
