@@ -20,6 +20,8 @@
 #include "Code/LevelEditor/LevelEditorBoard.h"
 #include "Code/LevelEditor/LevelEditorCard.h"
 #include "Code/LevelEditor/LevelEditorRack.h"
+#include "Code/Data/Card/RankShiftRankCardModel.h"
+#include "Code/Game/Card/Special/RankShiftBehaviour.h"
 #include "Code/LevelEditor/LevelEditorScene.h"
 #include "Code/LevelEditor/LevelEditorSelectableCardEntity.h"
 #include "Code/LevelEditor/Rendering/LevelEditorBoardBoundsRenderer.h"
@@ -404,6 +406,21 @@ TEST_F(LevelEditorDragTest, MenusStackUpwardsOneAtATimeAndAChosenItemRunsOnceThe
     }
     EXPECT_EQ(LevelEditorContextMenus::Current(), open);
     LevelEditorContextMenus::SetParent(parent);
+}
+
+// The editor lays rank shift cards out without the play behaviour that hooks into the game's board and
+// rack (which the editor has not), so a load logs no missing board or rack.
+TEST_F(LevelEditorDragTest, RankShiftCardsLoadWithoutThePlayBehaviourOrItsMissingBoardErrors) {
+    Engine::Log::ClearCaptured();
+    Data::LevelDataObject::CardModelList board{std::make_shared<Data::Card::RankShiftRankCardModel>(Game::CardFace::From(CardSuit::Clubs, CardRank::Five))};
+    Data::LevelDataObject::CardModelList rack{std::make_shared<Data::Card::RankShiftRankCardModel>(Game::CardFace::From(CardSuit::Spades, CardRank::Six))};
+    App->LoadLevel(Data::LevelDataObject::Create(board, rack));
+    Step(2);
+    ASSERT_EQ(App->Board()->CardCount(), 1);
+    EXPECT_EQ(Card(0)->RuntimeCard().Behaviours().OfType<Game::Card::RankShiftBehaviour>(), nullptr);
+    EXPECT_EQ(RackCard(0)->RuntimeCard().Behaviours().OfType<Game::Card::RankShiftBehaviour>(), nullptr);
+    EXPECT_FALSE(Engine::Log::Contains("failed to resolve expected BoardCardCollection reference"));
+    EXPECT_FALSE(Engine::Log::Contains("failed to resolve expected RackedCardCollection reference"));
 }
 
 // A long rack closes up to stay on screen, in order; a short one keeps the usual spacing.
