@@ -567,8 +567,15 @@ Image CardArt::RopeSprite(int length, int thickness) const {
 
 const std::shared_ptr<Engine::Texture>& CardArt::FeltTexture() {
     static const std::shared_ptr<Engine::Texture> texture = [] {
-        const Image felt = Backdrop(FELT_WIDTH, FELT_HEIGHT);
-        return Engine::Texture::Create(felt.Width(), felt.Height(), felt.Bytes());
+        auto paint = [] {
+            const Image felt = Backdrop(FELT_WIDTH, FELT_HEIGHT);
+            const std::uint8_t* b = felt.Bytes();
+            return std::vector<std::uint8_t>(b, b + static_cast<std::size_t>(felt.Width()) * static_cast<std::size_t>(felt.Height()) * 4);
+        };
+        auto felt = std::make_shared<Engine::Texture>(FELT_WIDTH, FELT_HEIGHT, paint());
+        // Painted again only when a new context needs it: the window keeps no CPU copy of the felt.
+        felt->LetGoOnceUploaded(paint);
+        return felt;
     }();
     return texture;
 }

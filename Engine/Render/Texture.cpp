@@ -50,20 +50,46 @@ std::shared_ptr<Texture> Texture::Solid(int width, int height, Color c) {
 }
 
 void Texture::SetPixels(std::vector<std::uint8_t> rgba) {
-    if (rgba.size() != m_pixels.size()) {
+    const size_t want = static_cast<size_t>(m_width) * static_cast<size_t>(m_height) * 4;
+    if (rgba.size() != want) {
         Log::Warning("[Texture] SetPixels with a buffer of the wrong size ignored");
         return;
     }
+    m_repaint = nullptr;
     m_pixels = std::move(rgba);
     m_dirty = true;
     m_mips.clear();
     Inspect();
 }
 
+const std::vector<std::uint8_t>& Texture::Pixels() const {
+    if (m_pixels.empty() && m_repaint) {
+        m_pixels = m_repaint();
+        const size_t want = static_cast<size_t>(m_width) * static_cast<size_t>(m_height) * 4;
+        if (m_pixels.size() != want) {
+            Log::Warning("[Texture] repainted pixels do not match " + std::to_string(m_width) + "x" + std::to_string(m_height) +
+                         "; padded with transparent pixels");
+            m_pixels.resize(want, 0);
+        }
+    }
+    return m_pixels;
+}
+
+void Texture::LetGoOnceUploaded(std::function<std::vector<std::uint8_t>()> repaint, bool now) {
+    m_repaint = std::move(repaint);
+    // Mipmaps made before are dropped: they would keep their copies; new ones are made from this level.
+    m_mips.clear();
+    if (now) LetGo();
+}
+
+void Texture::LetGo() {
+    if (m_repaint) std::vector<std::uint8_t>().swap(m_pixels);
+}
+
 namespace {
 // Half the size (rounded up), each pixel the alpha-weighted mean of up to 2 × 2 source pixels, so
 // transparent texels do not darken the edges of what is drawn.
-std::unique_ptr<Texture> HalfSize(const Texture& source) {
+std::vector<std::uint8_t> HalfSizePixels(const Texture& source) {
     const int sw = source.Width(), sh = source.Height();
     const int w = std::max(1, (sw + 1) / 2), h = std::max(1, (sh + 1) / 2);
     const std::vector<std::uint8_t>& in = source.Pixels();
@@ -89,7 +115,7 @@ std::unique_ptr<Texture> HalfSize(const Texture& source) {
             }
             q[3] = static_cast<std::uint8_t>((a + n / 2) / n);
         }
-    return std::make_unique<Texture>(w, h, std::move(out));
+    return out;
 }
 } // namespace
 
@@ -106,21 +132,36 @@ TextureId Texture::Bind(RenderContext& context, int level) {
     while (static_cast<int>(m_mips.size()) < level) {
         const Texture& previous = m_mips.empty() ? *this : *m_mips.back();
         if (previous.Width() <= 1 && previous.Height() <= 1) break;
-        m_mips.push_back(HalfSize(previous));
+        auto mip = std::make_unique<Texture>(std::max(1, (previous.Width() + 1) / 2), std::max(1, (previous.Height() + 1) / 2),
+                                             HalfSizePixels(previous));
+        if (m_repaint) {
+            // Made again from the level above, which this texture owns as long as the level lives.
+            const Texture* above = &previous;
+            mip->m_repaint = [above] { return HalfSizePixels(*above); };
+        }
+        m_mips.push_back(std::move(mip));
     }
     if (m_mips.empty()) return Bind(context);
-    return m_mips[static_cast<size_t>(std::min(level, static_cast<int>(m_mips.size()))) - 1]->Bind(context);
+    const TextureId id = m_mips[static_cast<size_t>(std::min(level, static_cast<int>(m_mips.size()))) - 1]->Bind(context);
+    if (m_repaint) {
+        // Levels painted on the way to this one are let go too: they are made again when drawn.
+        LetGo();
+        for (auto& mip : m_mips) mip->LetGo();
+    }
+    return id;
 }
 
 TextureId Texture::Bind(RenderContext& context) {
     if (m_width == 0 || m_height == 0) return 0;
     if (m_contextSerial != context.Serial() || m_id == 0) {
-        m_id = context.CreateTexture(m_width, m_height, m_pixels.data());
+        m_id = context.CreateTexture(m_width, m_height, Pixels().data());
         m_contextSerial = context.Serial();
         m_dirty = false;
+        LetGo();
     } else if (m_dirty) {
-        context.UpdateTexture(m_id, m_pixels.data());
+        context.UpdateTexture(m_id, Pixels().data());
         m_dirty = false;
+        LetGo();
     }
     return m_id;
 }

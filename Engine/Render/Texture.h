@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -22,9 +23,17 @@ public:
 
     int Width() const { return m_width; }
     int Height() const { return m_height; }
-    const std::vector<std::uint8_t>& Pixels() const { return m_pixels; }
-    // Replaces the pixels (same size); the upload follows on the next draw.
+    // The pixels; a texture that lets its copy go once uploaded paints them again when asked.
+    const std::vector<std::uint8_t>& Pixels() const;
+    // Replaces the pixels (same size); the upload follows on the next draw. The texture keeps them from now on.
     void SetPixels(std::vector<std::uint8_t> rgba);
+
+    // Painted art that can be painted again: the CPU copy of the pixels (and of its mipmaps) is let go once
+    // uploaded (or at once, with `now`: art that may never be drawn), and `repaint` (which must give the same
+    // pixels) makes it again when a new context needs an upload or someone asks for the pixels.
+    void LetGoOnceUploaded(std::function<std::vector<std::uint8_t>()> repaint, bool now = false);
+    // Whether the CPU copy is held now (for measuring).
+    bool HoldsPixels() const { return !m_pixels.empty(); }
 
     // Every pixel opaque white: drawing it tinted equals drawing flat colour, which is cheaper.
     bool IsSolidWhite() const { return m_solidWhite; }
@@ -46,7 +55,8 @@ public:
 private:
     int m_width;
     int m_height;
-    std::vector<std::uint8_t> m_pixels;
+    mutable std::vector<std::uint8_t> m_pixels;
+    std::function<std::vector<std::uint8_t>()> m_repaint; // set: the pixels are let go once uploaded
     std::uint64_t m_contextSerial = 0; // RenderContext::Serial of the context holding m_id
     TextureId m_id = 0;
     bool m_dirty = false;
@@ -54,6 +64,7 @@ private:
     int m_mipLevels = 0;
     std::vector<std::unique_ptr<Texture>> m_mips; // level 1, 2, ...
     void Inspect();
+    void LetGo();
 };
 
 } // namespace Velmora::Engine

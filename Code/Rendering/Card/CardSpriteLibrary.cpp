@@ -21,6 +21,20 @@ SpritePtr ToSprite(const Engine::Image& image, const char* name) {
     return sprite;
 }
 
+std::vector<std::uint8_t> BytesOf(const Engine::Image& image) {
+    const std::uint8_t* b = image.Bytes();
+    return std::vector<std::uint8_t>(b, b + static_cast<std::size_t>(image.Width()) * static_cast<std::size_t>(image.Height()) * 4);
+}
+
+// A face part painted again whenever an upload needs the pixels: no CPU copy is kept (most parts are never
+// drawn on a given screen; the hub draws none).
+template <typename Paint>
+SpritePtr Painted(Paint paint, const char* name) {
+    SpritePtr sprite = ToSprite(paint(Graphics::CardArt{}), name);
+    if (sprite) sprite->GetTexture()->LetGoOnceUploaded([paint] { return BytesOf(paint(Graphics::CardArt{})); }, true);
+    return sprite;
+}
+
 int RankIndex(CardRank rank) {
     int r = static_cast<int>(rank);
     return r >= 1 && r <= 13 ? r - 1 : -1;
@@ -41,41 +55,40 @@ std::unique_ptr<CardSpriteLibrary> CardSpriteLibrary::BuildForBenchmark() {
 }
 
 CardSpriteLibrary::CardSpriteLibrary() {
-    Graphics::CardArt art;
     using Graphics::CardStyle;
-    m_BlankFace = ToSprite(art.BlankFace(CardStyle::Classic), "card.face");
-    m_Back = ToSprite(art.Back(CardStyle::Classic), "card.back");
-    m_TreasureBlankFace = ToSprite(art.BlankFace(CardStyle::TreasureHunt), "card.face.treasure");
-    m_TreasureBack = ToSprite(art.Back(CardStyle::TreasureHunt), "card.back.treasure");
+    m_BlankFace = Painted([=](const Graphics::CardArt& art) { return art.BlankFace(CardStyle::Classic); }, "card.face");
+    m_Back = Painted([=](const Graphics::CardArt& art) { return art.Back(CardStyle::Classic); }, "card.back");
+    m_TreasureBlankFace = Painted([=](const Graphics::CardArt& art) { return art.BlankFace(CardStyle::TreasureHunt); }, "card.face.treasure");
+    m_TreasureBack = Painted([=](const Graphics::CardArt& art) { return art.Back(CardStyle::TreasureHunt); }, "card.back.treasure");
     using Art = Graphics::CardArt;
     for (int red = 0; red < 2; ++red) {
         for (int r = 1; r <= 13; ++r) {
-            m_Rank[red][r - 1] = ToSprite(art.RankGlyph(r, red == 1, Art::INDEX_RANK_SIZE), "card.rank");
-            m_RankSmall[red][r - 1] = ToSprite(art.RankGlyph(r, red == 1, Art::SMALL_RANK_SIZE), "card.rank.small");
+            m_Rank[red][r - 1] = Painted([=](const Graphics::CardArt& art) { return art.RankGlyph(r, red == 1, Art::INDEX_RANK_SIZE); }, "card.rank");
+            m_RankSmall[red][r - 1] = Painted([=](const Graphics::CardArt& art) { return art.RankGlyph(r, red == 1, Art::SMALL_RANK_SIZE); }, "card.rank.small");
         }
-        for (int r = 11; r <= 13; ++r) m_Figure[red][r - 11] = ToSprite(art.CourtFigure(r, red == 1), "card.figure");
+        for (int r = 11; r <= 13; ++r) m_Figure[red][r - 11] = Painted([=](const Graphics::CardArt& art) { return art.CourtFigure(r, red == 1); }, "card.figure");
     }
     for (int s = 1; s <= 4; ++s) {
-        m_Suit[s - 1] = ToSprite(art.RankSuitLayer(s), "card.suit");
-        m_SuitHalf[s - 1] = ToSprite(art.SuitGlyph(s, Art::MEGA_SUIT_HEIGHT), "card.suit.half");
-        m_SuitCard[s - 1] = ToSprite(art.SuitCardLayer(s), "card.suit.card");
+        m_Suit[s - 1] = Painted([=](const Graphics::CardArt& art) { return art.RankSuitLayer(s); }, "card.suit");
+        m_SuitHalf[s - 1] = Painted([=](const Graphics::CardArt& art) { return art.SuitGlyph(s, Art::MEGA_SUIT_HEIGHT); }, "card.suit.half");
+        m_SuitCard[s - 1] = Painted([=](const Graphics::CardArt& art) { return art.SuitCardLayer(s); }, "card.suit.card");
     }
-    m_MegaFace = ToSprite(art.MegaFaceBase(), "card.mega");
-    m_SuitFaceRed = ToSprite(art.SuitFaceBase(true), "card.suitcard.red");
-    m_SuitFaceBlack = ToSprite(art.SuitFaceBase(false), "card.suitcard.black");
-    m_ArrowUp = ToSprite(art.ShiftArrowSprite(true), "card.arrow.up");
-    m_ArrowDown = ToSprite(art.ShiftArrowSprite(false), "card.arrow.down");
-    m_ColorRed = ToSprite(art.ColorFace(true), "card.color.red");
-    m_ColorBlack = ToSprite(art.ColorFace(false), "card.color.black");
-    m_Wild = ToSprite(art.WildFace(), "card.wild");
-    m_Tornado = ToSprite(art.TornadoFace(), "card.tornado");
-    m_Windmill = ToSprite(art.WindmillFace(), "card.windmill");
-    m_LockBase = ToSprite(art.LockFaceBase(), "card.lock.base");
-    m_Padlock = ToSprite(art.PadlockSprite(), "card.lock.padlock");
-    m_KeyBase = ToSprite(art.KeyFaceBase(), "card.key.base");
-    m_Key = ToSprite(art.KeySprite(), "card.key.key");
-    m_ExtraBase = ToSprite(art.ExtraFaceBase(), "card.extra.base");
-    m_Rope = ToSprite(art.RopeSprite(), "card.rope");
+    m_MegaFace = Painted([=](const Graphics::CardArt& art) { return art.MegaFaceBase(); }, "card.mega");
+    m_SuitFaceRed = Painted([=](const Graphics::CardArt& art) { return art.SuitFaceBase(true); }, "card.suitcard.red");
+    m_SuitFaceBlack = Painted([=](const Graphics::CardArt& art) { return art.SuitFaceBase(false); }, "card.suitcard.black");
+    m_ArrowUp = Painted([=](const Graphics::CardArt& art) { return art.ShiftArrowSprite(true); }, "card.arrow.up");
+    m_ArrowDown = Painted([=](const Graphics::CardArt& art) { return art.ShiftArrowSprite(false); }, "card.arrow.down");
+    m_ColorRed = Painted([=](const Graphics::CardArt& art) { return art.ColorFace(true); }, "card.color.red");
+    m_ColorBlack = Painted([=](const Graphics::CardArt& art) { return art.ColorFace(false); }, "card.color.black");
+    m_Wild = Painted([=](const Graphics::CardArt& art) { return art.WildFace(); }, "card.wild");
+    m_Tornado = Painted([=](const Graphics::CardArt& art) { return art.TornadoFace(); }, "card.tornado");
+    m_Windmill = Painted([=](const Graphics::CardArt& art) { return art.WindmillFace(); }, "card.windmill");
+    m_LockBase = Painted([=](const Graphics::CardArt& art) { return art.LockFaceBase(); }, "card.lock.base");
+    m_Padlock = Painted([=](const Graphics::CardArt& art) { return art.PadlockSprite(); }, "card.lock.padlock");
+    m_KeyBase = Painted([=](const Graphics::CardArt& art) { return art.KeyFaceBase(); }, "card.key.base");
+    m_Key = Painted([=](const Graphics::CardArt& art) { return art.KeySprite(); }, "card.key.key");
+    m_ExtraBase = Painted([=](const Graphics::CardArt& art) { return art.ExtraFaceBase(); }, "card.extra.base");
+    m_Rope = Painted([=](const Graphics::CardArt& art) { return art.RopeSprite(); }, "card.rope");
 }
 
 SpritePtr CardSpriteLibrary::RankGlyph(CardRank rank, bool red) const {

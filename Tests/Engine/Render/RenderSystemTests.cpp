@@ -285,6 +285,41 @@ TEST_F(Rendering, AMipmappedSpriteDrawnSmallShowsTheMeanOfItsTexels) {
         }
 }
 
+// Painted art lets its CPU copy go: each new context has it painted again (mipmaps included), and what is
+// drawn matches a texture that keeps its pixels.
+TEST_F(Rendering, ATextureThatLetsItsPixelsGoDrawsTheSameAndIsRepaintedOnlyForANewContext) {
+    std::vector<std::uint8_t> px(16 * 16 * 4, 0);
+    for (int i = 0; i < 16 * 16; ++i)
+        if (i % 3 == 0) px[static_cast<size_t>(i * 4)] = px[static_cast<size_t>(i * 4 + 3)] = 255;
+    int paints = 0;
+    auto kept = Sprite::FromPixels(16, 16, px.data(), {0.5f, 0.5f}, 40.0f);
+    auto painted = Sprite::FromPixels(16, 16, px.data(), {0.5f, 0.5f}, 40.0f);
+    for (auto* s : {&kept, &painted}) (*s)->GetTexture()->EnableMipmaps();
+    painted->GetTexture()->LetGoOnceUploaded([&] { ++paints; return px; }, true);
+    EXPECT_FALSE(painted->GetTexture()->HoldsPixels()) << "let go at once";
+    auto* r = SceneObject::Create("s")->AddComponent<SpriteRenderer>();
+    auto draw = [&](SoftwareRenderTarget& target, const std::shared_ptr<Sprite>& sprite) {
+        r->SetSprite(sprite);
+        RenderSystem::DrawFrame(target.Context());
+        std::vector<std::array<std::uint8_t, 4>> seen;
+        for (float x : {-0.15f, 0.05f, 0.15f})
+            for (float y : {-0.15f, 0.05f}) seen.push_back(PixelAtWorld(target, x, y));
+        return seen;
+    };
+    for (int context = 1; context <= 2; ++context) {
+        SoftwareRenderTarget target(100, 100);
+        ASSERT_TRUE(target.Valid());
+        EXPECT_EQ(draw(target, painted), draw(target, kept)) << "context " << context;
+        EXPECT_EQ(draw(target, painted), draw(target, kept)) << "drawn again in context " << context;
+        EXPECT_EQ(paints, context) << "painted once for each context, the mipmaps made from that painting";
+        EXPECT_FALSE(painted->GetTexture()->HoldsPixels());
+    }
+    EXPECT_EQ(painted->GetTexture()->Pixels(), px) << "asked for, the pixels are painted again";
+    EXPECT_EQ(paints, 3);
+    painted->GetTexture()->SetPixels(px);
+    EXPECT_TRUE(painted->GetTexture()->HoldsPixels()) << "pixels set from outside are kept";
+}
+
 TEST_F(Rendering, DrawerRegisteredOnTheFrameLoop) {
     SoftwareRenderTarget target(100, 100);
     RenderSystem::Install();
