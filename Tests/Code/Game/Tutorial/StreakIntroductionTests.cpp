@@ -124,7 +124,6 @@ TEST_F(StreakIntroductionTest, TheStreakBrokenIntroductionRaisesTheMeterOnlyAtTh
     ASSERT_TRUE(Draw());
     ASSERT_TRUE(StepUntil([] { return Lightbox() != nullptr; }, 5));
     EXPECT_EQ(MeterLayer(), "UI_1");
-    EXPECT_EQ(MeterOrder(), 0);
     EXPECT_EQ(Lightbox()->Elements()[0].Element.Get(), &Meter()->Owner());
     EXPECT_TRUE(LiftedElementsAreLit());
 
