@@ -65,16 +65,16 @@ LevelClimbProgressWidget* LevelClimbProgressWidget::Build(RectTransform& parent,
     image->SetSprite(ViewKit::SpriteOf(Graphics::ChestArt::Closed(130)));
     image->SetRaycastTarget(false);
 
-    // The three shrubs climb the widget's right end, the first chest's lowest.
+    // The three shrubs grow over the chest, the first chest's lowest.
     auto* animator = rt->Owner().AddComponent<LevelClimbProgressWidgetAnimator>();
     const struct {
         const char* name;
         Engine::Vector2 at;
         float size;
-    } shrubs[] = {{"ShrubBot", {-34, 30}, 96}, {"ShrubMid", {-8, 78}, 84}, {"ShrubTop", {-40, 128}, 72}};
+    } shrubs[] = {{"ShrubBot", {38, 26}, 92}, {"ShrubMid", {126, 40}, 80}, {"ShrubTop", {120, 122}, 66}};
     LevelClimbProgressWidgetRevealablePart* parts[3] = {};
     for (int i = 0; i < 3; ++i) {
-        auto* box = ViewKit::Box(shrubs[i].name, rt, {1, 0}, {1, 0}, {0.5f, 0.5f}, shrubs[i].at, {shrubs[i].size, shrubs[i].size});
+        auto* box = ViewKit::Box(shrubs[i].name, rt, {0, 0}, {0, 0}, {0.5f, 0.5f}, shrubs[i].at, {shrubs[i].size, shrubs[i].size});
         parts[i] = LevelClimbProgressWidgetRevealablePart::Build(*box, Graphics::LevelClimbArt::Shrub(SHRUB_SIZE, i), 17 + i * 31);
     }
     animator->m_ShrubBot = parts[0];
@@ -90,7 +90,10 @@ LevelClimbProgressWidget* LevelClimbProgressWidget::Build(RectTransform& parent,
     widget->m_PayoutIcon = chest;
     widget->m_PayoutIconImage = image;
     widget->m_Animator = animator;
-    ViewKit::OnClick(rt->Owner().AddComponent<Button>(), widget, &LevelClimbProgressWidget::UIEvent_OnInformationButtonPress);
+    auto* button = rt->Owner().AddComponent<Button>();
+    // Where it only shows progress (the rack-up cuts its screen's input off) it keeps its colours.
+    button->colors.disabled = Engine::Color::White();
+    ViewKit::OnClick(button, widget, &LevelClimbProgressWidget::UIEvent_OnInformationButtonPress);
     widget->SetModel({level, payouts});
     animator->Initialise(*widget, level);
     // Placed: the shine starts.

@@ -61,8 +61,8 @@ Engine::Coroutine LevelClimbProgressWidgetRevealablePart::RevealRoutine() {
         const float size = rt->SizeDelta().x;
         for (int i = 0; i < 8; ++i) {
             const float angle = static_cast<float>(i) / 8 * 6.28318f + 0.3f;
-            auto* spark = ViewKit::Centred("Spark", rt, {0, 0}, {size * 0.16f, size * 0.16f});
-            ViewKit::Picture(spark, UiShapes::Icon(IconKind::Star, static_cast<int>(size * 0.16f), Graphics::Palette::ACCENT_GOLD))
+            auto* spark = ViewKit::Centred("Spark", rt, {0, 0}, {size * 0.3f, size * 0.3f});
+            ViewKit::Picture(spark, UiShapes::Icon(IconKind::Star, static_cast<int>(size * 0.3f), Graphics::Palette::ACCENT_GOLD))
                 ->SetRaycastTarget(false);
             StartCoroutine(SparkRoutine(spark, {std::cos(angle), std::sin(angle)}));
         }
@@ -76,7 +76,7 @@ Engine::Coroutine LevelClimbProgressWidgetRevealablePart::RevealRoutine() {
 }
 
 Engine::Coroutine LevelClimbProgressWidgetRevealablePart::SparkRoutine(Engine::Handle<RectTransform> spark, Engine::Vector2 direction) {
-    const float distance = spark ? spark->SizeDelta().x * 4 : 0;
+    const float distance = spark ? spark->SizeDelta().x * 2.5f : 0;
     for (float t = 0; t < REVEAL_DURATION && spark; t += Engine::Time::DeltaTime()) {
         const float k = t / REVEAL_DURATION;
         const float eased = 1 - (1 - k) * (1 - k);
