@@ -27,9 +27,10 @@ public:
 };
 } // namespace
 
-// A start of the game scene to the first frame in which the hub accepts input, headless, drawing off. The
-// player's own waits (privacy gate, landing screen) are taken out by screens that open nothing; the design's
-// fixed waits (fades, the hub's 0.35 s) still run at 1/60 s steps and are reported apart as simulated seconds.
+// A returning player's start of the game scene to the first frame in which the hub accepts input, headless,
+// drawing off. The player's own waits (privacy gate, landing screen) are taken out by screens that open
+// nothing; the design's fixed waits (fades, the hub's 0.35 s) still run at 1/60 s steps and are reported
+// apart as simulated seconds.
 static void BM_ColdStartToInteractiveHub(benchmark::State& state) {
     double simulated = 0;
     for (auto _ : state) {
@@ -39,6 +40,11 @@ static void BM_ColdStartToInteractiveHub(benchmark::State& state) {
         Time::Reset();
         Prefs::OpenInMemory();
         Prefs::DeleteAll();
+        // A returning player: the first launch (the onboarding's conversation and level) is played and the
+        // hourly gift introduced, so the start goes to the hub and no one-time popup waits for a tap.
+        Prefs::SetInt("VLData_LvlIndex", 0);
+        Prefs::SetString("PTAG_FirstLaunch", "Reached");
+        Prefs::SetString("PTAG_HourlyRewardIntroduced", "Reached");
         Data::DataSourceHandler::ResetForTests();
         Data::LevelProvider::ResetForTests();
         RenderSystem::Install();

@@ -60,7 +60,17 @@ cp -r data level-data
 if command -v sqlite3 >/dev/null; then
     sqlite3 level-data/prefs.sqlite "INSERT OR REPLACE INTO prefs (key, value) VALUES ('VLData_LvlIndex', 29);"
     sqlite3 level-data/prefs.sqlite "INSERT OR REPLACE INTO prefs (key, value) VALUES ('PTAG_BOOSTER_ThreeWildCards', 'Reached');"
+    # The hourly gift's introduction would stand over the hub and take the play button's tap.
+    sqlite3 level-data/prefs.sqlite "INSERT OR REPLACE INTO prefs (key, value) VALUES ('PTAG_HourlyRewardIntroduced', 'Reached');"
+    # The in-level tutorials (a pointing hand loops) count as done: the still level is the table alone.
+    grep -h 'Identifier() const override { return "' "$here/../Code/Game/Tutorial/"*.h |
+        sed 's/.*return "\(.*\)";.*/\1/' | while read -r id; do
+        sqlite3 level-data/prefs.sqlite "INSERT OR REPLACE INTO prefs (key, value) VALUES ('$id.Completed', 1);"
+    done
 fi
+# A promotion's popup opens once per cooldown on the way to the level and takes the play button's tap: a
+# headless pass on the way to the level lets it open, so the measured run reaches the dealt table.
+"$bin" --headless --offline --data-dir level-data --frames 700 --script level.script >/dev/null 2>&1
 idle() { # script, settle seconds, data folder → "cpu% anonymous-kB"
     "$bin" --offline --data-dir "$3" --script "$1" --log idle.log >/dev/null 2>&1 &
     pid=$!

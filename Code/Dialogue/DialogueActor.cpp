@@ -12,10 +12,13 @@ using Data::ConfigJson;
 using Art = Graphics::DialoguePortraitArt;
 
 namespace {
-std::shared_ptr<Engine::UI::UiSprite> SpriteOf(const Engine::Image& image) {
-    const std::uint8_t* bytes = image.Bytes();
-    std::vector<std::uint8_t> rgba(bytes, bytes + static_cast<size_t>(image.Width()) * image.Height() * 4);
-    return Engine::UI::UiSprite::FromPixels(image.Width(), image.Height(), std::move(rgba));
+// A portrait is painted when it is first shown: an actor's faces that a conversation never shows cost nothing.
+std::shared_ptr<Engine::UI::UiSprite> PortraitOf(const Art::Look& look, Art::Face face) {
+    return Engine::UI::UiSprite::Painted(Art::SIZE, Art::SIZE, [look, face] {
+        const Engine::Image image = Art::Paint(look, face);
+        const std::uint8_t* bytes = image.Bytes();
+        return std::vector<std::uint8_t>(bytes, bytes + static_cast<size_t>(image.Width()) * image.Height() * 4);
+    });
 }
 
 int HexDigit(char c) {
@@ -82,7 +85,7 @@ std::shared_ptr<DialogueActor> DialogueActor::FromJson(const nlohmann::json& obj
                                    faceName + "'; the neutral face is drawn");
                 face = Art::Face::Neutral;
             }
-            expression.ExpressionSprite = SpriteOf(Art::Paint(actor->m_Look, *face));
+            expression.ExpressionSprite = PortraitOf(actor->m_Look, *face);
             actor->m_Expressions.push_back(std::move(expression));
         }
     }

@@ -7,6 +7,7 @@
 #include "Code/Data/Level/LevelDataObject.h"
 #include "Code/Game/Card/CardEntity.h"
 #include "Code/Game/Card/Factory/CardEntityFactory.h"
+#include "Code/Game/Card/Special/SpecialCards.h"
 #include "Code/LevelEditor/Input/KeyCombo.h"
 #include "Engine/Core/Component.h"
 #include "Engine/Core/Event.h"
@@ -102,7 +103,11 @@ template <class T>
 T* LevelEditorApplication::CreateCard(Engine::Vector3 position, std::shared_ptr<Data::Card::CardModel> model,
                                       LevelEditorCardEntityCollection* collection) {
     if (collection) RecordCollection(collection);
-    T* card = Game::Card::CardEntityFactory::Create<T>(std::move(model));
+    T* card = nullptr;
+    {
+        Game::Card::SpecialCards::WithoutPlayBehaviours editing;
+        card = Game::Card::CardEntityFactory::Create<T>(std::move(model));
+    }
     if (!card) return nullptr;
     FinishCard(*card, position, collection);
     return card;

@@ -6,6 +6,7 @@
 
 #include "Code/Game/Card/CardEntity.h"
 #include "Code/Game/Card/Factory/CardEntityFactory.h"
+#include "Code/Game/Card/Special/SpecialCards.h"
 #include "Code/LevelEditor/LevelEditorCard.h"
 #include "Code/Rendering/Card/CardEntityRenderer.h"
 #include "Engine/Core/SceneObject.h"
@@ -66,7 +67,11 @@ std::vector<std::shared_ptr<Data::Card::CardModel>> LevelEditorCardEntityCollect
 }
 
 Game::CardEntity* LevelEditorCardEntityCollection::Instantiate(const Data::Card::CardModel& record) {
-    Game::CardEntity* card = Game::Card::CardEntityFactory::Instantiate(record);
+    Game::CardEntity* card = nullptr;
+    {
+        Game::Card::SpecialCards::WithoutPlayBehaviours editing;
+        card = Game::Card::CardEntityFactory::Instantiate(record);
+    }
     if (card)
         if (auto* renderer = card->CardRenderer()) renderer->SetSide(Game::CardSide::Front);
     return card;

@@ -19,7 +19,13 @@ void LevelEditorRack::OnDisable() { LevelEditorUndoHandler::Remove(this); }
 
 Engine::Vector3 LevelEditorRack::RackPosition(int index) const {
     const Engine::Vector3 origin = Owner().GetTransform().Position();
-    return {origin.x + static_cast<float>(index - 1) * -RACK_SPACING, origin.y, origin.z};
+    return {origin.x + static_cast<float>(index - 1) * -Spacing(), origin.y, origin.z};
+}
+
+float LevelEditorRack::Spacing() const {
+    const int count = CardCount();
+    if (count <= 2) return RACK_SPACING;
+    return std::min(RACK_SPACING, RACK_MAX_SPAN / static_cast<float>(count - 2));
 }
 
 Engine::Vector3 LevelEditorRack::RackPosition(const LevelEditorCard& card) const { return RackPosition(RackIndex(card)); }
@@ -41,6 +47,16 @@ void LevelEditorRack::OnDeposited(LevelEditorCard& card) {
     card.Owner().GetTransform().SetPosition({slot.x, slot.y, 0});
     card.SetSortingPriority(-2 * CardCount());
     card.SetSortingLayer(SORTING_LAYER_RACKED());
+    // A long rack closes up so that it keeps within its span: the cards before this one move in too.
+    if (Spacing() < RACK_SPACING) {
+        const auto cards = EditorCards();
+        for (size_t j = 0; j + 1 < cards.size(); ++j) {
+            Engine::Vector3 p = RackPosition(static_cast<int>(j));
+            cards[j]->Model().SetPosition({p.x, p.y});
+            if (cards[j]->Selected()) p.y += SELECTION_OFFSET;
+            cards[j]->Owner().GetTransform().SetPosition(p);
+        }
+    }
     card.OnRefreshed.RemoveAll(this);
     card.OnRefreshed.AddKeyed(this, [this](LevelEditorCard& c) { OnRefreshed(c); });
     if (!card.Owner().GetComponent<LevelEditorCardInput>()) card.Owner().AddComponent<LevelEditorCardEntityRackInput>();

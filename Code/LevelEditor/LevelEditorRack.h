@@ -22,6 +22,11 @@ public:
     using RackSnapshot = LevelEditorRackSnapshot;
     static constexpr float SELECTION_OFFSET = 0.5f;
     static constexpr float RACK_SPACING = 0.45f;
+    // How far left of its first slot the rack may reach (what the editor's view shows of the table); a
+    // rack longer than that closes its spacing up.
+    static constexpr float RACK_MAX_SPAN = 4.5f;
+    // The distance between neighbouring slots: RACK_SPACING, less for a rack too long for RACK_MAX_SPAN.
+    float Spacing() const;
 
     Engine::Vector3 RackPosition(int index) const;
     Engine::Vector3 RackPosition(const LevelEditorCard& card) const;

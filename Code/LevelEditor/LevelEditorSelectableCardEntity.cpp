@@ -5,7 +5,6 @@
 #include "Engine/Core/SceneObject.h"
 #include "Engine/Core/Transform.h"
 #include "Engine/Physics/BoxCollider.h"
-#include "Engine/Render/SortingLayers.h"
 #include "Engine/Render/Sprite.h"
 #include "Engine/Render/SpriteRenderer.h"
 
@@ -68,7 +67,8 @@ bool LevelEditorSelectableCardEntity::OutlineShown() const {
 
 void LevelEditorSelectableCardEntity::BuildOutline() {
     if (m_Outline.Get()) return;
-    // Four green bars around the card's face, drawn over every card so a covered card shows its selection.
+    // Four green bars around the card's face, drawn with the card (its sorting layer and order), so the cards
+    // lying above it cover its outline as they cover the card.
     Engine::Vector3 size{1.6f, 2.2f, 0};
     if (auto* collider = Owner().GetComponent<Engine::BoxCollider>()) size = collider->Size();
     static const std::shared_ptr<Engine::Sprite> bar = Engine::Sprite::White(4, 4.0f);
@@ -78,7 +78,6 @@ void LevelEditorSelectableCardEntity::BuildOutline() {
     const struct {
         float x, y, sx, sy;
     } bars[4] = {{0, (h + t) / 2, w + 2 * t, t}, {0, -(h + t) / 2, w + 2 * t, t}, {-(w + t) / 2, 0, t, h}, {(w + t) / 2, 0, t, h}};
-    const int layer = Engine::SortingLayers::IdOf("Foreground");
     for (const auto& b : bars) {
         Engine::SceneObject* object = Engine::SceneObject::Create("bar", outline);
         object->GetTransform().SetLocalPosition({b.x, b.y, 0});
@@ -86,13 +85,37 @@ void LevelEditorSelectableCardEntity::BuildOutline() {
         auto* renderer = object->AddComponent<Engine::SpriteRenderer>();
         renderer->SetSprite(bar);
         renderer->SetColor(OUTLINE_COLOR);
-        renderer->SetSortingLayerId(layer);
     }
     outline->SetActive(m_Selected);
     m_Outline.Reset(outline);
+    SyncOutlineSorting();
+}
+
+std::vector<Engine::SpriteRenderer*> LevelEditorSelectableCardEntity::OutlineRenderers() const {
+    std::vector<Engine::SpriteRenderer*> out;
+    if (Engine::SceneObject* outline = m_Outline.Get())
+        for (Engine::SceneObject* bar : outline->Children())
+            if (auto* renderer = bar->GetComponent<Engine::SpriteRenderer>()) out.push_back(renderer);
+    return out;
+}
+
+void LevelEditorSelectableCardEntity::SyncOutlineSorting() {
+    LevelEditorCard* card = EditorCard();
+    if (!card) return;
+    const int layer = card->SortingLayer(), order = card->SortingPriority();
+    for (Engine::SpriteRenderer* renderer : OutlineRenderers()) {
+        if (renderer->SortingLayerId() != layer) renderer->SetSortingLayerId(layer);
+        if (renderer->SortingOrder() != order) renderer->SetSortingOrder(order);
+    }
+}
+
+// Cards are moved to the front or back while selected: the outline keeps to the card's place.
+void LevelEditorSelectableCardEntity::OnUpdate() {
+    if (m_Selected) SyncOutlineSorting();
 }
 
 void LevelEditorSelectableCardEntity::ShowOutline(bool shown) {
+    if (shown) SyncOutlineSorting();
     if (Engine::SceneObject* outline = m_Outline.Get()) outline->SetActive(shown);
 }
 

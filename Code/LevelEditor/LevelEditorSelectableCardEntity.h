@@ -7,6 +7,10 @@
 #include "Engine/Core/Object.h"
 #include "Engine/Math/Color.h"
 
+namespace Velmora::Engine {
+class SpriteRenderer;
+}
+
 namespace Velmora::LevelEditor {
 
 class LevelEditorCard;
@@ -33,16 +37,20 @@ public:
     bool Selected() const { return m_Selected; }
     void SetSelected(bool selected);
     bool OutlineShown() const;
+    // The outline's bars (drawn at the card's sorting layer and order).
+    std::vector<Engine::SpriteRenderer*> OutlineRenderers() const;
 
     void OnKeyDown(const std::string& key) override;
 
 protected:
     void OnCreate() override;
+    void OnUpdate() override;
     void OnDestroy() override;
 
 private:
     void BuildOutline();
     void ShowOutline(bool shown);
+    void SyncOutlineSorting();
 
     static inline std::vector<Engine::Handle<LevelEditorSelectableCardEntity>> s_Selection;
     Engine::Handle<Engine::SceneObject> m_Outline;

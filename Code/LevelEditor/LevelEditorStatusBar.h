@@ -8,7 +8,7 @@ class Label;
 
 namespace Velmora::LevelEditor {
 
-// The editor's top bar: the level being edited, its card counts, and the development keys.
+// The editor's top strip: the development keys, and which packaged level is open.
 class LevelEditorStatusBar : public Engine::Component {
 public:
     static LevelEditorStatusBar* Build();
@@ -16,13 +16,10 @@ public:
 
 protected:
     void OnStart() override;
-    void OnUpdate() override;
     void OnDestroy() override;
 
 private:
-    Engine::Handle<Engine::UI::Label> m_Title;
     Engine::Handle<Engine::UI::Label> m_Detail;
-    int m_Board = -1, m_Rack = -1;
 };
 
 } // namespace Velmora::LevelEditor

@@ -95,6 +95,9 @@ void RunFrames(Display& display, const std::vector<ScriptEvent>& script, const L
         // A screenshot asked for during a frame that did not draw: draw the finished frame now.
         if (!draw && !g_screenshots.empty()) FrameLoop::Draw(context);
         for (auto& path : g_screenshots) display.SaveScreenshot(path);
+        // Headless, only screenshot frames draw: the uploads of one are not kept for the next, which may be
+        // thousands of frames on (painted pictures paint again when they are next drawn).
+        if (!window && !g_screenshots.empty()) display.ReleaseTextures();
         g_screenshots.clear();
         if (window) {
             if (drew) {

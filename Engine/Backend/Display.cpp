@@ -153,6 +153,7 @@ bool Display::Open(const LaunchOptions& options, const Icon& icon) {
 }
 
 RenderContext& Display::Context() { return *m_context; }
+void Display::ReleaseTextures() { m_context->ReleaseTextures(); }
 int Display::Width() const { return m_context->Width(); }
 int Display::Height() const { return m_context->Height(); }
 

@@ -43,6 +43,8 @@ public:
     void Present();
     // Writes a PNG of what was drawn last.
     bool SaveScreenshot(const std::string& path);
+    // Lets go of every texture uploaded to the context (headless runs between screenshots).
+    void ReleaseTextures();
 
 private:
     bool m_ttf = false;

@@ -28,6 +28,13 @@ SdlRenderContext::~SdlRenderContext() {
     for (auto& [size, f] : m_fonts) TTF_CloseFont(f);
 }
 
+void SdlRenderContext::ReleaseTextures() {
+    for (auto& [id, t] : m_textures) SDL_DestroyTexture(t);
+    m_textures.clear();
+    m_sizes.clear();
+    Renew();
+}
+
 int SdlRenderContext::Width() const {
     int w = 0, h = 0;
     SDL_GetRendererOutputSize(m_renderer, &w, &h);

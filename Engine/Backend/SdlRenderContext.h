@@ -27,6 +27,8 @@ public:
     void SetClip(std::optional<Rect> pixels) override;
     void DrawDebugText(const std::string& text, Vector2 position, int pixelSize, Color color) override;
     SDL_Renderer* Renderer() const { return m_renderer; }
+    // Destroys every texture uploaded so far; the next draw uploads what it needs again.
+    void ReleaseTextures();
     // SDL's software renderer maps textures wrongly on triangles much larger than this (an edge of about
     // a thousand pixels shows garbage in one half of a full-screen quad), so it gets them in pieces.
     static constexpr float SOFTWARE_TRIANGLE_EDGE = 256;

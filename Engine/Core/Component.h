@@ -36,8 +36,10 @@ protected:
     virtual void OnCreate() {}
     virtual void OnEnable() {}
     virtual void OnStart() {}
-    virtual void OnUpdate() {}
-    virtual void OnLateUpdate() {}
+    // The empty per-frame hooks note that they are empty: the frame stops calling a hook that a class
+    // does not override (no one calls these base versions).
+    virtual void OnUpdate() { m_noUpdate = true; }
+    virtual void OnLateUpdate() { m_noLateUpdate = true; }
     virtual void OnDisable() {}
     virtual void OnDestroy() {}
     virtual void OnFocus(bool /*focused*/) {}
@@ -51,6 +53,8 @@ private:
     bool m_started = false;
     bool m_enabledCalled = false; // OnEnable delivered and not yet matched by OnDisable
     bool m_destroyQueued = false;
+    bool m_noUpdate = false;
+    bool m_noLateUpdate = false;
 };
 
 } // namespace Velmora::Engine

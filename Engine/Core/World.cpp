@@ -90,7 +90,7 @@ void World::Update() {
     size_t n = b.size();
     for (size_t i = 0; i < n; ++i) {
         Component* c = b[i];
-        if (c->IsAlive() && c->m_started && c->m_enabledCalled) CallHook(c, "OnUpdate", &Component::OnUpdate);
+        if (!c->m_noUpdate && c->IsAlive() && c->m_started && c->m_enabledCalled) CallHook(c, "OnUpdate", &Component::OnUpdate);
     }
 }
 
@@ -99,7 +99,8 @@ void World::LateUpdate() {
     size_t n = b.size();
     for (size_t i = 0; i < n; ++i) {
         Component* c = b[i];
-        if (c->IsAlive() && c->m_started && c->m_enabledCalled) CallHook(c, "OnLateUpdate", &Component::OnLateUpdate);
+        if (!c->m_noLateUpdate && c->IsAlive() && c->m_started && c->m_enabledCalled)
+            CallHook(c, "OnLateUpdate", &Component::OnLateUpdate);
     }
 }
 

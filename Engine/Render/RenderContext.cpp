@@ -7,6 +7,7 @@ namespace {
 std::atomic<std::uint64_t> g_nextSerial{0};
 }
 RenderContext::RenderContext() : m_serial(++g_nextSerial) {}
+void RenderContext::Renew() { m_serial = ++g_nextSerial; }
 
 void RenderContext::FillRect(const Rect& r, Color c) {
     RenderVertex v[4] = {{{r.x, r.y}, c, {0, 0}},

@@ -52,6 +52,9 @@ protected:
         std::uint64_t serial;
     };
     explicit RenderContext(SharedSerial s) : m_serial(s.serial) {}
+    // A context that has let go of all its textures takes a new serial, so whatever kept an id on it
+    // uploads again.
+    void Renew();
 
 private:
     std::uint64_t m_serial;

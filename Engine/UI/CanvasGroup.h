@@ -25,6 +25,15 @@ public:
     static bool AllowsInteraction(const SceneObject& object);
     // Whether the groups on `object` and above let raycasts hit it.
     static bool AllowsRaycasts(const SceneObject& object);
+
+protected:
+    void OnCreate() override;
+    void OnDestroy() override;
+
+private:
+    // The objects that hold a group, so the walks up the tree ask for components only where there are some.
+    static bool Holds(const SceneObject* object);
+    const SceneObject* m_counted = nullptr;
 };
 
 } // namespace Velmora::Engine::UI

@@ -72,7 +72,8 @@ std::shared_ptr<UiSprite> UiShapes::RoundedPanel(int width, int height, float ra
     return RoundedPanel(s);
 }
 
-std::shared_ptr<UiSprite> UiShapes::RoundedPanel(const PanelStyle& st) {
+namespace {
+std::vector<std::uint8_t> RoundedPanelPixels(const UiShapes::PanelStyle& st) {
     int w = std::max(4, st.width), h = std::max(4, st.height);
     std::vector<std::uint8_t> px(static_cast<size_t>(w) * h * 4, 0);
     float margin = st.shadow.a > 0 ? st.shadowBlur + std::fabs(st.shadowOffsetY) : 0;
@@ -92,9 +93,18 @@ std::shared_ptr<UiSprite> UiShapes::RoundedPanel(const PanelStyle& st) {
     } else {
         Paint(px, w, h, st.fill, [&](Vector2 p) { return SdRoundBox(p - c, half, r); });
     }
+    return px;
+}
+} // namespace
+
+// Painted when first drawn; a panel that is never shown costs no pixels.
+std::shared_ptr<UiSprite> UiShapes::RoundedPanel(const PanelStyle& st) {
+    int w = std::max(4, st.width), h = std::max(4, st.height);
+    float margin = st.shadow.a > 0 ? st.shadowBlur + std::fabs(st.shadowOffsetY) : 0;
+    float r = std::min({st.radius, w / 2.0f - margin, h / 2.0f - margin});
     float b = std::ceil(r + margin + 1);
     b = std::min({b, w / 2.0f - 1, h / 2.0f - 1});
-    return UiSprite::FromPixels(w, h, std::move(px), 100.0f, Vector4{b, b, b, b});
+    return UiSprite::Painted(w, h, [st] { return RoundedPanelPixels(st); }, 100.0f, Vector4{b, b, b, b});
 }
 
 std::shared_ptr<UiSprite> UiShapes::SharedRoundedPanel(const PanelStyle& st) {
@@ -122,7 +132,8 @@ std::shared_ptr<UiSprite> UiShapes::Icon(IconKind kind, int size, Color color) {
     return sprite;
 }
 
-std::shared_ptr<UiSprite> UiShapes::PaintIcon(IconKind kind, int size, Color color) {
+namespace {
+std::vector<std::uint8_t> IconPixels(IconKind kind, int size, Color color) {
     int n = std::max(8, size);
     float s = static_cast<float>(n);
     std::vector<std::uint8_t> px(static_cast<size_t>(n) * n * 4, 0);
@@ -197,7 +208,14 @@ std::shared_ptr<UiSprite> UiShapes::PaintIcon(IconKind kind, int size, Color col
         break;
     }
     }
-    return UiSprite::FromPixels(n, n, std::move(px));
+    return px;
+}
+} // namespace
+
+// Painted when first drawn, like the panels.
+std::shared_ptr<UiSprite> UiShapes::PaintIcon(IconKind kind, int size, Color color) {
+    int n = std::max(8, size);
+    return UiSprite::Painted(n, n, [kind, size, color] { return IconPixels(kind, size, color); });
 }
 
 } // namespace Velmora::Engine::UI

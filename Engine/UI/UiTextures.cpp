@@ -11,6 +11,7 @@ struct Entry {
     std::uint64_t version = 0;
 };
 RenderContext* g_ctx = nullptr;
+std::uint64_t g_serial = 0;
 std::unordered_map<std::uint64_t, Entry> g_entries;
 std::vector<TextureId> g_released;
 std::uint64_t g_nextSource = 0;
@@ -22,10 +23,11 @@ enum class Upload { None, Create, Update };
 // Finds (or makes) the entry of a source on a context and says what the caller must upload.
 Entry& Lookup(RenderContext& ctx, std::uint64_t sourceId, int width, int height, std::uint64_t version,
               Upload& upload) {
-    if (g_ctx != &ctx) {
+    if (g_ctx != &ctx || g_serial != ctx.Serial()) {
         g_entries.clear();
         g_released.clear();
         g_ctx = &ctx;
+        g_serial = ctx.Serial();
     }
     for (TextureId t : g_released) ctx.DestroyTexture(t);
     g_released.clear();
@@ -56,7 +58,7 @@ TextureId Apply(RenderContext& ctx, Entry& e, Upload upload, int width, int heig
 std::uint64_t UiTextures::NewSourceId() { return ++g_nextSource; }
 
 TextureId UiTextures::Current(RenderContext& ctx, std::uint64_t sourceId, int width, int height, std::uint64_t version) {
-    if (g_ctx != &ctx || !g_released.empty()) return 0;
+    if (g_ctx != &ctx || g_serial != ctx.Serial() || !g_released.empty()) return 0;
     auto it = g_entries.find(sourceId);
     if (it == g_entries.end()) return 0;
     const Entry& e = it->second;

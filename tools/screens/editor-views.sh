@@ -8,6 +8,6 @@ bin=${VELMORA_BIN:-$here/../../build/velmora}
 out=${1:-/tmp/velmora-editor-views}
 rm -rf "$out" && mkdir -p "$out/data"
 cd "$out"
-"$bin" --headless --offline --build development --scene editor --data-dir "$out/data" --frames 270 \
+"$bin" --headless --offline --build development --scene editor --data-dir "$out/data" --frames 360 \
     --script "$here/editor-views.script" --log "$out/editor.log"
 echo "editor view screenshots in $out"

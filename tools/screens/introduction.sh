@@ -1,6 +1,6 @@
 #!/bin/sh
 # Plays into main level N headless and shoots its introductions: like level.sh, with the hub's one-time
-# popups (hourly reward, boosters, today's daily bonus and the weekend offer) counted as seen so the
+# popups (hourly reward, boosters, the daily bonus and the weekend offer) counted as seen so the
 # play button is reached, and a script of the
 # caller's (introduction.script by default: shots of the dealt level as the introductions begin).
 # Introductions named in VELMORA_SEEN (separated by '|', e.g. "Streak Introduction|Undo Introduction")
@@ -25,8 +25,9 @@ echo "${VELMORA_SEEN:-}" | tr '|' '\n' | while read -r id; do
         sqlite3 "$db" "INSERT OR REPLACE INTO prefs (key, value) VALUES ('$id.Completed', 1);"
     fi
 done
-today=$(date -u +%F)
-now=$(date -u +%FT%T)
+# A day far ahead of the clock: the bonus counts as begun and the offer as shown whatever the date.
+today=2999-01-01
+now=${today}T00:00:00
 sqlite3 "$db" "INSERT OR REPLACE INTO prefs (key, value) VALUES ('VLData_DailyLoginBonus_GlobalStreak', '1');"
 sqlite3 "$db" "INSERT OR REPLACE INTO prefs (key, value) VALUES ('VLData_DailyLoginBonus_UnpaidDay', '0');"
 sqlite3 "$db" "INSERT OR REPLACE INTO prefs (key, value) VALUES ('VLData_DailyLoginBonus_SessionOrigin', '$today 00:00:00');"

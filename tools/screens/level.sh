@@ -14,5 +14,7 @@ cd "$out"
 sqlite3 "$out/data/prefs.sqlite" "INSERT OR REPLACE INTO prefs (key, value) VALUES ('VLData_LvlIndex', $((n - 1)));"
 # The boosters' one-time introduction (from level 7) would stand over the set-up: it counts as seen.
 sqlite3 "$out/data/prefs.sqlite" "INSERT OR REPLACE INTO prefs (key, value) VALUES ('PTAG_BOOSTER_ThreeWildCards', 'Reached');"
+# So does the hourly gift's introduction, which would stand over the hub's play button.
+sqlite3 "$out/data/prefs.sqlite" "INSERT OR REPLACE INTO prefs (key, value) VALUES ('PTAG_HourlyRewardIntroduced', 'Reached');"
 "$bin" --headless --offline --data-dir "$out/data" --frames 780 --script "$here/level.script" --log "$out/level.log"
 echo "level $n in $out/level.png"

@@ -8,6 +8,16 @@ namespace Velmora::Game::Tutorial {
 
 using Data::ConfigJson;
 
+const TutorialRoutine*& TutorialRoutine::StageHolder() {
+    static const TutorialRoutine* holder = nullptr;
+    return holder;
+}
+
+Engine::Coroutine TutorialRoutine::TakeStage() {
+    while (StageHolder() && StageHolder() != this) co_await Engine::NextFrame{};
+    StageHolder() = this;
+}
+
 bool TutorialRoutine::Completed() const {
     const std::string id = Identifier();
     return Engine::Prefs::GetInt(id + COMPLETED_SUFFIX, 0) > 0 || Engine::Prefs::GetInt(id + INVOKED_SUFFIX, 0) > 0;

@@ -39,7 +39,7 @@ public:
     static constexpr const char* COMPLETED_SUFFIX = ".Completed";
     static constexpr const char* INVOKED_SUFFIX = ".Invoked";
 
-    virtual ~TutorialRoutine() = default;
+    virtual ~TutorialRoutine() { ReleaseStage(); }
 
     virtual std::string ToString() const { return Identifier(); }
     virtual TutorialRoutineTrigger& Trigger() = 0;
@@ -75,6 +75,24 @@ public:
     void SetCompleted(bool completed);
     void Cancel() { OnCancelled(); }
 
+    // The introductions of a level take turns: before a routine puts its hand, box or lightbox on screen
+    // it waits here until no other routine holds the screen, and then holds it itself until its host
+    // releases it (when the routine ends, is cancelled or goes with its level). Routines that are still
+    // watching the table for their moment hold nothing.
+    Engine::Coroutine TakeStage();
+    // Takes the screen only when it is free: a routine whose moment would be gone after waiting lets it
+    // pass and watches for the next one.
+    bool TryTakeStage() {
+        if (StageHolder() && StageHolder() != this) return false;
+        StageHolder() = this;
+        return true;
+    }
+    bool HoldsStage() const { return StageHolder() == this; }
+    void ReleaseStage() {
+        if (HoldsStage()) StageHolder() = nullptr;
+    }
+    static bool StageTaken() { return StageHolder() != nullptr; }
+
     RoutineEvent OnRoutineCompleted;
 
     // The authored values of the asset (absent members keep the class's defaults). A member of the wrong
@@ -95,6 +113,9 @@ protected:
                                       std::string_view file, std::string_view where);
 
 private:
+    // Compared, never dereferenced: the routine that holds the screen, or none.
+    static const TutorialRoutine*& StageHolder();
+
     bool m_RoutineEnabled = true;
     std::vector<std::shared_ptr<void>> m_Gates;
 };

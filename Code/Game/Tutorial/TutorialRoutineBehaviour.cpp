@@ -20,6 +20,9 @@ Engine::Coroutine TutorialRoutineBehaviour::Run(std::shared_ptr<TutorialRoutine>
     // The nested routine keeps its asset alive for as long as it runs; its gates close with its end.
     co_await routine->Routine();
     routine->ReleaseGates();
+    // A routine that gave up takes its hand and box with it, and the next introduction may have the screen.
+    if (!routine->Completed()) routine->Cancel();
+    routine->ReleaseStage();
 }
 
 void TutorialRoutineBehaviour::BeginTutorial() {
@@ -36,6 +39,7 @@ void TutorialRoutineBehaviour::CancelTutorial() {
         m_Routine->ReleaseGates();
         m_Routine->Cancel();
     }
+    if (m_Routine) m_Routine->ReleaseStage();
     Engine::SceneObject::Destroy(&Owner());
 }
 
@@ -47,6 +51,7 @@ void TutorialRoutineBehaviour::OnDestroy() {
         m_Routine->ReleaseGates();
         m_Routine->Cancel();
     }
+    if (m_Routine) m_Routine->ReleaseStage();
 }
 
 } // namespace Velmora::Game::Tutorial

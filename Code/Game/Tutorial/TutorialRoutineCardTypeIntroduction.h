@@ -72,7 +72,17 @@ public:
 
 protected:
     // Hand over the card, the box, the delay, then a tap anywhere completes the introduction.
-    Engine::Coroutine Explain(T& card) {
+    Engine::Coroutine Explain(T& chosen) {
+        Engine::Handle<T> target(&chosen);
+        co_await TakeStage();
+        // The card may have gone while another introduction had the screen: the topmost one left is shown.
+        if (!target) {
+            T* other = nullptr;
+            if (!TryResolveCardTarget(other)) co_return;
+            target = other;
+        }
+        m_CardTarget = target;
+        T& card = *target;
         m_PointerView = TutorialPresentation::OpenPointerAt(card.GetTransform().Position() + m_PointerOffset, PointerType());
         m_PointerView->SetAngle(m_PointerAngle);
         m_DialogueView = TutorialPresentation::OpenDialogue(m_DialogueText, m_DialoguePosition);

@@ -40,8 +40,15 @@ Engine::Coroutine TutorialRoutineColorCardMatchColorCard::Routine() {
         co_await WaitForCardCollectionDeposit(*m_Cleared);
         if (!m_Cleared || !m_Board) co_return;
         if (!dynamic_cast<ColorCard*>(m_Cleared->Last())) continue;
+        if (m_Board->FetchAllUnobstructedCardsOfType<ColorCard>().empty()) continue;
+        co_await TakeStage();
+        if (!m_Cleared || !m_Board) co_return;
+        // The table may have moved on while another introduction had the screen.
         const auto free = m_Board->FetchAllUnobstructedCardsOfType<ColorCard>();
-        if (free.empty()) continue;
+        if (free.empty() || !dynamic_cast<ColorCard*>(m_Cleared->Last())) {
+            ReleaseStage();
+            continue;
+        }
         ColorCard* card = free.front();
         m_PointerView = TutorialPresentation::OpenPointerAt(card->GetTransform().Position() + m_PointerOffset,
                                                             UI::TutorialPointerView::PointType::Tappable);

@@ -39,6 +39,9 @@ Engine::Coroutine TutorialRoutineContinueIntroduction::Routine() {
         co_await Engine::EndOfFrame{};
     }
     Engine::Handle<UI::OutOfCardsView> screen(view);
+    co_await TakeStage();
+    if (!screen) co_return;
+    view = screen.Get();
     Data::ConsumableHandler::DepositConsumable<Data::ContinueConsumable>(SOURCE);
     UI::Elements::ContinueConsumableRenderer* button = view->ContinueConsumableRenderer();
     if (button) button->RenderAsFree(true);

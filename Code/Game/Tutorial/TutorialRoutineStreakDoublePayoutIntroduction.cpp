@@ -52,7 +52,7 @@ Engine::Coroutine TutorialRoutineStreakDoublePayoutIntroduction::Routine() {
         Streak::StreakCounter* counter = m_StreakCounter.Get();
         if (!counter) co_return;
         if (counter->StreakLocal() == counter->StreakTarget() - 1 && counter->DoublePayout() && KeepsDouble() &&
-            counter->DoublePayout()) {
+            counter->DoublePayout() && TryTakeStage()) {
             co_await Explanation();
             co_return;
         }

@@ -25,6 +25,7 @@ bool TutorialRoutineStreakMeterIntroduction::ResolveStreakMeter() {
 void TutorialRoutineStreakMeterIntroduction::OnPrepareRoutine() { m_MeterLift.Lift(m_StreakMeter.Get()); }
 
 Engine::Coroutine TutorialRoutineStreakMeterIntroduction::Explanation() {
+    co_await TakeStage();
     UI::Elements::GameViewStreakCounter* meter = m_StreakMeter.Get();
     if (!TutorialStreakMeterLift::HasEntries(meter)) {
         Engine::Log::Info("<color=yellow>[Tutorial] " + Identifier() + NO_ENTRIES_LINE + "</color>");

@@ -65,6 +65,8 @@ Engine::Coroutine TutorialRoutineStreakSaveIntroduction::Routine() {
         }
         Engine::Log::Info("[Streak Save] " + topName + " can't be cleared .. ");
         LogUnobstructed("[Streak Save]   ");
+        // While another introduction has the screen this moment passes; the next one is watched for.
+        if (!TryTakeStage()) continue;
 
         {
             auto board = std::make_unique<BoardCardCollection::WithdawDisabledScope>(GATE_REASON);

@@ -39,7 +39,8 @@ Engine::Coroutine TutorialRoutineUndoIntroduction::Routine() {
         const int rack = m_Rack->CardCount();
         co_await WaitForCardCollectionDeposit(*m_Cleared);
         if (!TableAlive()) co_return;
-        if (m_Rack->CardCount() < rack && clearable) {
+        // While another introduction has the screen, this draw passes: the undo would take back a later move.
+        if (m_Rack->CardCount() < rack && clearable && TryTakeStage()) {
             OpenGate<RackedCardCollection::WithdawDisabledScope>(RACK_GATE_REASON);
             Data::ConsumableHandler::DepositConsumable<Data::UndoConsumable>(SOURCE);
             m_UndoRenderer->UpdateRenderState();

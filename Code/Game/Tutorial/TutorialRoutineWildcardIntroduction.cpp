@@ -36,6 +36,8 @@ Engine::Coroutine TutorialRoutineWildcardIntroduction::Routine() {
     // The card counts as arrived once it lies on the pile's layer.
     while (m_Target && m_Target->SortingLayer() != CardEntityCollection::SORTING_LAYER_CLEARED()) co_await Engine::NextFrame{};
     if (!m_Target || !m_Cleared) co_return;
+    co_await TakeStage();
+    if (!m_Target || !m_Cleared) co_return;
 
     TutorialPresentation::SetCardLayer(*m_Target, CARD_LAYER);
     m_PointerView = TutorialPresentation::OpenPointerAt(m_Cleared->GetTransform().Position() + m_PointerOffset,

@@ -61,6 +61,8 @@ Engine::Coroutine TutorialRoutineWildcardWithdrawIntroduction::Routine() {
         if (!m_Cleared || !m_StreakMeter) co_return;
         if (streak <= 0 || !m_Target) continue;
 
+        // While another introduction has the screen this draw passes; the next wild card is watched for.
+        if (!TryTakeStage()) continue;
         if (!TutorialStreakMeterLift::HasEntries(m_StreakMeter.Get())) {
             // Nothing to point at on a meter without entries: the meter goes back, and the introduction
             // is offered again in a later level.

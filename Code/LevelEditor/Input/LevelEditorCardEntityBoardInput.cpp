@@ -14,6 +14,7 @@
 #include "Code/Game/Card/CardEntity.h"
 #include "Code/Game/Card/CardKinds.h"
 #include "Code/Game/Card/Factory/CardEntityFactory.h"
+#include "Code/Game/Card/Special/SpecialCards.h"
 #include "Code/Game/Card/Kinds/IColorCard.h"
 #include "Code/Game/Card/Kinds/IRankCard.h"
 #include "Code/Game/Card/Kinds/ISuitCard.h"
@@ -85,6 +86,7 @@ void SetField(Data::Card::CardModel& model, const char* field, int value) {
 // Builds a card of kind T from its record, through the card factory.
 template <class T>
 Game::CardEntity* Build(std::shared_ptr<Data::Card::CardModel> model) {
+    Game::Card::SpecialCards::WithoutPlayBehaviours editing;
     return Game::Card::CardEntityFactory::Create<T>(std::move(model));
 }
 } // namespace

@@ -115,8 +115,8 @@ void LevelEditorCardEntityRackInput::StepRackDrag(Engine::Vector2 world) {
     const Engine::Vector3 current = Owner().GetTransform().Position();
     const float distance = std::sqrt((q.x - current.x) * (q.x - current.x) + (q.y - current.y) * (q.y - current.y) +
                                      (q.z - current.z) * (q.z - current.z));
-    if (distance < LevelEditorRack::RACK_SPACING) return;
-    const int steps = static_cast<int>(std::floor((m_RackPosition.x - q.x) / LevelEditorRack::RACK_SPACING));
+    if (distance < rack->Spacing()) return;
+    const int steps = static_cast<int>(std::floor((m_RackPosition.x - q.x) / rack->Spacing()));
     m_RackIndexTarget = std::clamp(m_RackIndex + steps, 0, std::max(0, rack->CardCount() - 1));
     ShowRaised(m_RackIndexTarget);
 }

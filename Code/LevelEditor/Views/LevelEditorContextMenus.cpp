@@ -29,7 +29,6 @@ LevelEditorViewContextMenu* LevelEditorContextMenus::CreateContext(Engine::Vecto
     for (const auto& item : items) menu->AddItem(item);
     if (Engine::UI::RectTransform* rect = menu->ContextRoot()) {
         // At the world point as the main camera shows it, kept inside the parent.
-        rect->GetTransform().SetLocalScale({MENU_SCALE, MENU_SCALE, 1});
         rect->SetAnchors(parent->Pivot(), parent->Pivot());
         Engine::Vector2 local{position.x, position.y};
         if (Engine::Camera* camera = Engine::Camera::Main()) {
@@ -37,7 +36,9 @@ LevelEditorViewContextMenu* LevelEditorContextMenus::CreateContext(Engine::Vecto
             local = parent->ScreenToLocal({screen.x, screen.y});
         }
         const Engine::Rect area = parent->GetRect();
-        const Engine::Vector2 size{rect->SizeDelta().x * MENU_SCALE, rect->SizeDelta().y * MENU_SCALE};
+        const float scale = FitMenu(*menu, {area.width, area.height});
+        rect->GetTransform().SetLocalScale({scale, scale, 1});
+        const Engine::Vector2 size{rect->SizeDelta().x * scale, rect->SizeDelta().y * scale};
         const Engine::Vector2 pivot = rect->Pivot();
         local.x = std::clamp(local.x, area.xMin() + size.x * pivot.x, std::max(area.xMin() + size.x * pivot.x, area.xMax() - size.x * (1 - pivot.x)));
         local.y = std::clamp(local.y, area.yMin() + size.y * pivot.y, std::max(area.yMin() + size.y * pivot.y, area.yMax() - size.y * (1 - pivot.y)));
@@ -46,6 +47,23 @@ LevelEditorViewContextMenu* LevelEditorContextMenus::CreateContext(Engine::Vecto
     }
     s_Current.Reset(menu);
     return menu;
+}
+
+float LevelEditorContextMenus::FitMenu(LevelEditorViewContextMenu& menu, Engine::Vector2 area) {
+    menu.SetColumns(1);
+    const Engine::Vector2 size = menu.ContextRoot() ? menu.ContextRoot()->SizeDelta() : Engine::Vector2{};
+    if (size.x <= 0 || size.y <= 0 || area.x <= 0 || area.y <= 0) return MENU_SCALE;
+    // A long menu first shrinks towards MIN_MENU_SCALE, then spreads over more columns.
+    float scale = std::min(MENU_SCALE, area.y / size.y);
+    if (scale < MIN_MENU_SCALE) {
+        scale = MIN_MENU_SCALE;
+        const int rows = std::max(1, static_cast<int>(area.y / (LevelEditorViewContextMenu::ITEM_HEIGHT * scale)));
+        const int count = static_cast<int>(menu.Items().size());
+        menu.SetColumns((count + rows - 1) / rows);
+        // Rows that still overrun (more columns than the width holds) shrink the whole menu to fit.
+        scale = std::min(scale, area.y / menu.ContextRoot()->SizeDelta().y);
+    }
+    return std::min(scale, area.x / menu.ContextRoot()->SizeDelta().x);
 }
 
 void LevelEditorContextMenus::CloseCurrent() {

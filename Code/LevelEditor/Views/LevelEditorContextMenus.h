@@ -20,6 +20,8 @@ public:
     // Menus are drawn at this scale of the canvas's reference units, so that they read at the editor's
     // portrait canvas size.
     static constexpr float MENU_SCALE = 2.0f;
+    // The smallest scale a menu too tall for its parent is shrunk to before it takes more columns.
+    static constexpr float MIN_MENU_SCALE = 1.2f;
 
     // Closes the open menu, then opens one with `items` at the world point, above everything else of the
     // parent. Throws NO_PARENT_ERROR (and leaves the open menu alone) without any parent.
@@ -28,6 +30,9 @@ public:
     // The menu that is open, if any (none once it has been closed).
     static LevelEditorViewContextMenu* Current() { return s_Current.Get(); }
     static void CloseCurrent();
+    // Lays `menu` out to fit an area of the parent's size (its columns) and returns the scale to draw it at:
+    // MENU_SCALE when it fits, smaller for a menu taller or wider than the area.
+    static float FitMenu(LevelEditorViewContextMenu& menu, Engine::Vector2 area);
 
     // The parent of menus made without one; null to take it back (a view that registered does on unload).
     static void SetParent(Engine::UI::RectTransform* parent) { s_Parent.Reset(parent); }

@@ -105,6 +105,32 @@ void LevelEditorViewContextMenu::Close() {
     Engine::SceneObject::Destroy(&Owner());
 }
 
+void LevelEditorViewContextMenu::SetColumns(int columns) {
+    RectTransform* root = m_ContextRoot.Get();
+    if (!root || m_Items.empty()) return;
+    const int count = static_cast<int>(m_Items.size());
+    m_Columns = std::clamp(columns, 1, count);
+    const int rows = (count + m_Columns - 1) / m_Columns;
+    const float width = m_TargetWidth + WIDTH_PADDING;
+    for (int i = 0; i < count; ++i) {
+        RectTransform* rect = m_Items[static_cast<size_t>(i)].Get() ? m_Items[static_cast<size_t>(i)].Get()->Owner().GetComponent<RectTransform>() : nullptr;
+        if (!rect) continue;
+        const float column = static_cast<float>(i / rows), row = static_cast<float>(i % rows);
+        if (m_Columns == 1) {
+            rect->SetAnchors({0, 0}, {1, 0});
+            rect->SetPivot({0.5f, 0});
+            rect->SetSizeDelta({0, ITEM_HEIGHT});
+            rect->SetAnchoredPosition({0, ITEM_HEIGHT * row});
+        } else {
+            rect->SetAnchors({0, 0}, {0, 0});
+            rect->SetPivot({0, 0});
+            rect->SetSizeDelta({width, ITEM_HEIGHT});
+            rect->SetAnchoredPosition({width * column, ITEM_HEIGHT * row});
+        }
+    }
+    root->SetSizeDelta({width * static_cast<float>(m_Columns), ITEM_HEIGHT * static_cast<float>(rows)});
+}
+
 bool LevelEditorViewContextMenu::Choose(size_t index) {
     if (index >= m_Items.size()) return false;
     ContextItemRenderer* item = m_Items[index].Get();

@@ -31,8 +31,8 @@ class ContextItemRenderer : public Engine::Component,
                             public Engine::UI::IPointerExitHandler,
                             public Engine::UI::IPointerDownHandler {
 public:
-    static constexpr Engine::Color BACKING_COLOR_DEFAULT = Engine::Color::RGBA8(43, 45, 66, 185);
-    static constexpr Engine::Color BACKING_COLOR_HIGHLIGHTED = Engine::Color::RGBA8(119, 152, 162, 185);
+    static constexpr Engine::Color BACKING_COLOR_DEFAULT = Engine::Color::RGBA8(43, 45, 66);
+    static constexpr Engine::Color BACKING_COLOR_HIGHLIGHTED = Engine::Color::RGBA8(119, 152, 162);
     static constexpr float FONT_SIZE = 18, LABEL_INSET_LEFT = 10, LABEL_INSET_RIGHT = 5;
 
     // A child "ContextItem<title>" of the menu's root, stacked above the items already in the menu.
@@ -77,11 +77,16 @@ public:
     float TargetWidth() const { return m_TargetWidth; }
     // Selects item `index` as a press on it would; false when there is no such item.
     bool Choose(size_t index);
+    // Lays the items out in `columns` side-by-side columns, filled bottom-up then left to right in the
+    // order added (one column is the usual stack); the menu's size follows.
+    void SetColumns(int columns);
+    int Columns() const { return m_Columns; }
 
 private:
     std::vector<Engine::Handle<ContextItemRenderer>> m_Items;
     Engine::Handle<Engine::UI::RectTransform> m_ContextRoot;
     float m_TargetWidth = 0;
+    int m_Columns = 1;
     bool m_Closed = false;
 };
 

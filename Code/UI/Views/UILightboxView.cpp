@@ -7,6 +7,7 @@
 #include "Engine/Log/Log.h"
 #include "Engine/UI/Canvas.h"
 #include "Engine/UI/CanvasGroup.h"
+#include "Engine/Render/SortingLayers.h"
 #include "Engine/UI/RectTransform.h"
 
 namespace Velmora::UI {
@@ -33,7 +34,50 @@ UILightboxView* UILightboxView::Create(const std::vector<Engine::SceneObject*>& 
 }
 
 void UILightboxView::SetSortingOrder(int order) {
-    if (auto* canvas = Owner().GetComponent<Canvas>()) canvas->SetSortingOrder(order);
+    Canvas* canvas = Owner().GetComponent<Canvas>();
+    if (!canvas) return;
+    canvas->SetSortingOrder(order);
+    // Elements raised above the old order follow the dark layer to its new place.
+    for (std::size_t i = 0; i < m_Elements.size(); ++i) {
+        LightboxElement& record = m_Elements[i];
+        Engine::SceneObject* element = record.Element.Get();
+        Canvas* own = element ? element->GetComponent<Canvas>() : nullptr;
+        if (record.OwnCanvas && own && own->SortingLayerId() == record.OwnCanvas->LayerLifted &&
+            own->SortingOrder() == record.OwnCanvas->OrderLifted) {
+            LowerBack(record);
+            record.OwnCanvas.reset();
+        }
+        RaiseAboveDarkLayer(record, static_cast<int>(i));
+    }
+}
+
+void UILightboxView::RaiseAboveDarkLayer(LightboxElement& record, int index) {
+    Canvas* dark = Owner().GetComponent<Canvas>();
+    Engine::SceneObject* element = record.Element.Get();
+    Canvas* own = element ? element->GetComponent<Canvas>() : nullptr;
+    if (!dark || !own || !own->OverrideSorting() || own == dark) return;
+    const int ownLayer = Engine::SortingLayers::OrderOf(own->SortingLayerId());
+    const int darkLayer = Engine::SortingLayers::OrderOf(dark->SortingLayerId());
+    const bool below = ownLayer < darkLayer || (ownLayer == darkLayer && own->SortingOrder() <= dark->SortingOrder());
+    if (!below) return;
+    LightboxElement::Sorting sorting;
+    sorting.LayerOrigin = own->SortingLayerId();
+    sorting.OrderOrigin = own->SortingOrder();
+    own->SetSortingLayerId(dark->SortingLayerId());
+    own->SetSortingOrder(dark->SortingOrder() + 1 + index);
+    sorting.LayerLifted = own->SortingLayerId();
+    sorting.OrderLifted = own->SortingOrder();
+    record.OwnCanvas = sorting;
+}
+
+void UILightboxView::LowerBack(LightboxElement& record) {
+    if (!record.OwnCanvas) return;
+    Engine::SceneObject* element = record.Element.Get();
+    Canvas* own = element ? element->GetComponent<Canvas>() : nullptr;
+    if (!own || own->SortingLayerId() != record.OwnCanvas->LayerLifted || own->SortingOrder() != record.OwnCanvas->OrderLifted)
+        return;
+    own->SetSortingLayerId(record.OwnCanvas->LayerOrigin);
+    own->SetSortingOrder(record.OwnCanvas->OrderOrigin);
 }
 
 void UILightboxView::OnViewLoaded(const LightboxModel& model) {
@@ -65,6 +109,7 @@ void UILightboxView::OnViewLoaded(const LightboxModel& model) {
                 rt->SetAnchoredPosition(local - root->GetRect().Center());
             }
         }
+        RaiseAboveDarkLayer(record, static_cast<int>(m_Elements.size()));
         m_Elements.push_back(std::move(record));
     }
 }
@@ -72,6 +117,7 @@ void UILightboxView::OnViewLoaded(const LightboxModel& model) {
 void UILightboxView::OnViewUnloaded() {
     if (!m_ReleaseElementsOnClose) return;
     for (LightboxElement& record : m_Elements) {
+        LowerBack(record);
         Engine::SceneObject* element = record.Element.Get();
         Engine::SceneObject* parent = record.Parent.Get();
         if (!element) {

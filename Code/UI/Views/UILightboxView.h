@@ -31,6 +31,12 @@ public:
             Engine::Quaternion LocalRotation;
         };
         std::optional<Placement> Rect;
+        // An element that draws on a canvas of its own below the dark layer is raised just above it while
+        // lifted; its layer and order are put back on release unless someone changed them meanwhile.
+        struct Sorting {
+            int LayerOrigin = 0, OrderOrigin = 0, LayerLifted = 0, OrderLifted = 0;
+        };
+        std::optional<Sorting> OwnCanvas;
     };
 
     static constexpr int SORTING_ORDER = 200;
@@ -53,6 +59,9 @@ protected:
     void OnViewLoaded(const LightboxModel& model) override;
 
 private:
+    void RaiseAboveDarkLayer(LightboxElement& record, int index);
+    static void LowerBack(LightboxElement& record);
+
     bool m_ReleaseElementsOnClose = true;
     std::vector<LightboxElement> m_Elements;
 };

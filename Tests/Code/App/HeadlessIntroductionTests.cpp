@@ -2,7 +2,6 @@
 // introduction lightboxes the meter as the level begins, and the tap after its delay completes it.
 #include <gtest/gtest.h>
 
-#include <ctime>
 #include <string>
 
 #include "Engine/Platform/Prefs.h"
@@ -16,14 +15,9 @@ using Velmora::Engine::Prefs;
 using Velmora::Testing::ReadAll;
 constexpr auto RunVelmora = Velmora::Testing::RunHeadlessProgram;
 
-std::string UtcNow(const char* format) {
-    const std::time_t now = std::time(nullptr);
-    std::tm utc{};
-    gmtime_r(&now, &utc);
-    char text[64];
-    std::strftime(text, sizeof text, format, &utc);
-    return text;
-}
+// Far ahead of any clock the run may read: the day's bonus counts as begun and the weekend offer as just
+// shown whatever the date, so a run that crosses midnight (or 18:00) still reaches the play button.
+constexpr const char* AHEAD_DAY = "2999-01-01";
 
 // The hub's one-time popups of a player at level 8 (hourly reward, boosters, today's daily bonus, the
 // weekend offer) count as seen, as tools/screens/introduction.sh sets them, so the play button is reached.
@@ -34,10 +28,9 @@ void PrepareLevel(const Velmora::Testing::TempFolder& folder, int mainLevel) {
     Prefs::SetString("PTAG_HourlyRewardIntroduced", "Reached");
     Prefs::SetString("VLData_DailyLoginBonus_GlobalStreak", "1");
     Prefs::SetString("VLData_DailyLoginBonus_UnpaidDay", "0");
-    Prefs::SetString("VLData_DailyLoginBonus_SessionOrigin", UtcNow("%Y-%m-%d 00:00:00"));
-    Prefs::SetString("VLData_Promotions", "{\"weekend\":{\"Expiry\":\"" + UtcNow("%Y-%m-%d") + "T18:00:00\",\"LastShown\":\"" +
-                                              UtcNow("%Y-%m-%dT%H:%M:%S") +
-                                              "+00:00\",\"Refresh\":\"0001-01-01T00:00:00\",\"State\":0,\"PurchasedProducts\":[]}}");
+    Prefs::SetString("VLData_DailyLoginBonus_SessionOrigin", std::string(AHEAD_DAY) + " 00:00:00");
+    Prefs::SetString("VLData_Promotions", std::string("{\"weekend\":{\"Expiry\":\"") + AHEAD_DAY + "T18:00:00\",\"LastShown\":\"" +
+                                              AHEAD_DAY + "T00:00:00+00:00\",\"Refresh\":\"0001-01-01T00:00:00\",\"State\":0,\"PurchasedProducts\":[]}}");
     Prefs::Close();
 }
 

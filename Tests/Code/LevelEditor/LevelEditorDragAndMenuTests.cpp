@@ -20,6 +20,8 @@
 #include "Code/LevelEditor/LevelEditorBoard.h"
 #include "Code/LevelEditor/LevelEditorCard.h"
 #include "Code/LevelEditor/LevelEditorRack.h"
+#include "Code/Data/Card/RankShiftRankCardModel.h"
+#include "Code/Game/Card/Special/RankShiftBehaviour.h"
 #include "Code/LevelEditor/LevelEditorScene.h"
 #include "Code/LevelEditor/LevelEditorSelectableCardEntity.h"
 #include "Code/LevelEditor/Rendering/LevelEditorBoardBoundsRenderer.h"
@@ -404,6 +406,98 @@ TEST_F(LevelEditorDragTest, MenusStackUpwardsOneAtATimeAndAChosenItemRunsOnceThe
     }
     EXPECT_EQ(LevelEditorContextMenus::Current(), open);
     LevelEditorContextMenus::SetParent(parent);
+}
+
+// The editor lays rank shift cards out without the play behaviour that hooks into the game's board and
+// rack (which the editor has not), so a load logs no missing board or rack.
+TEST_F(LevelEditorDragTest, RankShiftCardsLoadWithoutThePlayBehaviourOrItsMissingBoardErrors) {
+    Engine::Log::ClearCaptured();
+    Data::LevelDataObject::CardModelList board{std::make_shared<Data::Card::RankShiftRankCardModel>(Game::CardFace::From(CardSuit::Clubs, CardRank::Five))};
+    Data::LevelDataObject::CardModelList rack{std::make_shared<Data::Card::RankShiftRankCardModel>(Game::CardFace::From(CardSuit::Spades, CardRank::Six))};
+    App->LoadLevel(Data::LevelDataObject::Create(board, rack));
+    Step(2);
+    ASSERT_EQ(App->Board()->CardCount(), 1);
+    EXPECT_EQ(Card(0)->RuntimeCard().Behaviours().OfType<Game::Card::RankShiftBehaviour>(), nullptr);
+    EXPECT_EQ(RackCard(0)->RuntimeCard().Behaviours().OfType<Game::Card::RankShiftBehaviour>(), nullptr);
+    EXPECT_FALSE(Engine::Log::Contains("failed to resolve expected BoardCardCollection reference"));
+    EXPECT_FALSE(Engine::Log::Contains("failed to resolve expected RackedCardCollection reference"));
+}
+
+// A long rack closes up to stay on screen, in order; a short one keeps the usual spacing.
+TEST_F(LevelEditorDragTest, ALongRackClosesUpToStayOnScreenInOrder) {
+    EXPECT_FLOAT_EQ(RackCard(0)->Owner().GetTransform().Position().x - RackCard(1)->Owner().GetTransform().Position().x,
+                    LevelEditorRack::RACK_SPACING);
+    Data::LevelDataObject::CardModelList board, rack;
+    for (int i = 0; i < 30; ++i) rack.push_back(Rank(CardRank::Five));
+    App->LoadLevel(Data::LevelDataObject::Create(board, rack));
+    Step(2);
+    ASSERT_EQ(App->Rack()->CardCount(), 30);
+    const float left = App->Rack()->RackPosition(1).x - LevelEditorRack::RACK_MAX_SPAN;
+    for (int i = 0; i < 30; ++i) {
+        const float x = RackCard(i)->Owner().GetTransform().Position().x;
+        EXPECT_GE(x, left - 1e-4f) << i;
+        EXPECT_GE(Engine::Camera::Main()->WorldToScreenPoint({x - 0.5f, 0, 0}).x, 0) << i;
+        if (i > 0) EXPECT_LT(x, RackCard(i - 1)->Owner().GetTransform().Position().x) << i;
+    }
+}
+
+// A selected card's outline is drawn with the card, so the cards above it cover it, and it follows the card
+// when the card is moved to the front while selected.
+TEST_F(LevelEditorDragTest, TheSelectionOutlineSortsWithItsCardUnderTheCardsAboveIt) {
+    auto* selectable = Card(0)->Owner().GetComponent<LevelEditorSelectableCardEntity>();
+    ASSERT_NE(selectable, nullptr);
+    selectable->SetSelected(true);
+    Step(1);
+    const auto bars = selectable->OutlineRenderers();
+    ASSERT_EQ(bars.size(), 4u);
+    for (auto* bar : bars) {
+        EXPECT_EQ(bar->SortingLayerId(), Card(0)->SortingLayer());
+        EXPECT_EQ(bar->SortingOrder(), Card(0)->SortingPriority());
+        EXPECT_LT(bar->SortingOrder(), Card(1)->SortingPriority());
+    }
+    Card(0)->SetSortingPriority(Card(2)->SortingPriority() + 1);
+    Step(1);
+    for (auto* bar : bars) EXPECT_EQ(bar->SortingOrder(), Card(0)->SortingPriority());
+}
+
+// Long menus (the streak rewards list is the longest) stay on screen, and every item takes a press at its
+// centre; a short menu keeps the full scale.
+TEST_F(LevelEditorDragTest, MenusTallerThanTheScreenShrinkOrSpreadSoEveryItemIsOnScreenAndPressable) {
+    const float w = static_cast<float>(Engine::Screen::Width()), h = static_cast<float>(Engine::Screen::Height());
+    for (int count : {2, 17, 60}) {
+        SCOPED_TRACE(count);
+        for (int index = 0; index < count; ++index) {
+            int chosen = -1;
+            std::vector<ContextItem> items;
+            for (int i = 0; i < count; ++i) items.push_back({"Coins x25 (" + std::to_string(i) + ")", [&chosen, i] { chosen = i; }, {}});
+            // Opened near the top left corner, where a tall menu would run off first.
+            Engine::Vector3 corner = Engine::Camera::Main()->ScreenToWorldPoint({w * 0.05f, h * 0.95f, 0});
+            auto* menu = LevelEditorContextMenus::CreateContext({corner.x, corner.y, 0}, items);
+            ASSERT_NE(menu, nullptr);
+            if (count == 2) {
+                EXPECT_FLOAT_EQ(menu->ContextRoot()->GetTransform().LocalScale().x, LevelEditorContextMenus::MENU_SCALE);
+                EXPECT_EQ(menu->Columns(), 1);
+            }
+            if (count == 60) {
+                EXPECT_GT(menu->Columns(), 1);
+            }
+            Step(1);
+            auto* item = menu->Items()[static_cast<size_t>(index)].Get()->Owner().GetComponent<Engine::UI::RectTransform>();
+            const Engine::Rect r = item->GetRect();
+            const Engine::Vector2 lo = item->LocalToScreen({r.x, r.y}), hi = item->LocalToScreen({r.x + r.width, r.y + r.height});
+            EXPECT_GE(std::min(lo.x, hi.x), -0.5f);
+            EXPECT_GE(std::min(lo.y, hi.y), -0.5f);
+            EXPECT_LE(std::max(lo.x, hi.x), w + 0.5f);
+            EXPECT_LE(std::max(lo.y, hi.y), h + 0.5f);
+            const Engine::Vector2 centre{(lo.x + hi.x) / 2, (lo.y + hi.y) / 2};
+            Engine::Input::QueuePointer(Engine::PointerPhase::Began, centre, 0);
+            Step(1);
+            Engine::Input::QueuePointer(Engine::PointerPhase::Ended, centre, 0);
+            Step(1);
+            EXPECT_EQ(chosen, index);
+            LevelEditorContextMenus::CloseCurrent();
+        }
+    }
 }
 
 // The return from a quick play builds the editor while the game scene, with its own event system, is still

@@ -158,3 +158,30 @@ TEST(HeadlessRun, AFullScreenFeltIsFeltInBothHalvesOfALargeSurface) {
     }
     std::filesystem::remove_all(dir);
 }
+
+// Headless runs let go of every upload after a screenshot frame; the next screenshot uploads (and the painted
+// panels, icons and text paint) again. Two screenshots of the same still screen must come out the same.
+TEST(HeadlessRun, AScreenshotAfterTheUploadsWereLetGoMatchesTheOneBefore) {
+    const auto dir = std::filesystem::temp_directory_path() / ("velmora-reupload-" + std::to_string(::getpid()));
+    std::filesystem::remove_all(dir);
+    std::filesystem::create_directories(dir);
+    std::ofstream(dir / "twice.script") << "200 screenshot " << (dir / "first.png").string() << "\n"
+                                        << "230 screenshot " << (dir / "second.png").string() << "\n";
+    const std::string cmd = "timeout 60 " + std::string(VELMORA_BINARY) + " --headless --offline --frames 240" +
+                            " --data-dir " + (dir / "data").string() + " --script " + (dir / "twice.script").string() +
+                            " > " + (dir / "out.txt").string() + " 2>&1";
+    ASSERT_EQ(std::system(cmd.c_str()), 0) << Slurp(dir / "out.txt");
+    const Velmora::Engine::Image first = Velmora::Engine::Image::LoadPng((dir / "first.png").string());
+    const Velmora::Engine::Image second = Velmora::Engine::Image::LoadPng((dir / "second.png").string());
+    ASSERT_GT(first.Width(), 0);
+    ASSERT_EQ(first.Width(), second.Width());
+    ASSERT_EQ(first.Height(), second.Height());
+    int differing = 0;
+    for (int y = 0; y < first.Height(); ++y)
+        for (int x = 0; x < first.Width(); ++x) {
+            const auto a = first.At(x, y), b = second.At(x, y);
+            differing += a.r != b.r || a.g != b.g || a.b != b.b || a.a != b.a;
+        }
+    EXPECT_EQ(differing, 0) << "the privacy gate, drawn from fresh uploads";
+    std::filesystem::remove_all(dir);
+}

@@ -30,7 +30,7 @@ void SpecialCards::Prepare(CardEntity& card) {
 }
 
 void SpecialCards::AddKindBehaviours(CardEntity& card) {
-    if (dynamic_cast<RankShiftRankCard*>(&card)) card.AddBehaviour<RankShiftBehaviour>();
+    if (s_Suppressed == 0 && dynamic_cast<RankShiftRankCard*>(&card)) card.AddBehaviour<RankShiftBehaviour>();
 }
 
 } // namespace Velmora::Game::Card

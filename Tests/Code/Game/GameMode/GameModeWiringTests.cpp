@@ -1,3 +1,4 @@
+#include <cmath>
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -319,6 +320,28 @@ TEST_F(GameModeWiringTest, ACardsShadowTakesItsOrderAndAlphaAndHidesWithIt) {
     Step();
     EXPECT_TRUE(shadow->Owner().ActiveSelf());
     EXPECT_FLOAT_EQ(shadow->Alpha(), 1.0f);
+}
+
+// A shadow is left alone while nothing it is made from changes; after a long still spell, a lift of its
+// card and a turn of the card's object still reach it on the next frame.
+TEST_F(GameModeWiringTest, AStillShadowFollowsItsCardAgainOnTheFrameSomethingChanges) {
+    StartLevelFromHub();
+    CardEntity* card = Table()->Board()->Cards().front();
+    CardEntityRenderer* renderer = card->CardRenderer();
+    CardEntityShadow* shadow = renderer->Owner().GetComponentInChildren<CardEntityShadow>(true);
+    ASSERT_NE(shadow, nullptr);
+    Step(120);
+    const Engine::Vector3 restingScale = shadow->GetTransform().LocalScale();
+    renderer->SetPseudoDistance(1);
+    Step();
+    EXPECT_GT(shadow->GetTransform().LocalScale().x, restingScale.x) << "the lifted card's shadow grows";
+    const Engine::Vector3 offset = shadow->GetTransform().LocalPosition();
+    Step(120);
+    renderer->Owner().GetTransform().SetLocalRotation(Engine::Quaternion::EulerZ(90));
+    Step();
+    const Engine::Vector3 turned = shadow->GetTransform().LocalPosition();
+    EXPECT_GT(std::fabs(turned.x - offset.x) + std::fabs(turned.y - offset.y), 0.01f)
+        << "the light keeps its direction in the world, so the offset under a turned card turns back";
 }
 
 } // namespace

@@ -3,9 +3,11 @@
 
 #include "Code/Data/Card/ColorCardModel.h"
 #include "Code/Data/Card/ExtraCardModel.h"
+#include "Code/Data/Card/MegaCardModel.h"
 #include "Code/Data/Card/RankCardModel.h"
 #include "Code/Data/Card/WildCardModel.h"
 #include "Code/Game/Card/Kinds/ColorCard.h"
+#include "Code/Game/Card/Kinds/MegaCard.h"
 #include "Code/Game/Card/Kinds/WildCard.h"
 #include "Code/Game/Utility/CardEntityObstructionUtility.h"
 #include "Tests/Code/Game/Tutorial/IntroductionFixture.h"
@@ -74,6 +76,42 @@ TEST_F(CardKindIntroductionTest, TheExtraCardIsShownWithAPointingHandAndKeepsThe
     EXPECT_EQ(Pointer()->PointerType(), UI::TutorialPointerView::PointType::Pointable);
     EXPECT_NEAR(PointerAngle(), 0, 0.01f);
     TapThroughDelay("ExtraCard Introduction");
+}
+
+// Two introductions of one level take turns: while the mega card's hand and box show, the streak
+// introduction waits (no second hand, no lightbox); once the mega card one is tapped away, the streak
+// meter is explained, lit above the shade.
+TEST_F(CardKindIntroductionTest, IntroductionsOfOneLevelShowOneAtATime) {
+    UseLevel({At(std::make_shared<Data::Card::MegaCardModel>(), -2), Rank(CardRank::Nine, CardSuit::Spades, 2)},
+             {Rank(CardRank::Four, CardSuit::Clubs), Rank(CardRank::King, CardSuit::Spades)}, 5, CoinStreak(3));
+    OnlyIntroductions({"MegaCard Introduction", "Streak Introduction"});
+    StartLevelFromHub();
+    ASSERT_NE(HostOf("MegaCard Introduction"), nullptr);
+    ASSERT_NE(HostOf("Streak Introduction"), nullptr);
+    const auto pointers = [] { return Engine::SceneManager::FindComponents<UI::TutorialPointerView>(false).size(); };
+    const auto boxes = [] { return Engine::SceneManager::FindComponents<UI::TutorialDialogueView>(false).size(); };
+    Step(2);
+    auto megas = Table()->Board()->FetchAllOfType<Game::MegaCard>();
+    ASSERT_EQ(megas.size(), 1u);
+    ASSERT_NE(Pointer(), nullptr);
+    EXPECT_EQ(Pointer()->PositionTarget(), Over(*megas[0], {0.35f, -0.35f}));
+    for (int frame = 0; frame < SECOND + 10; ++frame) {
+        ASSERT_EQ(pointers(), 1u);
+        ASSERT_EQ(boxes(), 1u);
+        ASSERT_EQ(Lightbox(), nullptr);
+        Step();
+    }
+    TapAnywhere();
+    EXPECT_TRUE(CompletedKey("MegaCard Introduction"));
+    ASSERT_TRUE(StepUntil([] { return Lightbox() != nullptr; }, 3));
+    EXPECT_EQ(pointers(), 1u);
+    EXPECT_EQ(boxes(), 1u);
+    EXPECT_TRUE(LiftedElementsAreLit());
+    EXPECT_FALSE(CompletedKey("Streak Introduction"));
+    Step(SECOND);
+    TapAnywhere();
+    EXPECT_TRUE(CompletedKey("Streak Introduction"));
+    EXPECT_TRUE(StepUntil([&] { return pointers() == 0 && boxes() == 0 && Lightbox() == nullptr; }, 3));
 }
 
 // A covered wild card is not pointed at; the introduction looks again at each board change and points

@@ -2,6 +2,7 @@
 #include <algorithm>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "Code/App/TutorialSetup.h"
@@ -15,6 +16,8 @@
 #include "Code/UI/Views/UILightboxView.h"
 #include "Engine/Platform/Prefs.h"
 #include "Engine/Render/Camera.h"
+#include "Engine/Render/SortingLayers.h"
+#include "Engine/UI/Canvas.h"
 #include "Tests/Code/Game/GameMode/SessionFixture.h"
 
 namespace Velmora::Tests {
@@ -82,6 +85,32 @@ protected:
     static UI::TutorialPointerView* Pointer() { return Engine::SceneManager::FindComponent<UI::TutorialPointerView>(false); }
     static UI::TutorialDialogueView* Dialogue() { return Engine::SceneManager::FindComponent<UI::TutorialDialogueView>(false); }
     static UI::UILightboxView* Lightbox() { return Engine::SceneManager::FindComponent<UI::UILightboxView>(false); }
+    // Whether each object the open lightbox lifted draws above its dark layer: on a canvas of its own that
+    // sorts after the lightbox's canvas, or on the lightbox's canvas itself (after the dark layer).
+    static ::testing::AssertionResult LiftedElementsAreLit() {
+        UI::UILightboxView* box = Lightbox();
+        if (!box) return ::testing::AssertionFailure() << "no lightbox";
+        auto* dark = box->Owner().GetComponent<Engine::UI::Canvas>();
+        if (!dark) return ::testing::AssertionFailure() << "the lightbox has no canvas";
+        const auto key = [](const Engine::UI::Canvas& c) {
+            return std::pair(Engine::SortingLayers::OrderOf(c.SortingLayerId()), c.SortingOrder());
+        };
+        for (const auto& record : box->Elements()) {
+            Engine::SceneObject* element = record.Element.Get();
+            if (!element) continue;
+            auto* own = element->GetComponent<Engine::UI::Canvas>();
+            if (own && own->OverrideSorting()) {
+                if (!(key(*own) > key(*dark)))
+                    return ::testing::AssertionFailure()
+                           << record.Name << " draws at " << Engine::SortingLayers::NameOf(own->SortingLayerId()) << " "
+                           << own->SortingOrder() << ", under the dark layer at " << Engine::SortingLayers::NameOf(dark->SortingLayerId())
+                           << " " << dark->SortingOrder();
+            } else if (element->Parent() != &box->Owner()) {
+                return ::testing::AssertionFailure() << record.Name << " is not in the lightbox";
+            }
+        }
+        return ::testing::AssertionSuccess();
+    }
     static bool CompletedKey(const std::string& id) { return Engine::Prefs::GetInt(id + ".Completed", 0) > 0; }
     // A tap (press, then release a frame later) at a screen point far from every control.
     void TapAnywhere(Engine::Vector2 at = {20, 20}) {

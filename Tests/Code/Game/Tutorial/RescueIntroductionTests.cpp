@@ -52,6 +52,7 @@ TEST_F(RescueIntroductionTest, TheFirstOutOfCardsScreenGivesAFreeContinueAndTake
     ASSERT_NE(Dialogue(), nullptr);
     EXPECT_EQ(Pointer()->PointerType(), UI::TutorialPointerView::PointType::Tappable);
     EXPECT_EQ(Lightbox()->Elements().size(), 3u);
+    EXPECT_TRUE(LiftedElementsAreLit());
 
     // A press elsewhere reaches nothing; the press on the button continues the level for free.
     TapAnywhere({540, 1800});
@@ -94,6 +95,7 @@ TEST_F(RescueIntroductionTest, AWastefulDrawGivesAFreeUndoAndShutsTheRackUntilTh
     ASSERT_NE(undo, nullptr);
     ASSERT_EQ(Lightbox()->Elements().size(), 3u);
     EXPECT_EQ(Lightbox()->Elements()[0].Element.Get(), &undo->Owner());
+    EXPECT_TRUE(LiftedElementsAreLit());
 
     // The rack is shut while the button waits, and says why.
     Engine::Log::ClearCaptured();

@@ -49,10 +49,11 @@ TEST_F(StreakIntroductionTest, TheMeterIsLightboxedWhenTheLevelIsReadyAndPutBack
     ASSERT_TRUE(StepUntil([] { return Game() && Game()->SessionReady(); }, 600));
     ASSERT_NE(HostOf("Streak Introduction"), nullptr);
     EXPECT_EQ(MeterLayer(), "UI_1");
-    EXPECT_EQ(MeterOrder(), 0);
     ASSERT_TRUE(StepUntil([] { return Lightbox() != nullptr; }, 2));
     ASSERT_EQ(Lightbox()->Elements().size(), 3u);
     EXPECT_EQ(Lightbox()->Elements()[0].Element.Get(), &Meter()->Owner());
+    // The meter, the hand and the box show bright above the shade.
+    EXPECT_TRUE(LiftedElementsAreLit());
     ASSERT_NE(Pointer(), nullptr);
     EXPECT_EQ(Pointer()->PointerType(), UI::TutorialPointerView::PointType::Pointable);
     EXPECT_NEAR(Pointer()->PointerTransform()->GetTransform().LocalRotation().EulerZDegrees(), -90, 0.01f);
@@ -116,6 +117,7 @@ TEST_F(StreakIntroductionTest, ARunOneShortWithNothingToClearGetsAFreeWildCardTh
     EXPECT_TRUE(TutorialItems().empty());
     ASSERT_TRUE(StepUntil([] { return Lightbox() != nullptr; }, SECOND));
     EXPECT_EQ(TutorialItems(), std::vector<std::string>{"Wildcard"});
+    EXPECT_TRUE(LiftedElementsAreLit());
     auto* button = Screen()->WildCardConsumableRenderer();
     ASSERT_NE(button, nullptr);
     EXPECT_TRUE(button->RendersAsFree());

@@ -39,6 +39,7 @@ TEST_F(WildCardIntroductionTest, AWildCardOnThePileIsExplainedAboveTheLightboxWh
     EXPECT_EQ(LayerOf(*wild), "UI_1");
     EXPECT_TRUE(BoardGate());
     EXPECT_EQ(Lightbox()->Elements().size(), 2u);
+    EXPECT_TRUE(LiftedElementsAreLit());
     EXPECT_EQ(Pointer()->PointerType(), UI::TutorialPointerView::PointType::Pointable);
     const Engine::Vector3 pile = Table()->Cleared()->GetTransform().Position();
     EXPECT_EQ(Pointer()->PositionTarget(), Engine::Vector2(pile.x - 0.35f, pile.y + 0.35f));
@@ -83,6 +84,7 @@ TEST_F(WildCardWithdrawTest, AWildCardDrawnDuringARunIsExplainedWithTheMeter) {
     ASSERT_NE(wild, nullptr);
     EXPECT_EQ(LayerOf(*wild), "UI_2");
     EXPECT_EQ(Lightbox()->Elements().size(), 3u);
+    EXPECT_TRUE(LiftedElementsAreLit());
     EXPECT_EQ(Pointer()->PointerType(), UI::TutorialPointerView::PointType::Pointable);
     Step(SECOND);
     TapAnywhere();
