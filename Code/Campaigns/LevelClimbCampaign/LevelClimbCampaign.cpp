@@ -15,7 +15,9 @@
 #include "Code/Campaigns/LevelClimbCampaign/Views/LevelClimbCampaignPayoutView.h"
 #include "Code/Campaigns/LevelClimbCampaign/Views/LevelClimbInformationView.h"
 #include "Code/Campaigns/LevelClimbCampaign/Views/LevelClimbIntroduction.h"
-#include "Code/Campaigns/LevelClimbCampaign/Views/LevelClimbRackupRoutine.h"
+#include "Code/Campaigns/LevelClimbCampaign/Views/LevelClimbCampaignPayoutAnimator.h"
+#include "Code/Campaigns/LevelClimbCampaign/Views/LevelClimbProgressWidget.h"
+#include "Code/UI/Views/LevelCompleteRackupView.h"
 #include "Code/UI/Views/LevelSetupView.h"
 #include "Engine/Platform/Prefs.h"
 
@@ -82,13 +84,23 @@ void LevelClimbCampaign::OnRackupViewCreated(UI::LevelCompleteRackupView& view) 
     auto* rt = view.Owner().GetComponent<Engine::UI::RectTransform>();
     if (!rt) return;
     auto* widget = UI::LevelClimbProgressWidget::Build(*rt, UI::LevelClimbProgressWidget::RACKUP_TOP, m_LevelProgression, m_Payouts);
-    // The rack-up's tap is the player's collect: the widget must not take it.
-    widget->DisableInput();
-    // Only a level won for the first time climbs.
-    if (!model.Progressed) return;
-    auto* routine = Routine::Create<UI::LevelClimbRackupRoutine>();
-    routine->m_Widget = widget;
-    UI::LevelCompleteRackupView::SchedulePostRackupRoutine(routine);
+    // The rack-up keeps it, stops it taking taps when the collect starts and plays one level on it after a
+    // progressed win; the climb counts the level when that has played.
+    view.OnRecievedWidget(*widget);
+    Engine::Handle<UI::LevelClimbProgressWidget> handle(widget);
+    widget->OnProgressionAnimationComplete.Add([handle] {
+        auto* climb = GameplayCampaignHandler::FetchCampaignOfType<LevelClimbCampaign>();
+        if (auto* shown = handle.Get(); shown && climb) climb->OnWidgetProgressionShown(*shown);
+    });
+}
+
+void LevelClimbCampaign::OnWidgetProgressionShown(UI::LevelClimbProgressWidget& widget) {
+    std::vector<RewardableItemCollection::Item> paid;
+    const Chest chest = CountWonLevel(paid);
+    if (!chest) return;
+    // Paid already; the popup only presents it.
+    UI::LevelClimbCampaignPayoutAnimator::Create(widget.RewardIcon(), chest)->Begin();
+    widget.AnimatePayoutChange();
 }
 
 void LevelClimbCampaign::RemoveSubscriptions() {

@@ -9,6 +9,7 @@
 namespace Velmora::UI {
 class LevelCompleteRackupView;
 class LevelSetupView;
+class LevelClimbProgressWidget;
 }
 
 namespace Velmora::Data::Campaign {
@@ -73,6 +74,8 @@ private:
     void OnHubViewCreated();
     void OnRackupViewCreated(UI::LevelCompleteRackupView& view);
     void OnLevelSetupViewCreated(UI::LevelSetupView& view);
+    // The rack-up's widget has shown one more level: count it, pay and present a chest it reaches.
+    void OnWidgetProgressionShown(UI::LevelClimbProgressWidget& widget);
 };
 
 } // namespace Velmora::Data::Campaign

@@ -19,6 +19,10 @@ public:
     bool ResolveComponentDependancies(GameMode& game) override;
     Engine::Coroutine Routine() override;
 
+protected:
+    // It explains at the end of the frame the level is ready in, so the meter is raised from the start.
+    bool LiftsMeterWhenPrepared() const override { return true; }
+
 private:
     RoutineTrigger m_Trigger;
 };

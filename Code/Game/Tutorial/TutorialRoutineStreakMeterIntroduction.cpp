@@ -22,7 +22,9 @@ bool TutorialRoutineStreakMeterIntroduction::ResolveStreakMeter() {
     return static_cast<bool>(m_StreakMeter);
 }
 
-void TutorialRoutineStreakMeterIntroduction::OnPrepareRoutine() { m_MeterLift.Lift(m_StreakMeter.Get()); }
+void TutorialRoutineStreakMeterIntroduction::OnPrepareRoutine() {
+    if (LiftsMeterWhenPrepared()) m_MeterLift.Lift(m_StreakMeter.Get());
+}
 
 Engine::Coroutine TutorialRoutineStreakMeterIntroduction::Explanation() {
     co_await TakeStage();
@@ -32,6 +34,7 @@ Engine::Coroutine TutorialRoutineStreakMeterIntroduction::Explanation() {
         m_MeterLift.Restore();
         co_return;
     }
+    if (!LiftsMeterWhenPrepared()) m_MeterLift.Lift(meter);
     m_PointerView = TutorialPresentation::OpenPointer(UI::TutorialPointerView::PointType::Pointable);
     const Engine::Vector3 at = TutorialStreakMeterLift::FirstEntryPoint(*meter) + m_PointerOffset;
     m_PointerView->SetPositionTarget({at.x, at.y});

@@ -12,9 +12,11 @@ class GameViewStreakCounter;
 
 namespace Velmora::Game::Tutorial {
 
-// The shared half of the introductions that single out the streak meter: the meter is raised when the
-// routine is prepared, and the explanation lightboxes it with a hand at its first entry and a box, then
-// completes after the delay and a tap. A meter without entries (a level without streak rewards) has
+// The shared half of the introductions that single out the streak meter: the explanation lightboxes the
+// raised meter with a hand at its first entry and a box, then completes after the delay and a tap. An
+// introduction that explains as soon as the level is ready raises the meter when it is prepared; one that
+// waits for its moment raises it only when the explanation begins, as a meter raised while it waits
+// would draw above the pause screen and the rack-up. A meter without entries (a level without streak rewards) has
 // nothing to explain: the meter is put back and the introduction ends without completing.
 class TutorialRoutineStreakMeterIntroduction : public TutorialRoutine {
 public:
@@ -33,6 +35,8 @@ public:
     UI::TutorialDialogueView* DialogueView() const { return m_DialogueView.Get(); }
 
 protected:
+    // Whether the meter is raised when the routine is prepared rather than when the explanation begins.
+    virtual bool LiftsMeterWhenPrepared() const { return false; }
     // The meter of the open game view (inactive children included); false without one.
     bool ResolveStreakMeter();
     Engine::Coroutine Explanation();

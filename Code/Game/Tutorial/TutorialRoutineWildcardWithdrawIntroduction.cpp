@@ -44,7 +44,9 @@ bool TutorialRoutineWildcardWithdrawIntroduction::ResolveComponentDependancies(G
     return m_Rack && m_Cleared && m_StreakMeter && m_StreakCounter;
 }
 
-void TutorialRoutineWildcardWithdrawIntroduction::OnPrepareRoutine() { m_MeterLift.Lift(m_StreakMeter.Get()); }
+// The meter is raised only when the explanation begins: raised while the introduction waits for a drawn
+// wild card (maybe the whole level) it would draw above the pause screen and the rack-up.
+void TutorialRoutineWildcardWithdrawIntroduction::OnPrepareRoutine() {}
 
 Engine::Coroutine TutorialRoutineWildcardWithdrawIntroduction::Routine() {
     if (Completed()) co_return;
@@ -71,6 +73,7 @@ Engine::Coroutine TutorialRoutineWildcardWithdrawIntroduction::Routine() {
             m_MeterLift.Restore();
             co_return;
         }
+        m_MeterLift.Lift(m_StreakMeter.Get());
         m_PointerView = TutorialPresentation::OpenPointer(UI::TutorialPointerView::PointType::Pointable);
         const Engine::Vector3 at = TutorialStreakMeterLift::FirstEntryPoint(*m_StreakMeter) + m_PointerOffset;
         m_PointerView->SetPositionTarget({at.x, at.y});

@@ -9,6 +9,7 @@
 #include "Code/UI/SessionScreenOverrides.h"
 #include "Code/UI/UIViewController.h"
 #include "Code/UI/Views/LevelCompleteRackupView_Components/LevelCompleteRackupViewAnimator.h"
+#include "Code/UI/Views/LevelCompleteRackupView_Components/RackupProgressWidget.h"
 #include "Code/UI/Views/LevelCompleteView_Components/LevelCompleteViewStarRenderer.h"
 #include "Engine/Random/Random.h"
 #include "Engine/UI/UiShapes.h"
@@ -192,8 +193,15 @@ void LevelCompleteRackupView::OnPointerClick(PointerEventData&) {
     BeginRackup();
 }
 
+void LevelCompleteRackupView::OnRecievedWidget(RackupProgressWidget& widget) { m_LevelClimbProgressWidget.Reset(&widget); }
+
+void LevelCompleteRackupView::HideProgressWidget() {
+    if (auto* widget = m_LevelClimbProgressWidget.Get()) widget->Hide();
+}
+
 void LevelCompleteRackupView::BeginRackup() {
     m_RackupInvoked = true;
+    if (auto* widget = m_LevelClimbProgressWidget.Get()) widget->DisableInput();
     auto* animator = Owner().GetComponent<Animation::LevelCompleteRackupViewAnimator>();
     if (!animator) throw std::runtime_error("failed to resolve mandatory LevelCompleteRackupViewAnimator component");
     Engine::Handle<LevelCompleteRackupView> self(this);

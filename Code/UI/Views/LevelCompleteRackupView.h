@@ -15,6 +15,7 @@ namespace Velmora::UI {
 namespace Animation {
 class LevelCompleteRackupViewAnimator;
 }
+class RackupProgressWidget;
 namespace Elements {
 class BalanceLabel;
 }
@@ -65,6 +66,12 @@ public:
     bool RackupAvailable() const { return m_RackupAvailable; }
     bool RackupInvoked() const { return m_RackupInvoked; }
     void BeginRackup();
+    // A campaign's progress widget placed on this screen: kept, made to ignore taps when the collect
+    // starts, and played one level on after a progressed win.
+    void OnRecievedWidget(RackupProgressWidget& widget);
+    RackupProgressWidget* ProgressWidget() const { return m_LevelClimbProgressWidget.Get(); }
+    // Another feature's popup takes the screen after the collect: the progress widget slides away.
+    void HideProgressWidget();
 
     Engine::Handle<Engine::UI::Label> m_TitleLabel;
     Engine::Handle<Engine::UI::Label> m_CoinsPayoutLabel;
@@ -89,6 +96,7 @@ private:
     Engine::Handle<Animation::LevelCompleteRackupViewAnimator> m_ViewAnimator;
     bool m_RackupAvailable = false;
     bool m_RackupInvoked = false;
+    Engine::Handle<RackupProgressWidget> m_LevelClimbProgressWidget;
     static inline Engine::Handle<LevelCompleteRackupView> m_ViewInstance;
     static inline std::vector<Engine::Handle<PostRackupRoutine>> m_PostRackupRoutines;
 };

@@ -6,6 +6,8 @@
 #include "Code/Campaigns/HelpingHand/Routines/HelpingHandPayoutRoutine.h"
 #include "Code/Campaigns/HelpingHand/Views/HelpingHandProgressWidget.h"
 #include "Code/Campaigns/HelpingHand/Views/HelpingHandProgressionView.h"
+#include "Code/Campaigns/LevelClimbCampaign/LevelClimbCampaign.h"
+#include "Code/Campaigns/LevelClimbCampaign/Views/LevelClimbProgressWidget.h"
 #include "Code/Campaigns/HelpingHand/Views/HelpingHandQuitConfirmationProgressLossWidget.h"
 #include "Code/Game/Card/Behaviour/RandomBehaviour.h"
 #include "Code/Utility/TimeFormatter.h"
@@ -178,6 +180,25 @@ TEST_F(HelpingHandSessionTest, TheFirstCountedWinUnlocksTierOneOnItsPopup) {
     if (HasFatalFailure()) return;
     Collect();
     ExpectPopup(0, {true, true, true}, 0);
+}
+
+// With the level climb running too: the climb's widget plays its level first, then makes way for the
+// helping hand's popup.
+TEST_F(HelpingHandSessionTest, TheClimbWidgetClimbsThenMakesWayForThePopup) {
+    auto* climb = GameplayCampaignHandler::FetchCampaignOfType<Data::Campaign::LevelClimbCampaign>();
+    climb->ApplyRemoteConfig(R"({"MinLevelRequirement":1,"ActivationDate":"2000-01-01","ActivationTime":"00:00:00","Duration":2000000000,"Interval":0})");
+    climb->Initialise();
+    climb->Activate();
+    WinToRackup(2);
+    if (HasFatalFailure()) return;
+    auto* widget = SessionPopups::Open<LevelCompleteRackupView>()->Owner().GetComponentInChildren<UI::LevelClimbProgressWidget>(true);
+    ASSERT_NE(widget, nullptr);
+    Collect();
+    ASSERT_TRUE(StepUntil([] { return SessionPopups::Open<UI::HelpingHandProgressionView>() != nullptr; }, 600));
+    EXPECT_EQ(climb->LevelProgression(), 1);
+    EXPECT_EQ(widget->Text(), "1/2");
+    EXPECT_FALSE(widget->Owner().ActiveInHierarchy());
+    climb->RemoveSubscriptions();
 }
 
 TEST_F(HelpingHandSessionTest, TheWinToTheTopShowsTheLowerTiersOpenAndUnlocksTheThird) {

@@ -7,6 +7,7 @@
 #include "Code/Data/Rewards/CoinReward.h"
 #include "Code/Campaigns/LevelClimbCampaign/Views/LevelClimbCampaignPayoutView.h"
 #include "Code/Campaigns/LevelClimbCampaign/Views/LevelClimbProgressWidget.h"
+#include "Code/Campaigns/LevelClimbCampaign/Views/LevelClimbProgressWidgetAnimator.h"
 #include "Code/UI/Views/LevelCompleteRackupView.h"
 #include "Engine/Assets/AssetRoot.h"
 #include "Engine/Platform/Prefs.h"
@@ -59,6 +60,7 @@ protected:
         auto* rackup = SessionPopups::Open<LevelCompleteRackupView>();
         return rackup ? rackup->Owner().GetComponentInChildren<UI::LevelClimbProgressWidget>(true) : nullptr;
     }
+    static UI::LevelClimbProgressWidgetAnimator* AnimatorOf(UI::LevelClimbProgressWidget* widget) { return widget->Animator(); }
     static void Collect() { TapControl(SessionPopups::Open<LevelCompleteRackupView>()->Owner(), [] { Step(); }); }
 
     LevelClimbCampaign* climb = nullptr;
@@ -71,7 +73,10 @@ TEST_F(LevelClimbRackupTest, ACountedWinFillsTheWidgetByOneLevelOnTheRackup) {
     Collect();
     ASSERT_TRUE(StepUntil([&] { return climb->LevelProgression() == 1; }, 600));
     EXPECT_EQ(widget->Text(), "1/2");
+    EXPECT_FLOAT_EQ(widget->NormalisedProgress(), 0.5f);
     EXPECT_EQ(Engine::Prefs::GetInt(LevelClimbCampaign::SAVE_ID_LEVEL_PROGRESSION), 1);
+    // Short of the chest: its shrub stays whole.
+    EXPECT_EQ(AnimatorOf(widget)->m_ShrubBot->DissolveAmount(), 0.0f);
     ASSERT_TRUE(StepUntil([] { return SessionPopups::Open<LevelCompleteRackupView>() == nullptr; }, 600));
 }
 
@@ -86,6 +91,11 @@ TEST_F(LevelClimbRackupTest, TheWinReachingAChestPaysItOpensItAndTheRackupWaitsF
     auto* payout = SessionPopups::Open<UI::LevelClimbCampaignPayoutView>();
     EXPECT_EQ(climb->LevelProgression(), 2);
     EXPECT_EQ(widget->Text(), "2/2");
+    // The chest's shrub has burnt away; the others still cover theirs.
+    auto* animator = AnimatorOf(widget);
+    EXPECT_EQ(animator->m_ShrubBot->DissolveAmount(), 1.0f);
+    EXPECT_EQ(animator->m_ShrubMid->DissolveAmount(), 0.0f);
+    EXPECT_TRUE(animator->m_ShrubTop->Owner().ActiveInHierarchy());
     // The chest is in the balance before it is shown, under the chest's own title, one row per reward.
     const auto& chest = *climb->Payouts()[0].Reward;
     int coins = 0;
@@ -105,6 +115,68 @@ TEST_F(LevelClimbRackupTest, TheWinReachingAChestPaysItOpensItAndTheRackupWaitsF
     TapControl(payout->Owner(), [] { Step(); });
     ASSERT_TRUE(StepUntil([&] { return widget->Text() == "0/6"; }, 60));
     ASSERT_TRUE(StepUntil([] { return SessionPopups::Open<LevelCompleteRackupView>() == nullptr; }, 600));
+}
+
+TEST_F(LevelClimbRackupTest, TheTopOfTheClimbPaysTheLastChestAndReadsCompleted) {
+    climb->SetLevelProgression(19);
+    auto* widget = WinToRackup(2);
+    ASSERT_NE(widget, nullptr);
+    EXPECT_EQ(widget->Text(), "11/12");
+    // Only the last chest's shrub is left.
+    auto* animator = AnimatorOf(widget);
+    EXPECT_FALSE(animator->m_ShrubBot->Owner().ActiveSelf());
+    EXPECT_FALSE(animator->m_ShrubMid->Owner().ActiveSelf());
+    EXPECT_TRUE(animator->m_ShrubTop->Owner().ActiveSelf());
+    Collect();
+    ASSERT_TRUE(StepUntil([] { return SessionPopups::Open<UI::LevelClimbCampaignPayoutView>() != nullptr; }, 600));
+    EXPECT_TRUE(climb->Completed());
+    EXPECT_EQ(widget->Text(), UI::LevelClimbProgressWidget::COMPLETED_TEXT);
+    EXPECT_EQ(animator->m_ShrubTop->DissolveAmount(), 1.0f);
+    auto* payout = SessionPopups::Open<UI::LevelClimbCampaignPayoutView>();
+    ASSERT_TRUE(StepUntil([&] { return payout->EligableForClose(); }, 200));
+    TapControl(payout->Owner(), [] { Step(); });
+    ASSERT_TRUE(StepUntil([] { return SessionPopups::Open<LevelCompleteRackupView>() == nullptr; }, 600));
+    // The bar stays full under "Completed".
+    EXPECT_FLOAT_EQ(widget ? widget->NormalisedProgress() : 1.0f, 1.0f);
+    EXPECT_EQ(Engine::Prefs::GetInt(LevelClimbCampaign::SAVE_ID_LEVEL_PROGRESSION), LevelClimbCampaign::LEVEL_MAX);
+}
+
+// The widget's reading of the climb on each stretch (chests at 2, 8 and 20), and which shrub a level
+// bounces and reveals.
+TEST(LevelClimbProgressWidget, ShowsTheStretchTowardTheNextChestAndPicksItsShrub) {
+    auto* root = Engine::SceneObject::Create("Root");
+    auto* rt = Engine::UI::RectTransform::Ensure(*root);
+    const LevelClimbCampaign climb;
+    const struct {
+        int level;
+        const char* text;
+        float fill;
+        int target;
+    } cases[] = {{0, "0/2", 0, 2}, {1, "1/2", 0.5f, 2}, {2, "0/6", 0, 8}, {8, "0/12", 0, 20}, {19, "11/12", 11.0f / 12, 20}};
+    for (const auto& c : cases) {
+        auto* widget = UI::LevelClimbProgressWidget::Build(*rt, 0, c.level, climb.Payouts());
+        EXPECT_EQ(widget->Text(), c.text) << c.level;
+        EXPECT_FLOAT_EQ(widget->NormalisedProgress(), c.fill) << c.level;
+        EXPECT_EQ(widget->PayoutTarget().Level, c.target) << c.level;
+        auto* animator = widget->Animator();
+        // Each shrub shows while its chest is still ahead.
+        EXPECT_EQ(animator->m_ShrubBot->Owner().ActiveSelf(), c.level < 2) << c.level;
+        EXPECT_EQ(animator->m_ShrubMid->Owner().ActiveSelf(), c.level < 8) << c.level;
+        EXPECT_TRUE(animator->m_ShrubTop->Owner().ActiveSelf()) << c.level;
+    }
+    auto* animator = UI::LevelClimbProgressWidget::Build(*rt, 0, 0, climb.Payouts())->Animator();
+    const struct {
+        int level;
+        UI::LevelClimbProgressWidgetRevealablePart* part;
+        bool reveal;
+    } picks[] = {{1, animator->m_ShrubBot.Get(), false}, {2, animator->m_ShrubBot.Get(), true}, {3, animator->m_ShrubMid.Get(), false},
+                 {8, animator->m_ShrubMid.Get(), true}, {20, animator->m_ShrubTop.Get(), true}, {21, animator->m_ShrubTop.Get(), false}};
+    for (const auto& p : picks) {
+        const auto [part, reveal] = animator->DecorationFor(p.level);
+        EXPECT_EQ(part, p.part) << p.level;
+        EXPECT_EQ(reveal, p.reveal) << p.level;
+    }
+    Engine::SceneObject::Destroy(root);
 }
 
 } // namespace

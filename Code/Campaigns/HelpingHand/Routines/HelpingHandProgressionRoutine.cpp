@@ -6,7 +6,11 @@
 
 namespace Velmora::UI {
 
-void HelpingHandProgressionRoutine::Begin(LevelCompleteRackupView&) { StartCoroutine(Run()); }
+void HelpingHandProgressionRoutine::Begin(LevelCompleteRackupView& view) {
+    // The popup takes the screen: the climb's widget makes way.
+    view.HideProgressWidget();
+    StartCoroutine(Run());
+}
 
 Engine::Coroutine HelpingHandProgressionRoutine::Run() {
     // The streak is saved already: a popup that cannot open must not hold the rack-up for ever.

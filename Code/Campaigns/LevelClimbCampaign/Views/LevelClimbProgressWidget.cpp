@@ -2,22 +2,33 @@
 
 #include <algorithm>
 
-#include "Code/Graphics/ChestArt.h"
-#include "Code/Graphics/Palette.h"
+#include "Code/Campaigns/GameplayCampaignHandler.h"
+#include "Code/Campaigns/LevelClimbCampaign/Views/LevelClimbCampaignPayoutView.h"
 #include "Code/Campaigns/LevelClimbCampaign/Views/LevelClimbInformationView.h"
+#include "Code/Campaigns/LevelClimbCampaign/Views/LevelClimbProgressWidgetAnimator.h"
+#include "Code/Graphics/ChestArt.h"
+#include "Code/Graphics/LevelClimbArt.h"
+#include "Code/Graphics/Palette.h"
 #include "Code/UI/Helpers/ViewKit.h"
 #include "Code/UI/UIViewController.h"
+#include "Code/Utility/TimeFormatter.h"
+#include "Engine/Core/SceneObject.h"
 #include "Engine/UI/Button.h"
 #include "Engine/UI/CanvasGroup.h"
-#include "Engine/Time/Time.h"
+#include "Engine/UI/RectMask.h"
 
 namespace Velmora::UI {
 
 using namespace Engine::UI;
+using Data::Campaign::LevelClimbCampaign;
 namespace Palette = Graphics::Palette;
-using Payouts = std::array<Data::Campaign::LevelClimbCampaign::Payout, 3>;
 
-std::pair<int, int> LevelClimbProgressWidget::Stretch(int level, const Payouts& payouts) {
+namespace {
+constexpr float FILL_WIDTH = 430;
+constexpr int SHRUB_SIZE = 96;
+} // namespace
+
+std::pair<int, int> LevelClimbProgressWidget::Stretch(int level, const PayoutList& payouts) {
     int from = 0;
     for (const auto& payout : payouts) {
         if (level < payout.Level) return {level - from, payout.Level - from};
@@ -28,15 +39,25 @@ std::pair<int, int> LevelClimbProgressWidget::Stretch(int level, const Payouts& 
     return {last, last};
 }
 
-LevelClimbProgressWidget* LevelClimbProgressWidget::Build(RectTransform& parent, float top, int level, const Payouts& payouts) {
+LevelClimbProgressWidget* LevelClimbProgressWidget::Build(RectTransform& parent, float top, int level, const PayoutList& payouts) {
     auto* rt = ViewKit::Box("LevelClimbProgressWidget", &parent, {0.5f, 1}, {0.5f, 1}, {0.5f, 1}, {0, -top}, {640, 150});
     ViewKit::Panel(rt, Palette::ACCENT_CREAM, 36);
-    auto* title = ViewKit::Box("Title", rt, {0, 1}, {1, 1}, {0, 1}, {150, -14}, {-170, 46});
+    auto* title = ViewKit::Box("Title", rt, {0, 1}, {1, 1}, {0, 1}, {150, -14}, {-300, 46});
     ViewKit::Text(title, "Level Climb", 34, Palette::TEXT_DARK, TextAnchor::MiddleLeft, true);
-    auto* track = ViewKit::Box("Track", rt, {0, 0}, {0, 0}, {0, 0}, {150, 28}, {460, 56});
+    auto* duration = ViewKit::Box("Duration", rt, {1, 1}, {1, 1}, {1, 1}, {-130, -18}, {200, 40});
+    Label* durationLabel = ViewKit::Text(duration, "", 26, Palette::TEXT_MUTED, TextAnchor::MiddleRight, true);
+    durationLabel->SetRaycastTarget(false);
+    auto* track = ViewKit::Box("Track", rt, {0, 0}, {0, 0}, {0, 0}, {150, 28}, {FILL_WIDTH, 56});
     ViewKit::Panel(track, Palette::TEXT_MUTED, 28, false);
     auto* fill = ViewKit::Box("Fill", track, {0, 0}, {0, 1}, {0, 0.5f}, {0, 0}, {0, 0});
     ViewKit::Panel(fill, Palette::BUTTON_GREEN, 28, false);
+    // The highlight along the bar's top, and the shine that sweeps the filled part.
+    auto* gloss = ViewKit::Box("Gloss", fill, {0, 0.55f}, {1, 0.9f}, {0.5f, 0.5f}, {0, 0}, {-16, 0});
+    ViewKit::Panel(gloss, Engine::Color{1, 1, 1, 0.22f}, 10, false)->SetRaycastTarget(false);
+    fill->Owner().AddComponent<RectMask>();
+    auto* shine = ViewKit::Box("Shine", fill, {0, 0}, {0, 1}, {0, 0.5f}, {0, 0}, {70, 0});
+    ViewKit::Picture(shine, ViewKit::SpriteOf(Graphics::LevelClimbArt::ShineBand(70, 8)))->SetRaycastTarget(false);
+    shine->Owner().SetActive(false);
     auto* text = ViewKit::Box("Count", track, {0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0});
     Label* label = ViewKit::Text(text, "", 34, Engine::Color::White(), TextAnchor::MiddleCenter, true);
     auto* chest = ViewKit::Box("Chest", rt, {0, 0.5f}, {0, 0.5f}, {0, 0.5f}, {10, 0}, {130, 130});
@@ -44,52 +65,138 @@ LevelClimbProgressWidget* LevelClimbProgressWidget::Build(RectTransform& parent,
     image->SetSprite(ViewKit::SpriteOf(Graphics::ChestArt::Closed(130)));
     image->SetRaycastTarget(false);
 
+    // The three shrubs grow over the chest, the first chest's lowest.
+    auto* animator = rt->Owner().AddComponent<LevelClimbProgressWidgetAnimator>();
+    const struct {
+        const char* name;
+        Engine::Vector2 at;
+        float size;
+    } shrubs[] = {{"ShrubBot", {38, 26}, 92}, {"ShrubMid", {126, 40}, 80}, {"ShrubTop", {120, 122}, 66}};
+    LevelClimbProgressWidgetRevealablePart* parts[3] = {};
+    for (int i = 0; i < 3; ++i) {
+        auto* box = ViewKit::Box(shrubs[i].name, rt, {0, 0}, {0, 0}, {0.5f, 0.5f}, shrubs[i].at, {shrubs[i].size, shrubs[i].size});
+        parts[i] = LevelClimbProgressWidgetRevealablePart::Build(*box, Graphics::LevelClimbArt::Shrub(SHRUB_SIZE, i), 17 + i * 31);
+    }
+    animator->m_ShrubBot = parts[0];
+    animator->m_ShrubMid = parts[1];
+    animator->m_ShrubTop = parts[2];
+    animator->m_ProgressMeterShine = shine;
+
     auto* widget = rt->Owner().AddComponent<LevelClimbProgressWidget>();
-    widget->m_Payouts = payouts;
-    widget->m_Label = label;
-    widget->m_Fill = fill;
-    widget->m_FillWidth = 460;
-    widget->m_Chest = chest;
-    ViewKit::OnClick(rt->Owner().AddComponent<Button>(), widget, &LevelClimbProgressWidget::UIEvent_OnInformationButtonPress);
-    widget->Show(level);
+    widget->m_PayoutProgressLabel = label;
+    widget->m_LabelDuration = durationLabel;
+    widget->m_ProgressImage = fill;
+    widget->m_FillWidth = FILL_WIDTH;
+    widget->m_PayoutIcon = chest;
+    widget->m_PayoutIconImage = image;
+    widget->m_Animator = animator;
+    auto* button = rt->Owner().AddComponent<Button>();
+    // Where it only shows progress (the rack-up cuts its screen's input off) it keeps its colours.
+    button->colors.disabled = Engine::Color::White();
+    ViewKit::OnClick(button, widget, &LevelClimbProgressWidget::UIEvent_OnInformationButtonPress);
+    widget->SetModel({level, payouts});
+    animator->Initialise(*widget, level);
+    // Placed: the shine starts.
+    animator->BeginProgressFillShine();
     return widget;
 }
 
+const LevelClimbCampaign::Payout& LevelClimbProgressWidget::PayoutTarget() const {
+    for (const auto& payout : m_Model.Payouts)
+        if (payout.Level > m_Model.Level) return payout;
+    return m_Model.Payouts.back();
+}
+
+int LevelClimbProgressWidget::SegmentLength() const {
+    const auto& target = PayoutTarget();
+    int before = 0;
+    for (const auto& payout : m_Model.Payouts) {
+        if (&payout == &target) break;
+        before = payout.Level;
+    }
+    return target.Level - before;
+}
+
+int LevelClimbProgressWidget::LocalProgress() const { return SegmentLength() + m_Model.Level - PayoutTarget().Level; }
+
+void LevelClimbProgressWidget::SetNormalisedProgress(float value) {
+    m_NormalisedProgress = value;
+    if (auto* fill = m_ProgressImage.Get()) fill->SetSizeDelta({m_FillWidth * std::clamp(value, 0.0f, 1.0f), 0});
+}
+
+void LevelClimbProgressWidget::SetModel(const LevelClimbProgressModel& model) {
+    m_Model = model;
+    const int length = SegmentLength();
+    const int local = LocalProgress();
+    if (auto* label = m_PayoutProgressLabel.Get()) label->SetText(std::to_string(local) + "/" + std::to_string(length));
+    SetNormalisedProgress(length > 0 ? static_cast<float>(local) / static_cast<float>(length) : 1.0f);
+    StartCoroutine(Countdown());
+}
+
+Engine::Coroutine LevelClimbProgressWidget::Countdown() {
+    auto* climb = Data::Campaign::GameplayCampaignHandler::FetchCampaignOfType<LevelClimbCampaign>();
+    if (!climb) co_return;
+    while (Label* label = m_LabelDuration.Get()) {
+        if (climb->Ended()) {
+            label->SetText(ENDED_TEXT);
+            co_return;
+        }
+        label->SetText(TimeFormatter::EventDurationTimeString(climb->TimeRemaining()));
+        co_await Engine::WaitSeconds(1.0f);
+    }
+}
+
 void LevelClimbProgressWidget::DisableInput() {
-    auto* group = Owner().GetComponent<Engine::UI::CanvasGroup>();
-    if (!group) group = Owner().AddComponent<Engine::UI::CanvasGroup>();
+    auto* group = Owner().GetComponent<CanvasGroup>();
+    if (!group) group = Owner().AddComponent<CanvasGroup>();
     group->blocksRaycasts = false;
+}
+
+void LevelClimbProgressWidget::AnimateLevelProgression() {
+    if (auto* animator = m_Animator.Get()) animator->StopProgressFillShine();
+    StartCoroutine(ProgressionRoutine(LocalProgress(), SegmentLength()));
+}
+
+Engine::Coroutine LevelClimbProgressWidget::ProgressionRoutine(int shownProgress, int length) {
+    if (auto* animator = m_Animator.Get()) co_await animator->StartCoroutine(animator->Progression({}));
+    if (auto* label = m_PayoutProgressLabel.Get()) label->SetText(std::to_string(shownProgress + 1) + "/" + std::to_string(length));
+    OnProgressionAnimationComplete.Raise();
+}
+
+bool LevelClimbProgressWidget::LevelProgressionAnimating() const {
+    const auto* animator = m_Animator.Get();
+    return animator && !animator->ProgressionAnimationComplete();
+}
+
+bool LevelClimbProgressWidget::ProgressPresentationOpen() const { return UIViewController::HasViewInStack<LevelClimbCampaignPayoutView>(); }
+
+void LevelClimbProgressWidget::Hide() { Owner().SetActive(false); }
+
+void LevelClimbProgressWidget::AnimatePayoutChange() {
+    if (m_Model.Level + 1 >= LevelClimbCampaign::LEVEL_MAX) {
+        if (auto* label = m_PayoutProgressLabel.Get()) label->SetText(COMPLETED_TEXT);
+        return;
+    }
+    StartCoroutine(PayoutChangeRoutine());
+}
+
+Engine::Coroutine LevelClimbProgressWidget::PayoutChangeRoutine() {
+    if (auto* animator = m_Animator.Get()) co_await animator->StartCoroutine(animator->Fill(0, 0.25f, 0.5f));
+    SetModel({m_Model.Level + 1, m_Model.Payouts});
+    // The new chest is a closed one again.
+    if (auto* image = m_PayoutIconImage.Get()) image->SetSprite(ViewKit::SpriteOf(Graphics::ChestArt::Closed(130)));
 }
 
 void LevelClimbProgressWidget::UIEvent_OnInformationButtonPress() { UIViewController::CreateView<LevelClimbInformationView>(); }
 
 const std::string& LevelClimbProgressWidget::Text() const {
     static const std::string none;
-    return m_Label.Get() ? m_Label.Get()->Text() : none;
+    return m_PayoutProgressLabel.Get() ? m_PayoutProgressLabel.Get()->Text() : none;
 }
 
-void LevelClimbProgressWidget::ShowFill(float fraction) {
-    if (auto* fill = m_Fill.Get()) fill->SetSizeDelta({m_FillWidth * std::clamp(fraction, 0.0f, 1.0f), 0});
-}
-
-void LevelClimbProgressWidget::Show(int level) {
-    const auto [done, length] = Stretch(level, m_Payouts);
-    if (auto* label = m_Label.Get()) label->SetText(std::to_string(done) + "/" + std::to_string(length));
-    ShowFill(length > 0 ? static_cast<float>(done) / static_cast<float>(length) : 1.0f);
-}
-
-Engine::Coroutine LevelClimbProgressWidget::AnimateTo(int level, float duration) {
-    const auto [before, beforeLength] = Stretch(level - 1, m_Payouts);
-    // Reaching a chest fills the old stretch to its end.
-    const float from = beforeLength > 0 ? static_cast<float>(before) / static_cast<float>(beforeLength) : 1.0f;
-    const float to = beforeLength > 0 ? static_cast<float>(before + 1) / static_cast<float>(beforeLength) : 1.0f;
-    if (auto* label = m_Label.Get()) label->SetText(std::to_string(before + 1) + "/" + std::to_string(beforeLength));
-    for (float t = 0; t < duration; t += Engine::Time::DeltaTime()) {
-        const float k = t / duration;
-        ShowFill(from + (to - from) * (1 - (1 - k) * (1 - k)));
-        co_await Engine::NextFrame{};
-    }
-    ShowFill(to);
+const std::string& LevelClimbProgressWidget::DurationText() const {
+    static const std::string none;
+    return m_LabelDuration.Get() ? m_LabelDuration.Get()->Text() : none;
 }
 
 } // namespace Velmora::UI

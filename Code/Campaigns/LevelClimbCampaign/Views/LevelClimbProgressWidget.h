@@ -2,7 +2,8 @@
 #include <array>
 
 #include "Code/Campaigns/LevelClimbCampaign/LevelClimbCampaign.h"
-#include "Engine/Core/Component.h"
+#include "Code/UI/Views/LevelCompleteRackupView_Components/RackupProgressWidget.h"
+#include "Engine/Core/Event.h"
 #include "Engine/Core/Object.h"
 #include "Engine/UI/Image.h"
 #include "Engine/UI/Label.h"
@@ -10,39 +11,77 @@
 
 namespace Velmora::UI {
 
-// The climb's progress toward its next chest: the chest, a bar filling from the last chest to the next
-// and the count "{0}/{1}" of levels on that stretch.
-class LevelClimbProgressWidget : public Engine::Component {
-public:
-    static constexpr const char* FORMAT = "{0}/{1}";
+class LevelClimbProgressWidgetAnimator;
 
-    // The widget under parent, its top `top` units below the parent's top, showing the climb at level.
-    static LevelClimbProgressWidget* Build(Engine::UI::RectTransform& parent, float top, int level,
-                                           const std::array<Data::Campaign::LevelClimbCampaign::Payout, 3>& payouts);
+// The climb's progress toward its next chest: the chest, a bar filling from the last chest to the next
+// with a shine running over it, the count "{0}/{1}" of levels on that stretch, the time left, and three
+// shrubs, one over each chest, that burn away as their chest is reached.
+class LevelClimbProgressWidget : public RackupProgressWidget {
+public:
+    using PayoutList = std::array<Data::Campaign::LevelClimbCampaign::Payout, 3>;
+    struct LevelClimbProgressModel {
+        int Level = 0;
+        PayoutList Payouts;
+    };
+    static constexpr const char* FORMAT = "{0}/{1}";
+    static constexpr const char* COMPLETED_TEXT = "Completed";
+    static constexpr const char* ENDED_TEXT = "Ended";
     // Where the rack-up screen shows it (the level set-up places it in its widget area).
     static constexpr float RACKUP_TOP = 70;
 
-    void Show(int level);
-    // One level more, the bar filling over duration seconds.
-    Engine::Coroutine AnimateTo(int level, float duration);
-    const std::string& Text() const;
-    // The widget's chest, where a paid chest's presentation starts.
-    Engine::UI::RectTransform* RewardIcon() const { return m_Chest.Get(); }
-    // Taps on the widget open the climb's information; on the rack-up it takes none.
-    void DisableInput();
+    // The widget under parent, its top `top` units below the parent's top, showing the climb at level.
+    static LevelClimbProgressWidget* Build(Engine::UI::RectTransform& parent, float top, int level, const PayoutList& payouts);
+
+    // Raised when one level of progress has been shown (the climb counts the level there).
+    Engine::Event<> OnProgressionAnimationComplete;
+
+    const LevelClimbProgressModel& Model() const { return m_Model; }
+    const PayoutList& Payouts() const { return m_Model.Payouts; }
+    // A new model: target chest, count, fill and preview follow it.
+    void SetModel(const LevelClimbProgressModel& model);
+
+    // The rack-up's side.
+    void DisableInput() override;
+    void AnimateLevelProgression() override;
+    bool LevelProgressionAnimating() const override;
+    bool ProgressPresentationOpen() const override;
+    void Hide() override;
+    // After a chest was paid: the bar empties and the widget moves on to the next chest ("Completed" at the
+    // top of the climb).
+    void AnimatePayoutChange();
     void UIEvent_OnInformationButtonPress();
 
+    // The payout the model's level climbs toward, the length of its stretch, the levels won on it.
+    const Data::Campaign::LevelClimbCampaign::Payout& PayoutTarget() const;
+    int SegmentLength() const;
+    int LocalProgress() const;
+    float NormalisedProgress() const { return m_NormalisedProgress; }
+    void SetNormalisedProgress(float value);
+
+    const std::string& Text() const;
+    const std::string& DurationText() const;
+    // The widget's chest, where a paid chest's presentation starts.
+    Engine::UI::RectTransform* RewardIcon() const { return m_PayoutIcon.Get(); }
+    LevelClimbProgressWidgetAnimator* Animator() const { return m_Animator.Get(); }
+
     // The stretch that level lies on: the levels climbed since the last chest, and the stretch's length.
-    static std::pair<int, int> Stretch(int level, const std::array<Data::Campaign::LevelClimbCampaign::Payout, 3>& payouts);
+    static std::pair<int, int> Stretch(int level, const PayoutList& payouts);
 
 private:
-    void ShowFill(float fraction);
+    Engine::Coroutine Countdown();
+    Engine::Coroutine ProgressionRoutine(int shownProgress, int length);
+    Engine::Coroutine PayoutChangeRoutine();
 
-    std::array<Data::Campaign::LevelClimbCampaign::Payout, 3> m_Payouts;
-    Engine::Handle<Engine::UI::Label> m_Label;
-    Engine::Handle<Engine::UI::RectTransform> m_Fill;
-    Engine::Handle<Engine::UI::RectTransform> m_Chest;
+    LevelClimbProgressModel m_Model;
+    Engine::Handle<Engine::UI::Label> m_PayoutProgressLabel;
+    Engine::Handle<Engine::UI::Label> m_LabelDuration;
+    Engine::Handle<Engine::UI::RectTransform> m_ProgressImage;
+    Engine::Handle<Engine::UI::RectTransform> m_PayoutIcon;
+    Engine::Handle<Engine::UI::Image> m_PayoutIconImage;
+    Engine::Handle<LevelClimbProgressWidgetAnimator> m_Animator;
     float m_FillWidth = 0;
+    float m_NormalisedProgress = 0;
+    bool m_ShineWanted = false;
 };
 
 } // namespace Velmora::UI

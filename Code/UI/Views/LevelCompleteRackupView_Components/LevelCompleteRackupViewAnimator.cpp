@@ -7,6 +7,7 @@
 #include "Code/UI/Animation/UIParticleStack.h"
 #include "Code/UI/Elements/BalanceLabel.h"
 #include "Code/UI/Elements/UIHideableElement.h"
+#include "Code/UI/Views/LevelCompleteRackupView_Components/RackupProgressWidget.h"
 #include "Code/UI/Helpers/RectTransformExtensions.h"
 #include "Code/UI/UIParticle.h"
 #include "Code/UI/Views/LevelCompleteRackupView.h"
@@ -104,6 +105,15 @@ Engine::Coroutine LevelCompleteRackupViewAnimator::Rackup() {
         }
     co_await Engine::WaitSeconds{longest};
     co_await Engine::WaitSeconds{STEP_DELAY};
+    // A progressed win plays one level on the campaign widget placed here, then waits for what it opened.
+    LevelCompleteRackupView* view = View();
+    Engine::Handle<RackupProgressWidget> widget(view ? view->ProgressWidget() : nullptr);
+    if (view && view->ViewModel().Progressed && widget && widget->Owner().ActiveInHierarchy()) {
+        widget->AnimateLevelProgression();
+        co_await Engine::WaitWhile([widget] { return widget && widget->LevelProgressionAnimating(); });
+        co_await Engine::WaitSeconds{STEP_DELAY};
+        co_await Engine::WaitWhile([widget] { return widget && widget->ProgressPresentationOpen(); });
+    }
     co_await Engine::WaitSeconds{0.1f};
     m_RackingUp = false;
     if (OnRackupComplete) OnRackupComplete();

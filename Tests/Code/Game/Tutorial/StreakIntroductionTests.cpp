@@ -87,8 +87,8 @@ TEST_F(StreakIntroductionTest, AMeterWithoutEntriesIsPutBackAndTheIntroductionSt
     Step(2);
     EXPECT_EQ(Lightbox(), nullptr);
     EXPECT_FALSE(CompletedKey("Streak Introduction"));
-    // The streak-broken introduction still holds the meter raised until a run breaks: a clear, a draw.
-    EXPECT_EQ(MeterLayer(), "UI_1");
+    // The waiting streak-broken introduction leaves the meter where it is; a clear, a draw break the run.
+    EXPECT_EQ(MeterLayer(), "GAME.CARD.BOARD");
     ASSERT_TRUE(ClearOne());
     ASSERT_TRUE(Draw());
     Step(5);
@@ -100,6 +100,40 @@ TEST_F(StreakIntroductionTest, AMeterWithoutEntriesIsPutBackAndTheIntroductionSt
     EXPECT_FALSE(CompletedKey("Streak Broken Introduction"));
     EXPECT_EQ(Engine::Log::Count("is left for another level: the streak meter shows no entries"), 2);
     EXPECT_FALSE(Engine::Log::Contains("out of range"));
+}
+
+// A waiting introduction must not raise the meter before its moment: raised for the whole level it would
+// draw above the pause screen and the rack-up. It is raised above the shade at the break and put back
+// after the tap.
+TEST_F(StreakIntroductionTest, TheStreakBrokenIntroductionRaisesTheMeterOnlyAtTheBreak) {
+    OneClearLevel(8, CoinStreak(3));
+    OnlyIntroductions({"Streak Broken Introduction"});
+    StartLevelFromHub();
+    ASSERT_NE(HostOf("Streak Broken Introduction"), nullptr);
+    ASSERT_NE(Meter(), nullptr);
+    const std::string layer = MeterLayer();
+    const int order = MeterOrder();
+    EXPECT_NE(layer, "UI_1");
+    // A clear keeps the run going: still waiting, the meter keeps its own sorting.
+    ASSERT_TRUE(ClearOne());
+    Step(SECOND);
+    EXPECT_EQ(Lightbox(), nullptr);
+    EXPECT_EQ(MeterLayer(), layer);
+    EXPECT_EQ(MeterOrder(), order);
+
+    ASSERT_TRUE(Draw());
+    ASSERT_TRUE(StepUntil([] { return Lightbox() != nullptr; }, 5));
+    EXPECT_EQ(MeterLayer(), "UI_1");
+    EXPECT_EQ(Lightbox()->Elements()[0].Element.Get(), &Meter()->Owner());
+    EXPECT_TRUE(LiftedElementsAreLit());
+
+    Step(SECOND);
+    TapAnywhere();
+    EXPECT_TRUE(CompletedKey("Streak Broken Introduction"));
+    EXPECT_EQ(MeterLayer(), layer);
+    EXPECT_EQ(MeterOrder(), order);
+    Step(2);
+    EXPECT_EQ(Lightbox(), nullptr);
 }
 
 TEST_F(StreakIntroductionTest, ARunOneShortWithNothingToClearGetsAFreeWildCardThatSavesIt) {

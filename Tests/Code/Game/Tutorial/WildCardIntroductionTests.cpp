@@ -6,6 +6,8 @@
 #include "Code/Data/Card/WildCardModel.h"
 #include "Code/Game/Card/Kinds/WildCard.h"
 #include "Code/Game/Streak/StreakCounter.h"
+#include "Code/UI/Views/GameView.h"
+#include "Code/UI/Views/GameView_Components/GameViewStreakCounter.h"
 #include "Engine/Render/SortingLayers.h"
 #include "Tests/Code/Game/Tutorial/IntroductionFixture.h"
 
@@ -71,15 +73,28 @@ protected:
                  5, CoinStreak(3));
         OnlyIntroductions({"WildCard Withdraw Introduction"});
     }
+    // The level's meter's sorting layer (found once: a lightbox may hold it for a while).
+    std::string MeterLayer() {
+        if (!m_Meter)
+            if (auto* view = Engine::SceneManager::FindComponent<UI::GameView>(false))
+                m_Meter = view->Owner().GetComponentInChildren<UI::Elements::GameViewStreakCounter>(true);
+        return m_Meter ? Engine::SortingLayers::NameOf(m_Meter->m_Canvas->SortingLayerId()) : "";
+    }
+    Engine::Handle<UI::Elements::GameViewStreakCounter> m_Meter;
 };
 
 TEST_F(WildCardWithdrawTest, AWildCardDrawnDuringARunIsExplainedWithTheMeter) {
     StartLevelFromHub();
     ASSERT_NE(HostOf("WildCard Withdraw Introduction"), nullptr);
+    // While it waits for a drawn wild card the meter keeps its own sorting (not above the pause screen).
+    const std::string meterLayer = MeterLayer();
+    EXPECT_NE(meterLayer, "UI_1");
     ASSERT_TRUE(ClearOne());
     ASSERT_EQ(Game()->GetStreakCounter()->StreakLocal(), 1);
+    EXPECT_EQ(MeterLayer(), meterLayer);
     ASSERT_TRUE(Draw());
     ASSERT_TRUE(StepUntil([] { return Lightbox() != nullptr; }, SECOND));
+    EXPECT_EQ(MeterLayer(), "UI_1");
     auto* wild = dynamic_cast<Game::WildCard*>(Table()->Cleared()->Last());
     ASSERT_NE(wild, nullptr);
     EXPECT_EQ(LayerOf(*wild), "UI_2");
@@ -90,6 +105,7 @@ TEST_F(WildCardWithdrawTest, AWildCardDrawnDuringARunIsExplainedWithTheMeter) {
     TapAnywhere();
     EXPECT_TRUE(CompletedKey("WildCard Withdraw Introduction"));
     EXPECT_EQ(LayerOf(*wild), "GAME.CARD.CLEARED");
+    EXPECT_EQ(MeterLayer(), meterLayer);
     Step(2);
     EXPECT_EQ(Lightbox(), nullptr);
 }
