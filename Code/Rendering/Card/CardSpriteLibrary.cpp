@@ -26,12 +26,12 @@ std::vector<std::uint8_t> BytesOf(const Engine::Image& image) {
     return std::vector<std::uint8_t>(b, b + static_cast<std::size_t>(image.Width()) * static_cast<std::size_t>(image.Height()) * 4);
 }
 
-// A face part painted again whenever an upload needs the pixels: no CPU copy is kept (most parts are never
-// drawn on a given screen; the hub draws none).
+// A face part whose CPU copy goes once uploaded, painted again only when a new context needs it. It is kept
+// until then: painting the parts costs much more than holding them, so a window pays for each part once.
 template <typename Paint>
 SpritePtr Painted(Paint paint, const char* name) {
     SpritePtr sprite = ToSprite(paint(Graphics::CardArt{}), name);
-    if (sprite) sprite->GetTexture()->LetGoOnceUploaded([paint] { return BytesOf(paint(Graphics::CardArt{})); }, true);
+    if (sprite) sprite->GetTexture()->LetGoOnceUploaded([paint] { return BytesOf(paint(Graphics::CardArt{})); });
     return sprite;
 }
 
