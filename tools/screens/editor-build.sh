@@ -3,10 +3,9 @@
 # PNGs go to the folder given (default /tmp/velmora-editor-build). Usage: tools/screens/editor-build.sh [OUT]
 set -e
 here=$(cd "$(dirname "$0")" && pwd)
-bin=${VELMORA_BIN:-$here/../../build/velmora}
 out=${1:-/tmp/velmora-editor-build}
-rm -rf "$out" && mkdir -p "$out/data"
+. "$here/common.sh"
 cd "$out"
-"$bin" --headless --offline --build development --scene editor --data-dir "$out/data" --frames 430 \
+run_editor --frames 430 \
     --script "$here/editor-build.script" --log "$out/editor.log"
 echo "editor build screenshots in $out"

@@ -4,10 +4,9 @@
 # Usage: tools/screens/editor-views.sh [OUT]
 set -e
 here=$(cd "$(dirname "$0")" && pwd)
-bin=${VELMORA_BIN:-$here/../../build/velmora}
 out=${1:-/tmp/velmora-editor-views}
-rm -rf "$out" && mkdir -p "$out/data"
+. "$here/common.sh"
 cd "$out"
-"$bin" --headless --offline --build development --scene editor --data-dir "$out/data" --frames 360 \
+run_editor --frames 360 \
     --script "$here/editor-views.script" --log "$out/editor.log"
 echo "editor view screenshots in $out"

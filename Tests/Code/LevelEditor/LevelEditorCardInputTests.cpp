@@ -22,6 +22,7 @@
 #include "Code/LevelEditor/Undo/LevelEditorUndoHandler.h"
 #include "Engine/Assets/AssetRoot.h"
 #include "Engine/Backend/Input.h"
+#include "Tests/Code/LevelEditor/LevelEditorSceneFixture.h"
 #include "Tests/Support/EngineFixture.h"
 
 namespace Velmora::Tests {
@@ -32,31 +33,13 @@ using namespace Velmora::Data::Card;
 using Game::CardRank;
 using Game::CardSuit;
 
-const std::filesystem::path ASSETS = std::filesystem::path(VELMORA_TEST_DATA).parent_path().parent_path() / "Assets";
-
 // The editor with one card of each edited kind on the board, edited through the frame's real key input.
-class LevelEditorCardInputTest : public EngineFixture {
+class LevelEditorCardInputTest : public LevelEditorSceneFixture {
 protected:
     void SetUp() override {
-        EngineFixture::SetUp();
-        Engine::AssetRoot::SetRoot(ASSETS.string());
-        Engine::SceneManager::Register(EDITOR_SCENE, [](Engine::Scene&) { BuildLevelEditorScene(); });
-        Engine::SceneManager::Load(EDITOR_SCENE);
-        Step(3);
-        App = LevelEditorApplication::Instance();
+        LevelEditorSceneFixture::SetUp();
         ASSERT_NE(App, nullptr);
     }
-    void TearDown() override {
-        LevelEditorSelectableCardEntity::ClearSelection();
-        EngineFixture::TearDown();
-    }
-    void Load(Data::LevelDataObject::CardModelList board, Data::LevelDataObject::CardModelList rack = {}) {
-        float x = -3;
-        for (auto& r : board) std::const_pointer_cast<CardModel>(r)->SetPosition({x += 1.5f, 0});
-        App->LoadLevel(Data::LevelDataObject::Create(board, rack));
-        Step(1);
-    }
-    LevelEditorCard* Card(int i) { return App->Board()->FetchCardAtIndex(i); }
     template <class T>
     T& Model(int i) {
         return dynamic_cast<T&>(Card(i)->Model());
@@ -68,10 +51,6 @@ protected:
         Step(1);
     }
     int Undos() { return LevelEditorUndoHandler::Instance()->HistoryCount(); }
-    static std::shared_ptr<RankCardModel> Rank(CardRank rank) {
-        return std::make_shared<RankCardModel>(Game::CardFace::From(CardSuit::Hearts, rank));
-    }
-    LevelEditorApplication* App = nullptr;
 };
 
 TEST_F(LevelEditorCardInputTest, RankKeysSetRankAndSuitWithOneUndoStepPerChangedCard) {

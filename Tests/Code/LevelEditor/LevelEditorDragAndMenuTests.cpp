@@ -39,6 +39,7 @@
 #include "Engine/Render/SpriteRenderer.h"
 #include "Engine/UI/EventSystem.h"
 #include "Engine/UI/InputModule.h"
+#include "Tests/Code/LevelEditor/LevelEditorSceneFixture.h"
 #include "Tests/Support/EngineFixture.h"
 
 namespace Velmora::Tests {
@@ -49,8 +50,6 @@ using Data::Card::CardModel;
 using Game::CardRank;
 using Game::CardSuit;
 
-const std::filesystem::path ASSETS = std::filesystem::path(VELMORA_TEST_DATA).parent_path().parent_path() / "Assets";
-
 class MouseDownRecorder : public Engine::Component, public IMouseDownListener {
 public:
     std::vector<int> Buttons;
@@ -59,17 +58,10 @@ public:
 
 // The editor scene with three board cards in a row at y = 1 and four rack cards, worked through the frame's
 // real pointer and keys.
-class LevelEditorDragTest : public EngineFixture {
+class LevelEditorDragTest : public LevelEditorSceneFixture {
 protected:
     void SetUp() override {
-        EngineFixture::SetUp();
-        // The inspector remembers where it was dragged for the whole process; each test starts afresh.
-        LevelEditorCardInspectorView::ForgetPanelPosition();
-        Engine::AssetRoot::SetRoot(ASSETS.string());
-        Engine::SceneManager::Register(EDITOR_SCENE, [](Engine::Scene&) { BuildLevelEditorScene(); });
-        Engine::SceneManager::Load(EDITOR_SCENE);
-        Step(3);
-        App = LevelEditorApplication::Instance();
+        LevelEditorSceneFixture::SetUp();
         ASSERT_NE(App, nullptr);
         Data::LevelDataObject::CardModelList board, rack;
         for (float x : {-2.5f, 0.0f, 2.5f}) {
@@ -83,13 +75,8 @@ protected:
     }
     void TearDown() override {
         Engine::Input::Reset();
-        LevelEditorSelectableCardEntity::ClearSelection();
-        EngineFixture::TearDown();
+        LevelEditorSceneFixture::TearDown();
     }
-    static std::shared_ptr<Data::Card::RankCardModel> Rank(CardRank rank) {
-        return std::make_shared<Data::Card::RankCardModel>(Game::CardFace::From(CardSuit::Hearts, rank));
-    }
-    LevelEditorCard* Card(int i) { return App->Board()->FetchCardAtIndex(i); }
     LevelEditorCard* RackCard(int i) { return App->Rack()->EditorCards()[static_cast<size_t>(i)]; }
     LevelEditorCardEntityBoardInput* Input(int i) { return Card(i)->Owner().GetComponent<LevelEditorCardEntityBoardInput>(); }
     Engine::Vector3 Pos(int i) { return Card(i)->Owner().GetTransform().Position(); }
@@ -124,7 +111,6 @@ protected:
                 if (auto* r = item.Get()) out.push_back(r->Item().Title);
         return out;
     }
-    LevelEditorApplication* App = nullptr;
 };
 
 TEST_F(LevelEditorDragTest, DraggingASelectedCardMovesTheSelectionAsOneUndoStepAnUnselectedOneMovesAlone) {

@@ -20,14 +20,13 @@
 #include "Engine/UI/EventSystem.h"
 #include "Engine/UI/ITextEntry.h"
 #include "Engine/UI/Selectable.h"
+#include "Tests/Code/LevelEditor/LevelEditorSceneFixture.h"
 #include "Tests/Support/EngineFixture.h"
 
 namespace Velmora::Tests {
 namespace {
 
 using namespace Velmora::LevelEditor;
-
-const std::filesystem::path ASSETS = std::filesystem::path(VELMORA_TEST_DATA).parent_path().parent_path() / "Assets";
 
 // Writes down every event it hears, in order.
 class Recorder : public Engine::Component,
@@ -63,24 +62,14 @@ public:
 // A text field stand-in: a selectable control that takes typed text.
 class FakeTextField : public Engine::UI::Selectable, public Engine::UI::ITextEntry {};
 
-class LevelEditorInputTest : public EngineFixture {
+class LevelEditorInputTest : public LevelEditorSceneFixture {
 protected:
     void SetUp() override {
-        EngineFixture::SetUp();
-        // The inspector remembers where it was dragged for the whole process; each test starts afresh.
-        LevelEditorCardInspectorView::ForgetPanelPosition();
-        Engine::AssetRoot::SetRoot(ASSETS.string());
-        Engine::SceneManager::Register(EDITOR_SCENE, [](Engine::Scene&) { BuildLevelEditorScene(); });
-        Engine::SceneManager::Load(EDITOR_SCENE);
-        Step(3);
+        LevelEditorSceneFixture::SetUp();
         Handler = LevelEditorInputHandler::Instance();
         ASSERT_NE(Handler, nullptr);
         Rec = Engine::SceneObject::Create("Recorder")->AddComponent<Recorder>();
         Rec->Listen();
-    }
-    void TearDown() override {
-        LevelEditorSelectableCardEntity::ClearSelection();
-        EngineFixture::TearDown();
     }
     // One frame of key events: "+K" presses K, "-K" releases it.
     void Frame(std::vector<std::string> events) {

@@ -1,16 +1,13 @@
 #include "Code/LevelEditor/Views/LevelEditorCardInspectorView_Components/LevelEditorCardInspectorCardColorPropertyDrawer.h"
 
-#include "Code/LevelEditor/Views/LevelEditorViewKit.h"
+#include "Code/LevelEditor/Views/LevelEditorCardInspectorView_Components/LevelEditorCardInspectorChoicePropertyDrawerImpl.h"
 
 namespace Velmora::LevelEditor {
 
+template class LevelEditorCardInspectorChoicePropertyDrawer<Game::SuitColor, CardFieldType::SuitColor>;
+
 namespace {
-struct Face {
-    Game::SuitColor Value;
-    const char* Name;
-    const char* Caption;
-    Engine::Color Ink;
-};
+using Face = LevelEditorCardInspectorCardColorPropertyDrawer::Face;
 constexpr Engine::Color RED = Engine::Color::RGBA8(200, 40, 48), BLACK = Engine::Color::RGBA8(28, 30, 40);
 const Face FACES[] = {
     {Game::SuitColor::Red, "Red", "Red", RED}, {Game::SuitColor::Black, "Black", "Black", BLACK},
@@ -18,61 +15,7 @@ const Face FACES[] = {
 } // namespace
 
 LevelEditorCardInspectorCardColorPropertyDrawer* LevelEditorCardInspectorCardColorPropertyDrawer::Build(Engine::UI::RectTransform& parent) {
-    auto* row = EditorKit::Box("PropertyDrawer<SuitColor>", &parent, {0, 1}, {1, 1}, {0.5f, 1}, {}, {0, ROW_HEIGHT});
-    auto* drawer = row->Owner().AddComponent<LevelEditorCardInspectorCardColorPropertyDrawer>();
-    drawer->BuildRow(*row);
-    Engine::Handle<LevelEditorCardInspectorCardColorPropertyDrawer> self(drawer);
-    constexpr int count = static_cast<int>(sizeof FACES / sizeof FACES[0]);
-    constexpr float share = 1.0f / count;
-    for (int i = 0; i < count; ++i) {
-        const Face& face = FACES[i];
-        auto* box = EditorKit::Box(face.Name, drawer->ControlArea(), {share * i, 0}, {share * (i + 1), 1}, {0.5f, 0.5f}, {}, {-8, 0});
-        auto* background = EditorKit::Panel(box, drawer->m_ButtonColorDefault, 8, false);
-        auto* button = box->Owner().AddComponent<Engine::UI::Button>();
-        button->SetTargetGraphic(background);
-        EditorKit::Text(EditorKit::Stretch("Caption", box), face.Caption, 26, face.Ink, Engine::UI::TextAnchor::MiddleCenter, true);
-        const Game::SuitColor value = face.Value;
-        const auto id = button->onClick.Add([self, value] {
-            if (auto* d = self.Get()) d->OnButton(value);
-        });
-        drawer->m_Buttons.push_back({value, Engine::Handle<Engine::UI::Button>(button), id});
-    }
-    return drawer;
-}
-
-void LevelEditorCardInspectorCardColorPropertyDrawer::OnDisable() {
-    for (auto& choice : m_Buttons)
-        if (auto* button = choice.Button.Get()) button->onClick.Remove(choice.Listener);
-    m_Buttons.clear();
-}
-
-Engine::UI::Button* LevelEditorCardInspectorCardColorPropertyDrawer::ButtonFor(Game::SuitColor value) const {
-    for (const auto& choice : m_Buttons)
-        if (choice.Value == value) return choice.Button.Get();
-    return nullptr;
-}
-
-void LevelEditorCardInspectorCardColorPropertyDrawer::Paint(Engine::UI::Button* button, Engine::Color color) {
-    if (!button) return;
-    if (auto* image = dynamic_cast<Engine::UI::Image*>(button->TargetGraphic())) image->SetColor(color);
-}
-
-bool LevelEditorCardInspectorCardColorPropertyDrawer::ValidateData(const CardFieldValue& data) {
-    const auto* value = std::get_if<Game::SuitColor>(&data);
-    if (!value) return false;
-    for (const auto& choice : m_Buttons) Paint(choice.Button.Get(), m_ButtonColorDefault);
-    m_ButtonCurrent.Reset(ButtonFor(*value));
-    Paint(m_ButtonCurrent.Get(), m_ButtonColorSelected);
-    return true;
-}
-
-void LevelEditorCardInspectorCardColorPropertyDrawer::OnButton(Game::SuitColor value) {
-    Engine::UI::Button* clicked = ButtonFor(value);
-    if (!clicked || clicked == m_ButtonCurrent.Get()) return;
-    Apply(value);
-    Paint(m_ButtonCurrent.Get(), m_ButtonColorDefault);
-    m_ButtonCurrent.Reset(clicked);
-    Paint(clicked, m_ButtonColorSelected);
+    return BuildChoices<LevelEditorCardInspectorCardColorPropertyDrawer>(parent, "PropertyDrawer<SuitColor>", FACES);
 }
 
 } // namespace Velmora::LevelEditor

@@ -1,38 +1,13 @@
 #include "Code/LevelEditor/Views/LevelEditorCardInspectorView_Components/LevelEditorCardInspectorIntPropertyDrawer.h"
 
-#include "Code/LevelEditor/Views/LevelEditorViewKit.h"
+#include "Code/LevelEditor/Views/LevelEditorCardInspectorView_Components/LevelEditorCardInspectorNumberPropertyDrawerImpl.h"
 
 namespace Velmora::LevelEditor {
 
+template class LevelEditorCardInspectorNumberPropertyDrawer<int, CardFieldType::Int>;
+
 LevelEditorCardInspectorIntPropertyDrawer* LevelEditorCardInspectorIntPropertyDrawer::Build(Engine::UI::RectTransform& parent) {
-    auto* row = EditorKit::Box("PropertyDrawer<Int>", &parent, {0, 1}, {1, 1}, {0.5f, 1}, {}, {0, ROW_HEIGHT});
-    auto* drawer = row->Owner().AddComponent<LevelEditorCardInspectorIntPropertyDrawer>();
-    drawer->BuildRow(*row);
-    auto* field = EditorKit::Field(drawer->ControlArea(), "", 21, Engine::UI::InputField::ContentType::IntegerNumber);
-    drawer->m_InputValue.Reset(field);
-    Engine::Handle<LevelEditorCardInspectorIntPropertyDrawer> self(drawer);
-    field->onEndEdit.Add([self](const std::string& text) {
-        if (auto* d = self.Get()) d->OnEndEdit(text);
-    });
-    return drawer;
-}
-
-bool LevelEditorCardInspectorIntPropertyDrawer::ValidateData(const CardFieldValue& data) {
-    const auto* v = std::get_if<int>(&data);
-    if (!v) return false;
-    // A field being typed into keeps its text until the edit ends.
-    if (auto* field = m_InputValue.Get(); field && !field->IsFocused()) field->SetTextWithoutNotify(std::to_string(*v));
-    return true;
-}
-
-void LevelEditorCardInspectorIntPropertyDrawer::OnEndEdit(const std::string& text) {
-    int value{};
-    if (!ParseInspectorInt(text, value)) {
-        // Text that is no number changes nothing; the field shows the record's value again.
-        Refresh();
-        return;
-    }
-    Apply(value);
+    return BuildInput<LevelEditorCardInspectorIntPropertyDrawer>(parent, "PropertyDrawer<Int>");
 }
 
 } // namespace Velmora::LevelEditor

@@ -33,6 +33,7 @@
 #include "Engine/UI/Label.h"
 #include "Engine/UI/RectTransform.h"
 #include "Engine/UI/Toggle.h"
+#include "Tests/Code/LevelEditor/LevelEditorSceneFixture.h"
 #include "Tests/Support/EngineFixture.h"
 
 namespace Velmora::Tests {
@@ -43,38 +44,14 @@ using namespace Velmora::Data::Card;
 using Game::CardRank;
 using Game::CardSuit;
 
-const std::filesystem::path ASSETS = std::filesystem::path(VELMORA_TEST_DATA).parent_path().parent_path() / "Assets";
-
 // The editor scene with its views; cards are selected as a click would, and the inspector the selection
 // opens is driven through the frame's real pointer, key and text input.
-class LevelEditorCardInspectorTest : public EngineFixture {
+class LevelEditorCardInspectorTest : public LevelEditorSceneFixture {
 protected:
     void SetUp() override {
-        EngineFixture::SetUp();
-        LevelEditorCardInspectorView::ForgetPanelPosition();
-        Engine::AssetRoot::SetRoot(ASSETS.string());
-        Engine::SceneManager::Register(EDITOR_SCENE, [](Engine::Scene&) { BuildLevelEditorScene(); });
-        Engine::SceneManager::Load(EDITOR_SCENE);
-        Step(3);
-        App = LevelEditorApplication::Instance();
+        LevelEditorSceneFixture::SetUp();
         ASSERT_NE(App, nullptr);
     }
-    void TearDown() override {
-        LevelEditorSelectableCardEntity::ClearSelection();
-        // The remembered place lasts for the process; other suites expect the panel where it opens first.
-        LevelEditorCardInspectorView::ForgetPanelPosition();
-        EngineFixture::TearDown();
-    }
-    void Load(Data::LevelDataObject::CardModelList board, Data::LevelDataObject::CardModelList rack = {}) {
-        float x = -3;
-        for (auto& r : board) std::const_pointer_cast<CardModel>(r)->SetPosition({x += 1.5f, 0});
-        App->LoadLevel(Data::LevelDataObject::Create(board, rack));
-        Step(1);
-    }
-    static std::shared_ptr<RankCardModel> Rank(CardRank rank) {
-        return std::make_shared<RankCardModel>(Game::CardFace::From(CardSuit::Hearts, rank));
-    }
-    LevelEditorCard* Card(int i) { return App->Board()->FetchCardAtIndex(i); }
     RankCardModel& RankModel(int i) { return dynamic_cast<RankCardModel&>(Card(i)->Model()); }
     void SelectOnly(LevelEditorCard* card) {
         LevelEditorSelectableCardEntity::ClearSelection();
@@ -125,7 +102,6 @@ protected:
         Press("Return");
     }
     int Undos() { return LevelEditorUndoHandler::Instance()->HistoryCount(); }
-    LevelEditorApplication* App = nullptr;
 };
 
 TEST_F(LevelEditorCardInspectorTest, ShowsTheRecordsFieldsInOrderAndTheRackLeavesOutPlacement) {

@@ -30,6 +30,7 @@
 #include "Engine/UI/Label.h"
 #include "Engine/UI/RectTransform.h"
 #include "Engine/UI/Slider.h"
+#include "Tests/Code/LevelEditor/LevelEditorSceneFixture.h"
 #include "Tests/Support/EngineFixture.h"
 
 namespace Velmora::Tests {
@@ -40,25 +41,14 @@ using namespace Velmora::Data::Card;
 using Game::CardRank;
 using Game::CardSuit;
 
-const std::filesystem::path ASSETS = std::filesystem::path(VELMORA_TEST_DATA).parent_path().parent_path() / "Assets";
-
 // The editor scene as it starts, with its main view; the views are pressed and typed into through the
 // frame's real pointer and text input.
-class LevelEditorViewsTest : public EngineFixture {
+class LevelEditorViewsTest : public LevelEditorSceneFixture {
 protected:
     void SetUp() override {
-        EngineFixture::SetUp();
-        Engine::AssetRoot::SetRoot(ASSETS.string());
-        Engine::SceneManager::Register(EDITOR_SCENE, [](Engine::Scene&) { BuildLevelEditorScene(); });
-        Engine::SceneManager::Load(EDITOR_SCENE);
-        Step(3);
-        App = LevelEditorApplication::Instance();
+        LevelEditorSceneFixture::SetUp();
         ASSERT_NE(App, nullptr);
         ASSERT_NE(Main(), nullptr);
-    }
-    void TearDown() override {
-        LevelEditorSelectableCardEntity::ClearSelection();
-        EngineFixture::TearDown();
     }
     template <class T>
     static T* Open() {
@@ -116,7 +106,6 @@ protected:
         for (auto* card : App->Board()->EditorCards()) n += card->Owner().ActiveSelf() ? 1 : 0;
         return n;
     }
-    LevelEditorApplication* App = nullptr;
 };
 
 TEST_F(LevelEditorViewsTest, TheToolbarWaitsForALevelAndLoadSelectedNeverAnswers) {
