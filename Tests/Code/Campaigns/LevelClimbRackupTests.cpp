@@ -135,9 +135,15 @@ TEST_F(LevelClimbRackupTest, TheTopOfTheClimbPaysTheLastChestAndReadsCompleted) 
     auto* payout = SessionPopups::Open<UI::LevelClimbCampaignPayoutView>();
     ASSERT_TRUE(StepUntil([&] { return payout->EligableForClose(); }, 200));
     TapControl(payout->Owner(), [] { Step(); });
-    ASSERT_TRUE(StepUntil([] { return SessionPopups::Open<LevelCompleteRackupView>() == nullptr; }, 600));
-    // The bar stays full under "Completed".
-    EXPECT_FLOAT_EQ(widget ? widget->NormalisedProgress() : 1.0f, 1.0f);
+    // The bar stays full under "Completed" for as long as the rack-up (which owns the widget) stands.
+    Engine::Handle<UI::LevelClimbProgressWidget> held(widget);
+    float lastProgress = widget->NormalisedProgress();
+    ASSERT_TRUE(StepUntil([&] {
+        if (SessionPopups::Open<LevelCompleteRackupView>() == nullptr) return true;
+        if (auto* alive = held.Get()) lastProgress = alive->NormalisedProgress();
+        return false;
+    }, 600));
+    EXPECT_FLOAT_EQ(lastProgress, 1.0f);
     EXPECT_EQ(Engine::Prefs::GetInt(LevelClimbCampaign::SAVE_ID_LEVEL_PROGRESSION), LevelClimbCampaign::LEVEL_MAX);
 }
 
