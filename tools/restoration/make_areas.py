@@ -115,7 +115,7 @@ def garden():
     g = Graph(a); z = g.zoom("Tree", 0.4); s = g.sprite("Tree", "garden.tree", [z]); p = g.play("Tree", "Sway", [s]); g.zoom_out([p]); tree = g
     g = Graph(a); r = g.delay(0.1); g.reveal("FlowerbedLeft", [r]); g.reveal("FlowerbedRight", [r]); beds = g
     g = Graph(a); z = g.zoom("Fountain", 0.45); s = g.sprite("Fountain", "garden.fountain", [z]); p = g.play("Fountain", "Splash", [s])
-    d = g.dialogue("restoration.garden.fountain", [p]); g.zoom_out([d]); fountain = g
+    d = g.dialogue("Dialogue/Dialogues/DialogueScript (garden fountain)", [p]); g.zoom_out([d]); fountain = g
     g = Graph(a); g.reveal("Bench"); bench = g
     g = Graph(a); l = g.reveal("LampLeft"); r = g.reveal("LampRight", [l]); g.play("LampLeft", "Glow", [r]); g.play("LampRight", "Glow", [r]); lamps = g
     g = Graph(a); r = g.reveal("Butterflies"); g.play("Butterflies", "Bob", [r]); butterflies = g
@@ -154,7 +154,7 @@ def terrace():
     g = Graph(a); g.reveal("Table"); table = g
     g = Graph(a); r = g.reveal("Umbrella"); g.play("Umbrella", "Sway", [r]); umbrella = g
     g = Graph(a); l = g.reveal("PlanterLeft"); r = g.reveal("PlanterRight", [l]); g.play("PlanterLeft", "Bob", [r]); g.play("PlanterRight", "Bob", [r]); plants = g
-    g = Graph(a); r = g.reveal("Lights"); p = g.play("Lights", "Glow", [r]); g.dialogue("restoration.terrace.lights", [p]); lights = g
+    g = Graph(a); r = g.reveal("Lights"); p = g.play("Lights", "Glow", [r]); g.dialogue("Dialogue/Dialogues/DialogueScript (terrace lights)", [p]); lights = g
 
     a.roots = [
         task("terrace.debris", "Clear the rubble", "terrace.debris", 2, debris, [
@@ -189,7 +189,7 @@ def reading_room():
     g = Graph(a); g.reveal("Rug"); rug = g
     g = Graph(a); g.reveal("Armchair"); chair = g
     g = Graph(a); r = g.reveal("Lamp"); g.play("Lamp", "Glow", [r]); lamp = g
-    g = Graph(a); r = g.reveal("Cat"); p = g.play("Cat", "Bob", [r]); g.dialogue("restoration.readingroom.cat", [p]); cat = g
+    g = Graph(a); r = g.reveal("Cat"); p = g.play("Cat", "Bob", [r]); g.dialogue("Dialogue/Dialogues/DialogueScript (reading room cat)", [p]); cat = g
 
     a.roots = [
         task("room.sheets", "Lift the dust sheets", "room.sheet", 3, sheets, [

@@ -1,6 +1,12 @@
 // The conversation screen on its real template, playing scripts built in code and the packaged ones.
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <functional>
+#include <iterator>
+
+#include <nlohmann/json.hpp>
+
 #include "Code/Dialogue/DialogueScript.h"
 #include "Code/UI/Views/DialogueView.h"
 #include "Code/Restoration/Runtime/IRestorationDialogueView.h"
@@ -178,8 +184,27 @@ TEST_F(DialogueViewTest, AnActorWithoutTheFramesExpressionIsReportedAtLoadAndSho
     EXPECT_FALSE(Shown(view->m_AvatarRendererSecondary));
 }
 
+// Every conversation the packaged restoration tasks name, beside the onboarding and demo scripts.
+std::vector<std::string> PackagedScriptPaths() {
+    std::vector<std::string> paths{"Dialogue/DialogueScript (onboarding)", "Dialogue/Dialogues/DialogueScript (demo)"};
+    std::ifstream in(std::string(VELMORA_TEST_DATA) + "/../../Assets/RestorationArea Collections/RestorationArea Collection (main).json");
+    const std::string text((std::istreambuf_iterator<char>(in)), {});
+    std::function<void(const nlohmann::json&)> walk = [&](const nlohmann::json& node) {
+        if (node.is_object()) {
+            if (auto it = node.find("m_Dialogue"); it != node.end() && it->is_string()) paths.push_back(*it);
+            for (const auto& item : node.items()) walk(item.value());
+        } else if (node.is_array()) {
+            for (const auto& item : node) walk(item);
+        }
+    };
+    walk(nlohmann::json::parse(text));
+    return paths;
+}
+
 TEST_F(DialogueViewTest, ThePackagedScriptsReadWithEverySpeakerAndExpression) {
-    for (const char* path : {"Dialogue/DialogueScript (onboarding)", "Dialogue/Dialogues/DialogueScript (demo)"}) {
+    const auto paths = PackagedScriptPaths();
+    ASSERT_GE(paths.size(), 5u);
+    for (const std::string& path : paths) {
         SCOPED_TRACE(path);
         auto script = DialogueScript::Load(path);
         ASSERT_TRUE(script);
