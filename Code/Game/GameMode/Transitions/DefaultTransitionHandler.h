@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 #include <memory>
 
 #include "Code/Data/DataSource.h"
@@ -41,12 +42,27 @@ protected:
     virtual void OnAwake();
     void OpenHubBehindCurtain(std::shared_ptr<GameResults> results);
     static void FadeOutHubMusic();
+    // Deals a level of type T behind the curtain, taking its life. `whenCovered` runs first once the curtain
+    // covers the screen (before the hub and set-up unload); `whenOpening` runs once the curtain is opening.
+    template <class T>
+    void StartBehindCurtain(std::shared_ptr<GameModeContents> contents, std::function<void()> whenCovered,
+                            std::function<void()> whenOpening);
 
     ExitTransitionMap m_ExitTransitionLookup;
 };
 
 template <class T>
 void DefaultTransitionHandler::TransitionToGame(std::shared_ptr<GameModeContents> contents) {
+    StartBehindCurtain<T>(contents, nullptr, [] {
+        FadeOutHubMusic();
+        Services::AnalyticsManager::SetContext(Data::LevelProvider::IsBonus() ? Services::GameSessionContext::end_of_content
+                                                                              : Services::GameSessionContext::main);
+    });
+}
+
+template <class T>
+void DefaultTransitionHandler::StartBehindCurtain(std::shared_ptr<GameModeContents> contents, std::function<void()> whenCovered,
+                                                  std::function<void()> whenOpening) {
     if (GameSessionHandler::SessionBusy()) {
         Engine::Log::Warning("a level is already starting or being played: this start is ignored");
         return;
@@ -63,7 +79,8 @@ void DefaultTransitionHandler::TransitionToGame(std::shared_ptr<GameModeContents
     GameSessionHandler::TrackStart(routine);
     Engine::Handle<GameSessionInitialisationRoutine> routineHandle(routine);
     auto game = std::make_shared<Engine::Handle<GameMode>>();
-    curtain->OnObscured = [routineHandle, contents, game] {
+    curtain->OnObscured = [routineHandle, contents, game, whenCovered] {
+        if (whenCovered) whenCovered();
         ISessionViews* v = ISessionViews::Current();
         if (v) {
             v->UnloadHub();
@@ -82,9 +99,7 @@ void DefaultTransitionHandler::TransitionToGame(std::shared_ptr<GameModeContents
                 Data::DataSource::OfType<Data::LivesData>().RestoreLife();
             };
     };
-    FadeOutHubMusic();
-    Services::AnalyticsManager::SetContext(Data::LevelProvider::IsBonus() ? Services::GameSessionContext::end_of_content
-                                                                          : Services::GameSessionContext::main);
+    if (whenOpening) whenOpening();
     Engine::Handle<GameTransitionHandler> self(this);
     curtain->OnClose = [self, game] {
         if (self && *game) self->OnGameSessionLoaded(*game->Get());

@@ -41,47 +41,9 @@ private:
 
 template <class T>
 void TreasureHuntTransitionHandler::TransitionToGame(std::shared_ptr<GameModeContents> contents) {
-    if (GameSessionHandler::SessionBusy()) {
-        Engine::Log::Warning("a level is already starting or being played: this start is ignored");
-        return;
-    }
-    ISessionViews* views = ISessionViews::Current();
-    if (!views) throw std::runtime_error("no session views installed");
-    auto* routine = Routine::Create<GameSessionInitialisationRoutine>();
-    Engine::Handle<ITransitionCurtain> curtain = views->OpenCurtain(routine);
-    if (!curtain) {
-        Engine::Log::Error("no transition curtain could be opened: the level does not start");
-        Engine::SceneObject::Destroy(&routine->Owner());
-        return;
-    }
-    GameSessionHandler::TrackStart(routine);
-    Engine::Handle<GameSessionInitialisationRoutine> routineHandle(routine);
-    auto game = std::make_shared<Engine::Handle<GameMode>>();
-    curtain->OnObscured = [routineHandle, contents, game] {
-        if (ITreasureHuntProgression* hunt = ITreasureHuntProgression::Current()) hunt->UnloadMap();
-        ISessionViews* v = ISessionViews::Current();
-        if (v) {
-            v->UnloadHub();
-            v->UnloadLevelSetup();
-        }
-        T* created = nullptr;
-        if (GameSessionInitialisationRoutine* r = routineHandle.Get()) r->Initialise<T>(contents, created);
-        game->Reset(created);
-        auto& lives = Data::DataSource::OfType<Data::LivesData>();
-        const int before = lives.Lives();
-        lives.ConsumeLife();
-        // A level that cannot be dealt (no rack card) is not an attempt: the life it took comes back.
-        if (created && lives.Lives() < before)
-            created->OnSessionCannotBegin = [](GameMode&) {
-                Engine::Log::Info("[GameMode] the level cannot begin; its life is given back");
-                Data::DataSource::OfType<Data::LivesData>().RestoreLife();
-            };
-    };
-    Services::AnalyticsManager::SetContext(Services::GameSessionContext::treasure_hunt);
-    Engine::Handle<GameTransitionHandler> self(this);
-    curtain->OnClose = [self, game] {
-        if (self && *game) self->OnGameSessionLoaded(*game->Get());
-    };
+    StartBehindCurtain<T>(
+        contents, [] { if (ITreasureHuntProgression* hunt = ITreasureHuntProgression::Current()) hunt->UnloadMap(); },
+        [] { Services::AnalyticsManager::SetContext(Services::GameSessionContext::treasure_hunt); });
 }
 
 } // namespace Velmora::Game
