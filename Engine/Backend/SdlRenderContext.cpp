@@ -35,7 +35,7 @@ void SdlRenderContext::ReleaseTextures() {
     m_textures.clear();
     m_sizes.clear();
     ++m_textureChanges;
-    m_snapshotStamp = 0;
+    DropSnapshot();
     Renew();
 }
 

@@ -137,7 +137,8 @@ void FrameRecorder::Keep(const Recording& r, int commands) {
 void FrameRecorder::Replay() {
     const Recording& r = m_current;
     const int n = static_cast<int>(r.commands.size());
-    const int differ = m_hasShown ? FirstDifference(r, m_shown) : 0;
+    // Where this frame first differs from the last matters only to a surface that keeps copies.
+    const int differ = m_snapshots && m_hasShown ? FirstDifference(r, m_shown) : 0;
 
     // The kept copy stands for the commands below it when this frame draws exactly those commands, with the
     // same textures, at the same size.
