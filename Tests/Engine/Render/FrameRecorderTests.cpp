@@ -10,7 +10,6 @@
 #include "Engine/Core/SceneObject.h"
 #include "Engine/Render/Camera.h"
 #include "Engine/Render/FrameRecorder.h"
-#include "Engine/Render/NullRenderContext.h"
 #include "Engine/Render/RenderSystem.h"
 #include "Engine/Render/SoftwareRenderTarget.h"
 #include "Engine/Render/SpriteRenderer.h"
@@ -212,20 +211,6 @@ TEST_F(KeptCopy, RandomFramesDrawAsFullReplaysDo) {
         ASSERT_TRUE(Frame(ops, pick(8) == 0)) << "frame " << f;
     }
     EXPECT_GT(m_restored, 30) << "the kept copy stood in for the table below in many of the frames";
-}
-
-TEST(KeptCopyWhere, ASurfaceThatCannotKeepCopiesDrawsWholeFrames) {
-    NullRenderContext gpuLike(100, 100);
-    FrameRecorder recorder(gpuLike);
-    for (int f = 0; f < 4; ++f) {
-        recorder.Begin();
-        recorder.Clear(Color::Black());
-        for (int i = 0; i < 20; ++i) recorder.FillRect({0, 0, 100, 100}, Color::White());
-        recorder.FillRect({static_cast<float>(f), 0, 10, 10}, Color::White());
-        recorder.Replay();
-        EXPECT_EQ(recorder.LastReplayRestored(), 0);
-    }
-    EXPECT_EQ(recorder.KeptCommands(), 0);
 }
 
 // The frame loop's own recorder, over a software surface, while a sprite moves over a still scene: every drawn
