@@ -9,7 +9,7 @@
 namespace Velmora::Engine {
 
 void* SharedLibrary::Symbol(const char* name) {
-    // The HTTP worker thread and the main thread may both ask first.
+    // Threads other than the main one may ask first.
     static std::mutex mutex;
     std::lock_guard lock(mutex);
     if (!m_tried) {

@@ -4,9 +4,8 @@
 namespace Velmora::Engine {
 
 // A system library opened when it is first needed rather than at start-up, so a run that never uses it
-// (a headless run never plays sound; an offline one never talks HTTP) does not map it and everything it
-// pulls in. Opened by its fixed soname through the system's loader, like a linked library; never by a
-// path read from anywhere.
+// (a headless run never plays sound) does not map it and everything it pulls in. Opened by its fixed soname
+// through the system's loader, like a linked library; never by a path read from anywhere.
 class SharedLibrary {
 public:
     explicit SharedLibrary(const char* soname) : m_soname(soname) {}
