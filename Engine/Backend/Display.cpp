@@ -5,9 +5,11 @@
 #include <SDL_ttf.h>
 
 #include <algorithm>
+#include <cstdlib>
 
 #include "Engine/Backend/Application.h"
 #include "Engine/Backend/Input.h"
+#include "Engine/Backend/RendererChoice.h"
 #include "Engine/Backend/SdlRenderContext.h"
 #include "Engine/Backend/X11WindowWatch.h"
 #include "Engine/Log/Log.h"
@@ -68,6 +70,50 @@ bool TryFitFrameIntoDisplay(SDL_Window* window) {
     SDL_SetWindowSize(window, size.x, size.y);
     SDL_SetWindowPosition(window, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED);
     return true;
+}
+
+// The index of the SDL render driver of that name; -1 when this SDL has none.
+int RenderDriverIndex(const std::string& name) {
+    for (int i = 0, n = SDL_GetNumRenderDrivers(); i < n; ++i) {
+        SDL_RendererInfo info;
+        if (SDL_GetRenderDriverInfo(i, &info) == 0 && name == info.name) return i;
+    }
+    return -1;
+}
+
+// SDL's software renderer drawing straight into the window (through shared memory on X11). Left to itself
+// SDL would put a GL texture between the two wherever GL exists, opening the GL driver it was chosen to avoid.
+SDL_Renderer* CreateSoftwareWindowRenderer(SDL_Window* window) {
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    return SDL_CreateRenderer(window, RenderDriverIndex("software"), SDL_RENDERER_SOFTWARE);
+}
+
+// The window's renderer as RendererChoice decides, falling back to the GPU's and then to software; logs
+// which one draws and why.
+SDL_Renderer* CreateWindowRenderer(SDL_Window* window) {
+    const char* forced = std::getenv(AppInfo::EnvironmentVariable("RENDERER").c_str());
+    const RendererChoice choice = RendererChoice::Choose(forced ? forced : "", RendererChoice::OnlySoftwareGl(window));
+    std::string reason = choice.reason;
+    SDL_Renderer* renderer = nullptr;
+    if (choice.kind == RendererChoice::Kind::Software) renderer = CreateSoftwareWindowRenderer(window);
+    else if (choice.kind == RendererChoice::Kind::Named) {
+        const int index = RenderDriverIndex(choice.driver);
+        renderer = index >= 0 ? SDL_CreateRenderer(window, index, SDL_RENDERER_PRESENTVSYNC) : nullptr;
+        if (!renderer) {
+            Log::Warning("[Application] renderer " + choice.driver + " unavailable: " + (index >= 0 ? SDL_GetError() : "not in this SDL"));
+            reason = choice.driver + " unavailable";
+        }
+    }
+    if (!renderer && choice.kind != RendererChoice::Kind::Software)
+        renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+    if (!renderer) {
+        if (choice.kind != RendererChoice::Kind::Software) reason = std::string("no other renderer: ") + SDL_GetError();
+        renderer = CreateSoftwareWindowRenderer(window);
+    }
+    SDL_RendererInfo info;
+    if (renderer && SDL_GetRendererInfo(renderer, &info) == 0)
+        Log::Info(std::string("[Application] renderer: ") + info.name + " (" + reason + ")");
+    return renderer;
 }
 
 // (Re)creates the headless target texture at `width` × `height` and draws into it from now on.
@@ -136,8 +182,7 @@ bool Display::Open(const LaunchOptions& options, const Icon& icon) {
         }
         m_window = OpenWindow(options.windowWidth, options.windowHeight);
         if (m_window) {
-            m_renderer = SDL_CreateRenderer(m_window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
-            if (!m_renderer) m_renderer = SDL_CreateRenderer(m_window, -1, SDL_RENDERER_SOFTWARE);
+            m_renderer = CreateWindowRenderer(m_window);
             if (m_renderer) {
                 ShowWindow(m_window, icon);
                 m_framingPresentsLeft = options.windowWidth > 0 ? 0 : FRAMING_PRESENTS;
