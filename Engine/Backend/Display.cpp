@@ -154,11 +154,16 @@ Display::~Display() {
     m_context.reset();
     if (m_target) SDL_DestroyTexture(m_target);
     if (m_renderer) SDL_DestroyRenderer(m_renderer);
-    if (m_window) SDL_DestroyWindow(m_window);
+    // A window another client destroyed is left to the server, with SDL's video state: SDL would first hide
+    // it and wait for the server to report it unmapped, deciding from the attributes of a window that no
+    // longer exists (read uninitialised), so it could wait for ever. The process ends next.
+    const bool lost = m_window && X11WindowWatch::Lost();
+    if (m_window && !lost) SDL_DestroyWindow(m_window);
     if (m_surface) SDL_FreeSurface(m_surface);
     X11WindowWatch::Release();
     if (m_ttf) TTF_Quit();
-    SDL_Quit();
+    if (lost) SDL_QuitSubSystem(SDL_WasInit(SDL_INIT_EVERYTHING) & ~SDL_INIT_VIDEO);
+    else SDL_Quit();
 }
 
 bool Display::Open(const LaunchOptions& options, const Icon& icon) {
