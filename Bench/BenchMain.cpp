@@ -26,7 +26,10 @@ constexpr Goal GOALS[] = {
     {"BM_TableIdleFrame100", "p99_us", true, 500, "idle table frame, 100 cards, p99 (us)"},
     {"BM_TablePlayFrame/100", "max_us", true, 500, "clear frame, 100 cards (slowest play frame, us)"},
     {"BM_TablePlayFrame/400", "max_us", true, 2000, "clear frame, 400 cards (slowest play frame, us)"},
-    {"BM_RenderFrame120CardsSoftware", "time_ms", true, 8, "software renderer, 120-card frame at 540x960 (ms)"},
+    {"BM_RenderFrame120CardsMovingSoftware/iterations:300", "p99_us", true, 8000,
+     "software renderer, 120-card frame at 540x960, a card flying and a label changing, p99 (us)"},
+    {"BM_HubFramePulsingSoftware/iterations:300", "p99_us", true, 8000,
+     "software renderer, hub frame at 540x960, its play button pulsing, p99 (us)"},
     {"BM_AutoPlayLevel/0", "sim_per_wall", false, 200, "auto-played level 1, simulated s per wall s"},
 };
 

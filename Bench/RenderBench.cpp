@@ -1,7 +1,11 @@
 #include <benchmark/benchmark.h>
 
+#include <cstdlib>
+#include <string>
 #include <vector>
 
+#include "Bench/FrameTimes.h"
+#include "Engine/Backend/FrameLoop.h"
 #include "Engine/Backend/Input.h"
 #include "Engine/Core/Scene.h"
 #include "Engine/Render/Camera.h"
@@ -9,6 +13,9 @@
 #include "Engine/Render/RenderSystem.h"
 #include "Engine/Render/SoftwareRenderTarget.h"
 #include "Engine/Render/SpriteRenderer.h"
+#include "Engine/UI/Canvas.h"
+#include "Engine/UI/Label.h"
+#include "Engine/UI/RectTransform.h"
 
 using namespace Velmora::Engine;
 
@@ -65,8 +72,8 @@ void BuildTable(int cards) {
 }
 } // namespace
 
-// One frame of 120 rotated cards, each with a translucent shadow and a label mesh, drawn by the software
-// renderer into a 540 × 960 surface (the headless size).
+// One whole frame of 120 rotated cards, each with a translucent shadow and a label mesh, drawn by the software
+// renderer into a 540 × 960 surface (the headless size), straight, with nothing kept from the frame before.
 static void BM_RenderFrame120CardsSoftware(benchmark::State& state) {
     SceneManager::ResetForTests();
     Screen::SetSize(540, 960);
@@ -88,3 +95,51 @@ static void BM_RenderCollectSort360(benchmark::State& state) {
     SceneManager::ResetForTests();
 }
 BENCHMARK(BM_RenderCollectSort360)->Unit(benchmark::kMicrosecond);
+
+// The same table while play goes on: every frame one card flies over the board towards the pile (as a
+// cleared card does) and the score label above changes. Drawn through the frame loop into a 540 × 960
+// software surface exactly as the window's loop draws (recorded, compared with the last frame, replayed);
+// each frame timed whole, reported as p50, p99 and max.
+static void BM_RenderFrame120CardsMovingSoftware(benchmark::State& state) {
+    SceneManager::ResetForTests();
+    FrameLoop::ClearSystems();
+    Screen::SetSize(540, 960);
+    SoftwareRenderTarget target(540, 960);
+    BuildTable(120);
+    RenderSystem::Install();
+
+    auto* flying = SceneObject::Create("flying card");
+    auto* fr = flying->AddComponent<SpriteRenderer>();
+    fr->SetSprite(CardSprite());
+    fr->SetSortingLayerName("GAME.CARD.CLEARED");
+    fr->SetSortingOrder(1000);
+
+    auto* canvas = SceneObject::Create("HUD")->AddComponent<UI::Canvas>();
+    auto* scoreRect = UI::RectTransform::Create("Score", &canvas->Owner());
+    scoreRect->SetAnchors({0.5f, 1}, {0.5f, 1});
+    scoreRect->SetSizeDelta({400, 80});
+    scoreRect->SetAnchoredPosition({0, -80});
+    auto* score = scoreRect->Owner().AddComponent<UI::Label>();
+    score->SetFontSize(48);
+
+    int frame = 0, drawn = 0;
+    auto step = [&] {
+        // A flight of 40 frames from the board's middle to the pile below, turning as it goes.
+        const float t = static_cast<float>(frame % 40) / 40.0f;
+        flying->GetTransform().SetPosition({-0.5f + 1.5f * t, 0.5f - 3.5f * t, -5});
+        flying->GetTransform().SetEulerZ(25.0f * (1 - t));
+        score->SetText("Score " + std::to_string(1000 + frame * 10));
+        ++frame;
+        drawn += FrameLoop::RunFrame(1.0f / 60.0f, &target.Context(), FrameLoop::FrameDraw::WhenChanged) ? 1 : 0;
+    };
+    for (int i = 0; i < 5; ++i) step(); // uploads, glyphs, the first kept copy
+    Velmora::Bench::FrameTimes times;
+    drawn = 0;
+    for (auto _ : state) times.Time(step);
+    times.Report(state);
+    if (drawn != static_cast<int>(state.iterations())) state.SkipWithError("a frame that moved was not drawn");
+    if (const char* png = std::getenv("VELMORA_BENCH_PNG")) target.SavePng(png);
+    SceneManager::ResetForTests();
+    FrameLoop::ClearSystems();
+}
+BENCHMARK(BM_RenderFrame120CardsMovingSoftware)->Unit(benchmark::kMillisecond)->Iterations(300);

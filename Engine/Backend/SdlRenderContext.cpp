@@ -17,13 +17,15 @@ std::string FindFontFile(bool bold) {
     return {};
 }
 
-SdlRenderContext::SdlRenderContext(SDL_Renderer* renderer) : m_renderer(renderer) {
+SdlRenderContext::SdlRenderContext(SDL_Renderer* renderer, Uint32 surfaceFormat)
+    : m_renderer(renderer), m_surfaceFormat(surfaceFormat) {
     SDL_SetRenderDrawBlendMode(m_renderer, SDL_BLENDMODE_BLEND);
     SDL_RendererInfo info;
     m_software = SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
 }
 
 SdlRenderContext::~SdlRenderContext() {
+    if (m_snapshot) SDL_DestroyTexture(m_snapshot);
     for (auto& [id, t] : m_textures) SDL_DestroyTexture(t);
     for (auto& [size, f] : m_fonts) TTF_CloseFont(f);
 }
@@ -32,6 +34,8 @@ void SdlRenderContext::ReleaseTextures() {
     for (auto& [id, t] : m_textures) SDL_DestroyTexture(t);
     m_textures.clear();
     m_sizes.clear();
+    ++m_textureChanges;
+    DropSnapshot();
     Renew();
 }
 
@@ -63,6 +67,7 @@ TextureId SdlRenderContext::CreateTexture(int width, int height, const std::uint
     SDL_SetTextureScaleMode(t, SDL_ScaleModeLinear);
     if (rgba) SDL_UpdateTexture(t, nullptr, rgba, width * 4);
     TextureId id = ++m_next;
+    ++m_textureChanges;
     m_textures[id] = t;
     m_sizes[id] = {width, height};
     return id;
@@ -71,12 +76,14 @@ TextureId SdlRenderContext::CreateTexture(int width, int height, const std::uint
 void SdlRenderContext::UpdateTexture(TextureId id, const std::uint8_t* rgba) {
     auto it = m_textures.find(id);
     if (it == m_textures.end() || !rgba) return;
+    ++m_textureChanges;
     SDL_UpdateTexture(it->second, nullptr, rgba, m_sizes[id].first * 4);
 }
 
 void SdlRenderContext::DestroyTexture(TextureId id) {
     auto it = m_textures.find(id);
     if (it == m_textures.end()) return;
+    ++m_textureChanges;
     SDL_DestroyTexture(it->second);
     m_textures.erase(it);
     m_sizes.erase(id);
@@ -136,6 +143,61 @@ void SdlRenderContext::DrawSubdivided(SDL_Texture* t, const int* idx, int ni) {
     int count = idx ? ni : static_cast<int>(m_scratch.size());
     for (int k = 0; k + 2 < count; k += 3) Split(vertex(k), vertex(k + 1), vertex(k + 2), 6, m_split);
     SDL_RenderGeometry(m_renderer, t, m_split.data(), static_cast<int>(m_split.size()), nullptr, 0);
+}
+
+Uint32 SdlRenderContext::OutputFormat() const {
+    Uint32 format = 0;
+    if (SDL_Texture* target = SDL_GetRenderTarget(m_renderer)) SDL_QueryTexture(target, &format, nullptr, nullptr, nullptr);
+    else if (SDL_Window* window = SDL_RenderGetWindow(m_renderer)) format = SDL_GetWindowPixelFormat(window);
+    else format = m_surfaceFormat;
+    return format == SDL_PIXELFORMAT_UNKNOWN ? m_surfaceFormat : format;
+}
+
+// The copy is read back in the output's own format (a plain copy of rows) into a streaming texture, and put
+// back by an unscaled, unblended copy of that texture: both keep every byte as it was.
+std::uint64_t SdlRenderContext::SaveSnapshot() {
+    if (!m_software) return 0;
+    int w = 0, h = 0;
+    if (SDL_GetRendererOutputSize(m_renderer, &w, &h) != 0 || w <= 0 || h <= 0) return 0;
+    const Uint32 format = OutputFormat();
+    if (!m_snapshot || m_snapshotWidth != w || m_snapshotHeight != h || m_snapshotFormat != format) {
+        DropSnapshot();
+        m_snapshot = SDL_CreateTexture(m_renderer, format, SDL_TEXTUREACCESS_STREAMING, w, h);
+        if (!m_snapshot) {
+            Log::Warning(std::string("[Render] cannot keep a copy of the frame: ") + SDL_GetError());
+            return 0;
+        }
+        SDL_SetTextureBlendMode(m_snapshot, SDL_BLENDMODE_NONE);
+        m_snapshotWidth = w;
+        m_snapshotHeight = h;
+        m_snapshotFormat = format;
+    }
+    void* pixels = nullptr;
+    int pitch = 0;
+    if (SDL_LockTexture(m_snapshot, nullptr, &pixels, &pitch) != 0) return 0;
+    const bool read = SDL_RenderReadPixels(m_renderer, nullptr, format, pixels, pitch) == 0;
+    SDL_UnlockTexture(m_snapshot);
+    m_snapshotStamp = read ? ++m_nextStamp : 0;
+    return m_snapshotStamp;
+}
+
+bool SdlRenderContext::RestoreSnapshot(std::uint64_t stamp) {
+    if (!m_snapshot || stamp == 0 || stamp != m_snapshotStamp) return false;
+    int w = 0, h = 0;
+    if (SDL_GetRendererOutputSize(m_renderer, &w, &h) != 0 || w != m_snapshotWidth || h != m_snapshotHeight ||
+        OutputFormat() != m_snapshotFormat) {
+        m_snapshotStamp = 0;
+        return false;
+    }
+    SDL_RenderSetClipRect(m_renderer, nullptr);
+    return SDL_RenderCopy(m_renderer, m_snapshot, nullptr, nullptr) == 0;
+}
+
+void SdlRenderContext::DropSnapshot() {
+    if (m_snapshot) SDL_DestroyTexture(m_snapshot);
+    m_snapshot = nullptr;
+    m_snapshotStamp = 0;
+    m_snapshotWidth = m_snapshotHeight = 0;
 }
 
 void SdlRenderContext::SetClip(std::optional<Rect> r) {

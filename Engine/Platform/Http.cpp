@@ -1,7 +1,6 @@
 #include "Engine/Platform/Http.h"
 
 #include <atomic>
-#include <curl/curl.h>
 #include <deque>
 #include <exception>
 #include <map>
@@ -13,13 +12,22 @@
 
 #include "Engine/Log/Log.h"
 #include "Engine/Platform/AppInfo.h"
+#include "Engine/Platform/CurlLibrary.h"
 
 namespace Velmora::Engine {
 namespace {
 
-void GlobalInit() {
-    static std::once_flag once;
-    std::call_once(once, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
+// Only called once CurlLibrary::Get() has answered with the library.
+const CurlLibrary& Curl() { return *CurlLibrary::Get(); }
+
+// ASCII case-insensitive equality (header names, URL schemes).
+bool SameLetters(std::string_view a, std::string_view b) {
+    if (a.size() != b.size()) return false;
+    for (size_t i = 0; i < a.size(); ++i) {
+        auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; };
+        if (lower(a[i]) != lower(b[i])) return false;
+    }
+    return true;
 }
 
 size_t AppendBody(char* data, size_t size, size_t count, void* user) {
@@ -46,22 +54,22 @@ std::string UserAgent() { return AppInfo::DisplayName() + "/" + AppInfo::Version
 // request with a body: libcurl sends the body again on a 307 or 308 whatever CURLOPT_POSTREDIR says, so such a
 // request is not redirected at all.
 void ApplyCommonOptions(CURL* curl, const std::string& url, int timeoutMs, const std::string& agent, bool follow) {
-    curl_easy_setopt(curl, CURLOPT_URL, url.c_str());
-    curl_easy_setopt(curl, CURLOPT_PROTOCOLS_STR, "http,https");
-    curl_easy_setopt(curl, CURLOPT_REDIR_PROTOCOLS_STR, Http::RedirectProtocols(url));
-    curl_easy_setopt(curl, CURLOPT_FOLLOWLOCATION, follow ? 1L : 0L);
-    curl_easy_setopt(curl, CURLOPT_POSTREDIR, 0L);
-    curl_easy_setopt(curl, CURLOPT_MAXREDIRS, static_cast<long>(Http::MAX_REDIRECTS));
-    curl_easy_setopt(curl, CURLOPT_TIMEOUT_MS, static_cast<long>(timeoutMs > 0 ? timeoutMs : Http::DEFAULT_TIMEOUT_MS));
-    curl_easy_setopt(curl, CURLOPT_NOSIGNAL, 1L);
-    curl_easy_setopt(curl, CURLOPT_SSL_VERIFYPEER, 1L);
-    curl_easy_setopt(curl, CURLOPT_SSL_VERIFYHOST, 2L);
-    curl_easy_setopt(curl, CURLOPT_NETRC, static_cast<long>(CURL_NETRC_IGNORED));
-    curl_easy_setopt(curl, CURLOPT_DISALLOW_USERNAME_IN_URL, 1L);
+    Curl().easy_setopt(curl, CURLOPT_URL, url.c_str());
+    Curl().easy_setopt(curl, CURLOPT_PROTOCOLS_STR, "http,https");
+    Curl().easy_setopt(curl, CURLOPT_REDIR_PROTOCOLS_STR, Http::RedirectProtocols(url));
+    Curl().easy_setopt(curl, CURLOPT_FOLLOWLOCATION, follow ? 1L : 0L);
+    Curl().easy_setopt(curl, CURLOPT_POSTREDIR, 0L);
+    Curl().easy_setopt(curl, CURLOPT_MAXREDIRS, static_cast<long>(Http::MAX_REDIRECTS));
+    Curl().easy_setopt(curl, CURLOPT_TIMEOUT_MS, static_cast<long>(timeoutMs > 0 ? timeoutMs : Http::DEFAULT_TIMEOUT_MS));
+    Curl().easy_setopt(curl, CURLOPT_NOSIGNAL, 1L);
+    Curl().easy_setopt(curl, CURLOPT_SSL_VERIFYPEER, 1L);
+    Curl().easy_setopt(curl, CURLOPT_SSL_VERIFYHOST, 2L);
+    Curl().easy_setopt(curl, CURLOPT_NETRC, static_cast<long>(CURL_NETRC_IGNORED));
+    Curl().easy_setopt(curl, CURLOPT_DISALLOW_USERNAME_IN_URL, 1L);
     // No proxy from the environment: a proxy URL may carry credentials, and tests must stay on loopback.
-    curl_easy_setopt(curl, CURLOPT_PROXY, "");
-    curl_easy_setopt(curl, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(Http::MAX_BODY_BYTES));
-    curl_easy_setopt(curl, CURLOPT_USERAGENT, agent.c_str()); // libcurl copies option strings
+    Curl().easy_setopt(curl, CURLOPT_PROXY, "");
+    Curl().easy_setopt(curl, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(Http::MAX_BODY_BYTES));
+    Curl().easy_setopt(curl, CURLOPT_USERAGENT, agent.c_str()); // libcurl copies option strings
 }
 
 struct Transfer {
@@ -77,8 +85,8 @@ struct Transfer {
     HttpResponse response;
 
     ~Transfer() {
-        if (curl) curl_easy_cleanup(curl);
-        curl_slist_free_all(headerList);
+        if (curl) Curl().easy_cleanup(curl);
+        if (headerList) Curl().slist_free_all(headerList);
     }
 };
 
@@ -102,9 +110,13 @@ public:
                 return id;
             }
         }
+        if (!CurlLibrary::Get()) {
+            m_finished.push_back({id, {0, {}, "the network library is not available"}});
+            return id;
+        }
         m_incoming.push_back(std::move(t));
         if (!m_thread.joinable()) Start();
-        else curl_multi_wakeup(m_multi);
+        else Curl().multi_wakeup(m_multi);
         return id;
     }
 
@@ -137,11 +149,11 @@ public:
             std::lock_guard lock(m_mutex);
             if (!m_thread.joinable()) return;
             m_stopping = true;
-            curl_multi_wakeup(m_multi);
+            Curl().multi_wakeup(m_multi);
         }
         m_thread.join();
         std::lock_guard lock(m_mutex);
-        curl_multi_cleanup(m_multi);
+        Curl().multi_cleanup(m_multi);
         m_multi = nullptr;
         m_stopping = false;
         m_incoming.clear();
@@ -150,36 +162,35 @@ public:
     }
 
 private:
-    void Start() { // m_mutex held
-        GlobalInit();
-        m_multi = curl_multi_init();
+    void Start() { // m_mutex held; the library is loaded
+        m_multi = Curl().multi_init();
         m_thread = std::thread([this] { Run(); });
     }
 
     void Begin(std::unique_ptr<Transfer> t) {
-        t->curl = curl_easy_init();
+        t->curl = Curl().easy_init();
         if (!t->curl) {
             Complete(*t, "cannot create a transfer");
             return;
         }
         ApplyCommonOptions(t->curl, t->url, t->timeoutMs, t->agent, t->method != "POST");
-        curl_easy_setopt(t->curl, CURLOPT_WRITEFUNCTION, AppendBody);
-        curl_easy_setopt(t->curl, CURLOPT_WRITEDATA, &t->response.body);
-        curl_easy_setopt(t->curl, CURLOPT_PRIVATE, t.get());
+        Curl().easy_setopt(t->curl, CURLOPT_WRITEFUNCTION, AppendBody);
+        Curl().easy_setopt(t->curl, CURLOPT_WRITEDATA, &t->response.body);
+        Curl().easy_setopt(t->curl, CURLOPT_PRIVATE, t.get());
         bool hasContentType = false;
         for (const auto& [name, value] : t->headers) {
-            hasContentType = hasContentType || curl_strequal(name.c_str(), "Content-Type");
-            t->headerList = curl_slist_append(t->headerList, (name + ": " + value).c_str());
+            hasContentType = hasContentType || SameLetters(name, "Content-Type");
+            t->headerList = Curl().slist_append(t->headerList, (name + ": " + value).c_str());
         }
         if (t->method == "POST") {
-            curl_easy_setopt(t->curl, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(t->body.size()));
-            curl_easy_setopt(t->curl, CURLOPT_POSTFIELDS, t->body.data()); // t->body lives as long as the transfer
+            Curl().easy_setopt(t->curl, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(t->body.size()));
+            Curl().easy_setopt(t->curl, CURLOPT_POSTFIELDS, t->body.data()); // t->body lives as long as the transfer
             // The body goes as it is: no form content type and no wait for "100 Continue".
-            if (!hasContentType) t->headerList = curl_slist_append(t->headerList, "Content-Type:");
-            t->headerList = curl_slist_append(t->headerList, "Expect:");
+            if (!hasContentType) t->headerList = Curl().slist_append(t->headerList, "Content-Type:");
+            t->headerList = Curl().slist_append(t->headerList, "Expect:");
         }
-        curl_easy_setopt(t->curl, CURLOPT_HTTPHEADER, t->headerList);
-        curl_multi_add_handle(m_multi, t->curl);
+        Curl().easy_setopt(t->curl, CURLOPT_HTTPHEADER, t->headerList);
+        Curl().multi_add_handle(m_multi, t->curl);
         m_active.emplace(t->curl, std::move(t));
     }
 
@@ -200,24 +211,24 @@ private:
             }
             for (auto& t : incoming) Begin(std::move(t));
             int running = 0;
-            curl_multi_perform(m_multi, &running);
+            Curl().multi_perform(m_multi, &running);
             int left = 0;
-            while (CURLMsg* msg = curl_multi_info_read(m_multi, &left)) {
+            while (CURLMsg* msg = Curl().multi_info_read(m_multi, &left)) {
                 if (msg->msg != CURLMSG_DONE) continue;
                 auto it = m_active.find(msg->easy_handle);
                 if (it == m_active.end()) continue;
                 Transfer& t = *it->second;
                 long status = 0;
-                curl_easy_getinfo(t.curl, CURLINFO_RESPONSE_CODE, &status);
+                Curl().easy_getinfo(t.curl, CURLINFO_RESPONSE_CODE, &status);
                 t.response.status = msg->data.result == CURLE_OK ? static_cast<int>(status) : 0;
                 const CURLcode result = msg->data.result;
-                curl_multi_remove_handle(m_multi, t.curl);
-                Complete(t, result == CURLE_OK ? std::string() : curl_easy_strerror(result));
+                Curl().multi_remove_handle(m_multi, t.curl);
+                Complete(t, result == CURLE_OK ? std::string() : Curl().easy_strerror(result));
                 m_active.erase(it);
             }
-            curl_multi_poll(m_multi, nullptr, 0, 1000, nullptr);
+            Curl().multi_poll(m_multi, nullptr, 0, 1000, nullptr);
         }
-        for (auto& [curl, t] : m_active) curl_multi_remove_handle(m_multi, curl);
+        for (auto& [curl, t] : m_active) Curl().multi_remove_handle(m_multi, curl);
         m_active.clear();
     }
 
@@ -252,19 +263,19 @@ Http::RequestId Submit(std::string method, const std::string& url, std::string b
 
 const char* Http::RedirectProtocols(const std::string& url) {
     constexpr std::string_view SECURE = "https://";
-    if (url.size() >= SECURE.size() && curl_strnequal(url.c_str(), SECURE.data(), SECURE.size())) return "https";
+    if (url.size() >= SECURE.size() && SameLetters(std::string_view(url).substr(0, SECURE.size()), SECURE)) return "https";
     return "http,https";
 }
 
 int Http::Head(const std::string& url, int timeoutMs) {
-    GlobalInit();
-    CURL* curl = curl_easy_init();
+    if (!CurlLibrary::Get()) return 0;
+    CURL* curl = Curl().easy_init();
     if (!curl) return 0;
     ApplyCommonOptions(curl, url, timeoutMs, UserAgent(), true);
-    curl_easy_setopt(curl, CURLOPT_NOBODY, 1L);
+    Curl().easy_setopt(curl, CURLOPT_NOBODY, 1L);
     long status = 0;
-    if (curl_easy_perform(curl) == CURLE_OK) curl_easy_getinfo(curl, CURLINFO_RESPONSE_CODE, &status);
-    curl_easy_cleanup(curl);
+    if (Curl().easy_perform(curl) == CURLE_OK) Curl().easy_getinfo(curl, CURLINFO_RESPONSE_CODE, &status);
+    Curl().easy_cleanup(curl);
     return static_cast<int>(status);
 }
 

@@ -1,4 +1,6 @@
 #pragma once
+#include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -6,9 +8,18 @@
 
 namespace Velmora::Engine {
 
+class ISurfaceSnapshot;
+
 // Stands in front of a frame's real surface: textures are made and updated on the surface at once, while the
 // drawing (clear, triangles, clips, text) is recorded. The recording is then compared with the last one
 // replayed, so a frame that would look exactly like the one on screen is neither rasterised nor presented.
+//
+// On a surface that keeps copies cheaply (ISurfaceSnapshot), a replay also keeps the picture as it stood
+// just before the first command that differed from the last frame, when what lies below is worth keeping.
+// A later frame that draws that same beginning puts the copy back and replays only what follows, so a card
+// flying over a still table, or a label changing over a still screen, redraws only what lies above the
+// change. The picture is always the one a full replay draws: a changed size, a texture made, updated or
+// destroyed under the kept part, or any other difference in it, draws the frame whole.
 class FrameRecorder : public RenderContext {
 public:
     explicit FrameRecorder(RenderContext& target);
@@ -21,6 +32,12 @@ public:
     bool Changed() const;
     // Draws the recording on the surface; it becomes the one later recordings are compared with.
     void Replay();
+
+    // What the last replay drew: its commands, and how many of them the kept copy stood in for.
+    int LastReplayCommands() const { return m_lastCommands; }
+    int LastReplayRestored() const { return m_lastRestored; }
+    // How many commands the kept copy covers (0: none kept).
+    int KeptCommands() const { return m_snap.stamp ? m_snap.commands : 0; }
 
     int Width() const override { return m_target.Width(); }
     int Height() const override { return m_target.Height(); }
@@ -56,11 +73,32 @@ private:
         void Clear();
         bool operator==(const Recording& other) const;
     };
+    // The kept copy of the surface: the picture after the first `commands` commands of the frame shown.
+    struct Kept {
+        std::uint64_t stamp = 0; // the surface's stamp of the copy; 0: none
+        int commands = 0;
+        int width = 0, height = 0;
+        std::optional<Rect> clip;           // the clip those commands left set
+        std::vector<TextureId> textures;    // sorted: the textures they draw with
+    };
+
+    static int FirstDifference(const Recording& a, const Recording& b);
+    static bool SameCommand(const Recording& a, const Recording& b, int i);
+    // Roughly what drawing commands [from, to) costs, in pixels written.
+    double DrawCost(const Recording& r, int from, int to) const;
+    void Play(const Recording& r, const Command& c);
+    void Keep(const Recording& r, int commands);
+    // A texture is about to change (or just did) on the surface.
+    void TextureTouched(TextureId id);
 
     RenderContext& m_target;
+    ISurfaceSnapshot* m_snapshots = nullptr; // the target, when it keeps copies cheaply
     Recording m_current, m_shown;
     bool m_hasShown = false;
     bool m_texturesTouched = false;
+    Kept m_snap;
+    std::uint64_t m_textureChangesSeen = 0; // the surface's count of texture changes as this recorder last saw it
+    int m_lastCommands = 0, m_lastRestored = 0;
 };
 
 } // namespace Velmora::Engine

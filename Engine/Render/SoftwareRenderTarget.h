@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "Engine/Render/RenderContext.h"
 
@@ -22,7 +23,12 @@ public:
     RenderContext& Context();
     int Width() const { return m_width; }
     int Height() const { return m_height; }
+    // Draws from now on into a new surface of this size, as a resized window does; the textures made so far
+    // stay. False (and the size kept) when SDL cannot make it.
+    bool Resize(int width, int height);
     std::array<std::uint8_t, 4> ReadPixel(int x, int y) const;
+    // Every pixel, RGBA8 rows top to bottom.
+    std::vector<std::uint8_t> ReadPixels() const;
     bool SavePng(const std::string& path) const;
 
 private:

@@ -1,0 +1,89 @@
+#include <benchmark/benchmark.h>
+
+#include <cstdlib>
+
+#include "Bench/FrameTimes.h"
+#include "Code/App/GameScenes.h"
+#include "Code/App/GameStartupScreens.h"
+#include "Code/Data/DataSource.h"
+#include "Code/Data/Level/LevelProvider.h"
+#include "Code/UI/Views/HubView.h"
+#include "Code/UI/Views/HubView_Components/HubViewPlayButton.h"
+#include "Engine/Animation/Animator.h"
+#include "Engine/Animation/Tween.h"
+#include "Engine/Backend/FrameLoop.h"
+#include "Engine/Backend/Input.h"
+#include "Engine/Core/Scene.h"
+#include "Engine/Platform/Prefs.h"
+#include "Engine/Render/RenderSystem.h"
+#include "Engine/Render/SoftwareRenderTarget.h"
+#include "Engine/Routines/Coroutine.h"
+#include "Engine/Time/Time.h"
+
+using namespace Velmora;
+using namespace Velmora::Engine;
+
+namespace {
+class HubWithoutWaits : public GameStartupScreens {
+public:
+    ViewHandle OpenPrivacyGate(const PrivacyGateViewModel&) override { return {}; }
+    ViewHandle OpenLandingScreen() override { return {}; }
+};
+} // namespace
+
+// The real hub of a returning player, settled, while its play button pulses (a scale tween, restarted as it
+// ends): each frame drawn through the frame loop into a 540 × 960 software surface (the default headless
+// size) exactly as the window's loop draws, and timed whole; p50, p99 and max.
+static void BM_HubFramePulsingSoftware(benchmark::State& state) {
+    SceneManager::ResetForTests();
+    Scheduler::Clear();
+    FrameLoop::ClearSystems();
+    Time::Reset();
+    Prefs::OpenInMemory();
+    Prefs::DeleteAll();
+    Prefs::SetInt("VLData_LvlIndex", 0);
+    Prefs::SetString("PTAG_FirstLaunch", "Reached");
+    Prefs::SetString("PTAG_HourlyRewardIntroduced", "Reached");
+    Data::DataSourceHandler::ResetForTests();
+    Data::LevelProvider::ResetForTests();
+    Screen::SetSize(540, 960);
+    SoftwareRenderTarget target(540, 960);
+    RenderSystem::Install();
+    AnimationSystem::Install();
+    TweenSystem::Install();
+    RegisterGameScenes();
+    IStartupScreens::SetCurrent(std::make_unique<HubWithoutWaits>());
+    SceneManager::Load(GAME_SCENE);
+    auto frame = [&] { return FrameLoop::RunFrame(1.0f / 60.0f, &target.Context(), FrameLoop::FrameDraw::WhenChanged); };
+    Velmora::UI::HubView* hub = nullptr;
+    for (int i = 0; i < 3000 && !(hub && hub->Settled()); ++i) {
+        frame();
+        hub = SceneManager::FindComponent<Velmora::UI::HubView>();
+    }
+    if (!hub || !hub->Settled() || !hub->PlayButton()) {
+        state.SkipWithError("the hub never settled");
+        return;
+    }
+    for (int i = 0; i < 180; ++i) frame(); // whatever still moves after settling comes to rest
+    Transform& button = hub->PlayButton()->Owner().GetTransform();
+    TweenHandle pulse;
+    int drawn = 0;
+    auto step = [&] {
+        if (!pulse.IsActive()) pulse = Tweens::PunchScale(button, {0.08f, 0.08f, 0}, 0.8f, 4, 0.5f);
+        drawn += frame() ? 1 : 0;
+    };
+    for (int i = 0; i < 10; ++i) step();
+    drawn = 0;
+    Bench::FrameTimes times;
+    for (auto _ : state) times.Time(step);
+    times.Report(state);
+    state.counters["drawn"] = drawn;
+    if (drawn < static_cast<int>(state.iterations()) * 9 / 10) state.SkipWithError("the pulsing hub was not drawn");
+    if (const char* png = std::getenv("VELMORA_BENCH_HUB_PNG")) target.SavePng(png);
+    pulse.Kill(false);
+    SceneManager::ResetForTests();
+    Scheduler::Clear();
+    FrameLoop::ClearSystems();
+    IStartupScreens::SetCurrent(nullptr);
+}
+BENCHMARK(BM_HubFramePulsingSoftware)->Unit(benchmark::kMillisecond)->Iterations(300);
