@@ -91,7 +91,9 @@ SDL_Renderer* CreateSoftwareWindowRenderer(SDL_Window* window) {
 // The window's renderer as RendererChoice decides, falling back to the GPU's and then to software; logs
 // which one draws and why.
 SDL_Renderer* CreateWindowRenderer(SDL_Window* window) {
+    // Ours first, then SDL's own variable, which SDL would otherwise honour only on the accelerated path.
     const char* forced = std::getenv(AppInfo::EnvironmentVariable("RENDERER").c_str());
+    if (!forced || !*forced) forced = std::getenv("SDL_RENDER_DRIVER");
     const RendererChoice choice = RendererChoice::Choose(forced ? forced : "", RendererChoice::OnlySoftwareGl(window));
     std::string reason = choice.reason;
     SDL_Renderer* renderer = nullptr;
