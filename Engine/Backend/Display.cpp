@@ -88,8 +88,8 @@ SDL_Renderer* CreateSoftwareWindowRenderer(SDL_Window* window) {
     return SDL_CreateRenderer(window, RenderDriverIndex("software"), SDL_RENDERER_SOFTWARE);
 }
 
-// The window's renderer as RendererChoice decides, falling back to the GPU's and then to software; logs
-// which one draws and why.
+// The window's renderer as RendererChoice decides, falling back to SDL's first accelerated one and then to
+// software; logs which one draws and why.
 SDL_Renderer* CreateWindowRenderer(SDL_Window* window) {
     // Ours first, then SDL's own variable, which SDL would otherwise honour only on the accelerated path.
     const char* forced = std::getenv(AppInfo::EnvironmentVariable("RENDERER").c_str());
@@ -97,19 +97,23 @@ SDL_Renderer* CreateWindowRenderer(SDL_Window* window) {
     const RendererChoice choice = RendererChoice::Choose(forced ? forced : "", RendererChoice::OnlySoftwareGl(window));
     std::string reason = choice.reason;
     SDL_Renderer* renderer = nullptr;
-    if (choice.kind == RendererChoice::Kind::Software) renderer = CreateSoftwareWindowRenderer(window);
-    else if (choice.kind == RendererChoice::Kind::Named) {
+    std::string error;
+    if (choice.kind == RendererChoice::Kind::Software) {
+        renderer = CreateSoftwareWindowRenderer(window);
+        if (!renderer) error = SDL_GetError();
+    } else if (choice.kind == RendererChoice::Kind::Named) {
         const int index = RenderDriverIndex(choice.driver);
         renderer = index >= 0 ? SDL_CreateRenderer(window, index, SDL_RENDERER_PRESENTVSYNC) : nullptr;
-        if (!renderer) {
-            Log::Warning("[Application] renderer " + choice.driver + " unavailable: " + (index >= 0 ? SDL_GetError() : "not in this SDL"));
-            reason = choice.driver + " unavailable";
-        }
+        if (!renderer) error = index >= 0 ? SDL_GetError() : "not in this SDL";
     }
-    if (!renderer && choice.kind != RendererChoice::Kind::Software)
-        renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
-    if (!renderer) {
-        if (choice.kind != RendererChoice::Kind::Software) reason = std::string("no other renderer: ") + SDL_GetError();
+    if (!renderer && choice.kind != RendererChoice::Kind::Accelerated) {
+        const std::string wanted = choice.kind == RendererChoice::Kind::Named ? choice.driver : "software";
+        Log::Warning("[Application] renderer " + wanted + " unavailable: " + error);
+        reason = wanted + " unavailable";
+    }
+    if (!renderer) renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+    if (!renderer && choice.kind != RendererChoice::Kind::Software) {
+        reason = std::string("no other renderer: ") + SDL_GetError();
         renderer = CreateSoftwareWindowRenderer(window);
     }
     SDL_RendererInfo info;
