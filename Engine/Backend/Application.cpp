@@ -11,6 +11,7 @@
 #include "Engine/Backend/Display.h"
 #include "Engine/Backend/EngineSystems.h"
 #include "Engine/Backend/FrameLoop.h"
+#include "Engine/Backend/HeapTrim.h"
 #include "Engine/Backend/Input.h"
 #include "Engine/Backend/WindowEvents.h"
 #include "Engine/Core/Scene.h"
@@ -85,6 +86,7 @@ void RunFrames(Display& display, const std::vector<ScriptEvent>& script, const L
     size_t nextScript = 0;
     auto last = std::chrono::steady_clock::now();
     bool presented = false;
+    HeapTrim heapTrim;
     while (!AppInfo::QuitRequested()) {
         ++frame;
         if (window && !WindowEvents::Pump()) break;
@@ -119,6 +121,7 @@ void RunFrames(Display& display, const std::vector<ScriptEvent>& script, const L
                 if (!presented) Log::Info("[Application] first frame presented");
                 presented = true;
             }
+            heapTrim.AfterFrame(drew, std::chrono::steady_clock::now());
             // Cap at the target frame rate.
             const float target = Time::TargetFrameTime();
             const float spent = std::chrono::duration<float>(std::chrono::steady_clock::now() - last).count();
