@@ -4,7 +4,8 @@
 #     read by polling the log (a few ms of resolution);
 #   idle CPU (from /proc) on a still hub and in a dealt level nobody touches (main level 30: no tutorial),
 #     over 5 s;
-#   anonymous memory (from the process map) on the hub.
+#   anonymous memory (from the process map) on the hub, and how much of it is the C heap.
+# Also names the renderer the window chose (its log line).
 # Prints the figures; with VELMORA_BENCH_GOALS set, appends their goal lines there (Bench/GoalTable.sh).
 # Usage: sh Bench/WindowRun.sh [path/to/velmora]   (skipped when Xvfb is not installed)
 set -e
@@ -46,6 +47,7 @@ for run in 1 2 3; do
     until_logged first.log "[Application] first frame presented" "$start" >>first.txt
     until_logged first.log "step 8: privacy gate" "$start" >>gate.txt
     kill "$pid"; wait "$pid" 2>/dev/null || true; pid=
+    renderer=$(sed -n 's/.*\[Application\] renderer: //p' first.log | head -1)
 done
 first=$(median <first.txt)
 gate=$(median <gate.txt)
@@ -71,7 +73,7 @@ fi
 # A promotion's popup opens once per cooldown on the way to the level and takes the play button's tap: a
 # headless pass on the way to the level lets it open, so the measured run reaches the dealt table.
 "$bin" --headless --offline --data-dir level-data --frames 700 --script level.script >/dev/null 2>&1
-idle() { # script, settle seconds, data folder → "cpu% anonymous-kB"
+idle() { # script, settle seconds, data folder → "cpu% anonymous-kB heap-kB"
     "$bin" --offline --data-dir "$3" --script "$1" --log idle.log >/dev/null 2>&1 &
     pid=$!
     sleep "$2"
@@ -79,8 +81,9 @@ idle() { # script, settle seconds, data folder → "cpu% anonymous-kB"
     sleep 5
     t1=$(cpu_ticks $pid)
     anon=$(sed -n 's/^Anonymous: *\([0-9]*\) kB/\1/p' "/proc/$pid/smaps_rollup")
+    heap=$(awk '/^[0-9a-f]+-[0-9a-f]+ / { heap = ($6 == "[heap]") } heap && /^Anonymous:/ { kb += $2 } END { print kb + 0 }' "/proc/$pid/smaps")
     kill "$pid"; wait "$pid" 2>/dev/null || true; pid=
-    echo "$(echo "scale=2; ($t1 - $t0) * 100 / 5 / $(getconf CLK_TCK)" | bc) $anon"
+    echo "$(echo "scale=2; ($t1 - $t0) * 100 / 5 / $(getconf CLK_TCK)" | bc) $anon $heap"
 }
 : >hub.txt
 : >level.txt
@@ -90,12 +93,14 @@ for run in 1 2 3; do
 done
 hub_cpu=$(cut -d' ' -f1 hub.txt | median)
 hub_anon=$(cut -d' ' -f2 hub.txt | median)
+hub_heap=$(cut -d' ' -f3 hub.txt | median)
 level_cpu=$(cut -d' ' -f1 level.txt | median)
 
+echo "window: renderer: ${renderer:-not logged}"
 echo "window: exec to first frame presented: $first ms"
 echo "window: exec to privacy gate (first playable): $gate ms"
 echo "window: idle CPU, still hub: $hub_cpu %; still level: $level_cpu %"
-echo "window: anonymous memory on the hub: $hub_anon kB"
+echo "window: anonymous memory on the hub: $hub_anon kB (C heap $hub_heap kB)"
 
 if [ -n "$VELMORA_BENCH_GOALS" ]; then
     verdict() { [ "$(echo "$1" | bc)" = 1 ] && echo PASS || echo FAIL; }

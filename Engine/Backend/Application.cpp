@@ -4,9 +4,14 @@
 #include <limits>
 #include <thread>
 
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
+
 #include "Engine/Backend/Display.h"
 #include "Engine/Backend/EngineSystems.h"
 #include "Engine/Backend/FrameLoop.h"
+#include "Engine/Backend/HeapTrim.h"
 #include "Engine/Backend/Input.h"
 #include "Engine/Backend/WindowEvents.h"
 #include "Engine/Core/Scene.h"
@@ -26,6 +31,16 @@ LaunchOptions g_options;
 std::vector<std::string> g_screenshots;
 bool g_windowOpen = false; // a window run's window is open
 Display::Icon g_icon;
+
+// Headless, big buffers (painted pictures, their texture copies, a screenshot's read-back) live for one
+// screenshot frame and are freed thousands of frames apart. glibc would raise its mmap threshold on the first
+// such free and serve the next ones from the heap, which keeps the freed space; a fixed threshold maps each
+// big buffer on its own and gives it back to the system when it is freed.
+void KeepBigBuffersOffTheHeap() {
+#if defined(M_MMAP_THRESHOLD)
+    mallopt(M_MMAP_THRESHOLD, 128 * 1024);
+#endif
+}
 
 void ApplyScriptEvent(const ScriptEvent& e, Display& display) {
     Vector2 p = Screen::FromReferenceTopLeft({e.x, e.y});
@@ -71,6 +86,7 @@ void RunFrames(Display& display, const std::vector<ScriptEvent>& script, const L
     size_t nextScript = 0;
     auto last = std::chrono::steady_clock::now();
     bool presented = false;
+    HeapTrim heapTrim;
     while (!AppInfo::QuitRequested()) {
         ++frame;
         if (window && !WindowEvents::Pump()) break;
@@ -105,6 +121,7 @@ void RunFrames(Display& display, const std::vector<ScriptEvent>& script, const L
                 if (!presented) Log::Info("[Application] first frame presented");
                 presented = true;
             }
+            heapTrim.AfterFrame(drew, std::chrono::steady_clock::now());
             // Cap at the target frame rate.
             const float target = Time::TargetFrameTime();
             const float spent = std::chrono::duration<float>(std::chrono::steady_clock::now() - last).count();
@@ -137,6 +154,7 @@ int Application::Run(const LaunchOptions& options, const std::string& firstScene
     if (!options.log.empty()) Log::SetFile(options.log);
     std::vector<ScriptEvent> script;
     if (!PrepareRun(options, script)) return EXIT_BAD_INPUT;
+    if (options.headless) KeepBigBuffersOffTheHeap();
 
     // Closed in reverse order on every way out: the systems (scenes, preferences store) before the display
     // whose renderer owns their textures.

@@ -5,9 +5,11 @@
 #include <SDL_ttf.h>
 
 #include <algorithm>
+#include <cstdlib>
 
 #include "Engine/Backend/Application.h"
 #include "Engine/Backend/Input.h"
+#include "Engine/Backend/RendererChoice.h"
 #include "Engine/Backend/SdlRenderContext.h"
 #include "Engine/Backend/X11WindowWatch.h"
 #include "Engine/Log/Log.h"
@@ -70,6 +72,56 @@ bool TryFitFrameIntoDisplay(SDL_Window* window) {
     return true;
 }
 
+// The index of the SDL render driver of that name; -1 when this SDL has none.
+int RenderDriverIndex(const std::string& name) {
+    for (int i = 0, n = SDL_GetNumRenderDrivers(); i < n; ++i) {
+        SDL_RendererInfo info;
+        if (SDL_GetRenderDriverInfo(i, &info) == 0 && name == info.name) return i;
+    }
+    return -1;
+}
+
+// SDL's software renderer drawing straight into the window (through shared memory on X11). Left to itself
+// SDL would put a GL texture between the two wherever GL exists, opening the GL driver it was chosen to avoid.
+SDL_Renderer* CreateSoftwareWindowRenderer(SDL_Window* window) {
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    return SDL_CreateRenderer(window, RenderDriverIndex("software"), SDL_RENDERER_SOFTWARE);
+}
+
+// The window's renderer as RendererChoice decides, falling back to SDL's first accelerated one and then to
+// software; logs which one draws and why.
+SDL_Renderer* CreateWindowRenderer(SDL_Window* window) {
+    // Ours first, then SDL's own variable, which SDL would otherwise honour only on the accelerated path.
+    const char* forced = std::getenv(AppInfo::EnvironmentVariable("RENDERER").c_str());
+    if (!forced || !*forced) forced = std::getenv("SDL_RENDER_DRIVER");
+    const RendererChoice choice = RendererChoice::Choose(forced ? forced : "", RendererChoice::OnlySoftwareGl(window));
+    std::string reason = choice.reason;
+    SDL_Renderer* renderer = nullptr;
+    std::string error;
+    if (choice.kind == RendererChoice::Kind::Software) {
+        renderer = CreateSoftwareWindowRenderer(window);
+        if (!renderer) error = SDL_GetError();
+    } else if (choice.kind == RendererChoice::Kind::Named) {
+        const int index = RenderDriverIndex(choice.driver);
+        renderer = index >= 0 ? SDL_CreateRenderer(window, index, SDL_RENDERER_PRESENTVSYNC) : nullptr;
+        if (!renderer) error = index >= 0 ? SDL_GetError() : "not in this SDL";
+    }
+    if (!renderer && choice.kind != RendererChoice::Kind::Accelerated) {
+        const std::string wanted = choice.kind == RendererChoice::Kind::Named ? choice.driver : "software";
+        Log::Warning("[Application] renderer " + wanted + " unavailable: " + error);
+        reason = wanted + " unavailable";
+    }
+    if (!renderer) renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+    if (!renderer && choice.kind != RendererChoice::Kind::Software) {
+        reason = std::string("no other renderer: ") + SDL_GetError();
+        renderer = CreateSoftwareWindowRenderer(window);
+    }
+    SDL_RendererInfo info;
+    if (renderer && SDL_GetRendererInfo(renderer, &info) == 0)
+        Log::Info(std::string("[Application] renderer: ") + info.name + " (" + reason + ")");
+    return renderer;
+}
+
 // (Re)creates the headless target texture at `width` × `height` and draws into it from now on.
 bool ResizeHeadlessTarget(SDL_Renderer* renderer, SDL_Texture*& target, int width, int height) {
     SDL_Texture* next = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ABGR8888, SDL_TEXTUREACCESS_TARGET, width, height);
@@ -108,11 +160,16 @@ Display::~Display() {
     m_context.reset();
     if (m_target) SDL_DestroyTexture(m_target);
     if (m_renderer) SDL_DestroyRenderer(m_renderer);
-    if (m_window) SDL_DestroyWindow(m_window);
+    // A window another client destroyed is left to the server, with SDL's video state: SDL would first hide
+    // it and wait for the server to report it unmapped, deciding from the attributes of a window that no
+    // longer exists (read uninitialised), so it could wait for ever. The process ends next.
+    const bool lost = m_window && X11WindowWatch::Lost();
+    if (m_window && !lost) SDL_DestroyWindow(m_window);
     if (m_surface) SDL_FreeSurface(m_surface);
     X11WindowWatch::Release();
     if (m_ttf) TTF_Quit();
-    SDL_Quit();
+    if (lost) SDL_QuitSubSystem(SDL_WasInit(SDL_INIT_EVERYTHING) & ~SDL_INIT_VIDEO);
+    else SDL_Quit();
 }
 
 bool Display::Open(const LaunchOptions& options, const Icon& icon) {
@@ -136,8 +193,7 @@ bool Display::Open(const LaunchOptions& options, const Icon& icon) {
         }
         m_window = OpenWindow(options.windowWidth, options.windowHeight);
         if (m_window) {
-            m_renderer = SDL_CreateRenderer(m_window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
-            if (!m_renderer) m_renderer = SDL_CreateRenderer(m_window, -1, SDL_RENDERER_SOFTWARE);
+            m_renderer = CreateWindowRenderer(m_window);
             if (m_renderer) {
                 ShowWindow(m_window, icon);
                 m_framingPresentsLeft = options.windowWidth > 0 ? 0 : FRAMING_PRESENTS;
