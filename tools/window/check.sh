@@ -34,11 +34,17 @@ failures=0
 pass() { echo "PASS $*"; }
 fail() { echo "FAIL $*"; failures=$((failures + 1)); }
 
-# Starts the game on a fresh data folder with a script; sets APP (pid) and WIN (window id).
+# Starts the game on a fresh data folder with a script; sets APP (pid) and WIN (window id). With PREPARED=1
+# the folder first holds a headless first start (privacy gate accepted, the onboarding begun), so the window
+# opens on a later start: landing screen, hub.
 start() {
   local name="$1" script="$2"
   shift 2
   rm -rf "$OUT/$name" && mkdir -p "$OUT/$name"
+  if [ "${PREPARED:-0}" = 1 ]; then
+    (cd "$OUT/$name" && "$BIN" --headless --offline --data-dir "$OUT/$name/data" --frames 300 \
+      --script "$ROOT/tools/screens/first_start.script" >/dev/null 2>&1)
+  fi
   (cd "$OUT/$name" && exec "$@" "$BIN" --offline --build development --data-dir "$OUT/$name/data" \
     --log "$OUT/$name/log.txt" --script "$HERE/$script" >"$OUT/$name/out.txt" 2>&1) &
   APP=$!
@@ -77,7 +83,7 @@ expect_clean_exit() {
 
 close_by() {
   local name="$1"
-  start "$name" to_level.script
+  PREPARED=1 start "$name" to_level.script
   if [ -z "$WIN" ]; then fail "$name: no window"; kill "$APP" 2>/dev/null; return; fi
   if ! wait_for "$OUT/$name/level.png" 60; then fail "$name: level 1 not reached"; fi
   sleep 0.5
