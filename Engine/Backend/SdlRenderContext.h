@@ -44,6 +44,13 @@ public:
 
 private:
     void DrawSubdivided(SDL_Texture* texture, const int* indices, int indexCount);
+    bool DrawAsRectangles(SDL_Texture* texture, const int* indices, int indexCount);
+    bool AsRectangle(const int* six, SDL_Texture* texture, SDL_Rect& rect, SDL_Rect& source) const;
+    struct BlitRect {
+        SDL_Rect rect, source;
+        SDL_Color color;
+    };
+    std::vector<BlitRect> m_rects;
     // The pixel format of what the renderer draws into now.
     Uint32 OutputFormat() const;
     SDL_Renderer* m_renderer;
