@@ -125,7 +125,7 @@ bool Whole(float value, int& out) {
 } // namespace
 
 // Six indices (two triangles) drawing an upright rectangle in one colour, with texture coordinates running
-// the same way as the positions over whole texels; `rect` and `source` get its pixels and texels.
+// the same way as the positions over whole texels, not shrunk; `rect` and `source` get its pixels and texels.
 bool SdlRenderContext::AsRectangle(const int* six, SDL_Texture* t, SDL_Rect& rect, SDL_Rect& source) const {
     int corner[4];
     int distinct = 0;
@@ -201,7 +201,9 @@ bool SdlRenderContext::AsRectangle(const int* six, SDL_Texture* t, SDL_Rect& rec
         return false;
     if (s1 <= s0 || r1 <= r0 || s0 < 0 || r0 < 0 || s1 > tw || r1 > th) return false;
     source = {s0, r0, s1 - s0, r1 - r0};
-    return true;
+    // Shrunk, a copy and the triangles drop different texels, and small text (glyphs drawn from a finer
+    // atlas) comes out thinner and unevenly spaced: only copies at their size or larger are taken.
+    return rect.w >= source.w && rect.h >= source.h;
 }
 
 // SDL's software renderer blends a texture copy or a filled rectangle through its blitters, many times faster

@@ -126,7 +126,7 @@ std::array<int, 4> Expected(const Quad& q, bool textured, const std::vector<std:
 }
 
 // Checks a picture of one upright quad against the quad itself: the pixels from each corner's truncated
-// position up to the far one's are covered, each showing its texel (or, where the two ways of stepping over
+// position up to the far one's are covered (as SDL's triangles cover them), each showing its texel (or, where the two ways of stepping over
 // the texture part, the next one over), blended over the background; every other pixel is the background.
 void ExpectPicture(const Case& tc, const std::vector<std::uint8_t>& picture, bool clipped) {
     ASSERT_EQ(tc.quads.size(), 1u);
