@@ -42,8 +42,12 @@ std::shared_ptr<const Engine::AudioClip> EngineAudioOutput::Clip(const Audio::Au
     std::string sound = id;
     if (auto s = SoundFor().find(id); s != SoundFor().end()) sound = s->second;
     std::shared_ptr<const Engine::AudioClip> made;
+    // A backend that plays nothing (headless runs) keeps only each sound's length: the music loops' samples
+    // are megabytes nobody hears.
+    const bool samples = Engine::AudioSystem::Main().Backend().NeedsSamples();
     for (auto& entry : Audio::SoundDesign::Catalogue())
-        if (entry.name == sound) made = std::make_shared<const Engine::AudioClip>(entry.make());
+        if (entry.name == sound)
+            made = std::make_shared<const Engine::AudioClip>(samples ? entry.make() : entry.make().LengthOnly());
     m_Clips[id] = made;
     return made;
 }

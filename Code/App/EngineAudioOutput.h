@@ -10,7 +10,8 @@
 namespace Velmora {
 
 // The game's sound output over the engine's pooled sources. Clip ids name synthesised sounds; each is made
-// on its first use and kept (the music loops cost the most, so nothing is made before it is asked for).
+// on its first use and kept (the music loops cost the most, so nothing is made before it is asked for); over
+// a backend that only keeps time, only its length is kept.
 class EngineAudioOutput : public Audio::IAudioOutput {
 public:
     VoiceId Play(const Audio::AudioClipId& clip, float volume, float pitch, bool loop) override;

@@ -6,6 +6,7 @@
 
 #include "Engine/Log/Log.h"
 #include "Engine/Render/Paint/Painter.h"
+#include "Engine/UI/PaintedImageSprite.h"
 #include "Engine/UI/UiSprite.h"
 
 namespace Velmora::Graphics {
@@ -486,12 +487,12 @@ std::shared_ptr<UI::UiSprite> RestorationArt::Sprite(const std::string& key, int
     auto found = Table().find(key);
     if (found == Table().end()) Log::Error("[RestorationArt] no picture named '" + key + "'");
     Draw draw = found != Table().end() ? found->second : Draw(Placeholder);
-    auto sprite = UI::UiSprite::Painted(width, height, [draw, width, height] {
+    // Painted straight into the upload: an area's backdrop is a full-screen picture.
+    auto sprite = UI::PaintedImageSprite(width, height, [draw, width, height] {
         Image image(width, height);
         Painter painter(image);
         draw(Canvas{painter, static_cast<float>(width), static_cast<float>(height)});
-        const std::uint8_t* bytes = image.Bytes();
-        return std::vector<std::uint8_t>(bytes, bytes + static_cast<size_t>(width) * height * 4);
+        return image;
     });
     cache[cacheKey] = sprite;
     return sprite;

@@ -18,7 +18,13 @@ AudioClip AudioClip::Silence(float seconds, std::string name) {
     return AudioClip(std::move(name), std::vector<float>(static_cast<std::size_t>(std::max(0.0f, seconds) * SAMPLE_RATE + 0.5f), 0.0f));
 }
 
-float AudioClip::Length() const { return static_cast<float>(m_Samples.size()) / static_cast<float>(m_SampleRate); }
+AudioClip AudioClip::LengthOnly() const {
+    AudioClip out(m_Name, {}, m_SampleRate);
+    out.m_LengthOnly = SampleCount();
+    return out;
+}
+
+float AudioClip::Length() const { return static_cast<float>(SampleCount()) / static_cast<float>(m_SampleRate); }
 
 std::vector<std::int16_t> AudioClip::ToInt16() const {
     std::vector<std::int16_t> out(m_Samples.size());

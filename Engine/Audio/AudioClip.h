@@ -14,11 +14,14 @@ public:
     AudioClip(std::string name, std::vector<float> samples, int sampleRate = SAMPLE_RATE);
     static AudioClip FromInt16(std::string name, const std::vector<std::int16_t>& samples, int sampleRate = SAMPLE_RATE);
     static AudioClip Silence(float seconds, std::string name = "silence");
+    // The same name, rate and length without the samples: all a backend that plays nothing needs (a
+    // clip of this kind reads as holding no samples; Length and SampleCount keep the original's).
+    AudioClip LengthOnly() const;
 
     const std::string& Name() const { return m_Name; }
     void SetName(std::string name) { m_Name = std::move(name); }
     int SampleRate() const { return m_SampleRate; }
-    std::size_t SampleCount() const { return m_Samples.size(); }
+    std::size_t SampleCount() const { return m_Samples.empty() ? m_LengthOnly : m_Samples.size(); }
     bool Empty() const { return m_Samples.empty(); }
     // Length in seconds.
     float Length() const;
@@ -49,6 +52,7 @@ private:
     std::string m_Name;
     int m_SampleRate = SAMPLE_RATE;
     std::vector<float> m_Samples;
+    std::size_t m_LengthOnly = 0; // the sample count of a length-only clip
 };
 
 } // namespace Velmora::Engine

@@ -14,6 +14,8 @@ public:
     virtual std::string Name() const = 0;
     // True when sound actually reaches a device.
     virtual bool Audible() const = 0;
+    // False for a backend that only keeps time: what it is given needs a clip's length, not its samples.
+    virtual bool NeedsSamples() const { return true; }
     // Starts `clip` on the voice from its beginning at a playback-rate `pitch`, replacing what the voice played.
     virtual void Start(int voice, const std::shared_ptr<const AudioClip>& clip, float pitch, bool loop, float volume) = 0;
     virtual void Stop(int voice) = 0;

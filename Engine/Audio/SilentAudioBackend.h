@@ -16,6 +16,7 @@ public:
 
     std::string Name() const override { return "silent"; }
     bool Audible() const override { return false; }
+    bool NeedsSamples() const override { return false; }
     void Start(int voice, const std::shared_ptr<const AudioClip>& clip, float pitch, bool loop, float volume) override;
     void Stop(int voice) override;
     void SetVolume(int voice, float volume) override;

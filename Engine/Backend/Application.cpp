@@ -4,6 +4,10 @@
 #include <limits>
 #include <thread>
 
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
+
 #include "Engine/Backend/Display.h"
 #include "Engine/Backend/EngineSystems.h"
 #include "Engine/Backend/FrameLoop.h"
@@ -27,6 +31,16 @@ LaunchOptions g_options;
 std::vector<std::string> g_screenshots;
 bool g_windowOpen = false; // a window run's window is open
 Display::Icon g_icon;
+
+// Headless, big buffers (painted pictures, their texture copies, a screenshot's read-back) live for one
+// screenshot frame and are freed thousands of frames apart. glibc would raise its mmap threshold on the first
+// such free and serve the next ones from the heap, which keeps the freed space; a fixed threshold maps each
+// big buffer on its own and gives it back to the system when it is freed.
+void KeepBigBuffersOffTheHeap() {
+#if defined(M_MMAP_THRESHOLD)
+    mallopt(M_MMAP_THRESHOLD, 128 * 1024);
+#endif
+}
 
 void ApplyScriptEvent(const ScriptEvent& e, Display& display) {
     Vector2 p = Screen::FromReferenceTopLeft({e.x, e.y});
@@ -140,6 +154,7 @@ int Application::Run(const LaunchOptions& options, const std::string& firstScene
     if (!options.log.empty()) Log::SetFile(options.log);
     std::vector<ScriptEvent> script;
     if (!PrepareRun(options, script)) return EXIT_BAD_INPUT;
+    if (options.headless) KeepBigBuffersOffTheHeap();
 
     // Closed in reverse order on every way out: the systems (scenes, preferences store) before the display
     // whose renderer owns their textures.

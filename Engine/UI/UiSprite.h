@@ -32,6 +32,14 @@ public:
     // must paint the same picture each time.
     static std::shared_ptr<UiSprite> Painted(int width, int height, std::function<std::vector<std::uint8_t>()> paint,
                                              float pixelsPerUnit = 100.0f, Vector4 border = {});
+    // As Painted, for a painter that paints into a picture of its own and hands its pixels (with their size)
+    // to `use` while they live: each upload takes them as they are, so no copy of the picture outlives the
+    // upload. The picture is never held between draws: it is painted again for every new texture (a new
+    // context, or after the textures were released). See PaintedImageSprite for painters of an Image.
+    using PixelsUser = std::function<void(const std::uint8_t* rgba, int width, int height)>;
+    using InPlacePainter = std::function<void(const PixelsUser& use)>;
+    static std::shared_ptr<UiSprite> PaintedInPlace(int width, int height, InPlacePainter paint,
+                                                    float pixelsPerUnit = 100.0f, Vector4 border = {});
     // A sprite over a world texture: the UI and world sprites then share its pixels and its upload.
     static std::shared_ptr<UiSprite> Of(std::shared_ptr<Texture> texture, float pixelsPerUnit = 100.0f,
                                         Vector4 border = {});
@@ -58,13 +66,14 @@ public:
 
 private:
     struct PaintLater {};
-    UiSprite(PaintLater, int width, int height, std::function<std::vector<std::uint8_t>()> paint, float pixelsPerUnit,
-             Vector4 border);
+    UiSprite(PaintLater, int width, int height, std::function<std::vector<std::uint8_t>()> paint,
+             InPlacePainter paintImage, float pixelsPerUnit, Vector4 border);
     UiSprite(std::shared_ptr<Texture> texture, float pixelsPerUnit, Vector4 border);
     int m_width, m_height;
     mutable std::vector<std::uint8_t> m_pixels;
     mutable std::function<std::vector<std::uint8_t>()> m_paint; // pending painter of a Painted sprite
     mutable std::function<std::vector<std::uint8_t>()> m_repaint; // its painter, kept to paint again
+    InPlacePainter m_paintImage;                                  // the painter of a PaintedInPlace sprite
     std::shared_ptr<Texture> m_texture;                          // the world texture it draws, if any
     float m_pixelsPerUnit;
     Vector4 m_border;

@@ -70,7 +70,8 @@ CardEntityShadow* CardEntityShadow::AddTo(CardEntity& card) {
     if (!renderer) return nullptr;
     if (auto* existing = renderer->Owner().GetComponentInChildren<CardEntityShadow>(true)) return existing;
     static const std::shared_ptr<Engine::Sprite> sprite = [] {
-        static const Graphics::CardArt art;
+        // The art is painted for the shadow alone and let go: the sprite keeps its own copy.
+        const Graphics::CardArt art;
         const Engine::Image& image = art.Shadow();
         return Engine::Sprite::FromPixels(image.Width(), image.Height(), image.Bytes(), {0.5f, 0.5f}, CardSpriteLibrary::PIXELS_PER_UNIT);
     }();

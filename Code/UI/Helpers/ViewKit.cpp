@@ -1,5 +1,8 @@
 #include "Code/UI/Helpers/ViewKit.h"
 
+#include <array>
+#include <iterator>
+#include <optional>
 #include <vector>
 
 #include "Code/Graphics/CardArt.h"
@@ -8,6 +11,7 @@
 #include "Engine/Animation/Animator.h"
 #include "Engine/Render/Paint/Image.h"
 #include "Engine/Render/Texture.h"
+#include "Engine/UI/PaintedImageSprite.h"
 #include "Engine/UI/SafeArea.h"
 #include "Engine/UI/UiShapes.h"
 
@@ -124,6 +128,10 @@ std::shared_ptr<UiSprite> SpriteOf(const Engine::Image& image) {
     return UiSprite::FromPixels(image.Width(), image.Height(), std::move(rgba));
 }
 
+std::shared_ptr<UiSprite> PaintedSprite(int width, int height, std::function<Engine::Image()> paint) {
+    return Engine::UI::PaintedImageSprite(width, height, std::move(paint));
+}
+
 std::shared_ptr<UiSprite> BackdropSprite() {
     static std::shared_ptr<UiSprite> sprite = UiSprite::Of(Graphics::CardArt::FeltTexture());
     return sprite;
@@ -149,9 +157,24 @@ void CardFan(RectTransform* parent, Vector2 centre, float scale) {
     static std::vector<std::shared_ptr<UiSprite>> faces;
     static std::shared_ptr<UiSprite> shadow;
     if (faces.empty()) {
-        Graphics::CardArt art;
-        for (const Card& c : cards) faces.push_back(SpriteOf(art.RankFace(c.suit, c.rank)));
-        shadow = SpriteOf(art.Shadow());
+        // Painted when drawn (the fan shows only on the title screens), all five pictures with one card art:
+        // the first to be drawn paints them all, and each of the others takes its own when it is drawn.
+        using Graphics::CardArt;
+        constexpr size_t COUNT = std::size(cards);
+        auto painting = std::make_shared<std::array<std::optional<Engine::Image>, COUNT + 1>>();
+        auto take = [painting](size_t i) {
+            if (!(*painting)[i]) {
+                CardArt art;
+                for (size_t k = 0; k < COUNT; ++k) (*painting)[k] = art.RankFace(cards[k].suit, cards[k].rank);
+                (*painting)[COUNT] = art.Shadow();
+            }
+            Engine::Image image = std::move(*(*painting)[i]);
+            (*painting)[i].reset();
+            return image;
+        };
+        for (size_t i = 0; i < COUNT; ++i) faces.push_back(PaintedSprite(CardArt::WIDTH, CardArt::HEIGHT, [take, i] { return take(i); }));
+        shadow = PaintedSprite(CardArt::WIDTH + 2 * CardArt::SHADOW_MARGIN, CardArt::HEIGHT + 2 * CardArt::SHADOW_MARGIN,
+                               [take] { return take(COUNT); });
     }
     auto* fan = Centred("CardFan", parent, centre, {800 * scale, 420 * scale});
     fan->Owner().GetTransform().SetLocalScale({scale, scale, 1});

@@ -53,6 +53,10 @@ void CardFan(Engine::UI::RectTransform* parent, Engine::Vector2 centre, float sc
 void Logo(Engine::UI::RectTransform* parent, Engine::Vector2 centre, float size);
 
 std::shared_ptr<Engine::UI::UiSprite> SpriteOf(const Engine::Image& image);
+// A picture of `width` × `height` painted when it is drawn and let go once uploaded (no copy is kept
+// between draws): for art kept for the process or shown now and then. `paint` must paint the same picture
+// each time.
+std::shared_ptr<Engine::UI::UiSprite> PaintedSprite(int width, int height, std::function<Engine::Image()> paint);
 // The table felt (shared with the table's backdrop).
 std::shared_ptr<Engine::UI::UiSprite> BackdropSprite();
 

@@ -48,7 +48,9 @@ std::shared_ptr<Engine::AnimatorController> HandController() {
 }
 
 std::shared_ptr<UiSprite> HandSprite() {
-    static std::shared_ptr<UiSprite> sprite = ViewKit::SpriteOf(Graphics::TutorialHandArt::Paint());
+    using Graphics::TutorialHandArt;
+    static std::shared_ptr<UiSprite> sprite =
+        ViewKit::PaintedSprite(TutorialHandArt::WIDTH, TutorialHandArt::HEIGHT, [] { return TutorialHandArt::Paint(); });
     return sprite;
 }
 

@@ -61,13 +61,14 @@ std::shared_ptr<UiSprite> MapSprite() {
         std::vector<Engine::Vector2> stops;
         for (auto s : STOPS) stops.push_back(ArtPoint(s));
         stops.push_back(ArtPoint(CHEST_SPOT));
-        return ViewKit::SpriteOf(Graphics::TreasureMapArt::Map(1080 / ART_SCALE, 1920 / ART_SCALE, stops));
+        return ViewKit::PaintedSprite(1080 / ART_SCALE, 1920 / ART_SCALE,
+                                      [stops] { return Graphics::TreasureMapArt::Map(1080 / ART_SCALE, 1920 / ART_SCALE, stops); });
     }();
     return sprite;
 }
 std::shared_ptr<UiSprite> StoneSprite(bool lit) {
-    static std::shared_ptr<UiSprite> litStone = ViewKit::SpriteOf(Graphics::TreasureMapArt::Stone(150, true));
-    static std::shared_ptr<UiSprite> darkStone = ViewKit::SpriteOf(Graphics::TreasureMapArt::Stone(150, false));
+    static std::shared_ptr<UiSprite> litStone = ViewKit::PaintedSprite(150, 150, [] { return Graphics::TreasureMapArt::Stone(150, true); });
+    static std::shared_ptr<UiSprite> darkStone = ViewKit::PaintedSprite(150, 150, [] { return Graphics::TreasureMapArt::Stone(150, false); });
     return lit ? litStone : darkStone;
 }
 

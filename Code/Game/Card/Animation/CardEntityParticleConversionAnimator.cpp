@@ -1,6 +1,8 @@
 #include "Code/Game/Card/Animation/CardEntityParticleConversionAnimator.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <vector>
 
 #include "Code/Game/Card/CardEntity.h"
 #include "Code/Graphics/Palette.h"
@@ -13,6 +15,7 @@
 #include "Engine/Render/Sprite.h"
 #include "Engine/Render/SpriteRenderer.h"
 #include "Engine/Render/SortingLayers.h"
+#include "Engine/Render/Texture.h"
 #include "Engine/Time/Time.h"
 
 namespace Velmora::Game {
@@ -28,15 +31,21 @@ std::shared_ptr<Engine::Sprite> FromIcon(const std::string& name) {
 
 // A soft warm flare a little larger than a card.
 std::shared_ptr<Engine::Sprite> GlowSprite() {
-    static std::shared_ptr<Engine::Sprite> glow = [] {
-        constexpr int W = 280, H = 380;
+    constexpr int W = 280, H = 380;
+    static const auto paint = [] {
         Engine::Image image(W, H);
         Engine::Painter painter(image);
         const Engine::Color gold = Graphics::Palette::ACCENT_CREAM;
         painter.FillEllipse({W / 2.0f, H / 2.0f}, W / 2.0f, H / 2.0f,
                             Engine::Paint::Radial({W / 2.0f, H / 2.0f}, {W / 2.0f, H / 2.0f},
                                                   {{0, gold}, {0.55f, gold.WithAlpha(0.7f)}, {1, gold.WithAlpha(0)}}));
-        return Engine::Sprite::FromPixels(W, H, image.Bytes(), {0.5f, 0.5f}, PIXELS_PER_UNIT);
+        return std::vector<std::uint8_t>(image.Bytes(), image.Bytes() + static_cast<size_t>(W) * H * 4);
+    };
+    static std::shared_ptr<Engine::Sprite> glow = [] {
+        auto sprite = Engine::Sprite::FromPixels(W, H, paint().data(), {0.5f, 0.5f}, PIXELS_PER_UNIT);
+        // Kept for the process but drawn only during a conversion: painted again when it is next uploaded.
+        sprite->GetTexture()->LetGoOnceUploaded(paint, true);
+        return sprite;
     }();
     return glow;
 }

@@ -17,7 +17,7 @@ namespace {
 constexpr float WIDE_PRICE_WIDTH = 210;
 
 std::shared_ptr<UiSprite> CachedIcon(Engine::Image (*paint)()) {
-    return ViewKit::SpriteOf(paint());
+    return ViewKit::PaintedSprite(Graphics::ConsumableIcons::SIZE, Graphics::ConsumableIcons::SIZE, paint);
 }
 } // namespace
 
