@@ -201,9 +201,15 @@ bool SdlRenderContext::AsRectangle(const int* six, SDL_Texture* t, SDL_Rect& rec
         return false;
     if (s1 <= s0 || r1 <= r0 || s0 < 0 || r0 < 0 || s1 > tw || r1 > th) return false;
     source = {s0, r0, s1 - s0, r1 - r0};
-    // Shrunk, a copy and the triangles drop different texels, and small text (glyphs drawn from a finer
-    // atlas) comes out thinner and unevenly spaced: only copies at their size or larger are taken.
-    return rect.w >= source.w && rect.h >= source.h;
+    // Shrunk by an uneven factor, a copy and the triangles drop different texels, and small text (glyphs
+    // drawn from a finer atlas) comes out thinner and unevenly spaced: only copies at their size or larger,
+    // or shrunk a whole number of times (the scenery painted for twice the window), are taken.
+    auto fits = [](int from, int to) { return to >= from || from % to == 0; };
+    // A copy steps over the texels a little differently from the triangles (up to one texel across the
+    // quad), which shows where small pictures meet triangles drawn over them from the same texture (a shine
+    // swept over a label's glyphs); the large ones, where nearly all the time goes, are copied.
+    return rect.w >= SOFTWARE_COPY_EDGE && rect.h >= SOFTWARE_COPY_EDGE && fits(source.w, rect.w) &&
+           fits(source.h, rect.h);
 }
 
 // SDL's software renderer blends a texture copy or a filled rectangle through its blitters, many times faster

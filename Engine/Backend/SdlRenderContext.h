@@ -41,6 +41,9 @@ public:
     // SDL's software renderer maps textures wrongly on triangles much larger than this (an edge of about
     // a thousand pixels shows garbage in one half of a full-screen quad), so it gets them in pieces.
     static constexpr float SOFTWARE_TRIANGLE_EDGE = 256;
+    // Textured upright rectangles at least this many pixels on each side are drawn by SDL's copy instead of
+    // its triangles (untextured ones always are).
+    static constexpr int SOFTWARE_COPY_EDGE = 128;
 
 private:
     void DrawSubdivided(SDL_Texture* texture, const int* indices, int indexCount);

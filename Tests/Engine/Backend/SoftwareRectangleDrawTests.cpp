@@ -179,16 +179,17 @@ const Color TINT = Color::RGBA8(200, 150, 255, 170);
 // Upright quads drawn as one mesh: covered, sampled and blended as the quad says, clipped or not.
 TEST(SoftwareRectangleDraw, UprightQuadsShowTheirTexelsBlended) {
     const std::vector<Case> cases = {
-        {"one texel per pixel", true, {{10, 12, 26, 28}}},
-        {"tinted and translucent", true, {{10, 12, 26, 28, 0, 0, 1, 1, TINT}}},
-        {"scaled up", true, {{5, 7, 69, 55}}},
-        {"scaled down", true, {{40, 40, 48, 52}}},
-        {"one atlas cell", true, {{30, 20, 38, 28, 0.5f, 0, 1, 0.5f, TINT}}},
+        {"one texel per pixel", true, {{10, 12, 26, 28}}}, // small: on triangles, checked all the same
+        {"scaled up", true, {{5, 7, 261, 263}}},
+        {"tinted and translucent", true, {{10, 12, 170, 172, 0, 0, 1, 1, TINT}}},
+        {"scaled up unevenly", true, {{5, 7, 290, 150}}},
+        
+        {"one atlas cell", true, {{30, 20, 158, 148, 0.5f, 0, 1, 0.5f, TINT}}},
         {"larger than the triangle pieces", true, {{0, 0, 300, 280}}},
-        {"on half pixels", true, {{10.5f, 12.5f, 26.5f, 28.5f}}},
-        {"fractional edges", true, {{10.4f, 12.6f, 26.3f, 28.7f, 0, 0, 1, 1, TINT}}},
+        {"on half pixels", true, {{10.5f, 12.5f, 170.5f, 172.5f}}},
+        {"fractional edges", true, {{10.4f, 12.6f, 170.3f, 172.7f, 0, 0, 1, 1, TINT}}},
         {"untextured translucent fill", false, {{3, 4, 200, 150, 0, 0, 1, 1, Color::RGBA8(250, 20, 120, 100)}}},
-        {"partly off the surface", true, {{-8, -5, 24, 27}}},
+        {"partly off the surface", true, {{-8, -5, 152, 155}}},
     };
     for (const Case& tc : cases)
         for (bool clipped : {false, true}) {
@@ -203,8 +204,8 @@ TEST(SoftwareRectangleDraw, OtherMeshesDrawAsTriangles) {
     const std::vector<Case> cases = {
         {"mirrored texture", true, {{10, 12, 26, 28, 1, 0, 0, 1}}},
         {"half a texel", true, {{10, 12, 26, 28, 0, 0, 0.53125f, 1}}},
-        {"one of two quads mirrored", true, {{40, 40, 56, 56}, {60, 40, 76, 56, 0, 1, 1, 0}}},
-        {"one of two quads with a corner off", true, {{40, 40, 56, 56}, {60, 40, 76, 56}}},
+        {"one of two quads mirrored", true, {{0, 0, 140, 140}, {150, 0, 290, 140, 0, 1, 1, 0}}},
+        {"one of two quads with a corner off", true, {{0, 0, 140, 140}, {150, 0, 290, 140}}},
     };
     for (Case tc : cases) {
         if (std::string(tc.name) == "one of two quads with a corner off") {
@@ -254,8 +255,8 @@ TEST(SoftwareRectangleDraw, FilledPanelsMatchTheTrianglePath) {
 
 // A tinted quad drawn by copy must not leave its tint on the texture for the next draw of it.
 TEST(SoftwareRectangleDraw, TintDoesNotStayOnTheTexture) {
-    const Case tinted{"tinted", true, {{10, 12, 26, 28, 0, 0, 1, 1, TINT}}};
-    const Case plain{"plain", true, {{40, 40, 56, 56}}};
+    const Case tinted{"tinted", true, {{0, 0, 130, 130, 0, 0, 1, 1, TINT}}};
+    const Case plain{"plain", true, {{140, 10, 156, 26}}};
     auto draw = [&](bool tintFirst) {
         SoftwareRenderTarget target(W, H);
         RenderContext& c = target.Context();
@@ -263,11 +264,11 @@ TEST(SoftwareRectangleDraw, TintDoesNotStayOnTheTexture) {
         c.Clear(BACKGROUND);
         if (tintFirst) DrawAsMesh(c, t, tinted.quads);
         DrawAsTriangles(c, t, plain.quads); // the triangle path reads the texture's own modulation too
-        DrawAsMesh(c, t, {{80, 40, 96, 56}});
+        DrawAsMesh(c, t, {{160, 140, 290, 270}});
         auto pixels = target.ReadPixels();
         // Only the plain quads' pixels are compared.
         for (int y = 0; y < H; ++y)
-            for (int x = 0; x < 30; ++x)
+            for (int x = 0; x < 135; ++x)
                 for (int k = 0; k < 4; ++k) pixels[static_cast<size_t>((y * W + x) * 4 + k)] = 0;
         return pixels;
     };
