@@ -63,9 +63,9 @@ TextureId SdlRenderContext::CreateTexture(int width, int height, const std::uint
     }
     SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
     // Filtered sampling: sprites are drawn scaled (the design is fitted to the window) and turned, and
-    // painted art with transparent margins then keeps its soft edges instead of stair-stepping.
-    // SDL's software triangles always sample the nearest texel; its scaled copies follow the texture's mode,
-    // and the rectangles it copies must show what its triangles would.
+    // painted art with transparent margins then keeps its soft edges instead of stair-stepping. SDL's
+    // software triangles always take the nearest texel whatever the mode, while its scaled copies follow
+    // the mode: there it is nearest, so a rectangle copied shows what its triangles would.
     SDL_SetTextureScaleMode(t, m_software ? SDL_ScaleModeNearest : SDL_ScaleModeLinear);
     if (rgba) SDL_UpdateTexture(t, nullptr, rgba, width * 4);
     TextureId id = ++m_next;
@@ -125,7 +125,8 @@ bool Whole(float value, int& out) {
 } // namespace
 
 // Six indices (two triangles) drawing an upright rectangle in one colour, with texture coordinates running
-// the same way as the positions over whole texels, not shrunk; `rect` and `source` get its pixels and texels.
+// the same way as the positions over whole texels, and (textured) large and not shrunk unevenly; `rect` and
+// `source` get its pixels and texels.
 bool SdlRenderContext::AsRectangle(const int* six, SDL_Texture* t, SDL_Rect& rect, SDL_Rect& source) const {
     int corner[4];
     int distinct = 0;
@@ -213,8 +214,9 @@ bool SdlRenderContext::AsRectangle(const int* six, SDL_Texture* t, SDL_Rect& rec
 }
 
 // SDL's software renderer blends a texture copy or a filled rectangle through its blitters, many times faster
-// than its triangle rasteriser and with the same pixels for an upright rectangle: a draw made only of such
-// rectangles goes that way, anything else (a turned card, a texel cut in two) stays on triangles.
+// than its triangle rasteriser, covering the same pixels of an upright rectangle (the texels picked may
+// differ by one at a picture's edges, blends by a level of rounding): a draw made only of such rectangles
+// goes that way, anything else (a turned card, a glyph run, a texel cut in two) stays on triangles.
 bool SdlRenderContext::DrawAsRectangles(SDL_Texture* t, const int* idx, int ni) {
     const int count = idx ? ni : static_cast<int>(m_scratch.size());
     if (count <= 0 || count % 6 != 0) return false;
