@@ -31,6 +31,8 @@ constexpr Goal GOALS[] = {
     {"BM_HubFramePulsingSoftware/iterations:300", "p99_us", true, 8000,
      "software renderer, hub frame at 540x960, its play button pulsing, p99 (us)"},
     {"BM_AutoPlayLevel/0", "sim_per_wall", false, 200, "auto-played level 1, simulated s per wall s"},
+    {"BM_AutoPlayLevel/10", "sim_per_wall", false, 200, "auto-played level 11, simulated s per wall s"},
+    {"BM_AutoPlayLevel/60", "sim_per_wall", false, 200, "auto-played level 61, simulated s per wall s"},
 };
 
 // Keeps what the console shows, plus each run's figures for the goal table.

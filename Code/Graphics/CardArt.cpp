@@ -87,37 +87,57 @@ void DrawSuit(Painter& p, int suit, Vector2 centre, float height, Color color, b
 // A rank glyph: the rank's capitals centred in an image of a fixed height for its size, with room above and
 // below for the tail of the Q and for the underline that tells 6 from 9 when the glyph is turned. "10" is
 // set condensed and narrowed further so that it is no wider than two ordinary capitals.
-Image MakeRankGlyph(int rank, int size, Color color) {
-    const std::string text = CardArt::RankText(rank);
-    if (text.empty()) return {};
+struct RankGlyphLayout {
+    std::string text;
     TextStyle style;
-    style.size = size;
-    style.weight = rank == 10 ? FontWeight::CondensedBold : FontWeight::Bold;
-    style.paint = color;
-    style.align = Engine::TextAlign::Centre;
-    style.baseline = Engine::TextBaseline::Baseline;
+    Vector2 ink;
+    int width = 0, height = 0; // the image the text is set in
+    int narrowWidth = 0;       // the final width ("10" narrowed; otherwise width)
+    float baseline = 0;
+};
+
+// Measuring and drawing share this, so the size a glyph is announced at is the size it is drawn at.
+RankGlyphLayout LayOutRankGlyph(int rank, int size, Color color) {
+    RankGlyphLayout g;
+    g.text = CardArt::RankText(rank);
+    if (g.text.empty()) return g;
+    g.style.size = size;
+    g.style.weight = rank == 10 ? FontWeight::CondensedBold : FontWeight::Bold;
+    g.style.paint = color;
+    g.style.align = Engine::TextAlign::Centre;
+    g.style.baseline = Engine::TextBaseline::Baseline;
     const float cap = std::round(size * 0.729f);   // DejaVu's capital height
     const float room = std::ceil(size * 0.17f);    // below the baseline: Q's tail, the underline
     const int pad = 3;
-    const Vector2 ink = Painter::MeasureText(text, style);
-    const int width = static_cast<int>(std::ceil(ink.x)) + 2 * pad;
-    const int height = static_cast<int>(cap + 2 * room) + 2 * pad;
+    g.ink = Painter::MeasureText(g.text, g.style);
+    g.width = static_cast<int>(std::ceil(g.ink.x)) + 2 * pad;
+    g.height = static_cast<int>(cap + 2 * room) + 2 * pad;
     // J is the one capital that hangs below the baseline: it is lifted so it keeps clear of what sits under it.
-    const float baseline = pad + room + cap - (rank == 11 ? std::round(size * 0.08f) : 0);
+    g.baseline = pad + room + cap - (rank == 11 ? std::round(size * 0.08f) : 0);
+    g.narrowWidth = g.width;
+    if (rank == 10) {
+        const float squeeze = std::min(0.8f, size * 0.76f / static_cast<float>(g.width));
+        g.narrowWidth = static_cast<int>(std::ceil(g.width * squeeze));
+    }
+    return g;
+}
+
+Image MakeRankGlyph(int rank, int size, Color color) {
+    const RankGlyphLayout g = LayOutRankGlyph(rank, size, color);
+    if (g.text.empty()) return {};
+    const int width = g.width, height = g.height;
     Image image(width, height);
     Painter p(image);
-    p.DrawText(text, {width / 2.0f, baseline}, style);
+    p.DrawText(g.text, {width / 2.0f, g.baseline}, g.style);
     if (rank == 10) {
-        const float squeeze = std::min(0.8f, size * 0.76f / static_cast<float>(width));
-        const int narrow = static_cast<int>(std::ceil(width * squeeze));
-        Image squeezed(narrow, height);
-        Painter(squeezed).DrawImageScaled(image, 0, 0, static_cast<float>(narrow), static_cast<float>(height));
+        Image squeezed(g.narrowWidth, height);
+        Painter(squeezed).DrawImageScaled(image, 0, 0, static_cast<float>(g.narrowWidth), static_cast<float>(height));
         image = std::move(squeezed);
     }
     if (rank == 6 || rank == 9) {
         const float bar = std::max(2.0f, std::round(size * 0.075f)), gap = std::max(1.5f, size * 0.05f);
-        const float barWidth = (ink.x) * 0.78f;
-        p.FillRoundedRect(width / 2.0f - barWidth / 2, baseline + gap, barWidth, bar, bar / 2, color);
+        const float barWidth = (g.ink.x) * 0.78f;
+        p.FillRoundedRect(width / 2.0f - barWidth / 2, g.baseline + gap, barWidth, bar, bar / 2, color);
     }
     return image;
 }
@@ -216,9 +236,24 @@ std::uint32_t Hash(std::uint32_t x, std::uint32_t y) {
 
 } // namespace
 
-CardArt::CardArt()
-    : m_Blank{MakeBlank(CardStyle::Classic), MakeBlank(CardStyle::TreasureHunt)},
-      m_Back{MakeBack(CardStyle::Classic), MakeBack(CardStyle::TreasureHunt)}, m_Shadow(MakeShadow()) {}
+CardArt::CardArt() = default;
+
+const Image& CardArt::BlankFace(CardStyle style) const {
+    Image& blank = m_Blank[Slot(style)];
+    if (blank.Empty()) blank = MakeBlank(style);
+    return blank;
+}
+
+const Image& CardArt::Back(CardStyle style) const {
+    Image& back = m_Back[Slot(style)];
+    if (back.Empty()) back = MakeBack(style);
+    return back;
+}
+
+const Image& CardArt::Shadow() const {
+    if (m_Shadow.Empty()) m_Shadow = MakeShadow();
+    return m_Shadow;
+}
 
 Color CardArt::GlyphColor(int suit) { return IsRed(suit) ? Palette::GLYPH_RED : Palette::GLYPH_BLACK; }
 
@@ -521,10 +556,20 @@ Image CardArt::RankGlyph(int rank, bool red, int pixelSize) const {
     return MakeRankGlyph(rank, pixelSize, red ? Palette::GLYPH_RED : Palette::GLYPH_BLACK);
 }
 
+CardArt::PartSize CardArt::RankGlyphSize(int rank, int pixelSize) {
+    const RankGlyphLayout g = LayOutRankGlyph(rank, pixelSize, Palette::GLYPH_BLACK);
+    return g.text.empty() ? PartSize{} : PartSize{g.narrowWidth, g.height};
+}
+
+CardArt::PartSize CardArt::SuitGlyphSize(int suit, int pixelHeight) {
+    return {static_cast<int>(std::ceil(pixelHeight * std::max(SuitGlyphs::Aspect(suit), 0.1f))) + 4, pixelHeight + 4};
+}
+
 Image CardArt::SuitGlyph(int suit, int pixelHeight, Color color) const {
     const Color c = color.a > 0 ? color : GlyphColor(suit);
-    const int width = static_cast<int>(std::ceil(pixelHeight * std::max(SuitGlyphs::Aspect(suit), 0.1f))) + 4;
-    Image image(width, pixelHeight + 4);
+    const PartSize size = SuitGlyphSize(suit, pixelHeight);
+    const int width = size.width;
+    Image image(width, size.height);
     Painter p(image);
     p.Fill(SuitGlyphs::For(suit, {width / 2.0f, (pixelHeight + 4) / 2.0f}, static_cast<float>(pixelHeight)), c);
     return image;

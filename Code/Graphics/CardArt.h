@@ -21,8 +21,9 @@ enum class CardStyle { Classic = 0, TreasureHunt = 1 };
 // alpha, transparent outside the rounded corners; the pivot is the image centre.
 //
 // Each call draws a fresh image; drawing all faces of a table takes a few milliseconds, so callers
-// draw once at start-up and keep the textures. The object caches its shared layers (blank stock, back),
-// so keep one CardArt and ask it for everything.
+// draw once and keep the textures. The object caches its shared layers (blank stock, back, shadow), each
+// drawn on first use, so keep one CardArt and ask it for everything; a CardArt that is only asked for one
+// part draws only what that part needs.
 class CardArt {
 public:
     static constexpr int WIDTH = 200;
@@ -58,6 +59,15 @@ public:
     static constexpr float MEGA_PEEK_B_X = WIDTH - 26, MEGA_PEEK_B_Y = 32, MEGA_PEEK_A_X = 26, MEGA_PEEK_A_Y = HEIGHT - 32;
     static constexpr int MEGA_SUIT_HEIGHT = 66;
     static constexpr float MEGA_FOLD_Y = HEIGHT / 2.0f;
+    // Default sizes of the square and band sprites below, in pixels.
+    static constexpr int PADLOCK_SIZE = 150, KEY_SIZE = 160, SHIFT_ARROW_SPRITE_SIZE = ARROW_SIZE + 8;
+    static constexpr int ROPE_LENGTH = 320, ROPE_THICKNESS = 40;
+
+    // The pixel size of a part image, for callers that need it before (or without) drawing the part.
+    struct PartSize {
+        int width = 0, height = 0;
+        constexpr bool operator==(const PartSize&) const = default;
+    };
 
     // A part image that covers a fixed rectangle of the face.
     struct LayerRect {
@@ -96,20 +106,23 @@ public:
     Engine::Image TornadoFace() const;
     Engine::Image WindmillFace() const;
     // The back shared by every kind.
-    const Engine::Image& Back(CardStyle style = CardStyle::Classic) const { return m_Back[Slot(style)]; }
+    const Engine::Image& Back(CardStyle style = CardStyle::Classic) const;
 
     // Parts for renderers that compose a face from sprites.
     // The stock with no glyphs.
-    const Engine::Image& BlankFace(CardStyle style = CardStyle::Classic) const { return m_Blank[Slot(style)]; }
+    const Engine::Image& BlankFace(CardStyle style = CardStyle::Classic) const;
     Engine::Image LockFaceBase() const;    // the lock card without the padlock
     Engine::Image KeyFaceBase() const;     // the key card without the key
     Engine::Image ExtraFaceBase() const;   // the extra card without its label
-    Engine::Image PadlockSprite(int size = 150) const;
-    Engine::Image KeySprite(int size = 160) const;
+    Engine::Image PadlockSprite(int size = PADLOCK_SIZE) const;
+    Engine::Image KeySprite(int size = KEY_SIZE) const;
     // A rank glyph in its colour (red or black), `pixelSize` the font size. Every glyph of one size has the
     // same height with its capitals centred, so glyphs placed at one point line up; 6 and 9 are underlined
     // so that they read the right way up when turned.
     Engine::Image RankGlyph(int rank, bool red, int pixelSize = INDEX_RANK_SIZE) const;
+    // The size RankGlyph gives, measured without drawing (the text's ink is measured, not painted); 0 × 0
+    // outside 1..13.
+    static PartSize RankGlyphSize(int rank, int pixelSize = INDEX_RANK_SIZE);
     // The layers above, one per suit (1..4) or court rank (11..13) and colour; empty for anything else.
     Engine::Image RankSuitLayer(int suit) const;
     Engine::Image CourtFigure(int rank, bool red) const;
@@ -120,14 +133,15 @@ public:
     Engine::Image SuitFaceBase(bool red) const;
     // A suit symbol `pixelHeight` tall in the given colour (default: the suit's glyph colour).
     Engine::Image SuitGlyph(int suit, int pixelHeight, Engine::Color color = {0, 0, 0, 0}) const;
+    static PartSize SuitGlyphSize(int suit, int pixelHeight);
     // The rope tied across a card that takes two hits: a twisted band, length × thickness pixels.
-    Engine::Image RopeSprite(int length = 320, int thickness = 40) const;
+    Engine::Image RopeSprite(int length = ROPE_LENGTH, int thickness = ROPE_THICKNESS) const;
     // The shift arrow in white, for tinting; size × size pixels.
-    Engine::Image ShiftArrowSprite(bool up, int size = ARROW_SIZE + 8) const;
+    Engine::Image ShiftArrowSprite(bool up, int size = SHIFT_ARROW_SPRITE_SIZE) const;
 
     // Soft shadow under a card: (WIDTH + 2 × SHADOW_MARGIN) × (HEIGHT + 2 × SHADOW_MARGIN), centred on
     // the card, black with alpha (tint it to taste).
-    const Engine::Image& Shadow() const { return m_Shadow; }
+    const Engine::Image& Shadow() const;
     // The table felt: a lit centre, teal-green falloff, dark vignette and a faint woven grain.
     static Engine::Image Backdrop(int width = BACKDROP_WIDTH, int height = BACKDROP_HEIGHT);
     // The felt every screen and the table lie on: painted once per process at half the reference size (it is
@@ -145,9 +159,9 @@ private:
     mutable Engine::Image m_Glyphs[2][2][13]; // [small][red][rank - 1]
     mutable Engine::Image m_SuitLayers[4];
     mutable Engine::Image m_Figures[2][3];   // [red][rank - 11]
-    Engine::Image m_Blank[2];
-    Engine::Image m_Back[2];
-    Engine::Image m_Shadow;
+    mutable Engine::Image m_Blank[2];
+    mutable Engine::Image m_Back[2];
+    mutable Engine::Image m_Shadow;
 };
 
 } // namespace Velmora::Graphics

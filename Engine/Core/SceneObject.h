@@ -2,6 +2,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <typeinfo>
 #include <vector>
 
 #include "Engine/Core/Component.h"
@@ -11,6 +12,22 @@
 namespace Velmora::Engine {
 
 class Scene;
+
+namespace Detail {
+// Whether a component is a T (exact type, base or interface). A dynamic_cast that fails compares type names
+// all along the component's class hierarchy, and scene-wide searches ask it of every component; the answer
+// depends only on the component's dynamic type, so it is kept per type in a small direct-mapped table for
+// each T (a clash only means asking dynamic_cast again). Main thread only, as the scene is.
+template <class T>
+bool IsA(const Component& component) {
+    // A slot holds the type's address with the answer in its low bit (type_info objects are aligned).
+    static std::uintptr_t slots[64] = {};
+    const auto type = reinterpret_cast<std::uintptr_t>(&typeid(component));
+    std::uintptr_t& slot = slots[((type >> 3) * 0x9E3779B97F4A7C15ull) >> 58];
+    if ((slot & ~std::uintptr_t{1}) != type) slot = type | (dynamic_cast<const T*>(&component) != nullptr ? 1u : 0u);
+    return (slot & 1u) != 0;
+}
+} // namespace Detail
 
 // A named node of the scene tree with an ordered list of children (sibling order is draw order), an active
 // flag and a transform. Created through Create(); destroyed through Destroy(), which takes effect for
@@ -74,8 +91,7 @@ public:
     template <class T>
     T* GetComponent() const {
         for (auto& c : m_components)
-            if (c->IsAlive())
-                if (auto* t = dynamic_cast<T*>(c.get())) return t;
+            if (c->IsAlive() && Detail::IsA<T>(*c)) return dynamic_cast<T*>(c.get());
         return nullptr;
     }
     template <class T>
@@ -87,8 +103,7 @@ public:
     std::vector<T*> GetComponents() const {
         std::vector<T*> out;
         for (auto& c : m_components)
-            if (c->IsAlive())
-                if (auto* t = dynamic_cast<T*>(c.get())) out.push_back(t);
+            if (c->IsAlive() && Detail::IsA<T>(*c)) out.push_back(dynamic_cast<T*>(c.get()));
         return out;
     }
     // This object first, then its ancestors.
@@ -117,7 +132,8 @@ public:
     template <class T>
     void CollectInChildren(std::vector<T*>& out, bool includeInactive) const {
         if (!IsAlive() || (!includeInactive && !ActiveInHierarchy())) return;
-        for (auto* t : GetComponents<T>()) out.push_back(t);
+        for (auto& c : m_components)
+            if (c->IsAlive() && Detail::IsA<T>(*c)) out.push_back(dynamic_cast<T*>(c.get()));
         for (auto* c : m_children) c->CollectInChildren<T>(out, includeInactive);
     }
 

@@ -21,6 +21,14 @@ std::shared_ptr<Sprite> Sprite::FromPixels(int width, int height, const std::uin
                   pixelsPerUnit);
 }
 
+std::shared_ptr<Sprite> Sprite::Painted(int width, int height, std::function<Image()> paint, Vector2 pivot, float pixelsPerUnit,
+                                        std::string name) {
+    auto tex = Texture::Painted(width, height, std::move(paint), name);
+    auto s = Create(tex, Rect{0, 0, static_cast<float>(tex->Width()), static_cast<float>(tex->Height())}, pivot, pixelsPerUnit);
+    s->name = std::move(name);
+    return s;
+}
+
 std::shared_ptr<Sprite> Sprite::White(int size, float pixelsPerUnit) {
     auto tex = Texture::Solid(size, size, Color::White());
     auto s = Create(tex, Rect{0, 0, static_cast<float>(size), static_cast<float>(size)}, {0.5f, 0.5f}, pixelsPerUnit);

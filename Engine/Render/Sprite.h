@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -17,6 +18,10 @@ public:
     // A whole new texture from RGBA pixels (top row first).
     static std::shared_ptr<Sprite> FromPixels(int width, int height, const std::uint8_t* rgba, Vector2 pivot,
                                               float pixelsPerUnit);
+    // A whole new texture painted when first needed (Texture::Painted): the size is given up front, the
+    // pixels come from `paint` only when something draws them or asks for them; `name` names the sprite.
+    static std::shared_ptr<Sprite> Painted(int width, int height, std::function<Image()> paint, Vector2 pivot, float pixelsPerUnit,
+                                           std::string name = {});
     // A white square (4 × 4 at 4 px per unit, pivot at the centre unless told): tinted for flat shapes.
     static std::shared_ptr<Sprite> White(int size = 4, float pixelsPerUnit = 4.0f);
 

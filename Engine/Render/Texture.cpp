@@ -18,6 +18,34 @@ Texture::Texture(int width, int height, std::vector<std::uint8_t> rgba)
     Inspect();
 }
 
+Texture::Texture(int width, int height, Unpainted) : m_width(width > 0 ? width : 0), m_height(height > 0 ? height : 0) {}
+
+std::shared_ptr<Texture> Texture::Painted(int width, int height, std::function<Image()> paint, std::string name) {
+    std::shared_ptr<Texture> texture(new Texture(width, height, Unpainted{}));
+    const int w = texture->m_width, h = texture->m_height;
+    if (w == 0 || h == 0) return texture;
+    texture->m_repaint = [w, h, paint = std::move(paint), name = std::move(name)] {
+        const Image image = paint ? paint() : Image();
+        const std::size_t rowBytes = static_cast<std::size_t>(w) * 4;
+        if (image.Width() == w && image.Height() == h) {
+            const std::uint8_t* b = image.Bytes();
+            return std::vector<std::uint8_t>(b, b + rowBytes * static_cast<std::size_t>(h));
+        }
+        Log::Warning("[Texture] painted " + (name.empty() ? std::string("art") : name) + " is " + std::to_string(image.Width()) + "x" +
+                     std::to_string(image.Height()) + ", not the " + std::to_string(w) + "x" + std::to_string(h) +
+                     " announced; fitted with transparent pixels");
+        // Row by row, so a wrong width does not shear the picture.
+        std::vector<std::uint8_t> fitted(rowBytes * static_cast<std::size_t>(h), 0);
+        const int copyW = std::min(w, image.Width()), copyH = std::min(h, image.Height());
+        for (int y = 0; y < copyH; ++y) {
+            const std::uint8_t* from = image.Bytes() + static_cast<std::size_t>(y) * static_cast<std::size_t>(image.Width()) * 4;
+            std::copy(from, from + static_cast<std::size_t>(copyW) * 4, fitted.begin() + static_cast<std::ptrdiff_t>(static_cast<std::size_t>(y) * rowBytes));
+        }
+        return fitted;
+    };
+    return texture;
+}
+
 void Texture::Inspect() {
     m_solidWhite = !m_pixels.empty();
     for (std::uint8_t b : m_pixels)
@@ -65,6 +93,7 @@ void Texture::SetPixels(std::vector<std::uint8_t> rgba) {
 const std::vector<std::uint8_t>& Texture::Pixels() const {
     if (m_pixels.empty() && m_repaint) {
         m_pixels = m_repaint();
+        ++m_paints;
         const size_t want = static_cast<size_t>(m_width) * static_cast<size_t>(m_height) * 4;
         if (m_pixels.size() != want) {
             Log::Warning("[Texture] repainted pixels do not match " + std::to_string(m_width) + "x" + std::to_string(m_height) +

@@ -4,6 +4,7 @@
 #include <memory>
 #include <vector>
 
+#include "Engine/Render/Paint/Image.h"
 #include "Engine/Render/RenderContext.h"
 
 namespace Velmora::Engine {
@@ -20,6 +21,13 @@ public:
     static std::shared_ptr<Texture> Create(int width, int height, const std::uint8_t* rgba);
     // A plain texture of one colour.
     static std::shared_ptr<Texture> Solid(int width, int height, Color color);
+    // Art painted only when its pixels are first needed (an upload to a context, a mipmap level, or a caller
+    // asking for them), so art that is never drawn is never painted. `paint` must give a width × height
+    // image, the same each time; one of another size is logged (with `name`) and fitted to that size, its
+    // top-left corner kept. Once painted it keeps the pixels until its next upload (mipmaps are made from
+    // them), then lets them go and paints again only when a new context needs them, as LetGoOnceUploaded.
+    // A painted texture is never taken for solid white: that would need its pixels.
+    static std::shared_ptr<Texture> Painted(int width, int height, std::function<Image()> paint, std::string name = {});
 
     int Width() const { return m_width; }
     int Height() const { return m_height; }
@@ -34,6 +42,8 @@ public:
     void LetGoOnceUploaded(std::function<std::vector<std::uint8_t>()> repaint, bool now = false);
     // Whether the CPU copy is held now (for measuring).
     bool HoldsPixels() const { return !m_pixels.empty(); }
+    // How many times the pixels were painted (or painted again) for this texture (for measuring).
+    int PaintCount() const { return m_paints; }
 
     // Every pixel opaque white: drawing it tinted equals drawing flat colour, which is cheaper.
     bool IsSolidWhite() const { return m_solidWhite; }
@@ -53,6 +63,8 @@ public:
     TextureId Bind(RenderContext& context, int level);
 
 private:
+    struct Unpainted {};
+    Texture(int width, int height, Unpainted);
     int m_width;
     int m_height;
     mutable std::vector<std::uint8_t> m_pixels;
@@ -62,6 +74,7 @@ private:
     bool m_dirty = false;
     bool m_solidWhite = false;
     int m_mipLevels = 0;
+    mutable int m_paints = 0;
     std::vector<std::unique_ptr<Texture>> m_mips; // level 1, 2, ...
     void Inspect();
     void LetGo();

@@ -146,8 +146,13 @@ float Canvas::ScaleFactor() const {
 }
 
 Canvas* Canvas::ParentCanvas() const {
-    SceneObject* p = Owner().Parent();
-    return p ? p->GetComponentInParent<Canvas>(true) : nullptr;
+    const std::uint64_t changes = SceneObject::TreeChanges();
+    if (m_parentCanvasAt != changes) {
+        SceneObject* p = Owner().Parent();
+        m_parentCanvas = p ? p->GetComponentInParent<Canvas>(true) : nullptr;
+        m_parentCanvasAt = changes;
+    }
+    return m_parentCanvas;
 }
 
 Canvas* Canvas::RootCanvas() {

@@ -123,6 +123,9 @@ private:
     LayoutInputs CurrentInputs() const;
     std::optional<LayoutInputs> m_laidOut;
     ICanvasCamera* m_camera = nullptr;
+    // The parent canvas as last found, and SceneObject::TreeChanges() then (asked by every label's layout).
+    mutable Canvas* m_parentCanvas = nullptr;
+    mutable std::uint64_t m_parentCanvasAt = ~std::uint64_t{0};
 };
 
 } // namespace Velmora::Engine::UI

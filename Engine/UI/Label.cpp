@@ -36,9 +36,18 @@ void Label::SetFontSizeRange(float mn, float mx) {
     LayoutChanges::Note();
 }
 
+Canvas* Label::OwnCanvas() const {
+    const std::uint64_t changes = SceneObject::TreeChanges();
+    if (m_canvasAt != changes) {
+        m_canvas = Owner().GetComponentInParent<Canvas>(true);
+        m_canvasAt = changes;
+    }
+    return m_canvas;
+}
+
 float Label::PixelScale() const {
     float s = std::fabs(GetTransform().LossyScale().y);
-    if (Canvas* c = Owner().GetComponentInParent<Canvas>(true))
+    if (Canvas* c = OwnCanvas())
         if (ICanvasCamera* cam = c->RootCanvas()->WorldCamera()) {
             Affine2 m = cam->WorldToScreen();
             s *= std::sqrt(std::fabs(m.a * m.d - m.b * m.c));

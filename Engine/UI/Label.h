@@ -109,6 +109,7 @@ private:
         LayoutChanges::Note();
     }
     float PixelScale() const;
+    Canvas* OwnCanvas() const;
     Laid Layout(const std::vector<StyledChar>& chars, float size, float wrapWidth, float scale) const;
     Vector2 ComputePreferred(const std::vector<StyledChar>& parsed, float width, float scale) const;
     void EnsureLayout();
@@ -136,6 +137,9 @@ private:
     bool m_vertexDirty = true;
     std::vector<UiMesh> m_drawMeshes;
     float m_prefWidth = 0, m_prefHeight = 0;
+    // The nearest canvas as last found, and SceneObject::TreeChanges() then (layout asks for it per label).
+    mutable Canvas* m_canvas = nullptr;
+    mutable std::uint64_t m_canvasAt = ~std::uint64_t{0};
     // Preferred sizes of the label's own text, kept until a setting, the text or the pixel scale changes.
     std::uint64_t m_settingsVersion = 1;
     struct PrefCache {

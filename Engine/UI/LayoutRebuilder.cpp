@@ -13,23 +13,28 @@ void CalcInputs(SceneObject& o, bool vertical) {
     if (!Live(o)) return;
     for (auto* c : o.Children())
         if (c) CalcInputs(*c, vertical);
-    auto elements = UiComponentCache::Of(o).elements;
-    for (auto* e : elements) {
-        auto* comp = dynamic_cast<Component*>(e);
-        if (comp && (!comp->IsAlive() || !comp->Enabled())) continue;
-        if (vertical) e->CalculateLayoutInputVertical();
-        else e->CalculateLayoutInputHorizontal();
+    const UiRoles& roles = UiComponentCache::Of(o);
+    if (roles.elements.empty()) return;
+    // Copied: an element's calculation may change this object's components.
+    auto elements = roles.elements;
+    auto components = roles.elementComponents;
+    for (size_t i = 0; i < elements.size(); ++i) {
+        if (!components[i]->IsAlive() || !components[i]->Enabled()) continue;
+        if (vertical) elements[i]->CalculateLayoutInputVertical();
+        else elements[i]->CalculateLayoutInputHorizontal();
     }
 }
 
 void SetLayout(SceneObject& o, bool vertical) {
     if (!Live(o)) return;
-    auto controllers = UiComponentCache::Of(o).controllers;
-    for (auto* c : controllers) {
-        auto* comp = dynamic_cast<Component*>(c);
-        if (comp && (!comp->IsAlive() || !comp->Enabled())) continue;
-        if (vertical) c->SetLayoutVertical();
-        else c->SetLayoutHorizontal();
+    if (const UiRoles& roles = UiComponentCache::Of(o); !roles.controllers.empty()) {
+        auto controllers = roles.controllers;
+        auto components = roles.controllerComponents;
+        for (size_t i = 0; i < controllers.size(); ++i) {
+            if (!components[i]->IsAlive() || !components[i]->Enabled()) continue;
+            if (vertical) controllers[i]->SetLayoutVertical();
+            else controllers[i]->SetLayoutHorizontal();
+        }
     }
     for (size_t i = 0; i < o.Children().size(); ++i)
         if (auto* c = o.Children()[i]) SetLayout(*c, vertical);

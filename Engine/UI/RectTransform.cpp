@@ -75,8 +75,13 @@ void RectTransform::SetInsetAndSizeFromParentEdge(Edge edge, float inset, float 
 }
 
 RectTransform* RectTransform::ParentRect() const {
-    SceneObject* p = Owner().Parent();
-    return p ? p->GetComponent<RectTransform>() : nullptr;
+    const std::uint64_t changes = SceneObject::TreeChanges();
+    if (m_parentRectAt != changes) {
+        SceneObject* p = Owner().Parent();
+        m_parentRect = p ? p->GetComponent<RectTransform>() : nullptr;
+        m_parentRectAt = changes;
+    }
+    return m_parentRect;
 }
 
 Vector2 RectTransform::ParentSize() const {

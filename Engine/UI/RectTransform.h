@@ -109,6 +109,10 @@ private:
     bool m_hasWritten = false;
     bool m_drivenByCanvas = false;
     Vector2 m_lastSize{-1, -1};
+    // The parent's rect transform as last found, and SceneObject::TreeChanges() then: a layout pass asks for
+    // it at every level of every rect, and the parent or its components can only differ after a tree change.
+    mutable RectTransform* m_parentRect = nullptr;
+    mutable std::uint64_t m_parentRectAt = ~std::uint64_t{0};
     // The rect values at the last notice of a layout change.
     Vector2 m_notedAnchorMin{0.5f, 0.5f}, m_notedAnchorMax{0.5f, 0.5f}, m_notedPivot{0.5f, 0.5f};
     Vector2 m_notedPosition{}, m_notedSize{100, 100}, m_notedRootSize{};

@@ -36,12 +36,23 @@ void Fill(UiRoles& r, const SceneObject& o) {
         if (auto* x = dynamic_cast<RectMask*>(c); x && !r.mask) r.mask = x;
         if (auto* x = dynamic_cast<CanvasGroup*>(c)) r.groups.push_back(x);
         if (auto* x = dynamic_cast<Graphic*>(c)) r.graphics.push_back(x);
-        if (auto* x = dynamic_cast<ILayoutElement*>(c)) r.elements.push_back(x);
-        if (auto* x = dynamic_cast<ILayoutController*>(c)) r.controllers.push_back(x);
+        if (auto* x = dynamic_cast<ILayoutElement*>(c)) {
+            r.elements.push_back(x);
+            r.elementComponents.push_back(c);
+        }
         if (auto* x = dynamic_cast<ILayoutIgnorer*>(c)) r.ignorers.push_back(x);
     }
-    std::stable_partition(r.controllers.begin(), r.controllers.end(),
-                          [](ILayoutController* c) { return dynamic_cast<ILayoutSelfController*>(c) != nullptr; });
+    // Self controllers first, each in component order.
+    for (bool self : {true, false})
+        for (auto& up : o.Components()) {
+            Component* c = up.get();
+            if (!c->IsAlive()) continue;
+            auto* x = dynamic_cast<ILayoutController*>(c);
+            if (x && (dynamic_cast<ILayoutSelfController*>(c) != nullptr) == self) {
+                r.controllers.push_back(x);
+                r.controllerComponents.push_back(c);
+            }
+        }
 }
 } // namespace
 

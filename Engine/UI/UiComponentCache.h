@@ -27,6 +27,8 @@ struct UiRoles {
     std::vector<Graphic*> graphics;
     std::vector<ILayoutElement*> elements;
     std::vector<ILayoutController*> controllers; // self controllers first
+    // The components behind `elements` and `controllers`, index for index (a layout pass skips disabled ones).
+    std::vector<Component*> elementComponents, controllerComponents;
     std::vector<ILayoutIgnorer*> ignorers;
     long long frame = 0;
 };

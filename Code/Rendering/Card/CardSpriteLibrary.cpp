@@ -8,31 +8,38 @@ namespace Velmora::Game {
 
 namespace {
 using SpritePtr = CardSpriteLibrary::SpritePtr;
+using Art = Graphics::CardArt;
+using Size = Art::PartSize;
 
-SpritePtr ToSprite(const Engine::Image& image, const char* name) {
-    auto sprite = Engine::Sprite::FromPixels(image.Width(), image.Height(), image.Bytes(), {0.5f, 0.5f},
-                                             CardSpriteLibrary::PIXELS_PER_UNIT);
-    if (sprite) {
-        sprite->name = name;
-        // Cards are painted at 200 px a unit and drawn at a half or a third of that: sample a level near
-        // the drawn size.
-        sprite->GetTexture()->EnableMipmaps();
-    }
-    return sprite;
-}
+constexpr Size FACE{Art::WIDTH, Art::HEIGHT};
+constexpr Size LayerSize(const Art::LayerRect& rect) { return {rect.w, rect.h}; }
 
-std::vector<std::uint8_t> BytesOf(const Engine::Image& image) {
-    const std::uint8_t* b = image.Bytes();
-    return std::vector<std::uint8_t>(b, b + static_cast<std::size_t>(image.Width()) * static_cast<std::size_t>(image.Height()) * 4);
-}
-
-// A face part whose CPU copy goes once uploaded, painted again only when a new context needs it. It is kept
-// until then: painting the parts costs much more than holding them, so a window pays for each part once.
+// A part painted from the card art the first time something needs its pixels (its first upload, or a caller
+// asking), so parts a run never draws are never painted. Its pixels are kept until that upload, so the mipmap
+// levels are made from the same painting and a window paints each part once; then they go, and a new context
+// has the part painted again. Cards are painted at 200 px a unit and drawn at a half or a third of that:
+// mipmaps sample a level near the drawn size.
 template <typename Paint>
-SpritePtr Painted(Paint paint, const char* name) {
-    SpritePtr sprite = ToSprite(paint(Graphics::CardArt{}), name);
-    if (sprite) sprite->GetTexture()->LetGoOnceUploaded([paint] { return BytesOf(paint(Graphics::CardArt{})); });
+SpritePtr Painted(Size size, Paint paint, const char* name) {
+    auto sprite = Engine::Sprite::Painted(size.width, size.height, [paint] { return paint(Art{}); }, {0.5f, 0.5f},
+                                          CardSpriteLibrary::PIXELS_PER_UNIT, name);
+    sprite->GetTexture()->EnableMipmaps();
     return sprite;
+}
+
+// "+N" in the extra card's label style: a soft shadow under light text, centred in a band the card's width.
+constexpr int COUNT_LABEL_HEIGHT = 110;
+Engine::Image PaintCountLabel(const std::string& text) {
+    Engine::Image image(Art::WIDTH, COUNT_LABEL_HEIGHT);
+    Engine::Painter p(image);
+    Engine::TextStyle label;
+    label.size = text.size() <= 2 ? 76 : text.size() == 3 ? 58 : 44;
+    label.weight = Engine::FontWeight::Bold;
+    label.paint = Engine::Color{0, 0, 0, 0.25f};
+    p.DrawText(text, {Art::WIDTH / 2.0f + 1, 55 + 4}, label);
+    label.paint = Graphics::Palette::TEXT_LIGHT;
+    p.DrawText(text, {Art::WIDTH / 2.0f, 55}, label);
+    return image;
 }
 
 int RankIndex(CardRank rank) {
@@ -56,39 +63,43 @@ std::unique_ptr<CardSpriteLibrary> CardSpriteLibrary::BuildForBenchmark() {
 
 CardSpriteLibrary::CardSpriteLibrary() {
     using Graphics::CardStyle;
-    m_BlankFace = Painted([=](const Graphics::CardArt& art) { return art.BlankFace(CardStyle::Classic); }, "card.face");
-    m_Back = Painted([=](const Graphics::CardArt& art) { return art.Back(CardStyle::Classic); }, "card.back");
-    m_TreasureBlankFace = Painted([=](const Graphics::CardArt& art) { return art.BlankFace(CardStyle::TreasureHunt); }, "card.face.treasure");
-    m_TreasureBack = Painted([=](const Graphics::CardArt& art) { return art.Back(CardStyle::TreasureHunt); }, "card.back.treasure");
-    using Art = Graphics::CardArt;
+    m_BlankFace = Painted(FACE, [](const Art& art) { return art.BlankFace(CardStyle::Classic); }, "card.face");
+    m_Back = Painted(FACE, [](const Art& art) { return art.Back(CardStyle::Classic); }, "card.back");
+    m_TreasureBlankFace = Painted(FACE, [](const Art& art) { return art.BlankFace(CardStyle::TreasureHunt); }, "card.face.treasure");
+    m_TreasureBack = Painted(FACE, [](const Art& art) { return art.Back(CardStyle::TreasureHunt); }, "card.back.treasure");
     for (int red = 0; red < 2; ++red) {
         for (int r = 1; r <= 13; ++r) {
-            m_Rank[red][r - 1] = Painted([=](const Graphics::CardArt& art) { return art.RankGlyph(r, red == 1, Art::INDEX_RANK_SIZE); }, "card.rank");
-            m_RankSmall[red][r - 1] = Painted([=](const Graphics::CardArt& art) { return art.RankGlyph(r, red == 1, Art::SMALL_RANK_SIZE); }, "card.rank.small");
+            m_Rank[red][r - 1] = Painted(Art::RankGlyphSize(r, Art::INDEX_RANK_SIZE),
+                                         [=](const Art& art) { return art.RankGlyph(r, red == 1, Art::INDEX_RANK_SIZE); }, "card.rank");
+            m_RankSmall[red][r - 1] = Painted(Art::RankGlyphSize(r, Art::SMALL_RANK_SIZE),
+                                              [=](const Art& art) { return art.RankGlyph(r, red == 1, Art::SMALL_RANK_SIZE); }, "card.rank.small");
         }
-        for (int r = 11; r <= 13; ++r) m_Figure[red][r - 11] = Painted([=](const Graphics::CardArt& art) { return art.CourtFigure(r, red == 1); }, "card.figure");
+        for (int r = 11; r <= 13; ++r)
+            m_Figure[red][r - 11] = Painted(LayerSize(Art::FIGURE_LAYER), [=](const Art& art) { return art.CourtFigure(r, red == 1); }, "card.figure");
     }
     for (int s = 1; s <= 4; ++s) {
-        m_Suit[s - 1] = Painted([=](const Graphics::CardArt& art) { return art.RankSuitLayer(s); }, "card.suit");
-        m_SuitHalf[s - 1] = Painted([=](const Graphics::CardArt& art) { return art.SuitGlyph(s, Art::MEGA_SUIT_HEIGHT); }, "card.suit.half");
-        m_SuitCard[s - 1] = Painted([=](const Graphics::CardArt& art) { return art.SuitCardLayer(s); }, "card.suit.card");
+        m_Suit[s - 1] = Painted(LayerSize(Art::RANK_SUIT_LAYER), [=](const Art& art) { return art.RankSuitLayer(s); }, "card.suit");
+        m_SuitHalf[s - 1] = Painted(Art::SuitGlyphSize(s, Art::MEGA_SUIT_HEIGHT), [=](const Art& art) { return art.SuitGlyph(s, Art::MEGA_SUIT_HEIGHT); },
+                                    "card.suit.half");
+        m_SuitCard[s - 1] = Painted(LayerSize(Art::SUIT_CARD_LAYER), [=](const Art& art) { return art.SuitCardLayer(s); }, "card.suit.card");
     }
-    m_MegaFace = Painted([=](const Graphics::CardArt& art) { return art.MegaFaceBase(); }, "card.mega");
-    m_SuitFaceRed = Painted([=](const Graphics::CardArt& art) { return art.SuitFaceBase(true); }, "card.suitcard.red");
-    m_SuitFaceBlack = Painted([=](const Graphics::CardArt& art) { return art.SuitFaceBase(false); }, "card.suitcard.black");
-    m_ArrowUp = Painted([=](const Graphics::CardArt& art) { return art.ShiftArrowSprite(true); }, "card.arrow.up");
-    m_ArrowDown = Painted([=](const Graphics::CardArt& art) { return art.ShiftArrowSprite(false); }, "card.arrow.down");
-    m_ColorRed = Painted([=](const Graphics::CardArt& art) { return art.ColorFace(true); }, "card.color.red");
-    m_ColorBlack = Painted([=](const Graphics::CardArt& art) { return art.ColorFace(false); }, "card.color.black");
-    m_Wild = Painted([=](const Graphics::CardArt& art) { return art.WildFace(); }, "card.wild");
-    m_Tornado = Painted([=](const Graphics::CardArt& art) { return art.TornadoFace(); }, "card.tornado");
-    m_Windmill = Painted([=](const Graphics::CardArt& art) { return art.WindmillFace(); }, "card.windmill");
-    m_LockBase = Painted([=](const Graphics::CardArt& art) { return art.LockFaceBase(); }, "card.lock.base");
-    m_Padlock = Painted([=](const Graphics::CardArt& art) { return art.PadlockSprite(); }, "card.lock.padlock");
-    m_KeyBase = Painted([=](const Graphics::CardArt& art) { return art.KeyFaceBase(); }, "card.key.base");
-    m_Key = Painted([=](const Graphics::CardArt& art) { return art.KeySprite(); }, "card.key.key");
-    m_ExtraBase = Painted([=](const Graphics::CardArt& art) { return art.ExtraFaceBase(); }, "card.extra.base");
-    m_Rope = Painted([=](const Graphics::CardArt& art) { return art.RopeSprite(); }, "card.rope");
+    m_MegaFace = Painted(FACE, [](const Art& art) { return art.MegaFaceBase(); }, "card.mega");
+    m_SuitFaceRed = Painted(FACE, [](const Art& art) { return art.SuitFaceBase(true); }, "card.suitcard.red");
+    m_SuitFaceBlack = Painted(FACE, [](const Art& art) { return art.SuitFaceBase(false); }, "card.suitcard.black");
+    constexpr Size ARROW{Art::SHIFT_ARROW_SPRITE_SIZE, Art::SHIFT_ARROW_SPRITE_SIZE};
+    m_ArrowUp = Painted(ARROW, [](const Art& art) { return art.ShiftArrowSprite(true); }, "card.arrow.up");
+    m_ArrowDown = Painted(ARROW, [](const Art& art) { return art.ShiftArrowSprite(false); }, "card.arrow.down");
+    m_ColorRed = Painted(FACE, [](const Art& art) { return art.ColorFace(true); }, "card.color.red");
+    m_ColorBlack = Painted(FACE, [](const Art& art) { return art.ColorFace(false); }, "card.color.black");
+    m_Wild = Painted(FACE, [](const Art& art) { return art.WildFace(); }, "card.wild");
+    m_Tornado = Painted(FACE, [](const Art& art) { return art.TornadoFace(); }, "card.tornado");
+    m_Windmill = Painted(FACE, [](const Art& art) { return art.WindmillFace(); }, "card.windmill");
+    m_LockBase = Painted(FACE, [](const Art& art) { return art.LockFaceBase(); }, "card.lock.base");
+    m_Padlock = Painted({Art::PADLOCK_SIZE, Art::PADLOCK_SIZE}, [](const Art& art) { return art.PadlockSprite(); }, "card.lock.padlock");
+    m_KeyBase = Painted(FACE, [](const Art& art) { return art.KeyFaceBase(); }, "card.key.base");
+    m_Key = Painted({Art::KEY_SIZE, Art::KEY_SIZE}, [](const Art& art) { return art.KeySprite(); }, "card.key.key");
+    m_ExtraBase = Painted(FACE, [](const Art& art) { return art.ExtraFaceBase(); }, "card.extra.base");
+    m_Rope = Painted({Art::ROPE_LENGTH, Art::ROPE_THICKNESS}, [](const Art& art) { return art.RopeSprite(); }, "card.rope");
 }
 
 SpritePtr CardSpriteLibrary::RankGlyph(CardRank rank, bool red) const {
@@ -118,18 +129,21 @@ SpritePtr CardSpriteLibrary::SuitGlyphHalf(CardSuit suit) const {
 
 SpritePtr CardSpriteLibrary::CountLabel(const std::string& text) {
     if (auto it = m_Labels.find(text); it != m_Labels.end()) return it->second;
-    Engine::Image image(Graphics::CardArt::WIDTH, 110);
-    Engine::Painter p(image);
-    Engine::TextStyle label;
-    label.size = text.size() <= 2 ? 76 : text.size() == 3 ? 58 : 44;
-    label.weight = Engine::FontWeight::Bold;
-    label.paint = Engine::Color{0, 0, 0, 0.25f};
-    p.DrawText(text, {Graphics::CardArt::WIDTH / 2.0f + 1, 55 + 4}, label);
-    label.paint = Graphics::Palette::TEXT_LIGHT;
-    p.DrawText(text, {Graphics::CardArt::WIDTH / 2.0f, 55}, label);
-    auto sprite = ToSprite(image, "card.extra.label");
+    auto sprite = Painted({Art::WIDTH, COUNT_LABEL_HEIGHT}, [text](const Art&) { return PaintCountLabel(text); }, "card.extra.label");
     m_Labels[text] = sprite;
     return sprite;
+}
+
+std::vector<SpritePtr> CardSpriteLibrary::Parts() const {
+    std::vector<SpritePtr> parts{m_BlankFace, m_Back, m_TreasureBlankFace, m_TreasureBack};
+    for (const auto& colour : m_Rank) parts.insert(parts.end(), std::begin(colour), std::end(colour));
+    for (const auto& colour : m_RankSmall) parts.insert(parts.end(), std::begin(colour), std::end(colour));
+    for (const auto& colour : m_Figure) parts.insert(parts.end(), std::begin(colour), std::end(colour));
+    for (const auto* suits : {&m_Suit, &m_SuitHalf, &m_SuitCard}) parts.insert(parts.end(), std::begin(*suits), std::end(*suits));
+    parts.insert(parts.end(), {m_MegaFace, m_SuitFaceRed, m_SuitFaceBlack, m_ArrowUp, m_ArrowDown, m_ColorRed, m_ColorBlack, m_Wild, m_Tornado,
+                               m_Windmill, m_LockBase, m_Padlock, m_KeyBase, m_Key, m_ExtraBase, m_Rope});
+    for (const auto& [text, label] : m_Labels) parts.push_back(label);
+    return parts;
 }
 
 Engine::Vector3 CardSpriteLibrary::FacePoint(float px, float py) {

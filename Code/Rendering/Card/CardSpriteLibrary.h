@@ -2,6 +2,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "Code/Data/Card/CardRank.h"
 #include "Code/Data/Card/CardSuit.h"
@@ -10,9 +11,10 @@
 
 namespace Velmora::Game {
 
-// The card sprites every renderer shares, drawn once from the procedural card art on first use (main
-// thread) and kept for the process: faces, backs and the glyph parts composed over a blank face.
-// Textures upload lazily to whichever context draws them, so building needs no window.
+// The card sprites every renderer shares, kept for the process (main thread): faces, backs and the glyph
+// parts composed over a blank face. Building the library paints nothing: each part knows its size and is
+// painted from the procedural card art only when first drawn (or its pixels are asked for), and uploads to
+// whichever context draws it, so building needs no window and a run that never draws paints no part.
 class CardSpriteLibrary {
 public:
     static constexpr float PIXELS_PER_UNIT = 200.0f;
@@ -51,14 +53,18 @@ public:
     SpritePtr ExtraFaceBase() const { return m_ExtraBase; }
     // The rope of a card that takes two hits (1.6 × 0.2 units).
     SpritePtr Rope() const { return m_Rope; }
-    // "+N" in the extra card's label style, drawn once per text.
+    // "+N" in the extra card's label style, one sprite per text (painted when first drawn).
     SpritePtr CountLabel(const std::string& text);
+
+    // Every part made so far: the fixed parts above and the count labels asked for (for checks and
+    // measurements over the whole library).
+    std::vector<SpritePtr> Parts() const;
 
     // Local position (world units, relative to the card's centre) of a point given in face pixels
     // from the face's top-left corner.
     static Engine::Vector3 FacePoint(float px, float py);
 
-    // Every sprite above drawn afresh (what the first Get() pays); for the start-up benchmark.
+    // A fresh library (what the first Get() pays: no part is painted); for the start-up benchmark.
     static std::unique_ptr<CardSpriteLibrary> BuildForBenchmark();
 
 private:
