@@ -31,10 +31,10 @@ public:
 };
 } // namespace
 
-// The real hub of a returning player, settled, while its play button pulses (a scale tween, restarted as it
-// ends): each frame drawn through the frame loop into a 540 × 960 software surface (the default headless
-// size) exactly as the window's loop draws, and timed whole; p50, p99 and max.
-static void BM_HubFramePulsingSoftware(benchmark::State& state) {
+namespace {
+// The real hub of a returning player, loaded through the frame loop into `target` and settled; null when it
+// never settles.
+Velmora::UI::HubView* SettledHub(SoftwareRenderTarget& target) {
     SceneManager::ResetForTests();
     Scheduler::Clear();
     FrameLoop::ClearSystems();
@@ -46,8 +46,7 @@ static void BM_HubFramePulsingSoftware(benchmark::State& state) {
     Prefs::SetString("PTAG_HourlyRewardIntroduced", "Reached");
     Data::DataSourceHandler::ResetForTests();
     Data::LevelProvider::ResetForTests();
-    Screen::SetSize(540, 960);
-    SoftwareRenderTarget target(540, 960);
+    Screen::SetSize(target.Width(), target.Height());
     RenderSystem::Install();
     AnimationSystem::Install();
     TweenSystem::Install();
@@ -60,11 +59,31 @@ static void BM_HubFramePulsingSoftware(benchmark::State& state) {
         frame();
         hub = SceneManager::FindComponent<Velmora::UI::HubView>();
     }
-    if (!hub || !hub->Settled() || !hub->PlayButton()) {
+    if (!hub || !hub->Settled() || !hub->PlayButton()) return nullptr;
+    for (int i = 0; i < 180; ++i) frame(); // whatever still moves after settling comes to rest
+    return hub;
+}
+
+void LeaveHub() {
+    SceneManager::ResetForTests();
+    Scheduler::Clear();
+    FrameLoop::ClearSystems();
+    IStartupScreens::SetCurrent(nullptr);
+}
+} // namespace
+
+// The real hub, settled, while its play button pulses (a scale tween, restarted as it ends): each frame drawn
+// through the frame loop into a 540 × 960 software surface (the default headless size) exactly as the
+// window's loop draws, and timed whole; p50, p99 and max.
+static void BM_HubFramePulsingSoftware(benchmark::State& state) {
+    SoftwareRenderTarget target(540, 960);
+    Velmora::UI::HubView* hub = SettledHub(target);
+    if (!hub) {
         state.SkipWithError("the hub never settled");
+        LeaveHub();
         return;
     }
-    for (int i = 0; i < 180; ++i) frame(); // whatever still moves after settling comes to rest
+    auto frame = [&] { return FrameLoop::RunFrame(1.0f / 60.0f, &target.Context(), FrameLoop::FrameDraw::WhenChanged); };
     Transform& button = hub->PlayButton()->Owner().GetTransform();
     TweenHandle pulse;
     int drawn = 0;
@@ -81,9 +100,23 @@ static void BM_HubFramePulsingSoftware(benchmark::State& state) {
     if (drawn < static_cast<int>(state.iterations()) * 9 / 10) state.SkipWithError("the pulsing hub was not drawn");
     if (const char* png = std::getenv("VELMORA_BENCH_HUB_PNG")) target.SavePng(png);
     pulse.Kill(false);
-    SceneManager::ResetForTests();
-    Scheduler::Clear();
-    FrameLoop::ClearSystems();
-    IStartupScreens::SetCurrent(nullptr);
+    LeaveHub();
 }
 BENCHMARK(BM_HubFramePulsingSoftware)->Unit(benchmark::kMillisecond)->Iterations(300);
+
+// For information (no goal): the same settled hub drawn whole every frame, from the backdrop up, as a screen
+// change, a view fading as a whole or a resize draws it; p50, p99 and max.
+static void BM_HubFrameWholeSoftware(benchmark::State& state) {
+    SoftwareRenderTarget target(540, 960);
+    if (!SettledHub(target)) {
+        state.SkipWithError("the hub never settled");
+        LeaveHub();
+        return;
+    }
+    Bench::FrameTimes times;
+    for (auto _ : state)
+        times.Time([&] { FrameLoop::RunFrame(1.0f / 60.0f, &target.Context(), FrameLoop::FrameDraw::Always); });
+    times.Report(state);
+    LeaveHub();
+}
+BENCHMARK(BM_HubFrameWholeSoftware)->Unit(benchmark::kMillisecond)->Iterations(100);

@@ -63,8 +63,10 @@ TextureId SdlRenderContext::CreateTexture(int width, int height, const std::uint
     }
     SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
     // Filtered sampling: sprites are drawn scaled (the design is fitted to the window) and turned, and
-    // painted art with transparent margins then keeps its soft edges instead of stair-stepping.
-    SDL_SetTextureScaleMode(t, SDL_ScaleModeLinear);
+    // painted art with transparent margins then keeps its soft edges instead of stair-stepping. SDL's
+    // software triangles always take the nearest texel whatever the mode, while its scaled copies follow
+    // the mode: there it is nearest, so a rectangle copied shows what its triangles would.
+    SDL_SetTextureScaleMode(t, m_software ? SDL_ScaleModeNearest : SDL_ScaleModeLinear);
     if (rgba) SDL_UpdateTexture(t, nullptr, rgba, width * 4);
     TextureId id = ++m_next;
     ++m_textureChanges;
@@ -102,11 +104,145 @@ void SdlRenderContext::DrawTriangles(TextureId texture, const RenderVertex* v, i
         auto it = m_textures.find(texture);
         if (it != m_textures.end()) t = it->second;
     }
+    if (m_software && (t || !texture) && DrawAsRectangles(t, idx, ni)) return;
     if (t && m_software) {
         DrawSubdivided(t, idx, ni);
         return;
     }
     SDL_RenderGeometry(m_renderer, t, m_scratch.data(), n, idx, ni);
+}
+
+namespace {
+bool SameColor(const SDL_Color& a, const SDL_Color& b) { return a.r == b.r && a.g == b.g && a.b == b.b && a.a == b.a; }
+
+// A whole number within a rounding error of the float it came from (a texel edge).
+bool Whole(float value, int& out) {
+    const float r = std::round(value);
+    if (std::fabs(value - r) > 1e-3f || std::fabs(r) > 1e6f) return false;
+    out = static_cast<int>(r);
+    return true;
+}
+} // namespace
+
+// Six indices (two triangles) drawing an upright rectangle in one colour, with texture coordinates running
+// the same way as the positions over whole texels, and (textured) large and not shrunk unevenly; `rect` and
+// `source` get its pixels and texels.
+bool SdlRenderContext::AsRectangle(const int* six, SDL_Texture* t, SDL_Rect& rect, SDL_Rect& source) const {
+    int corner[4];
+    int distinct = 0;
+    for (int k = 0; k < 6; ++k) {
+        const int i = six[k];
+        if (i < 0 || static_cast<size_t>(i) >= m_scratch.size()) return false;
+        bool seen = false;
+        for (int d = 0; d < distinct; ++d) seen = seen || corner[d] == i;
+        if (seen) continue;
+        if (distinct == 4) return false;
+        corner[distinct++] = i;
+    }
+    if (distinct != 4) return false;
+    const SDL_Vertex& first = m_scratch[static_cast<size_t>(corner[0])];
+    float x0 = first.position.x, x1 = x0, y0 = first.position.y, y1 = y0;
+    for (int d = 1; d < 4; ++d) {
+        const SDL_Vertex& v = m_scratch[static_cast<size_t>(corner[d])];
+        if (!SameColor(v.color, first.color)) return false;
+        x0 = std::min(x0, v.position.x);
+        x1 = std::max(x1, v.position.x);
+        y0 = std::min(y0, v.position.y);
+        y1 = std::max(y1, v.position.y);
+    }
+    if (!(x1 > x0) || !(y1 > y0)) return false;
+    // Each corner of the rectangle once, with its texture coordinate; the two triangles must share a diagonal
+    // (sharing a side, they would cover half the rectangle twice and leave the other half).
+    float u[2] = {0, 0}, w[2] = {0, 0};
+    bool corners[2][2] = {{false, false}, {false, false}};
+    bool uSet[2] = {false, false}, wSet[2] = {false, false};
+    int side[4][2];
+    for (int d = 0; d < 4; ++d) {
+        const SDL_Vertex& v = m_scratch[static_cast<size_t>(corner[d])];
+        const int sx = v.position.x == x0 ? 0 : v.position.x == x1 ? 1 : -1;
+        const int sy = v.position.y == y0 ? 0 : v.position.y == y1 ? 1 : -1;
+        if (sx < 0 || sy < 0 || corners[sx][sy]) return false;
+        corners[sx][sy] = true;
+        side[d][0] = sx;
+        side[d][1] = sy;
+        if (!t) continue;
+        if (uSet[sx] && u[sx] != v.tex_coord.x) return false;
+        if (wSet[sy] && w[sy] != v.tex_coord.y) return false;
+        u[sx] = v.tex_coord.x;
+        w[sy] = v.tex_coord.y;
+        uSet[sx] = wSet[sy] = true;
+    }
+    int shared = 0, sharedSum[2] = {0, 0};
+    for (int a = 0; a < 3; ++a)
+        for (int b = 3; b < 6; ++b)
+            if (six[a] == six[b]) {
+                for (int d = 0; d < 4; ++d)
+                    if (corner[d] == six[a]) {
+                        if (shared < 2) sharedSum[shared] = side[d][0] * 2 + side[d][1];
+                    }
+                ++shared;
+            }
+    // Corners coded 0..3 as sx*2+sy: a diagonal joins 0 with 3 or 1 with 2.
+    if (shared != 2 || sharedSum[0] + sharedSum[1] != 3) return false;
+    // The triangle path truncates each corner to its pixel (toward zero) and fills the pixels whose centres
+    // lie inside, which for an upright rectangle is every pixel from the first corner's up to the last's.
+    constexpr float FAR_OFF = 1e6f;
+    if (std::fabs(x0) > FAR_OFF || std::fabs(x1) > FAR_OFF || std::fabs(y0) > FAR_OFF || std::fabs(y1) > FAR_OFF)
+        return false;
+    const int px0 = static_cast<int>(x0), px1 = static_cast<int>(x1);
+    const int py0 = static_cast<int>(y0), py1 = static_cast<int>(y1);
+    if (px1 <= px0 || py1 <= py0) return false;
+    rect = {px0, py0, px1 - px0, py1 - py0};
+    if (!t) return true;
+    int tw = 0, th = 0;
+    if (SDL_QueryTexture(t, nullptr, nullptr, &tw, &th) != 0) return false;
+    int s0, s1, r0, r1;
+    if (!Whole(u[0] * static_cast<float>(tw), s0) || !Whole(u[1] * static_cast<float>(tw), s1) ||
+        !Whole(w[0] * static_cast<float>(th), r0) || !Whole(w[1] * static_cast<float>(th), r1))
+        return false;
+    if (s1 <= s0 || r1 <= r0 || s0 < 0 || r0 < 0 || s1 > tw || r1 > th) return false;
+    source = {s0, r0, s1 - s0, r1 - r0};
+    // Shrunk by an uneven factor, a copy and the triangles drop different texels, and small text (glyphs
+    // drawn from a finer atlas) comes out thinner and unevenly spaced: only copies at their size or larger,
+    // or shrunk a whole number of times (the scenery painted for twice the window), are taken.
+    auto fits = [](int from, int to) { return to >= from || from % to == 0; };
+    // A copy steps over the texels a little differently from the triangles (up to one texel across the
+    // quad), which shows where small pictures meet triangles drawn over them from the same texture (a shine
+    // swept over a label's glyphs); the large ones, where nearly all the time goes, are copied.
+    return rect.w >= SOFTWARE_COPY_EDGE && rect.h >= SOFTWARE_COPY_EDGE && fits(source.w, rect.w) &&
+           fits(source.h, rect.h);
+}
+
+// SDL's software renderer blends a texture copy or a filled rectangle through its blitters, many times faster
+// than its triangle rasteriser, covering the same pixels of an upright rectangle (the texels picked may
+// differ by one at a picture's edges, blends by a level of rounding): a draw made only of such rectangles
+// goes that way, anything else (a turned card, a glyph run, a texel cut in two) stays on triangles.
+bool SdlRenderContext::DrawAsRectangles(SDL_Texture* t, const int* idx, int ni) {
+    const int count = idx ? ni : static_cast<int>(m_scratch.size());
+    if (count <= 0 || count % 6 != 0) return false;
+    m_rects.clear();
+    int six[6];
+    for (int k = 0; k < count; k += 6) {
+        for (int j = 0; j < 6; ++j) six[j] = idx ? idx[k + j] : k + j;
+        SDL_Rect rect, source{};
+        if (!AsRectangle(six, t, rect, source)) return false;
+        m_rects.push_back({rect, source, m_scratch[static_cast<size_t>(six[0])].color});
+    }
+    for (const auto& [rect, source, c] : m_rects) {
+        if (t) {
+            SDL_SetTextureColorMod(t, c.r, c.g, c.b);
+            SDL_SetTextureAlphaMod(t, c.a);
+            SDL_RenderCopy(m_renderer, t, &source, &rect);
+        } else {
+            SDL_SetRenderDrawColor(m_renderer, c.r, c.g, c.b, c.a);
+            SDL_RenderFillRect(m_renderer, &rect);
+        }
+    }
+    if (t) {
+        SDL_SetTextureColorMod(t, 255, 255, 255);
+        SDL_SetTextureAlphaMod(t, 255);
+    }
+    return true;
 }
 
 namespace {
