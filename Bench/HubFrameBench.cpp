@@ -3,6 +3,7 @@
 #include <cstdlib>
 
 #include "Bench/FrameTimes.h"
+#include "Bench/ReturningPlayer.h"
 #include "Code/App/GameScenes.h"
 #include "Code/App/GameStartupScreens.h"
 #include "Code/Data/DataSource.h"
@@ -24,35 +25,15 @@ using namespace Velmora;
 using namespace Velmora::Engine;
 
 namespace {
-class HubWithoutWaits : public GameStartupScreens {
-public:
-    ViewHandle OpenPrivacyGate(const PrivacyGateViewModel&) override { return {}; }
-    ViewHandle OpenLandingScreen() override { return {}; }
-};
-} // namespace
-
-namespace {
 // The real hub of a returning player, loaded through the frame loop into `target` and settled; null when it
 // never settles.
 Velmora::UI::HubView* SettledHub(SoftwareRenderTarget& target) {
-    SceneManager::ResetForTests();
-    Scheduler::Clear();
-    FrameLoop::ClearSystems();
-    Time::Reset();
-    Prefs::OpenInMemory();
-    Prefs::DeleteAll();
-    Prefs::SetInt("VLData_LvlIndex", 0);
-    Prefs::SetString("PTAG_FirstLaunch", "Reached");
-    Prefs::SetString("PTAG_HourlyRewardIntroduced", "Reached");
-    Data::DataSourceHandler::ResetForTests();
-    Data::LevelProvider::ResetForTests();
+    Velmora::Bench::PrepareReturningPlayer();
     Screen::SetSize(target.Width(), target.Height());
     RenderSystem::Install();
     AnimationSystem::Install();
     TweenSystem::Install();
-    RegisterGameScenes();
-    IStartupScreens::SetCurrent(std::make_unique<HubWithoutWaits>());
-    SceneManager::Load(GAME_SCENE);
+    Velmora::Bench::LoadGameScene();
     auto frame = [&] { return FrameLoop::RunFrame(1.0f / 60.0f, &target.Context(), FrameLoop::FrameDraw::WhenChanged); };
     Velmora::UI::HubView* hub = nullptr;
     for (int i = 0; i < 3000 && !(hub && hub->Settled()); ++i) {

@@ -2,6 +2,8 @@
 
 #include <chrono>
 
+#include "Bench/ReturningPlayer.h"
+
 #include "Code/App/GameScenes.h"
 #include "Code/App/GameStartupScreens.h"
 #include "Code/Data/DataSource.h"
@@ -18,15 +20,6 @@
 using namespace Velmora;
 using namespace Velmora::Engine;
 
-namespace {
-// The game's screens without the two that wait for the player.
-class StraightToHub : public GameStartupScreens {
-public:
-    ViewHandle OpenPrivacyGate(const PrivacyGateViewModel&) override { return {}; }
-    ViewHandle OpenLandingScreen() override { return {}; }
-};
-} // namespace
-
 // A returning player's start of the game scene to the first frame in which the hub accepts input, headless,
 // drawing off. The player's own waits (privacy gate, landing screen) are taken out by screens that open
 // nothing; the design's fixed waits (fades, the hub's 0.35 s) still run at 1/60 s steps and are reported
@@ -34,24 +27,10 @@ public:
 static void BM_ColdStartToInteractiveHub(benchmark::State& state) {
     double simulated = 0;
     for (auto _ : state) {
-        SceneManager::ResetForTests();
-        Scheduler::Clear();
-        FrameLoop::ClearSystems();
-        Time::Reset();
-        Prefs::OpenInMemory();
-        Prefs::DeleteAll();
-        // A returning player: the first launch (the onboarding's conversation and level) is played and the
-        // hourly gift introduced, so the start goes to the hub and no one-time popup waits for a tap.
-        Prefs::SetInt("VLData_LvlIndex", 0);
-        Prefs::SetString("PTAG_FirstLaunch", "Reached");
-        Prefs::SetString("PTAG_HourlyRewardIntroduced", "Reached");
-        Data::DataSourceHandler::ResetForTests();
-        Data::LevelProvider::ResetForTests();
+        Velmora::Bench::PrepareReturningPlayer();
         RenderSystem::Install();
         AnimationSystem::Install();
-        RegisterGameScenes();
-        IStartupScreens::SetCurrent(std::make_unique<StraightToHub>());
-        SceneManager::Load(GAME_SCENE);
+        Velmora::Bench::LoadGameScene();
         int frames = 0;
         auto interactive = [] {
             auto* hub = SceneManager::FindComponent<Velmora::UI::HubView>();
