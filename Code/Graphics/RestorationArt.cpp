@@ -487,11 +487,12 @@ std::shared_ptr<UI::UiSprite> RestorationArt::Sprite(const std::string& key, int
     auto found = Table().find(key);
     if (found == Table().end()) Log::Error("[RestorationArt] no picture named '" + key + "'");
     Draw draw = found != Table().end() ? found->second : Draw(Placeholder);
-    // Painted straight into the upload: an area's backdrop is a full-screen picture.
-    auto sprite = UI::PaintedImageSprite(width, height, [draw, width, height] {
-        Image image(width, height);
+    // Painted straight into the upload, at the size it is drawn at: an area's backdrop is a full-screen
+    // picture, and a half-size screen needs a quarter of its pixels.
+    auto sprite = UI::FittedImageSprite(width, height, [draw](int w, int h) {
+        Image image(w, h);
         Painter painter(image);
-        draw(Canvas{painter, static_cast<float>(width), static_cast<float>(height)});
+        draw(Canvas{painter, static_cast<float>(w), static_cast<float>(h)});
         return image;
     });
     cache[cacheKey] = sprite;

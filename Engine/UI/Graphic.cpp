@@ -1,5 +1,7 @@
 #include "Engine/UI/Graphic.h"
 
+#include <cmath>
+
 namespace Velmora::Engine::UI {
 
 void Graphic::OnCreate() { RectTransform::Ensure(Owner()); }
@@ -51,6 +53,7 @@ void Graphic::Render(UiRenderer& renderer, const DrawState& state) {
         m_dirty = false;
     }
     if (m_mesh.vertices.empty()) return;
+    m_drawScale = {std::hypot(state.toWorld.a, state.toWorld.b), std::hypot(state.toWorld.c, state.toWorld.d)};
     renderer.Submit(ResolveTexture(renderer.Context()), m_mesh, state, EffectiveTint());
 }
 

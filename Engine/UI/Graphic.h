@@ -78,6 +78,8 @@ protected:
     bool m_ownsMaterial = false;
     UiMesh m_mesh;
     Engine::Rect m_meshRect{};
+    // Target pixels per local unit along the rect's two axes, as last drawn (ResolveTexture may use it).
+    Vector2 m_drawScale{1, 1};
 };
 
 } // namespace Velmora::Engine::UI

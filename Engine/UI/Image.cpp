@@ -32,7 +32,10 @@ Vector2 Image::NativeSize() const {
 
 TextureId Image::ResolveTexture(RenderContext& ctx) {
     if (!m_sprite) return 0;
-    return m_sprite->Bind(ctx);
+    if (m_type != Type::Simple && m_type != Type::Filled) return m_sprite->Bind(ctx);
+    // Drawn whole over its rect: a sprite painted to fit needs no more pixels than the screen shows.
+    const Engine::Rect r = DrawRect(m_meshRect);
+    return m_sprite->Bind(ctx, {r.width * m_drawScale.x, r.height * m_drawScale.y});
 }
 
 Engine::Rect Image::DrawRect(const Engine::Rect& r) const {

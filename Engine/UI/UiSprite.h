@@ -3,6 +3,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "Engine/Math/Vector.h"
@@ -40,6 +41,16 @@ public:
     using InPlacePainter = std::function<void(const PixelsUser& use)>;
     static std::shared_ptr<UiSprite> PaintedInPlace(int width, int height, InPlacePainter paint,
                                                     float pixelsPerUnit = 100.0f, Vector4 border = {});
+    // As PaintedInPlace, for a painter that can paint the picture at any size (`paint(w, h, use)`): it is
+    // painted at the size it is drawn at on screen, rounded up to a step of √2 below full size (a quarter
+    // at the least), so a full-screen picture on a half-size screen costs a quarter of its memory. Its
+    // texture is painted again, larger, only once it is drawn more than a third larger than it (a
+    // camera's zoom need not repaint it mid-move), and never shrinks while it lives. Sprites with a
+    // border always paint at full size (their border is in pixels). See FittedImageSprite for painters
+    // of an Image.
+    using SizedPainter = std::function<void(int width, int height, const PixelsUser& use)>;
+    static std::shared_ptr<UiSprite> PaintedToFit(int width, int height, SizedPainter paint,
+                                                  float pixelsPerUnit = 100.0f, Vector4 border = {});
     // A sprite over a world texture: the UI and world sprites then share its pixels and its upload.
     static std::shared_ptr<UiSprite> Of(std::shared_ptr<Texture> texture, float pixelsPerUnit = 100.0f,
                                         Vector4 border = {});
@@ -61,19 +72,27 @@ public:
     std::uint64_t Id() const { return m_id; }
     // The texture to draw with on `ctx`, uploaded first when needed.
     TextureId Bind(RenderContext& ctx) const;
+    // As Bind, for a sprite drawn `drawnPixels` wide and high on the target: a PaintedToFit sprite paints
+    // no larger than that needs. Others ignore the size.
+    TextureId Bind(RenderContext& ctx, Vector2 drawnPixels) const;
+    // The size a PaintedToFit sprite paints at when drawn at `drawnPixels` (the full size for others).
+    std::pair<int, int> FittedSize(Vector2 drawnPixels) const;
     std::uint64_t Version() const { return m_version; }
     std::string name;
 
 private:
     struct PaintLater {};
     UiSprite(PaintLater, int width, int height, std::function<std::vector<std::uint8_t>()> paint,
-             InPlacePainter paintImage, float pixelsPerUnit, Vector4 border);
+             SizedPainter paintImage, bool fits, float pixelsPerUnit, Vector4 border);
+    TextureId PaintAndUpload(RenderContext& ctx, int width, int height) const;
     UiSprite(std::shared_ptr<Texture> texture, float pixelsPerUnit, Vector4 border);
     int m_width, m_height;
     mutable std::vector<std::uint8_t> m_pixels;
     mutable std::function<std::vector<std::uint8_t>()> m_paint; // pending painter of a Painted sprite
     mutable std::function<std::vector<std::uint8_t>()> m_repaint; // its painter, kept to paint again
-    InPlacePainter m_paintImage;                                  // the painter of a PaintedInPlace sprite
+    SizedPainter m_paintImage;                                    // the painter of a PaintedInPlace sprite
+    bool m_fits = false;                                          // PaintedToFit: painted at its drawn size
+    mutable int m_fitWidth = 0, m_fitHeight = 0;                  // the size its texture was painted at
     std::shared_ptr<Texture> m_texture;                          // the world texture it draws, if any
     float m_pixelsPerUnit;
     Vector4 m_border;

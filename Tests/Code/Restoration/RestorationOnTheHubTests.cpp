@@ -108,6 +108,8 @@ TEST_F(RestorationOnTheHubTest, TheHappyPathPointsAtTheButtonThenLimitsClicksToT
     ASSERT_TRUE(StepUntil([] { return Lightbox() != nullptr; }, 120, DT));
     StepDt(2);
     UI::UILightboxView* light = Lightbox();
+    // Held by handle: the row's lightbox, made once this one is gone, may take the same address.
+    Engine::Handle<UI::UILightboxView> buttonLight(light);
     ASSERT_EQ(light->Elements().size(), 3u);
     EXPECT_EQ(taskButton->Owner().Parent(), &light->Owner());
     // Lifted, not moved: the same rectangle on screen as its slot, above the shade.
@@ -120,7 +122,7 @@ TEST_F(RestorationOnTheHubTest, TheHappyPathPointsAtTheButtonThenLimitsClicksToT
     TapOn(*face);
     UI::RestorationTaskLogView* log = nullptr;
     ASSERT_TRUE(StepUntil([&] { return UIViewController::HasViewInStack<UI::RestorationTaskLogView>(log); }, 30, DT));
-    ASSERT_TRUE(StepUntil([&] { return Lightbox() && Lightbox() != light; }, 120, DT)) << "over the first row";
+    ASSERT_TRUE(StepUntil([&] { return Lightbox() && Lightbox() != buttonLight.Get(); }, 120, DT)) << "over the first row";
     StepDt(2);
     // Handed back to its slot laid out as before (the slot itself has slid away under the open log).
     EXPECT_EQ(taskButton->Owner().Parent(), slot);

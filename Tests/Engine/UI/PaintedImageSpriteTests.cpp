@@ -3,12 +3,15 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <utility>
 #include <vector>
 
+#include "Engine/Backend/FrameLoop.h"
 #include "Engine/Render/Paint/Image.h"
 #include "Engine/Render/RenderContext.h"
 #include "Engine/UI/PaintedImageSprite.h"
 #include "Engine/UI/UiTextures.h"
+#include "Tests/Engine/UI/UiFixture.h"
 
 using namespace Velmora::Engine;
 
@@ -21,11 +24,13 @@ class UploadSpy : public RenderContext {
 public:
     ~UploadSpy() override { UI::UiTextures::ForgetContext(this); }
     std::vector<std::vector<std::uint8_t>> uploads;
+    std::vector<std::pair<int, int>> sizes;
     int Width() const override { return 64; }
     int Height() const override { return 64; }
     void Clear(Color) override {}
     TextureId CreateTexture(int w, int h, const std::uint8_t* rgba) override {
         uploads.emplace_back(rgba, rgba + static_cast<size_t>(w) * h * 4);
+        sizes.emplace_back(w, h);
         return static_cast<TextureId>(uploads.size());
     }
     void UpdateTexture(TextureId, const std::uint8_t*) override {}
@@ -75,6 +80,63 @@ TEST(PaintedImageSpriteTest, APictureOfTheWrongSizeUploadsPaddedToTheSpritesSize
     auto empty = UI::PaintedImageSprite(1, 1, [] { return Image(); });
     empty->Bind(ctx);
     EXPECT_EQ(ctx.uploads.back(), (std::vector<std::uint8_t>{0, 0, 0, 0}));
+}
+
+// A sprite painted to fit paints no larger than it is drawn, in steps of √2 down to a quarter of its size.
+TEST(PaintedImageSpriteTest, AFittedSpritePaintsAtTheStepAboveItsDrawnSize) {
+    auto sprite = UI::FittedImageSprite(1080, 1920, [](int w, int h) { return Picture(w, h, {1, 2, 3, 4}); });
+    const struct {
+        Vector2 drawn;
+        std::pair<int, int> painted;
+    } cases[] = {
+        {{1080, 1920}, {1080, 1920}}, {{540, 960}, {540, 960}},   {{540.4f, 960.4f}, {540, 960}}, // rounding aside
+        {{607, 1080}, {764, 1358}},   {{541, 962}, {764, 1358}},  {{3000, 4000}, {1080, 1920}},   // never above full
+        {{0, 0}, {270, 480}},         {{100, 1000}, {764, 1358}},                                 // the larger need
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(sprite->FittedSize(c.drawn), c.painted) << c.drawn.x << " x " << c.drawn.y;
+    auto bordered = UI::FittedImageSprite(64, 64, [](int w, int h) { return Picture(w, h, {}); }, 100.0f, {8, 8, 8, 8});
+    EXPECT_EQ(bordered->FittedSize({16, 16}), std::make_pair(64, 64)) << "a border is in pixels: always full size";
+    EXPECT_EQ(UI::PaintedImageSprite(64, 64, [] { return Picture(64, 64, {}); })->FittedSize({16, 16}),
+              std::make_pair(64, 64));
+}
+
+class FittedSpriteOnACanvasTest : public UiFixture {};
+
+// On a half-size screen a full-screen picture is painted at half size; it grows when drawn more than a
+// third larger, keeps its texture when drawn smaller again, and paints afresh at the size needed once its
+// texture is let go.
+TEST_F(FittedSpriteOnACanvasTest, TheCanvasDrawsItAtTheSizeTheScreenShows) {
+    Screen::SetSize(540, 960);
+    UploadSpy ctx;
+    std::vector<std::pair<int, int>> painted;
+    auto sprite = UI::FittedImageSprite(1080, 1920, [&](int w, int h) {
+        painted.emplace_back(w, h);
+        return Picture(w, h, {9, 9, 9, 255});
+    });
+    UI::Canvas* canvas = MakeCanvas("Canvas");
+    UI::Image* image = MakeImage("Backdrop", canvas->Owner(), {1080, 1920});
+    image->SetSprite(sprite);
+    using Sizes = std::vector<std::pair<int, int>>;
+
+    FrameLoop::Draw(ctx);
+    FrameLoop::Draw(ctx);
+    EXPECT_EQ(painted, (Sizes{{540, 960}})) << "painted once, at the size drawn";
+    EXPECT_EQ(ctx.sizes, (Sizes{{540, 960}}));
+
+    image->Owner().GetTransform().SetLocalScale({1.3f, 1.3f, 1});
+    FrameLoop::Draw(ctx);
+    EXPECT_EQ(painted.size(), 1u) << "drawn a little larger for a moment (a zoom), it keeps its texture";
+    image->Owner().GetTransform().SetLocalScale({1.5f, 1.5f, 1});
+    FrameLoop::Draw(ctx);
+    image->Owner().GetTransform().SetLocalScale({1, 1, 1});
+    FrameLoop::Draw(ctx);
+    EXPECT_EQ(painted, (Sizes{{540, 960}, {1080, 1920}})) << "grown when drawn larger, kept when drawn smaller";
+
+    ctx.LetTexturesGo();
+    FrameLoop::Draw(ctx);
+    EXPECT_EQ(painted.back(), std::make_pair(540, 960)) << "a new texture paints at the size now needed";
+    EXPECT_EQ(sprite->Pixels().size(), 1080u * 1920u * 4u) << "its pixels are the full picture";
 }
 
 } // namespace
