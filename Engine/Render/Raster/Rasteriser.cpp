@@ -1,13 +1,18 @@
 #include "Engine/Render/Raster/Rasteriser.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
+#include <cstring>
 
 #include "Engine/Render/Raster/PixelOps.h"
 
 namespace Velmora::Engine::Raster {
 
 using namespace Detail;
+
+// Spans are blended as bytes, byte j of a pixel being the channel at shift 8 * j.
+static_assert(std::endian::native == std::endian::little);
 
 namespace {
 
@@ -126,8 +131,9 @@ struct Geometry {
 
 std::int64_t ToFixed(double v, double one, double limit) {
     v *= one;
-    v = v < -limit ? -limit : v > limit ? limit : v;
-    return static_cast<std::int64_t>(std::llround(v));
+    v = (v < -limit ? -limit : v > limit ? limit : v) + 0.5;
+    const std::int64_t i = static_cast<std::int64_t>(v); // toward zero, then down to the floor
+    return i > v ? i - 1 : i;
 }
 
 // Texture coordinates of one span, 16.16 texels.
@@ -146,26 +152,14 @@ inline int ClampIndex(std::int64_t fixed, int size) {
 }
 
 // Shading of one span, picked once per triangle; each kernel's Span() runs the pixels of a row.
-struct Flat { // no texture, one colour
-    std::uint32_t opaque = 0;
-    std::uint64_t p02 = 0, p13 = 0;
-    std::uint32_t q = 0, spareFill = 0;
-    bool isOpaque = false;
-    void Span(std::uint32_t* px, int n) const {
-        if (isOpaque) {
-            std::fill_n(px, n, opaque);
-            return;
-        }
-        for (int i = 0; i < n; ++i) px[i] = Blend16(px[i], p02, p13, q) | spareFill;
-    }
-};
+#define VELMORA_RASTER_INLINE [[gnu::always_inline]] inline
 
 // The texel's own colour, vertex colour white: opaque texels copied, clear ones skipped.
 template <class Sw>
 struct TexturedPlain {
     Sw swizzle;
     std::uint32_t alphaMask, spareFill;
-    std::uint32_t Shade(std::uint32_t d, std::uint32_t t) const {
+    VELMORA_RASTER_INLINE std::uint32_t Shade(std::uint32_t d, std::uint32_t t) const {
         const std::uint32_t a = t >> 24;
         if (a == 255) return swizzle(t) | spareFill;
         if (a == 0) return d;
@@ -178,12 +172,51 @@ template <class Sw>
 struct TexturedFaded {
     Sw swizzle;
     std::uint32_t alphaMask, spareFill;
-    std::uint32_t alpha; // vertex alpha, 65536 = 1
-    std::uint32_t Shade(std::uint32_t d, std::uint32_t t) const {
-        const std::uint32_t a16 = ((t >> 24) * alpha + 127) / 255;
+    std::uint32_t alpha; // vertex alpha * 2^24 / 255, so texel alpha * this >> 8 is the alpha in 16 bits
+    VELMORA_RASTER_INLINE std::uint32_t Shade(std::uint32_t d, std::uint32_t t) const {
+        const std::uint32_t a16 = ((t >> 24) * alpha + 128) >> 8;
         if (a16 == 0) return d;
         return BlendA16(d, swizzle(t) | alphaMask, a16) | spareFill;
     }
+};
+
+// Spans of pixels blended byte by byte as d + (s - d) * a in 16-bit lanes (a with 15 fraction bits): the
+// form that vectorises without 32-bit multiplies, and within a hundredth of a level of the exact blend.
+// An alpha of 0 leaves the byte as it was; 32767 gives s exactly.
+constexpr int CHUNK = 128; // pixels
+using Lanes = std::int16_t[CHUNK * 4];
+
+VELMORA_RASTER_INLINE std::uint8_t LerpByte(int d, int s, int a15) {
+    const std::int16_t diff = static_cast<std::int16_t>((s - d) * 128);
+    const int m = (static_cast<int>(diff) * a15) >> 16;
+    return static_cast<std::uint8_t>((d * 64 + m + 32) >> 6);
+}
+
+// Bytes of `count` pixels, each towards its source byte by its alpha.
+VELMORA_RASTER_INLINE void LerpBytes(std::uint8_t* __restrict px, const std::int16_t* __restrict s,
+                                     const std::int16_t* __restrict a, int count) {
+    for (int k = 0; k < count * 4; ++k) px[k] = LerpByte(px[k], s[k], a[k]);
+}
+VELMORA_RASTER_INLINE void LerpBytes(std::uint8_t* __restrict px, const std::int16_t* __restrict s, int a,
+                                     int count) {
+    for (int k = 0; k < count * 4; ++k) px[k] = LerpByte(px[k], s[k], a);
+}
+
+// One colour's bytes in target order, repeated for a chunk of pixels (the alpha or spare byte 255).
+void RepeatColor(Lanes& out, const Layout& layout, float r, float g, float b) {
+    std::int16_t c[4];
+    c[layout.redShift / 8] = Color::To8(r);
+    c[layout.greenShift / 8] = Color::To8(g);
+    c[layout.blueShift / 8] = Color::To8(b);
+    c[layout.alphaShift / 8] = 255;
+    for (int k = 0; k < CHUNK * 4; ++k) out[k] = c[k % 4];
+}
+
+// A white mask tinted by one colour: the colour with the texel's alpha, in two passes per chunk (the texels'
+// alphas, then the blend).
+struct MaskTinted {
+    Lanes color;
+    std::uint32_t alpha; // texel alpha * this >> 8 is the source alpha with 15 fraction bits
 };
 
 // The texel times any one colour.
@@ -192,27 +225,86 @@ struct TexturedTinted {
     Sw swizzle;
     std::uint32_t alphaMask, spareFill;
     std::uint32_t alpha;
-    std::uint32_t k[4]; // per target byte, 65536 = 1
-    std::uint32_t Shade(std::uint32_t d, std::uint32_t t) const {
-        const std::uint32_t a16 = ((t >> 24) * alpha + 127) / 255;
+    std::uint32_t k[4]; // per target byte: colour * alpha * 2^24 / 255 (alpha byte: alpha alone)
+    VELMORA_RASTER_INLINE std::uint32_t Shade(std::uint32_t d, std::uint32_t t) const {
+        const std::uint32_t ta = t >> 24;
+        const std::uint32_t a16 = (ta * alpha + 128) >> 8;
         if (a16 == 0) return d;
-        return BlendTinted(d, swizzle(t) | alphaMask, k, a16) | spareFill;
+        // byte * texel alpha, then * k >> 8: the premultiplied source in 16 fraction bits (fits 32 bits:
+        // 255 * 255 * 65793 < 2^32).
+        const std::uint32_t s = swizzle(t) | alphaMask;
+        const std::uint64_t s02 = Lanes02(s) * ta, s13 = Lanes13(s) * ta;
+        const std::uint64_t p02 = ((static_cast<std::uint32_t>(s02) * k[0]) >> 8) |
+                                  static_cast<std::uint64_t>((static_cast<std::uint32_t>(s02 >> 32) * k[2]) >> 8) << 32;
+        const std::uint64_t p13 = ((static_cast<std::uint32_t>(s13) * k[1]) >> 8) |
+                                  static_cast<std::uint64_t>((static_cast<std::uint32_t>(s13 >> 32) * k[3]) >> 8) << 32;
+        return Blend16(d, p02, p13, 65536 - a16) | spareFill;
     }
 };
 
+// True when every sample of the n-pixel span lies inside the texture, as it nearly always does.
+bool SpanInside(const TexStep& s, int n) {
+    const std::int64_t uEnd = s.u + s.du * (n - 1), vEnd = s.v + s.dv * (n - 1);
+    const std::int64_t uMax = (static_cast<std::int64_t>(s.width) << 16) - 1;
+    const std::int64_t vMax = (static_cast<std::int64_t>(s.height) << 16) - 1;
+    return std::min(s.u, uEnd) >= 0 && std::max(s.u, uEnd) <= uMax && std::min(s.v, vEnd) >= 0 &&
+           std::max(s.v, vEnd) <= vMax;
+}
+
+// One span of a textured triangle; where the whole span samples inside the texture the clamping is left out.
 template <class Shader>
-void TexturedSpan(const Shader& shader, const TexStep& s, std::uint32_t* px, int n) {
-    std::int64_t u = s.u;
-    if (s.dv == 0) {
-        const std::uint32_t* row = s.texels + static_cast<std::ptrdiff_t>(ClampIndex(s.v, s.height)) * s.width;
-        for (int i = 0; i < n; ++i, u += s.du) px[i] = shader.Shade(px[i], row[ClampIndex(u, s.width)]);
+void TexturedSpan(const Shader& shading, const TexStep& step, std::uint32_t* px, int n) {
+    // Local copies: the pixel stores could otherwise alias the shader's and the step's fields and force
+    // them to be reloaded every pixel.
+    const Shader shader = shading;
+    const std::uint32_t* const texels = step.texels;
+    const int width = step.width, height = step.height;
+    const std::int64_t du = step.du, dv = step.dv;
+    std::int64_t u = step.u, v = step.v;
+    const bool inside = SpanInside(step, n);
+    if (dv == 0) {
+        const std::uint32_t* row = texels + static_cast<std::ptrdiff_t>(ClampIndex(v, height)) * width;
+        if (inside)
+            for (int i = 0; i < n; ++i, u += du) px[i] = shader.Shade(px[i], row[u >> 16]);
+        else
+            for (int i = 0; i < n; ++i, u += du) px[i] = shader.Shade(px[i], row[ClampIndex(u, width)]);
         return;
     }
-    std::int64_t v = s.v;
-    for (int i = 0; i < n; ++i, u += s.du, v += s.dv) {
+    if (inside) {
+        for (int i = 0; i < n; ++i, u += du, v += dv) px[i] = shader.Shade(px[i], texels[(v >> 16) * width + (u >> 16)]);
+        return;
+    }
+    for (int i = 0; i < n; ++i, u += du, v += dv) {
         const std::uint32_t t =
-            s.texels[static_cast<std::ptrdiff_t>(ClampIndex(v, s.height)) * s.width + ClampIndex(u, s.width)];
+            texels[static_cast<std::ptrdiff_t>(ClampIndex(v, height)) * width + ClampIndex(u, width)];
         px[i] = shader.Shade(px[i], t);
+    }
+}
+
+void MaskSpan(const MaskTinted& shader, const TexStep& step, std::uint32_t* px, int n) {
+    const std::uint32_t* const texels = step.texels;
+    const int width = step.width, height = step.height;
+    const std::int64_t du = step.du, dv = step.dv;
+    const std::uint32_t alpha = shader.alpha;
+    std::int64_t u = step.u, v = step.v;
+    const bool inside = SpanInside(step, n);
+    const std::uint32_t* row = texels + static_cast<std::ptrdiff_t>(ClampIndex(v, height)) * width;
+    alignas(16) Lanes a15;
+    auto put = [&](int i, std::uint32_t t) {
+        // The same alpha for the pixel's four bytes.
+        const std::uint64_t a = (((t >> 24) * alpha + 128) >> 8) * 0x0001000100010001ull;
+        std::memcpy(&a15[i * 4], &a, sizeof a);
+    };
+    for (int start = 0; start < n; start += CHUNK) {
+        const int m = std::min(CHUNK, n - start);
+        if (inside && dv == 0)
+            for (int i = 0; i < m; ++i, u += du) put(i, row[u >> 16]);
+        else if (inside)
+            for (int i = 0; i < m; ++i, u += du, v += dv) put(i, texels[(v >> 16) * width + (u >> 16)]);
+        else
+            for (int i = 0; i < m; ++i, u += du, v += dv)
+                put(i, texels[static_cast<std::ptrdiff_t>(ClampIndex(v, height)) * width + ClampIndex(u, width)]);
+        LerpBytes(reinterpret_cast<std::uint8_t*>(px + start), shader.color, a15, m);
     }
 }
 
@@ -364,36 +456,43 @@ void DrawOne(const PixelRows& target, const Layout& layout, PixelBox box, const 
     if (a == 0) return;
 
     if (!textured) {
-        Flat f;
-        f.isOpaque = a == 1;
-        f.opaque = Pack(layout, Color::To8(r), Color::To8(g), Color::To8(bl), 255);
-        const double level[4] = {r * 255.0, g * 255.0, bl * 255.0, 255.0};
-        const int shift[4] = {layout.redShift, layout.greenShift, layout.blueShift, layout.alphaShift};
-        std::uint64_t p[4] = {};
-        for (int j = 0; j < 4; ++j)
-            p[shift[j] / 8] = static_cast<std::uint64_t>(std::llround(level[j] * a * 65536.0));
-        f.p02 = p[0] | p[2] << 32;
-        f.p13 = p[1] | p[3] << 32;
-        f.q = static_cast<std::uint32_t>(std::llround((1.0 - a) * 65536.0));
-        f.spareFill = layout.spareFill;
-        Walk(t, box, [&](int y, int x, int n) { f.Span(Row(target, y) + x, n); });
+        if (a == 1) {
+            const std::uint32_t opaque = Pack(layout, Color::To8(r), Color::To8(g), Color::To8(bl), 255);
+            Walk(t, box, [&](int y, int x, int n) { std::fill_n(Row(target, y) + x, n, opaque); });
+            return;
+        }
+        Lanes color;
+        RepeatColor(color, layout, r, g, bl);
+        const int a15 = static_cast<int>(std::lround(a * 32767.0));
+        if (a15 == 0) return;
+        Walk(t, box, [&](int y, int x, int n) {
+            auto* px = reinterpret_cast<std::uint8_t*>(Row(target, y) + x);
+            for (int start = 0; start < n; start += CHUNK) LerpBytes(px + start * 4, color, a15, std::min(CHUNK, n - start));
+        });
         return;
     }
 
-    const std::uint32_t alpha = static_cast<std::uint32_t>(std::llround(a * 65536.0));
+    // Texel alpha (0..255) times this, >> 8, is the source alpha with 16 fraction bits.
+    const std::uint32_t alpha = static_cast<std::uint32_t>(std::lround(a * 16777216.0 / 255.0));
     auto run = [&](const auto& shader) {
         Walk(t, box, [&](int y, int x, int n) { TexturedSpan(shader, TexAt(tex, u, w, x, y), Row(target, y) + x, n); });
     };
+    const float ch[3] = {r, g, bl};
+    const int shift[3] = {layout.redShift, layout.greenShift, layout.blueShift};
     if (r == 1 && g == 1 && bl == 1 && a == 1) {
         run(TexturedPlain<Sw>{swizzle, layout.alphaMask, layout.spareFill});
     } else if (r == 1 && g == 1 && bl == 1) {
         run(TexturedFaded<Sw>{swizzle, layout.alphaMask, layout.spareFill, alpha});
+    } else if (texels->WhiteWhereShown()) {
+        MaskTinted m;
+        RepeatColor(m.color, layout, r, g, bl);
+        m.alpha = static_cast<std::uint32_t>(std::lround(a * 32767.0 * 256.0 / 255.0));
+        Walk(t, box, [&](int y, int x, int n) { MaskSpan(m, TexAt(tex, u, w, x, y), Row(target, y) + x, n); });
     } else {
         TexturedTinted<Sw> s{swizzle, layout.alphaMask, layout.spareFill, alpha, {}};
-        const float ch[3] = {r, g, bl};
-        const int shift[3] = {layout.redShift, layout.greenShift, layout.blueShift};
-        for (int j = 0; j < 3; ++j) s.k[shift[j] / 8] = static_cast<std::uint32_t>(std::lround(ch[j] * 65536.0f));
-        s.k[layout.alphaShift / 8] = 65536;
+        for (int j = 0; j < 3; ++j)
+            s.k[shift[j] / 8] = static_cast<std::uint32_t>(std::lround(ch[j] * a * 16777216.0 / 255.0));
+        s.k[layout.alphaShift / 8] = alpha;
         run(s);
     }
 }

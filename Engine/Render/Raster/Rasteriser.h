@@ -13,8 +13,9 @@ namespace Velmora::Engine::Raster {
 
 // Where the channels of a 32-bit target pixel sit, as bit shifts (each a multiple of 8, all different).
 // alphaShift < 0: the target has no alpha (an X11 window surface is usually XRGB8888: red 16, green 8,
-// blue 0); the spare byte of every pixel drawn or filled is then written as 0xFF. A layout that does not
-// name four different bytes draws nothing.
+// blue 0); its spare byte is then blended as if it were alpha and written 0xFF where a pixel is filled or
+// drawn opaque, so a surface that holds 0xFF there keeps it. A layout that does not name four different
+// bytes draws nothing.
 struct PixelLayout {
     int redShift = 0, greenShift = 8, blueShift = 16, alphaShift = 24; // RGBA8 bytes on little-endian
 };
@@ -42,10 +43,13 @@ public:
     std::size_t Bytes() const; // memory held
     // Texel (x, y) packed red in bits 0-7, green 8-15, blue 16-23, alpha 24-31, straight alpha.
     const std::uint32_t* Data() const { return m_texels.data(); }
+    // True when every texel that shows is white (a shape or glyph mask that its vertex colour tints).
+    bool WhiteWhereShown() const { return m_whiteWhereShown; }
 
 private:
     int m_width = 0;
     int m_height = 0;
+    bool m_whiteWhereShown = true;
     std::vector<std::uint32_t> m_texels;
 };
 

@@ -212,10 +212,15 @@ TEST(Rasteriser, BlendsFollowTheFormulaForEveryTexelAlphaAndBackground) {
             p[3] = static_cast<std::uint8_t>(y);
         }
     const Texels tex(256, 256, rgba.data());
+    // A white mask (a glyph or a soft shadow) with every alpha, tinted by its vertex colour.
+    std::vector<std::uint8_t> white(rgba.size(), 255);
+    for (size_t i = 0; i < white.size(); i += 4) white[i + 3] = rgba[i + 3];
+    const Texels mask(256, 256, white.data());
     struct Case {
         Color color;
         bool textured;
         std::uint8_t dst[4];
+        bool masked = false;
     };
     const Case cases[] = {
         {Color::White(), true, {0, 128, 255, 255}},        {Color::White(), true, {200, 3, 90, 0}},
@@ -223,21 +228,23 @@ TEST(Rasteriser, BlendsFollowTheFormulaForEveryTexelAlphaAndBackground) {
         {{0.2f, 0.9f, 0.55f, 0.8f}, true, {60, 200, 10, 40}}, {{0.0f, 0.5f, 1.0f, 1.0f}, true, {255, 0, 128, 255}},
         {{0.3f, 0.6f, 0.1f, 0.5f}, false, {250, 10, 128, 60}}, {{0.9f, 0.2f, 0.4f, 0.0f}, false, {1, 2, 3, 4}},
         {{0.9f, 0.2f, 0.4f, 1.0f}, false, {1, 2, 3, 4}},   {{0.5f, 0.5f, 0.5f, 0.999f}, false, {255, 255, 0, 7}},
+        {{0, 0, 0, 0.35f}, true, {200, 100, 50, 255}, true}, {{0.98f, 0.94f, 0.78f, 1}, true, {0, 40, 255, 9}, true},
     };
     for (const PixelLayout& layout : {RGBA, XRGB})
         for (const Case& c : cases) {
             const bool hasAlpha = layout.alphaShift >= 0;
             const int spare = hasAlpha ? layout.alphaShift : 24;
+            const std::uint8_t spareByte = hasAlpha ? c.dst[3] : 255; // a window surface holds 0xFF there
             const std::uint32_t bg = static_cast<std::uint32_t>(c.dst[0]) << layout.redShift |
                                      static_cast<std::uint32_t>(c.dst[1]) << layout.greenShift |
                                      static_cast<std::uint32_t>(c.dst[2]) << layout.blueShift |
-                                     static_cast<std::uint32_t>(c.dst[3]) << spare;
+                                     static_cast<std::uint32_t>(spareByte) << spare;
             Canvas canvas(256, 256, bg);
-            Quad(canvas, layout, c.textured ? &tex : nullptr, 0, 0, 256, 256, c.color);
+            Quad(canvas, layout, c.masked ? &mask : c.textured ? &tex : nullptr, 0, 0, 256, 256, c.color);
             int worst = 0;
             for (int y = 0; y < 256; ++y)
                 for (int x = 0; x < 256; ++x) {
-                    const std::uint8_t* t = &rgba[static_cast<size_t>((y * 256 + x) * 4)];
+                    const std::uint8_t* t = &(c.masked ? white : rgba)[static_cast<size_t>((y * 256 + x) * 4)];
                     const double tr = c.textured ? t[0] : 255, tg = c.textured ? t[1] : 255,
                                  tb = c.textured ? t[2] : 255, ta = c.textured ? t[3] : 255;
                     const double a = ta / 255.0 * c.color.a;
@@ -252,10 +259,10 @@ TEST(Rasteriser, BlendsFollowTheFormulaForEveryTexelAlphaAndBackground) {
                                         Byte(p, layout.blueShift), Byte(p, spare)};
                     for (int k = 0; k < 3; ++k) worst = std::max(worst, std::abs(got[k] - want[k]));
                     if (hasAlpha) worst = std::max(worst, std::abs(got[3] - want[3]));
-                    else ASSERT_EQ(got[3], 255) << "the spare byte is written as 0xFF";
+                    else ASSERT_EQ(got[3], 255) << "the spare byte stays 0xFF";
                 }
             EXPECT_LE(worst, 1) << "colour " << c.color.r << "," << c.color.g << "," << c.color.b << ","
-                                << c.color.a << (c.textured ? " textured" : " flat") << " layout "
+                                << c.color.a << (c.masked ? " mask" : c.textured ? " textured" : " flat") << " layout "
                                 << layout.redShift;
         }
 }
