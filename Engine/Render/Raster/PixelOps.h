@@ -46,22 +46,22 @@ inline bool Resolve(const PixelLayout& in, Layout& out) {
     return true;
 }
 
-// Texel (red in byte 0 ... alpha in byte 3) to target order.
+// Texel (blue in byte 0, green 1, red 2, alpha 3) to target order.
 struct SwizzleRgba {
     explicit SwizzleRgba(const Layout&) {}
-    std::uint32_t operator()(std::uint32_t t) const { return t; }
-};
-struct SwizzleBgra {
-    explicit SwizzleBgra(const Layout&) {}
     std::uint32_t operator()(std::uint32_t t) const {
         return (t & 0xFF00FF00u) | ((t >> 16) & 0xFFu) | ((t & 0xFFu) << 16);
     }
+};
+struct SwizzleBgra {
+    explicit SwizzleBgra(const Layout&) {}
+    std::uint32_t operator()(std::uint32_t t) const { return t; }
 };
 struct SwizzleAny {
     int r, g, b, a;
     explicit SwizzleAny(const Layout& l) : r(l.redShift), g(l.greenShift), b(l.blueShift), a(l.alphaShift) {}
     std::uint32_t operator()(std::uint32_t t) const {
-        return (t & 0xFFu) << r | ((t >> 8) & 0xFFu) << g | ((t >> 16) & 0xFFu) << b | (t >> 24) << a;
+        return ((t >> 16) & 0xFFu) << r | ((t >> 8) & 0xFFu) << g | (t & 0xFFu) << b | (t >> 24) << a;
     }
 };
 

@@ -187,9 +187,11 @@ constexpr int CHUNK = 128; // pixels
 using Lanes = std::int16_t[CHUNK * 4];
 
 VELMORA_RASTER_INLINE std::uint8_t LerpByte(int d, int s, int a15) {
-    const std::int16_t diff = static_cast<std::int16_t>((s - d) * 128);
-    const int m = (static_cast<int>(diff) * a15) >> 16;
-    return static_cast<std::uint8_t>((d * 64 + m + 32) >> 6);
+    // Every step fits 16 bits (and the sum is never negative), which lets the loops run eight bytes a lane.
+    const auto diff = static_cast<std::int16_t>((s - d) * 128);
+    const auto m = static_cast<std::uint16_t>((static_cast<int>(diff) * a15) >> 16);
+    const auto sum = static_cast<std::uint16_t>(static_cast<std::uint16_t>(d << 6) + m + 32);
+    return static_cast<std::uint8_t>(sum >> 6);
 }
 
 // Bytes of `count` pixels, each towards its source byte by its alpha.

@@ -41,7 +41,8 @@ public:
     int Width() const { return m_width; }
     int Height() const { return m_height; }
     std::size_t Bytes() const; // memory held
-    // Texel (x, y) packed red in bits 0-7, green 8-15, blue 16-23, alpha 24-31, straight alpha.
+    // Texel (x, y) packed blue in bits 0-7, green 8-15, red 16-23, alpha 24-31, straight alpha: the order of
+    // an XRGB or ARGB window surface, which then takes texels as they are.
     const std::uint32_t* Data() const { return m_texels.data(); }
     // True when every texel that shows is white (a shape or glyph mask that its vertex colour tints).
     bool WhiteWhereShown() const { return m_whiteWhereShown; }

@@ -28,8 +28,8 @@ void Texels::Update(const std::uint8_t* rgba) {
     bool white = true;
     for (std::size_t i = 0; i < n; ++i) {
         const std::uint8_t* p = rgba + i * 4;
-        const std::uint32_t t = static_cast<std::uint32_t>(p[0]) | static_cast<std::uint32_t>(p[1]) << 8 |
-                                static_cast<std::uint32_t>(p[2]) << 16 | static_cast<std::uint32_t>(p[3]) << 24;
+        const std::uint32_t t = static_cast<std::uint32_t>(p[2]) | static_cast<std::uint32_t>(p[1]) << 8 |
+                                static_cast<std::uint32_t>(p[0]) << 16 | static_cast<std::uint32_t>(p[3]) << 24;
         m_texels[i] = t;
         white &= (t >> 24) == 0 || (t & 0xFFFFFFu) == 0xFFFFFFu;
     }
