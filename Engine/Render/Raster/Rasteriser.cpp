@@ -218,7 +218,14 @@ void RepeatColor(Lanes& out, const Layout& layout, float r, float g, float b) {
 // alphas, then the blend).
 struct MaskTinted {
     Lanes color;
-    std::uint32_t alpha; // texel alpha * this >> 8 is the source alpha with 15 fraction bits
+    std::uint64_t alphaOf[256]; // texel alpha to the source alpha (15 fraction bits) in four 16-bit lanes
+
+    // vertexAlpha: 0..1.
+    void SetAlpha(double vertexAlpha) {
+        const auto k = static_cast<std::uint32_t>(std::lround(vertexAlpha * 32767.0 * 256.0 / 255.0));
+        for (std::uint32_t t = 0; t < 256; ++t)
+            alphaOf[t] = std::min<std::uint64_t>((t * k + 128) >> 8, 32767) * 0x0001000100010001ull;
+    }
 };
 
 // The texel times any one colour.
@@ -287,16 +294,12 @@ void MaskSpan(const MaskTinted& shader, const TexStep& step, std::uint32_t* px, 
     const std::uint32_t* const texels = step.texels;
     const int width = step.width, height = step.height;
     const std::int64_t du = step.du, dv = step.dv;
-    const std::uint32_t alpha = shader.alpha;
+    const std::uint64_t* const alphaOf = shader.alphaOf;
     std::int64_t u = step.u, v = step.v;
     const bool inside = SpanInside(step, n);
     const std::uint32_t* row = texels + static_cast<std::ptrdiff_t>(ClampIndex(v, height)) * width;
     alignas(16) Lanes a15;
-    auto put = [&](int i, std::uint32_t t) {
-        // The same alpha for the pixel's four bytes.
-        const std::uint64_t a = (((t >> 24) * alpha + 128) >> 8) * 0x0001000100010001ull;
-        std::memcpy(&a15[i * 4], &a, sizeof a);
-    };
+    auto put = [&](int i, std::uint32_t t) { std::memcpy(&a15[i * 4], &alphaOf[t >> 24], sizeof(std::uint64_t)); };
     for (int start = 0; start < n; start += CHUNK) {
         const int m = std::min(CHUNK, n - start);
         if (inside && dv == 0)
@@ -488,7 +491,7 @@ void DrawOne(const PixelRows& target, const Layout& layout, PixelBox box, const 
     } else if (texels->WhiteWhereShown()) {
         MaskTinted m;
         RepeatColor(m.color, layout, r, g, bl);
-        m.alpha = static_cast<std::uint32_t>(std::lround(a * 32767.0 * 256.0 / 255.0));
+        m.SetAlpha(a);
         Walk(t, box, [&](int y, int x, int n) { MaskSpan(m, TexAt(tex, u, w, x, y), Row(target, y) + x, n); });
     } else {
         TexturedTinted<Sw> s{swizzle, layout.alphaMask, layout.spareFill, alpha, {}};
