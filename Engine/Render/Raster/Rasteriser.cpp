@@ -186,22 +186,28 @@ struct TexturedFaded {
 constexpr int CHUNK = 128; // pixels
 using Lanes = std::int16_t[CHUNK * 4];
 
-VELMORA_RASTER_INLINE std::uint8_t LerpByte(int d, int s, int a15) {
-    // Every step fits 16 bits (and the sum is never negative), which lets the loops run eight bytes a lane.
+// Two passes, the product then the sum, each held to 16 bits by its store, so both run eight bytes a lane.
+VELMORA_RASTER_INLINE std::int16_t LerpStep(std::uint8_t d, std::int16_t s, std::int16_t a15) {
     const auto diff = static_cast<std::int16_t>((s - d) * 128);
-    const auto m = static_cast<std::uint16_t>((static_cast<int>(diff) * a15) >> 16);
-    const auto sum = static_cast<std::uint16_t>(static_cast<std::uint16_t>(d << 6) + m + 32);
-    return static_cast<std::uint8_t>(sum >> 6);
+    return static_cast<std::int16_t>((static_cast<int>(diff) * static_cast<int>(a15)) >> 16);
+}
+VELMORA_RASTER_INLINE std::uint8_t LerpSum(std::uint8_t d, std::int16_t step) {
+    return static_cast<std::uint8_t>(static_cast<std::uint16_t>(d * 64 + step + 32) >> 6); // never negative
 }
 
-// Bytes of `count` pixels, each towards its source byte by its alpha.
+// Bytes of `count` pixels (at most a chunk), each towards its source byte by its alpha.
 VELMORA_RASTER_INLINE void LerpBytes(std::uint8_t* __restrict px, const std::int16_t* __restrict s,
                                      const std::int16_t* __restrict a, int count) {
-    for (int k = 0; k < count * 4; ++k) px[k] = LerpByte(px[k], s[k], a[k]);
+    alignas(16) Lanes step;
+    for (int k = 0; k < count * 4; ++k) step[k] = LerpStep(px[k], s[k], a[k]);
+    for (int k = 0; k < count * 4; ++k) px[k] = LerpSum(px[k], step[k]);
 }
 VELMORA_RASTER_INLINE void LerpBytes(std::uint8_t* __restrict px, const std::int16_t* __restrict s, int a,
                                      int count) {
-    for (int k = 0; k < count * 4; ++k) px[k] = LerpByte(px[k], s[k], a);
+    alignas(16) Lanes step;
+    const auto a15 = static_cast<std::int16_t>(a);
+    for (int k = 0; k < count * 4; ++k) step[k] = LerpStep(px[k], s[k], a15);
+    for (int k = 0; k < count * 4; ++k) px[k] = LerpSum(px[k], step[k]);
 }
 
 // One colour's bytes in target order, repeated for a chunk of pixels (the alpha or spare byte 255).
