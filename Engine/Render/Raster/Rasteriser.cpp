@@ -180,8 +180,8 @@ void DrawOne(const PixelRows& target, const Layout& layout, PixelBox box, const 
 
     const Sw swizzle(layout);
     const bool sameColor = v[0]->color == v[1]->color && v[1]->color == v[2]->color;
-    const bool textured = texels != nullptr;
-    if (textured && texels->Width() == 0) return; // a texture with no texels shows nothing
+    if (texels && texels->Width() == 0) return; // a texture with no texels shows nothing
+    const bool textured = texels && !texels->SolidWhite();
 
     TexStep tex;
     Plane u, w;

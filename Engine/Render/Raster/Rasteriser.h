@@ -46,11 +46,14 @@ public:
     const std::uint32_t* Data() const { return m_texels.data(); }
     // True when every texel that shows is white (a shape or glyph mask that its vertex colour tints).
     bool WhiteWhereShown() const { return m_whiteWhereShown; }
+    // True when every texel is opaque white (a plain white sprite), which draws as its vertex colour alone.
+    bool SolidWhite() const { return m_solidWhite; }
 
 private:
     int m_width = 0;
     int m_height = 0;
     bool m_whiteWhereShown = true;
+    bool m_solidWhite = false;
     std::vector<std::uint32_t> m_texels;
 };
 

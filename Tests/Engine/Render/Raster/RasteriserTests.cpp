@@ -273,17 +273,20 @@ TEST(Rasteriser, VertexColoursAreInterpolatedAcrossTheTriangle) {
     RenderVertex v[4] = {V(0, 0, red), V(101, 0, blue), V(101, 10, blue), V(0, 10, red)};
     const int idx[6] = {0, 1, 2, 0, 2, 3};
     DrawTriangles(canvas.Rows(), RGBA, canvas.All(), nullptr, v, 4, idx, 6);
-    // Through a white texture the colours come out the same.
-    const std::uint8_t white[4] = {255, 255, 255, 255};
-    const Texels tex(1, 1, white);
-    Canvas textured(101, 10, 0xFF000000u);
-    DrawTriangles(textured.Rows(), RGBA, textured.All(), &tex, v, 4, idx, 6);
+    // Through a texture the colours multiply its texels; through a plain white one they come out the same.
+    const std::uint8_t pale[4] = {200, 255, 255, 255}, white[4] = {255, 255, 255, 255};
+    const Texels paleTex(1, 1, pale), whiteTex(1, 1, white);
+    Canvas textured(101, 10, 0xFF000000u), plain(101, 10, 0xFF000000u);
+    DrawTriangles(textured.Rows(), RGBA, textured.All(), &paleTex, v, 4, idx, 6);
+    DrawTriangles(plain.Rows(), RGBA, plain.All(), &whiteTex, v, 4, idx, 6);
     for (int y = 0; y < 10; ++y)
         for (int x = 0; x < 101; ++x) {
             const double t = (x + 0.5) / 101.0;
             EXPECT_NEAR(Byte(canvas.At(x, y), 0), 255 * (1 - t), 1) << x;
             EXPECT_NEAR(Byte(canvas.At(x, y), 16), 255 * t, 1) << x;
-            EXPECT_EQ(textured.At(x, y), canvas.At(x, y)) << x;
+            EXPECT_NEAR(Byte(textured.At(x, y), 0), 200 * (1 - t), 1) << x;
+            EXPECT_NEAR(Byte(textured.At(x, y), 16), 255 * t, 1) << x;
+            EXPECT_EQ(plain.At(x, y), canvas.At(x, y)) << x;
         }
 }
 
