@@ -155,9 +155,18 @@ TexStep TexAt(const TexStep& base, const Plane& u, const Plane& v, int x, int y)
     return s;
 }
 
+// What one call's triangles share, made for the first triangle that needs it (the triangles of a call
+// nearly always share their colour).
+struct CallCache {
+    bool maskMade = false, flatMade = false;
+    Color maskColor, flatColor;
+    MaskTinted mask;
+    Lanes flat;
+};
+
 template <class Sw>
 void DrawOne(const PixelRows& target, const Layout& layout, PixelBox box, const Texels* texels,
-             const RenderVertex* v[3]) {
+             const RenderVertex* v[3], CallCache& cache) {
     Triangle t;
     for (int i = 0; i < 3; ++i) {
         const float px = v[i]->position.x, py = v[i]->position.y;
@@ -234,8 +243,13 @@ void DrawOne(const PixelRows& target, const Layout& layout, PixelBox box, const 
             Walk(t, box, [&](int y, int x, int n) { std::fill_n(Row(target, y) + x, n, opaque); });
             return;
         }
-        Lanes color;
-        RepeatColor(color, layout, r, g, bl);
+        const Color key{r, g, bl, 1};
+        if (!cache.flatMade || !(cache.flatColor == key)) {
+            RepeatColor(cache.flat, layout, r, g, bl);
+            cache.flatMade = true;
+            cache.flatColor = key;
+        }
+        const Lanes& color = cache.flat;
         const int a15 = static_cast<int>(std::lround(a * 32767.0));
         if (a15 == 0) return;
         Walk(t, box, [&](int y, int x, int n) {
@@ -257,9 +271,14 @@ void DrawOne(const PixelRows& target, const Layout& layout, PixelBox box, const 
     } else if (r == 1 && g == 1 && bl == 1) {
         run(TexturedFaded<Sw>{swizzle, layout.alphaMask, layout.spareFill, alpha});
     } else if (texels->WhiteWhereShown()) {
-        MaskTinted m;
-        RepeatColor(m.color, layout, r, g, bl);
-        m.SetAlpha(a);
+        const Color key{r, g, bl, a};
+        if (!cache.maskMade || !(cache.maskColor == key)) {
+            RepeatColor(cache.mask.color, layout, r, g, bl);
+            cache.mask.SetAlpha(a);
+            cache.maskMade = true;
+            cache.maskColor = key;
+        }
+        const MaskTinted& m = cache.mask;
         Walk(t, box, [&](int y, int x, int n) { MaskSpan(m, TexAt(tex, u, w, x, y), Row(target, y) + x, n); });
     } else {
         TexturedTinted<Sw> s{swizzle, layout.alphaMask, layout.spareFill, alpha, {}};
@@ -274,6 +293,7 @@ template <class Sw>
 void DrawAll(const PixelRows& target, const Layout& layout, PixelBox box, const Texels* texels,
              const RenderVertex* vertices, int vertexCount, const int* indices, int indexCount) {
     const int triangles = indices ? indexCount / 3 : vertexCount / 3;
+    CallCache cache;
     for (int i = 0; i < triangles; ++i) {
         const RenderVertex* v[3];
         bool ok = true;
@@ -285,7 +305,7 @@ void DrawAll(const PixelRows& target, const Layout& layout, PixelBox box, const 
             }
             v[k] = &vertices[index];
         }
-        if (ok) DrawOne<Sw>(target, layout, box, texels, v);
+        if (ok) DrawOne<Sw>(target, layout, box, texels, v, cache);
     }
 }
 

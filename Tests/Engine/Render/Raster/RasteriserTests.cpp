@@ -290,6 +290,26 @@ TEST(Rasteriser, VertexColoursAreInterpolatedAcrossTheTriangle) {
         }
 }
 
+TEST(Rasteriser, TrianglesOfOneCallKeepTheirOwnColours) {
+    // Two translucent quads of different colours in one call, flat and through a white mask.
+    std::vector<std::uint8_t> maskPixels(4 * 4 * 4, 255);
+    for (size_t i = 3; i < maskPixels.size(); i += 4) maskPixels[i] = 128;
+    const Texels mask(4, 4, maskPixels.data());
+    const Color red{1, 0, 0, 0.5f}, blue{0, 0, 1, 0.25f};
+    const RenderVertex v[8] = {V(0, 0, red),  V(5, 0, red),  V(5, 4, red),  V(0, 4, red),
+                               V(5, 0, blue, 0, 0), V(10, 0, blue, 1, 0), V(10, 4, blue, 1, 1), V(5, 4, blue, 0, 1)};
+    const int idx[12] = {0, 1, 2, 0, 2, 3, 4, 5, 6, 4, 6, 7};
+    for (const Texels* t : {static_cast<const Texels*>(nullptr), &mask}) {
+        Canvas canvas(10, 4, 0xFF000000u);
+        DrawTriangles(canvas.Rows(), RGBA, canvas.All(), t, v, 8, idx, 12);
+        const double texelAlpha = t ? 128 / 255.0 : 1;
+        EXPECT_NEAR(Byte(canvas.At(2, 2), 0), 255 * 0.5 * texelAlpha, 1);
+        EXPECT_EQ(Byte(canvas.At(2, 2), 16), 0);
+        EXPECT_EQ(Byte(canvas.At(7, 2), 0), 0);
+        EXPECT_NEAR(Byte(canvas.At(7, 2), 16), 255 * 0.25 * texelAlpha, 1);
+    }
+}
+
 TEST(Rasteriser, NothingIsWrittenOutsideTheClipOrTheTarget) {
     const auto rgba = Pattern(4, 4);
     const Texels tex(4, 4, rgba.data());
