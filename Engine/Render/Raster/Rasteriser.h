@@ -32,8 +32,8 @@ struct PixelBox {
 };
 
 // A texture's texels, converted once from straight-alpha RGBA8 rows (top row first) to the form the rasteriser
-// samples; independent of any target layout. rgba null = all transparent. A size that is not positive holds
-// no texels (and draws nothing).
+// samples; independent of any target layout. rgba null = all transparent. A size that is not positive, or
+// beyond 32768 a side, holds no texels (and draws nothing).
 class Texels {
 public:
     Texels(int width, int height, const std::uint8_t* rgba);
