@@ -17,6 +17,7 @@
 #include "Engine/Core/Scene.h"
 #include "Engine/Platform/Prefs.h"
 #include "Engine/Render/RenderSystem.h"
+#include "Engine/Render/RasterRenderTarget.h"
 #include "Engine/Render/SoftwareRenderTarget.h"
 #include "Engine/Routines/Coroutine.h"
 #include "Engine/Time/Time.h"
@@ -27,7 +28,8 @@ using namespace Velmora::Engine;
 namespace {
 // The real hub of a returning player, loaded through the frame loop into `target` and settled; null when it
 // never settles.
-Velmora::UI::HubView* SettledHub(SoftwareRenderTarget& target) {
+template <class Target>
+Velmora::UI::HubView* SettledHub(Target& target) {
     Velmora::Bench::PrepareReturningPlayer();
     Screen::SetSize(target.Width(), target.Height());
     RenderSystem::Install();
@@ -54,10 +56,12 @@ void LeaveHub() {
 } // namespace
 
 // The real hub, settled, while its play button pulses (a scale tween, restarted as it ends): each frame drawn
-// through the frame loop into a 540 × 960 software surface (the default headless size) exactly as the
-// window's loop draws, and timed whole; p50, p99 and max.
-static void BM_HubFramePulsingSoftware(benchmark::State& state) {
-    SoftwareRenderTarget target(540, 960);
+// through the frame loop into a 540 × 960 surface drawn on the processor (the default headless size) exactly
+// as the window's loop draws, and timed whole; p50, p99 and max. By SDL's software renderer and by our
+// rasteriser.
+template <class Target>
+void HubFramePulsing(benchmark::State& state) {
+    Target target(540, 960);
     Velmora::UI::HubView* hub = SettledHub(target);
     if (!hub) {
         state.SkipWithError("the hub never settled");
@@ -83,12 +87,17 @@ static void BM_HubFramePulsingSoftware(benchmark::State& state) {
     pulse.Kill(false);
     LeaveHub();
 }
+static void BM_HubFramePulsingSoftware(benchmark::State& state) { HubFramePulsing<SoftwareRenderTarget>(state); }
 BENCHMARK(BM_HubFramePulsingSoftware)->Unit(benchmark::kMillisecond)->Iterations(300);
+static void BM_HubFramePulsingRaster(benchmark::State& state) { HubFramePulsing<RasterRenderTarget>(state); }
+BENCHMARK(BM_HubFramePulsingRaster)->Unit(benchmark::kMillisecond)->Iterations(300);
 
-// For information (no goal): the same settled hub drawn whole every frame, from the backdrop up, as a screen
-// change, a view fading as a whole or a resize draws it; p50, p99 and max.
-static void BM_HubFrameWholeSoftware(benchmark::State& state) {
-    SoftwareRenderTarget target(540, 960);
+// The same settled hub drawn whole every frame, from the backdrop up, as a screen change, a view fading as a
+// whole or a resize draws it; p50, p99 and max. By SDL's software renderer (for information) and by our
+// rasteriser.
+template <class Target>
+void HubFrameWhole(benchmark::State& state) {
+    Target target(540, 960);
     if (!SettledHub(target)) {
         state.SkipWithError("the hub never settled");
         LeaveHub();
@@ -100,4 +109,7 @@ static void BM_HubFrameWholeSoftware(benchmark::State& state) {
     times.Report(state);
     LeaveHub();
 }
+static void BM_HubFrameWholeSoftware(benchmark::State& state) { HubFrameWhole<SoftwareRenderTarget>(state); }
 BENCHMARK(BM_HubFrameWholeSoftware)->Unit(benchmark::kMillisecond)->Iterations(100);
+static void BM_HubFrameWholeRaster(benchmark::State& state) { HubFrameWhole<RasterRenderTarget>(state); }
+BENCHMARK(BM_HubFrameWholeRaster)->Unit(benchmark::kMillisecond)->Iterations(100);

@@ -11,6 +11,7 @@
 #include "Engine/Render/Camera.h"
 #include "Engine/Render/MeshRenderer.h"
 #include "Engine/Render/RenderSystem.h"
+#include "Engine/Render/RasterRenderTarget.h"
 #include "Engine/Render/SoftwareRenderTarget.h"
 #include "Engine/Render/SpriteRenderer.h"
 #include "Engine/UI/Canvas.h"
@@ -72,19 +73,28 @@ void BuildTable(int cards) {
 }
 } // namespace
 
-// One whole frame of 120 rotated cards, each with a translucent shadow and a label mesh, drawn by the software
-// renderer into a 540 × 960 surface (the headless size), straight, with nothing kept from the frame before.
-static void BM_RenderFrame120CardsSoftware(benchmark::State& state) {
+// One whole frame of 120 rotated cards, each with a translucent shadow and a label mesh, drawn into a
+// 540 × 960 surface, straight, with nothing kept from the frame before (the deal of a level, where every card
+// moves at once): by SDL's software renderer (the headless screenshots' path) and by our rasteriser (a window
+// where the only OpenGL draws on the processor). Each frame timed, p50, p99 and max.
+template <class Target>
+void RenderFrame120CardsWhole(benchmark::State& state) {
     SceneManager::ResetForTests();
     Screen::SetSize(540, 960);
-    SoftwareRenderTarget target(540, 960);
+    Target target(540, 960);
     BuildTable(120);
     RenderSystem::DrawFrame(target.Context()); // uploads the textures
-    for (auto _ : state) RenderSystem::DrawFrame(target.Context());
+    Velmora::Bench::FrameTimes times;
+    for (auto _ : state) times.Time([&] { RenderSystem::DrawFrame(target.Context()); });
+    times.Report(state);
     state.counters["renderables"] = RenderSystem::LastDrawCount();
+    if (const char* png = std::getenv("VELMORA_BENCH_TABLE_PNG")) target.SavePng(png);
     SceneManager::ResetForTests();
 }
-BENCHMARK(BM_RenderFrame120CardsSoftware)->Unit(benchmark::kMillisecond);
+static void BM_RenderFrame120CardsSoftware(benchmark::State& state) { RenderFrame120CardsWhole<SoftwareRenderTarget>(state); }
+BENCHMARK(BM_RenderFrame120CardsSoftware)->Unit(benchmark::kMillisecond)->Iterations(20);
+static void BM_RenderFrame120CardsWholeRaster(benchmark::State& state) { RenderFrame120CardsWhole<RasterRenderTarget>(state); }
+BENCHMARK(BM_RenderFrame120CardsWholeRaster)->Unit(benchmark::kMillisecond)->Iterations(100);
 
 // Collecting and sorting the same scene without drawing: the render system's own overhead.
 static void BM_RenderCollectSort360(benchmark::State& state) {
@@ -98,13 +108,14 @@ BENCHMARK(BM_RenderCollectSort360)->Unit(benchmark::kMicrosecond);
 
 // The same table while play goes on: every frame one card flies over the board towards the pile (as a
 // cleared card does) and the score label above changes. Drawn through the frame loop into a 540 × 960
-// software surface exactly as the window's loop draws (recorded, compared with the last frame, replayed);
-// each frame timed whole, reported as p50, p99 and max.
-static void BM_RenderFrame120CardsMovingSoftware(benchmark::State& state) {
+// surface exactly as the window's loop draws (recorded, compared with the last frame, replayed); each frame
+// timed whole, reported as p50, p99 and max. By SDL's software renderer and by our rasteriser.
+template <class Target>
+void RenderFrame120CardsMoving(benchmark::State& state) {
     SceneManager::ResetForTests();
     FrameLoop::ClearSystems();
     Screen::SetSize(540, 960);
-    SoftwareRenderTarget target(540, 960);
+    Target target(540, 960);
     BuildTable(120);
     RenderSystem::Install();
 
@@ -142,4 +153,7 @@ static void BM_RenderFrame120CardsMovingSoftware(benchmark::State& state) {
     SceneManager::ResetForTests();
     FrameLoop::ClearSystems();
 }
+static void BM_RenderFrame120CardsMovingSoftware(benchmark::State& state) { RenderFrame120CardsMoving<SoftwareRenderTarget>(state); }
 BENCHMARK(BM_RenderFrame120CardsMovingSoftware)->Unit(benchmark::kMillisecond)->Iterations(300);
+static void BM_RenderFrame120CardsMovingRaster(benchmark::State& state) { RenderFrame120CardsMoving<RasterRenderTarget>(state); }
+BENCHMARK(BM_RenderFrame120CardsMovingRaster)->Unit(benchmark::kMillisecond)->Iterations(300);

@@ -10,6 +10,7 @@
 #include "Engine/Backend/Application.h"
 #include "Engine/Backend/Input.h"
 #include "Engine/Backend/RendererChoice.h"
+#include "Engine/Backend/SurfaceRenderContext.h"
 #include "Engine/Backend/SdlRenderContext.h"
 #include "Engine/Backend/X11WindowWatch.h"
 #include "Engine/Log/Log.h"
@@ -88,13 +89,17 @@ SDL_Renderer* CreateSoftwareWindowRenderer(SDL_Window* window) {
     return SDL_CreateRenderer(window, RenderDriverIndex("software"), SDL_RENDERER_SOFTWARE);
 }
 
-// The window's renderer as RendererChoice decides, falling back to SDL's first accelerated one and then to
-// software; logs which one draws and why.
-SDL_Renderer* CreateWindowRenderer(SDL_Window* window) {
-    // Ours first, then SDL's own variable, which SDL would otherwise honour only on the accelerated path.
+// The renderer choice for the window: ours first, then SDL's own variable, which SDL would otherwise honour
+// only on the accelerated path.
+RendererChoice ChooseWindowRenderer(SDL_Window* window) {
     const char* forced = std::getenv(AppInfo::EnvironmentVariable("RENDERER").c_str());
     if (!forced || !*forced) forced = std::getenv("SDL_RENDER_DRIVER");
-    const RendererChoice choice = RendererChoice::Choose(forced ? forced : "", RendererChoice::OnlySoftwareGl(window));
+    return RendererChoice::Choose(forced ? forced : "", RendererChoice::OnlySoftwareGl(window));
+}
+
+// The window's renderer as RendererChoice decides, falling back to SDL's first accelerated one and then to
+// software; logs which one draws and why.
+SDL_Renderer* CreateWindowRenderer(SDL_Window* window, const RendererChoice& choice) {
     std::string reason = choice.reason;
     SDL_Renderer* renderer = nullptr;
     std::string error;
@@ -157,6 +162,7 @@ void ShowWindow(SDL_Window* window, const Display::Icon& appIcon) {
 Display::Display() = default;
 
 Display::~Display() {
+    m_surfaceContext.reset();
     m_context.reset();
     if (m_target) SDL_DestroyTexture(m_target);
     if (m_renderer) SDL_DestroyRenderer(m_renderer);
@@ -193,7 +199,21 @@ bool Display::Open(const LaunchOptions& options, const Icon& icon) {
         }
         m_window = OpenWindow(options.windowWidth, options.windowHeight);
         if (m_window) {
-            m_renderer = CreateWindowRenderer(m_window);
+            const RendererChoice choice = ChooseWindowRenderer(m_window);
+            if (choice.kind == RendererChoice::Kind::Software) {
+                // Drawn on the processor either way: our rasteriser into the window's own surface, which
+                // costs a fraction of SDL's software renderer for turned and small pictures.
+                auto surface = std::make_unique<SurfaceRenderContext>(m_window);
+                if (surface->Valid()) {
+                    Log::Info("[Application] renderer: software, our rasteriser (" + choice.reason + ")");
+                    m_surfaceContext = std::move(surface);
+                    ShowWindow(m_window, icon);
+                    m_framingPresentsLeft = options.windowWidth > 0 ? 0 : FRAMING_PRESENTS;
+                    return true;
+                }
+                Log::Warning("[Application] the window's surface cannot be drawn into; SDL's renderers draw instead");
+            }
+            m_renderer = CreateWindowRenderer(m_window, choice);
             if (m_renderer) {
                 ShowWindow(m_window, icon);
                 m_framingPresentsLeft = options.windowWidth > 0 ? 0 : FRAMING_PRESENTS;
@@ -208,10 +228,16 @@ bool Display::Open(const LaunchOptions& options, const Icon& icon) {
     return true;
 }
 
-RenderContext& Display::Context() { return *m_context; }
-void Display::ReleaseTextures() { m_context->ReleaseTextures(); }
-int Display::Width() const { return m_context->Width(); }
-int Display::Height() const { return m_context->Height(); }
+RenderContext& Display::Context() {
+    if (m_surfaceContext) return *m_surfaceContext;
+    return *m_context;
+}
+void Display::ReleaseTextures() {
+    if (m_surfaceContext) m_surfaceContext->ReleaseTextures();
+    else m_context->ReleaseTextures();
+}
+int Display::Width() const { return m_surfaceContext ? m_surfaceContext->Width() : m_context->Width(); }
+int Display::Height() const { return m_surfaceContext ? m_surfaceContext->Height() : m_context->Height(); }
 
 void Display::Resize(int width, int height) {
     if (m_window) SDL_SetWindowSize(m_window, width, height); // the window reports its new size as it takes it
@@ -220,11 +246,15 @@ void Display::Resize(int width, int height) {
 }
 
 void Display::Present() {
-    SDL_RenderPresent(m_renderer);
+    if (m_surfaceContext) m_surfaceContext->Present();
+    else SDL_RenderPresent(m_renderer);
     if (m_framingPresentsLeft > 0 && (TryFitFrameIntoDisplay(m_window) || --m_framingPresentsLeft == 0))
         m_framingPresentsLeft = 0;
 }
 
-bool Display::SaveScreenshot(const std::string& path) { return SaveRendererPng(m_renderer, Width(), Height(), path); }
+bool Display::SaveScreenshot(const std::string& path) {
+    if (m_surfaceContext) return m_surfaceContext->SavePng(path);
+    return SaveRendererPng(m_renderer, Width(), Height(), path);
+}
 
 } // namespace Velmora::Engine

@@ -13,10 +13,12 @@ namespace Velmora::Engine {
 
 class RenderContext;
 class SdlRenderContext;
+class SurfaceRenderContext;
 struct LaunchOptions;
 
-// What a run draws on: the window and its renderer, or, headless, a software renderer drawing into a target
-// texture of the run's size. Closing it (the destructor, on every way out of a run) destroys the renderer,
+// What a run draws on: the window and its renderer (or, where the only OpenGL draws on the processor, our
+// rasteriser into the window's surface), or, headless, a software renderer drawing into a target texture of
+// the run's size. Closing it (the destructor, on every way out of a run) destroys the renderer,
 // the window and SDL's video and font state.
 class Display {
 public:
@@ -53,6 +55,8 @@ private:
     SDL_Surface* m_surface = nullptr;
     SDL_Texture* m_target = nullptr; // headless: what the frame is drawn into
     std::unique_ptr<SdlRenderContext> m_context;
+    // A window drawn on the processor: our rasteriser into the window's surface, with no SDL renderer.
+    std::unique_ptr<SurfaceRenderContext> m_surfaceContext;
     // A window opened at its own size fits its frame into the display once the window manager reports the
     // frame, asked after each of this many first presents.
     static constexpr int FRAMING_PRESENTS = 120;

@@ -1,0 +1,30 @@
+#include "Engine/Render/RasterRenderTarget.h"
+
+#include "Engine/Backend/SurfaceRenderContext.h"
+
+namespace Velmora::Engine {
+
+RasterRenderTarget::RasterRenderTarget(int width, int height)
+    : m_context(std::make_unique<SurfaceRenderContext>(width, height)) {}
+RasterRenderTarget::~RasterRenderTarget() = default;
+
+RenderContext& RasterRenderTarget::Context() { return *m_context; }
+int RasterRenderTarget::Width() const { return m_context->Width(); }
+int RasterRenderTarget::Height() const { return m_context->Height(); }
+bool RasterRenderTarget::Resize(int width, int height) {
+    if (width <= 0 || height <= 0) return false;
+    m_context->Resize(width, height);
+    return true;
+}
+
+std::array<std::uint8_t, 4> RasterRenderTarget::ReadPixel(int x, int y) const {
+    if (x < 0 || y < 0 || x >= Width() || y >= Height()) return {0, 0, 0, 0};
+    const std::vector<std::uint8_t> all = m_context->ReadPixels();
+    const std::size_t at = (static_cast<std::size_t>(y) * static_cast<std::size_t>(Width()) + static_cast<std::size_t>(x)) * 4;
+    return {all[at], all[at + 1], all[at + 2], all[at + 3]};
+}
+
+std::vector<std::uint8_t> RasterRenderTarget::ReadPixels() const { return m_context->ReadPixels(); }
+bool RasterRenderTarget::SavePng(const std::string& path) const { return m_context->SavePng(path); }
+
+} // namespace Velmora::Engine
