@@ -103,6 +103,7 @@ void FrameLoop::ClearSystems() {
 void FrameLoop::Draw(RenderContext& target) {
     auto snapshot = g_drawers;
     for (auto& d : snapshot) World::Guard("draw", [&] { d.fn(target); });
+    target.Flush();
 }
 
 FrameLoop::UnpacedScope::UnpacedScope() { ++g_unpaced; }
@@ -139,7 +140,10 @@ bool FrameLoop::RunFrame(float unscaledStep, RenderContext* draw, FrameDraw mode
         drew = DrawWhenChanged(*draw, g_redraw || Input::AnyThisFrame());
         if (drew) g_redraw = false;
     }
-    if (drew) ++g_drawn;
+    if (drew) {
+        draw->Flush();
+        ++g_drawn;
+    }
 
     Scheduler::ResumeEndOfFrame();
 

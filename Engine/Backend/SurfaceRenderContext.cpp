@@ -24,6 +24,7 @@ SurfaceRenderContext::~SurfaceRenderContext() {
 
 void SurfaceRenderContext::Resize(int width, int height) {
     if (m_window) return;
+    Flush();
     m_ownWidth = std::max(1, width);
     m_ownHeight = std::max(1, height);
     m_own.assign(static_cast<std::size_t>(m_ownWidth) * static_cast<std::size_t>(m_ownHeight), 0);
@@ -52,6 +53,7 @@ RasterRenderContext::Target SurfaceRenderContext::CurrentTarget() const {
 bool SurfaceRenderContext::Valid() const { return CurrentTarget().rows.pixels != nullptr; }
 
 bool SurfaceRenderContext::Present() {
+    Flush();
     if (!m_window) return true;
     if (SDL_UpdateWindowSurface(m_window) == 0) return true;
     if (!m_warned) Log::Warning(std::string("[Render] cannot show the frame: ") + SDL_GetError());

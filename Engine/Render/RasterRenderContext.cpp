@@ -1,14 +1,138 @@
 #include "Engine/Render/RasterRenderContext.h"
 
 #include <algorithm>
+#include <atomic>
+#include <condition_variable>
 #include <cstring>
+#include <functional>
+#include <mutex>
+#include <thread>
 
 #include "Engine/Log/Log.h"
 
 namespace Velmora::Engine {
 
+namespace {
+// Below this many pixels (the gathered draws' bounding boxes together) a frame is drawn by the caller
+// alone: waking the helpers would cost more than it saves.
+constexpr std::int64_t PARALLEL_AREA = 96 * 1024;
+// Rows a band holds at the least.
+constexpr int MIN_BAND_ROWS = 16;
+
+int DefaultHelpers() {
+    const unsigned cores = std::thread::hardware_concurrency();
+    return cores <= 1 ? 0 : static_cast<int>(std::min(cores - 1, 3u));
+}
+} // namespace
+
+// Threads that each draw bands of rows for a flush, asleep between flushes.
+struct RasterRenderContext::Bands {
+    explicit Bands(int helpers) {
+        for (int i = 0; i < helpers; ++i) m_threads.emplace_back([this] { Work(); });
+    }
+    ~Bands() {
+        {
+            std::lock_guard<std::mutex> lock(m_mutex);
+            m_stop = true;
+        }
+        m_wake.notify_all();
+        for (std::thread& t : m_threads) t.join();
+    }
+    int Helpers() const { return static_cast<int>(m_threads.size()); }
+
+    // Runs job(band) for every band 0..bands-1, the caller and the helpers taking the next band left until
+    // none is; returns when all are drawn.
+    void Run(int bands, const std::function<void(int)>& job) {
+        {
+            std::lock_guard<std::mutex> lock(m_mutex);
+            m_job = &job;
+            m_bands = bands;
+            m_next.store(0);
+            m_left = Helpers();
+            ++m_generation;
+        }
+        m_wake.notify_all();
+        Take();
+        std::unique_lock<std::mutex> lock(m_mutex);
+        m_done.wait(lock, [this] { return m_left == 0; });
+        m_job = nullptr;
+    }
+
+private:
+    void Take() {
+        for (int band = m_next.fetch_add(1); band < m_bands; band = m_next.fetch_add(1)) (*m_job)(band);
+    }
+    void Work() {
+        std::uint64_t seen = 0;
+        for (;;) {
+            {
+                std::unique_lock<std::mutex> lock(m_mutex);
+                m_wake.wait(lock, [&] { return m_stop || m_generation != seen; });
+                if (m_stop) return;
+                seen = m_generation;
+            }
+            Take();
+            std::lock_guard<std::mutex> lock(m_mutex);
+            if (--m_left == 0) m_done.notify_one();
+        }
+    }
+
+    std::vector<std::thread> m_threads;
+    std::mutex m_mutex;
+    std::condition_variable m_wake, m_done;
+    const std::function<void(int)>* m_job = nullptr;
+    std::atomic<int> m_next{0};
+    int m_bands = 0, m_left = 0;
+    std::uint64_t m_generation = 0;
+    bool m_stop = false;
+};
+
+RasterRenderContext::RasterRenderContext() : m_helpers(DefaultHelpers()) {}
+RasterRenderContext::~RasterRenderContext() = default;
+
+void RasterRenderContext::SetHelpers(int helpers) {
+    Flush();
+    m_helpers = std::clamp(helpers, 0, 15);
+    m_bands.reset();
+}
+
+void RasterRenderContext::DrawGathered(const Target& target, int fromRow, int toRow) const {
+    for (const Gathered& g : m_gathered) {
+        Raster::PixelBox box = g.clip;
+        box.y0 = std::max(box.y0, fromRow);
+        box.y1 = std::min(box.y1, toRow);
+        if (box.y1 <= box.y0) continue;
+        Raster::DrawTriangles(target.rows, target.layout, box, g.texels, m_vertices.data() + g.firstVertex, g.vertexCount,
+                              g.indexCount < 0 ? nullptr : m_indices.data() + g.firstIndex, std::max(g.indexCount, 0));
+    }
+}
+
+void RasterRenderContext::Flush() {
+    if (m_gathered.empty()) return;
+    const Target t = CurrentTarget();
+    if (t.rows.pixels) {
+        const int rows = t.rows.height;
+        if (m_helpers <= 0 || m_gatheredArea < PARALLEL_AREA || rows < 2 * MIN_BAND_ROWS) {
+            DrawGathered(t, 0, rows);
+        } else {
+            if (!m_bands || m_bands->Helpers() != m_helpers) m_bands = std::make_unique<Bands>(m_helpers);
+            // Twice as many bands as threads, so one that finds its rows busier is helped by the others.
+            const int bands = std::min(2 * (m_helpers + 1), rows / MIN_BAND_ROWS);
+            const std::function<void(int)> job = [&](int band) {
+                DrawGathered(t, rows * band / bands, rows * (band + 1) / bands);
+            };
+            m_bands->Run(bands, job);
+        }
+    }
+    m_gathered.clear();
+    m_vertices.clear();
+    m_indices.clear();
+    m_gatheredArea = 0;
+}
+
 void RasterRenderContext::Clear(Color color) {
     // As a clear of any renderer: the whole surface, whatever the clip.
+    Flush();
     const Target t = CurrentTarget();
     if (t.rows.pixels) Raster::Fill(t.rows, t.layout, {0, 0, t.rows.width, t.rows.height}, color);
 }
@@ -27,15 +151,20 @@ TextureId RasterRenderContext::CreateTexture(int width, int height, const std::u
 void RasterRenderContext::UpdateTexture(TextureId id, const std::uint8_t* rgba) {
     auto it = m_textures.find(id);
     if (it == m_textures.end() || !rgba) return;
+    Flush(); // draws gathered before the change show the texture as it was
     it->second->Update(rgba);
     ++m_textureChanges;
 }
 
 void RasterRenderContext::DestroyTexture(TextureId id) {
-    if (m_textures.erase(id)) ++m_textureChanges;
+    if (!m_textures.count(id)) return;
+    Flush();
+    m_textures.erase(id);
+    ++m_textureChanges;
 }
 
 void RasterRenderContext::ReleaseTextures() {
+    Flush();
     m_textures.clear();
     ++m_textureChanges;
     DropSnapshot();
@@ -76,8 +205,29 @@ void RasterRenderContext::DrawTriangles(TextureId texture, const RenderVertex* v
         texels = it->second.get();
     }
     const Target t = CurrentTarget();
-    if (!t.rows.pixels) return;
-    Raster::DrawTriangles(t.rows, t.layout, ClipBox(t), texels, vertices, vertexCount, indices, indexCount);
+    if (!t.rows.pixels || !vertices || vertexCount <= 0) return;
+    const Raster::PixelBox clip = ClipBox(t);
+    if (m_helpers <= 0) {
+        Raster::DrawTriangles(t.rows, t.layout, clip, texels, vertices, vertexCount, indices, indexCount);
+        return;
+    }
+    // Gathered for the flush, with the part of the surface it may touch counted towards sharing it out.
+    float x0 = vertices[0].position.x, x1 = x0, y0 = vertices[0].position.y, y1 = y0;
+    for (int i = 1; i < vertexCount; ++i) {
+        x0 = std::min(x0, vertices[i].position.x);
+        x1 = std::max(x1, vertices[i].position.x);
+        y0 = std::min(y0, vertices[i].position.y);
+        y1 = std::max(y1, vertices[i].position.y);
+    }
+    const auto span = [](float lo, float hi, int from, int to) {
+        const float a = std::clamp(lo, static_cast<float>(from), static_cast<float>(to));
+        const float b = std::clamp(hi, static_cast<float>(from), static_cast<float>(to));
+        return b > a ? static_cast<std::int64_t>(b - a) + 1 : 0;
+    };
+    m_gatheredArea += span(x0, x1, clip.x0, clip.x1) * span(y0, y1, clip.y0, clip.y1);
+    m_gathered.push_back({texels, clip, m_vertices.size(), m_indices.size(), vertexCount, indices ? indexCount : -1});
+    m_vertices.insert(m_vertices.end(), vertices, vertices + vertexCount);
+    if (indices && indexCount > 0) m_indices.insert(m_indices.end(), indices, indices + indexCount);
 }
 
 void RasterRenderContext::SetClip(std::optional<Rect> pixels) { m_clip = pixels; }
@@ -92,12 +242,14 @@ void RasterRenderContext::DrawPicture(const std::uint8_t* rgba, int width, int h
                                   {{x1, y1}, Color::White(), {1, 1}},
                                   {{x0, y1}, Color::White(), {0, 1}}};
     const int indices[6] = {0, 1, 2, 0, 2, 3};
+    Flush();
     const Target t = CurrentTarget();
     if (!t.rows.pixels) return;
     Raster::DrawTriangles(t.rows, t.layout, ClipBox(t), &picture, quad, 4, indices, 6);
 }
 
 std::uint64_t RasterRenderContext::SaveSnapshot() {
+    Flush();
     const Target t = CurrentTarget();
     const int w = t.rows.width, h = t.rows.height;
     if (!t.rows.pixels || w <= 0 || h <= 0) return 0;
@@ -114,6 +266,7 @@ std::uint64_t RasterRenderContext::SaveSnapshot() {
 
 bool RasterRenderContext::RestoreSnapshot(std::uint64_t stamp) {
     if (stamp == 0 || stamp != m_snapshotStamp) return false;
+    Flush();
     const Target t = CurrentTarget();
     const auto& a = t.layout;
     const auto& b = m_snapshotLayout;
@@ -137,6 +290,8 @@ void RasterRenderContext::DropSnapshot() {
 }
 
 std::vector<std::uint8_t> RasterRenderContext::ReadPixels() const {
+    // What was asked is drawn before it is read.
+    const_cast<RasterRenderContext*>(this)->Flush();
     const Target t = CurrentTarget();
     const int w = t.rows.width, h = t.rows.height;
     std::vector<std::uint8_t> out;

@@ -15,6 +15,10 @@ namespace Velmora::Engine {
 // (a window's surface, or rows of its own). Textures are kept as Raster::Texels, the only copy of their
 // pixels; a copy of the surface for a frame recorder is a copy of the rows. Drawing matches SDL's blending:
 // straight alpha, nearest texels, pixel centres inside each triangle.
+//
+// A frame's triangles are gathered and drawn at Flush (or before anything that reads the surface or
+// changes a texture) by a few threads at once, each over its own band of rows: every pixel sees the same
+// draws in the same order as drawn one by one, so the picture is the same.
 class RasterRenderContext : public RenderContext, public ISurfaceSnapshot {
 public:
     struct Target {
@@ -22,8 +26,8 @@ public:
         Raster::PixelLayout layout;
     };
 
-    RasterRenderContext() = default;
-    ~RasterRenderContext() override = default;
+    RasterRenderContext();
+    ~RasterRenderContext() override;
 
     int Width() const override { return CurrentTarget().rows.width; }
     int Height() const override { return CurrentTarget().rows.height; }
@@ -34,6 +38,10 @@ public:
     void DrawTriangles(TextureId texture, const RenderVertex* vertices, int vertexCount, const int* indices,
                        int indexCount) override;
     void SetClip(std::optional<Rect> pixels) override;
+    void Flush() override;
+    // How many threads help draw besides the caller (0: the caller alone); by default one fewer than the
+    // processor's cores, at most three.
+    void SetHelpers(int helpers);
 
     bool CanSnapshot() const override { return true; }
     std::uint64_t SaveSnapshot() override;
@@ -55,7 +63,23 @@ protected:
     void DrawPicture(const std::uint8_t* rgba, int width, int height, int x, int y);
 
 private:
+    struct Bands;
+    // A draw gathered for the next flush: its triangles' vertices and indices are kept in m_vertices and
+    // m_indices from these offsets.
+    struct Gathered {
+        const Raster::Texels* texels;
+        Raster::PixelBox clip;
+        std::size_t firstVertex, firstIndex;
+        int vertexCount, indexCount; // indexCount < 0: no indices
+    };
+    void DrawGathered(const Target& target, int fromRow, int toRow) const;
     Raster::PixelBox ClipBox(const Target& target) const;
+    std::vector<Gathered> m_gathered;
+    std::vector<RenderVertex> m_vertices;
+    std::vector<int> m_indices;
+    std::int64_t m_gatheredArea = 0;
+    std::unique_ptr<Bands> m_bands;
+    int m_helpers;
     std::map<TextureId, std::unique_ptr<Raster::Texels>> m_textures;
     TextureId m_next = 0;
     std::uint64_t m_textureChanges = 0;

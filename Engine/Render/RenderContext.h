@@ -44,6 +44,9 @@ public:
     virtual void SetClip(std::optional<Rect> pixels) = 0;
     // Plain text for diagnostics and the first frame (DejaVu Sans), top-left at `position`.
     virtual void DrawDebugText(const std::string& text, Vector2 position, int pixelSize, Color color) = 0;
+    // Draws now whatever was asked so far: a context that gathers a frame's triangles to draw them together
+    // does so here (the frame loop calls it at the end of every frame drawn). Others draw as asked.
+    virtual void Flush() {}
 
 protected:
     // A context that stands in front of another (a recorder) shares its serial, so texture caches keyed by the

@@ -93,6 +93,7 @@ void RenderSystem::DrawFrame(RenderContext& context) {
         World::Guard("render", [&] { r->Draw(context, camera); });
         ++g_lastCount;
     }
+    context.Flush();
 }
 
 int RenderSystem::LastDrawCount() { return g_lastCount; }

@@ -266,7 +266,14 @@ void DrawOne(const PixelRows& target, const Layout& layout, PixelBox box, const 
     };
     const float ch[3] = {r, g, bl};
     const int shift[3] = {layout.redShift, layout.greenShift, layout.blueShift};
-    if (r == 1 && g == 1 && bl == 1 && a == 1) {
+    if (r == 1 && g == 1 && bl == 1 && a == 1 && texels->Opaque()) {
+        run(TexturedOpaque<Sw>{swizzle, layout.spareFill});
+    } else if (a == 1 && texels->Opaque() && !texels->WhiteWhereShown()) {
+        TintedOpaque<Sw> s{swizzle, layout.spareFill, layout.alphaMask, {}};
+        for (int j = 0; j < 3; ++j) s.k[shift[j] / 8] = static_cast<std::uint32_t>(std::lround(ch[j] * 65536.0));
+        s.k[layout.alphaShift / 8] = 0;
+        run(s);
+    } else if (r == 1 && g == 1 && bl == 1 && a == 1) {
         run(TexturedPlain<Sw>{swizzle, layout.alphaMask, layout.spareFill});
     } else if (r == 1 && g == 1 && bl == 1) {
         run(TexturedFaded<Sw>{swizzle, layout.alphaMask, layout.spareFill, alpha});

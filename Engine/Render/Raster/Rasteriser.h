@@ -48,12 +48,15 @@ public:
     bool WhiteWhereShown() const { return m_whiteWhereShown; }
     // True when every texel is opaque white (a plain white sprite), which draws as its vertex colour alone.
     bool SolidWhite() const { return m_solidWhite; }
+    // True when every texel is opaque (a backdrop, a card face without rounded corners).
+    bool Opaque() const { return m_opaque; }
 
 private:
     int m_width = 0;
     int m_height = 0;
     bool m_whiteWhereShown = true;
     bool m_solidWhite = false;
+    bool m_opaque = false;
     std::vector<std::uint32_t> m_texels;
 };
 

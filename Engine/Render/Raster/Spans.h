@@ -5,6 +5,9 @@
 #include <cmath>
 #include <cstdint>
 #include <cstring>
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 #include "Engine/Render/Raster/PixelOps.h"
 
@@ -58,6 +61,31 @@ struct TexturedPlain {
     }
 };
 
+// An opaque texture, vertex colour white: every texel copied as it is.
+template <class Sw>
+struct TexturedOpaque {
+    Sw swizzle;
+    std::uint32_t spareFill;
+    VELMORA_RASTER_INLINE std::uint32_t Shade(std::uint32_t, std::uint32_t t) const { return swizzle(t) | spareFill; }
+};
+
+// An opaque texture times one opaque colour: each colour byte scaled, nothing below shows through.
+template <class Sw>
+struct TintedOpaque {
+    Sw swizzle;
+    std::uint32_t spareFill, alphaByte; // the alpha (or spare) byte's bits, left at 255
+    std::uint32_t k[4];                 // per target byte: colour * 65536, rounded (alpha byte: unused)
+    VELMORA_RASTER_INLINE std::uint32_t Shade(std::uint32_t, std::uint32_t t) const {
+        const std::uint32_t s = swizzle(t);
+        std::uint32_t out = alphaByte;
+        for (int j = 0; j < 4; ++j) {
+            const std::uint32_t byte = (s >> (8 * j)) & 0xFFu;
+            out |= (((byte * k[j]) + 32768u) >> 16) << (8 * j);
+        }
+        return out | spareFill;
+    }
+};
+
 // The texel faded by the vertex alpha (colour white otherwise).
 template <class Sw>
 struct TexturedFaded {
@@ -86,19 +114,46 @@ VELMORA_RASTER_INLINE std::uint8_t LerpSum(std::uint8_t d, std::int16_t step) {
     return static_cast<std::uint8_t>(static_cast<std::uint16_t>(d * 64 + step + 32) >> 6); // never negative
 }
 
+#if defined(__SSE2__)
+// Eight bytes towards their source bytes by their 15-bit alphas, exactly as LerpStep then LerpSum: the
+// product's high half is the step, so one multiply serves eight lanes.
+VELMORA_RASTER_INLINE __m128i LerpEight(__m128i d, __m128i s, __m128i a15) {
+    const __m128i step = _mm_mulhi_epi16(_mm_slli_epi16(_mm_sub_epi16(s, d), 7), a15);
+    return _mm_srli_epi16(_mm_add_epi16(_mm_add_epi16(_mm_slli_epi16(d, 6), step), _mm_set1_epi16(32)), 6);
+}
+#endif
+
 // Bytes of `count` pixels (at most a chunk), each towards its source byte by its alpha.
 VELMORA_RASTER_INLINE void LerpBytes(std::uint8_t* __restrict px, const std::int16_t* __restrict s,
                                      const std::int16_t* __restrict a, int count) {
-    alignas(16) Lanes step;
-    for (int k = 0; k < count * 4; ++k) step[k] = LerpStep(px[k], s[k], a[k]);
-    for (int k = 0; k < count * 4; ++k) px[k] = LerpSum(px[k], step[k]);
+    int k = 0;
+#if defined(__SSE2__)
+    const __m128i zero = _mm_setzero_si128();
+    for (; k + 16 <= count * 4; k += 16) {
+        const __m128i d = _mm_loadu_si128(reinterpret_cast<const __m128i*>(px + k));
+        const __m128i lo = LerpEight(_mm_unpacklo_epi8(d, zero), _mm_loadu_si128(reinterpret_cast<const __m128i*>(s + k)),
+                                     _mm_loadu_si128(reinterpret_cast<const __m128i*>(a + k)));
+        const __m128i hi = LerpEight(_mm_unpackhi_epi8(d, zero), _mm_loadu_si128(reinterpret_cast<const __m128i*>(s + k + 8)),
+                                     _mm_loadu_si128(reinterpret_cast<const __m128i*>(a + k + 8)));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(px + k), _mm_packus_epi16(lo, hi));
+    }
+#endif
+    for (; k < count * 4; ++k) px[k] = LerpSum(px[k], LerpStep(px[k], s[k], a[k]));
 }
 VELMORA_RASTER_INLINE void LerpBytes(std::uint8_t* __restrict px, const std::int16_t* __restrict s, int a,
                                      int count) {
-    alignas(16) Lanes step;
     const auto a15 = static_cast<std::int16_t>(a);
-    for (int k = 0; k < count * 4; ++k) step[k] = LerpStep(px[k], s[k], a15);
-    for (int k = 0; k < count * 4; ++k) px[k] = LerpSum(px[k], step[k]);
+    int k = 0;
+#if defined(__SSE2__)
+    const __m128i zero = _mm_setzero_si128(), alpha = _mm_set1_epi16(a15);
+    for (; k + 16 <= count * 4; k += 16) {
+        const __m128i d = _mm_loadu_si128(reinterpret_cast<const __m128i*>(px + k));
+        const __m128i lo = LerpEight(_mm_unpacklo_epi8(d, zero), _mm_loadu_si128(reinterpret_cast<const __m128i*>(s + k)), alpha);
+        const __m128i hi = LerpEight(_mm_unpackhi_epi8(d, zero), _mm_loadu_si128(reinterpret_cast<const __m128i*>(s + k + 8)), alpha);
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(px + k), _mm_packus_epi16(lo, hi));
+    }
+#endif
+    for (; k < count * 4; ++k) px[k] = LerpSum(px[k], LerpStep(px[k], s[k], a15));
 }
 
 // One colour's bytes in target order, repeated for a chunk of pixels (the alpha or spare byte 255).
@@ -170,6 +225,12 @@ void TexturedSpan(const Shader& shading, const TexStep& step, std::uint32_t* px,
     const bool inside = SpanInside(step, n);
     if (dv == 0) {
         const std::uint32_t* row = texels + static_cast<std::ptrdiff_t>(ClampIndex(v, height)) * width;
+        if (inside && du == 65536) {
+            // Texel for pixel, as a picture drawn at its own size is: a run of the row, in step.
+            const std::uint32_t* src = row + (u >> 16);
+            for (int i = 0; i < n; ++i) px[i] = shader.Shade(px[i], src[i]);
+            return;
+        }
         if (inside)
             for (int i = 0; i < n; ++i, u += du) px[i] = shader.Shade(px[i], row[u >> 16]);
         else

@@ -21,12 +21,13 @@ void Texels::Update(const std::uint8_t* rgba) {
     if (m_texels.empty()) return;
     m_whiteWhereShown = true;
     m_solidWhite = false;
+    m_opaque = false;
     if (!rgba) {
         std::fill(m_texels.begin(), m_texels.end(), 0u);
         return;
     }
     const std::size_t n = m_texels.size();
-    bool white = true, solid = true;
+    bool white = true, solid = true, opaque = true;
     for (std::size_t i = 0; i < n; ++i) {
         const std::uint8_t* p = rgba + i * 4;
         const std::uint32_t t = static_cast<std::uint32_t>(p[2]) | static_cast<std::uint32_t>(p[1]) << 8 |
@@ -34,9 +35,11 @@ void Texels::Update(const std::uint8_t* rgba) {
         m_texels[i] = t;
         white &= (t >> 24) == 0 || (t & 0xFFFFFFu) == 0xFFFFFFu;
         solid &= t == 0xFFFFFFFFu;
+        opaque &= (t >> 24) == 255;
     }
     m_whiteWhereShown = white;
     m_solidWhite = solid;
+    m_opaque = opaque;
 }
 
 std::size_t Texels::Bytes() const { return sizeof(*this) + m_texels.capacity() * sizeof(std::uint32_t); }

@@ -2,7 +2,9 @@
 // same whatever order its channels are kept in (a window's surface is usually XRGB, with no alpha).
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdint>
+#include <random>
 #include <vector>
 
 #include "Engine/Render/RasterRenderContext.h"
@@ -86,6 +88,49 @@ TEST(RasterRenderContextTest, LettingTexturesGoRenewsTheContextAndItsKeptCopy) {
     EXPECT_GT(ctx.TextureChanges(), changes);
     EXPECT_FALSE(ctx.RestoreSnapshot(stamp)) << "the copy went with the textures";
     UI::UiTextures::ForgetContext(&ctx);
+}
+
+// A frame's draws shared out over bands of rows drawn by several threads make the picture the caller alone
+// draws: turned textured quads, translucent ones, clips, a texture repainted and a kept copy mid-frame.
+TEST(RasterRenderContextTest, DrawsSharedOutOverThreadsMakeTheSamePicture) {
+    constexpr int W = 540, H = 960;
+    Rows alone(W, H, XRGB), shared(W, H, XRGB);
+    alone.SetHelpers(0);
+    shared.SetHelpers(3);
+    std::vector<std::uint8_t> texels(32 * 48 * 4);
+    for (size_t i = 0; i < texels.size(); ++i) texels[i] = static_cast<std::uint8_t>(i * 37 ^ (i >> 3));
+    for (size_t i = 3; i < texels.size(); i += 12) texels[i] = 255;
+    std::mt19937 rng(5);
+    for (int frame = 0; frame < 3; ++frame) {
+        const std::uint32_t seed = rng();
+        std::vector<std::uint8_t> repainted = texels;
+        repainted[static_cast<size_t>(frame) * 4] ^= 0x5A;
+        for (Rows* ctx : {&alone, &shared}) {
+            std::mt19937 r(seed);
+            auto u = [&](float lo, float hi) { return std::uniform_real_distribution<float>(lo, hi)(r); };
+            if (frame == 0) ASSERT_EQ(ctx->CreateTexture(32, 48, texels.data()), 1u);
+            ctx->Clear(Color::RGBA8(20, 60, 40));
+            for (int q = 0; q < 300; ++q) {
+                if (q == 150) ctx->UpdateTexture(1, repainted.data());
+                if (q % 50 == 0) ctx->SetClip(Rect{u(0, 200), u(0, 400), u(100, 540), u(200, 960)});
+                if (q % 50 == 25) ctx->SetClip(std::nullopt);
+                const float cx = u(-50, 590), cy = u(-50, 1010), w = u(4, 200), h = u(4, 260), turn = u(-0.6f, 0.6f);
+                const float cs = std::cos(turn), sn = std::sin(turn);
+                auto at = [&](float dx, float dy) { return Vector2{cx + dx * cs - dy * sn, cy + dx * sn + dy * cs}; };
+                const Color c{u(0, 1), u(0, 1), u(0, 1), q % 3 ? 1.0f : u(0.1f, 0.9f)};
+                const RenderVertex v[4] = {{at(-w / 2, -h / 2), c, {0, 0}}, {at(w / 2, -h / 2), c, {1, 0}},
+                                           {at(w / 2, h / 2), c, {1, 1}}, {at(-w / 2, h / 2), c, {0, 1}}};
+                const int idx[6] = {0, 1, 2, 0, 2, 3};
+                ctx->DrawTriangles(q % 4 ? 1 : 0, v, 4, idx, 6);
+            }
+            ctx->SaveSnapshot();
+            ctx->Flush();
+        }
+        ASSERT_EQ(shared.ReadPixels(), alone.ReadPixels()) << "frame " << frame;
+        texels = repainted;
+    }
+    UI::UiTextures::ForgetContext(&alone);
+    UI::UiTextures::ForgetContext(&shared);
 }
 
 } // namespace
