@@ -83,9 +83,14 @@ void RenderFrame120CardsWhole(benchmark::State& state) {
     Screen::SetSize(540, 960);
     Target target(540, 960);
     BuildTable(120);
-    RenderSystem::DrawFrame(target.Context()); // uploads the textures
+    // A frame ends as the frame loop ends it: with whatever the context gathered drawn.
+    auto frame = [&] {
+        RenderSystem::DrawFrame(target.Context());
+        target.Context().Flush();
+    };
+    frame(); // uploads the textures
     Velmora::Bench::FrameTimes times;
-    for (auto _ : state) times.Time([&] { RenderSystem::DrawFrame(target.Context()); });
+    for (auto _ : state) times.Time(frame);
     times.Report(state);
     state.counters["renderables"] = RenderSystem::LastDrawCount();
     if (const char* png = std::getenv("VELMORA_BENCH_TABLE_PNG")) target.SavePng(png);

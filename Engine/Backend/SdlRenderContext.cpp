@@ -8,6 +8,16 @@
 
 namespace Velmora::Engine {
 
+TTF_Font* DebugFont(std::map<int, TTF_Font*>& fonts, int pixelSize) {
+    TTF_Font*& font = fonts[pixelSize];
+    if (!font) {
+        const std::string file = FindFontFile(false);
+        if (file.empty() || !(font = TTF_OpenFont(file.c_str(), pixelSize))) fonts.erase(pixelSize);
+    }
+    auto it = fonts.find(pixelSize);
+    return it == fonts.end() ? nullptr : it->second;
+}
+
 std::string FindFontFile(bool bold) {
     const char* name = bold ? "DejaVuSans-Bold.ttf" : "DejaVuSans.ttf";
     for (const char* dir : {"/usr/share/fonts/truetype/dejavu/", "/usr/share/fonts/dejavu/", "/usr/local/share/fonts/"}) {
@@ -347,14 +357,8 @@ void SdlRenderContext::SetClip(std::optional<Rect> r) {
 
 void SdlRenderContext::DrawDebugText(const std::string& text, Vector2 position, int pixelSize, Color color) {
     if (text.empty()) return;
-    TTF_Font*& font = m_fonts[pixelSize];
-    if (!font) {
-        std::string file = FindFontFile(false);
-        if (file.empty() || !(font = TTF_OpenFont(file.c_str(), pixelSize))) {
-            m_fonts.erase(pixelSize);
-            return;
-        }
-    }
+    TTF_Font* font = DebugFont(m_fonts, pixelSize);
+    if (!font) return;
     SDL_Color c{color.R8(), color.G8(), color.B8(), color.A8()};
     SDL_Surface* s = TTF_RenderUTF8_Blended(font, text.c_str(), c);
     if (!s) return;

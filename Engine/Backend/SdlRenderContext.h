@@ -75,5 +75,8 @@ private:
 
 // Finds a DejaVu font file; empty when none is installed.
 std::string FindFontFile(bool bold);
+// The regular DejaVu font at `pixelSize` for diagnostic text, opened once into `fonts` (closed by its owner);
+// null when none can be opened.
+TTF_Font* DebugFont(std::map<int, TTF_Font*>& fonts, int pixelSize);
 
 } // namespace Velmora::Engine

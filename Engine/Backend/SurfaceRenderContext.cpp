@@ -77,14 +77,8 @@ bool SurfaceRenderContext::SavePng(const std::string& path) const {
 
 void SurfaceRenderContext::DrawDebugText(const std::string& text, Vector2 position, int pixelSize, Color color) {
     if (text.empty() || !TTF_WasInit()) return;
-    TTF_Font*& font = m_fonts[pixelSize];
-    if (!font) {
-        const std::string file = FindFontFile(false);
-        if (file.empty() || !(font = TTF_OpenFont(file.c_str(), pixelSize))) {
-            m_fonts.erase(pixelSize);
-            return;
-        }
-    }
+    TTF_Font* font = DebugFont(m_fonts, pixelSize);
+    if (!font) return;
     SDL_Surface* rendered = TTF_RenderUTF8_Blended(font, text.c_str(), {color.R8(), color.G8(), color.B8(), color.A8()});
     if (!rendered) return;
     SDL_Surface* rgba = SDL_ConvertSurfaceFormat(rendered, SDL_PIXELFORMAT_ABGR8888, 0);

@@ -93,7 +93,6 @@ void RenderSystem::DrawFrame(RenderContext& context) {
         World::Guard("render", [&] { r->Draw(context, camera); });
         ++g_lastCount;
     }
-    context.Flush();
 }
 
 int RenderSystem::LastDrawCount() { return g_lastCount; }

@@ -109,10 +109,12 @@ TextureId UiSprite::Bind(RenderContext& ctx, Vector2 drawnPixels) const {
         auto [w, h] = FittedSize(drawnPixels);
         if (m_fitWidth > 0) {
             if (TextureId current = UiTextures::Current(ctx, m_id, m_fitWidth, m_fitHeight, m_version)) {
-                // The texture it has serves while it is drawn no more than a little larger (a camera's zoom
-                // for a moment would otherwise repaint it mid-move). Beyond that it grows, never shrinking.
-                if (drawnPixels.x <= m_fitWidth * FIT_MAGNIFY_LIMIT && drawnPixels.y <= m_fitHeight * FIT_MAGNIFY_LIMIT)
-                    return current;
+                // The texture it has serves unless a larger one is wanted and it is drawn more than a little
+                // larger (a camera's zoom for a moment would otherwise repaint it mid-move). A texture at full
+                // size, or one not painted to fit, always serves. It grows, never shrinking.
+                const bool larger = w > m_fitWidth || h > m_fitHeight;
+                const bool magnified = drawnPixels.x > m_fitWidth * FIT_MAGNIFY_LIMIT || drawnPixels.y > m_fitHeight * FIT_MAGNIFY_LIMIT;
+                if (!larger || !magnified) return current;
                 w = std::max(w, m_fitWidth);
                 h = std::max(h, m_fitHeight);
             }

@@ -132,6 +132,21 @@ TEST_F(FittedSpriteOnACanvasTest, TheCanvasDrawsItAtTheSizeTheScreenShows) {
     image->Owner().GetTransform().SetLocalScale({1, 1, 1});
     FrameLoop::Draw(ctx);
     EXPECT_EQ(painted, (Sizes{{540, 960}, {1080, 1920}})) << "grown when drawn larger, kept when drawn smaller";
+    image->Owner().GetTransform().SetLocalScale({3, 3, 1});
+    FrameLoop::Draw(ctx);
+    FrameLoop::Draw(ctx);
+    EXPECT_EQ(painted.size(), 2u) << "at full size it is drawn however large, never painted again";
+
+    // A picture not painted to fit, drawn at twice its size frame after frame, is painted once.
+    int plainPaints = 0;
+    UI::Image* icon = MakeImage("Icon", canvas->Owner(), {64, 64});
+    icon->SetSprite(UI::PaintedImageSprite(32, 32, [&] {
+        ++plainPaints;
+        return Picture(32, 32, {1, 1, 1, 255});
+    }));
+    for (int frame = 0; frame < 3; ++frame) FrameLoop::Draw(ctx);
+    EXPECT_EQ(plainPaints, 1);
+    image->Owner().GetTransform().SetLocalScale({1, 1, 1});
 
     ctx.LetTexturesGo();
     FrameLoop::Draw(ctx);
