@@ -17,13 +17,6 @@ bool RasterRenderTarget::Resize(int width, int height) {
     return true;
 }
 
-std::array<std::uint8_t, 4> RasterRenderTarget::ReadPixel(int x, int y) const {
-    if (x < 0 || y < 0 || x >= Width() || y >= Height()) return {0, 0, 0, 0};
-    const std::vector<std::uint8_t> all = m_context->ReadPixels();
-    const std::size_t at = (static_cast<std::size_t>(y) * static_cast<std::size_t>(Width()) + static_cast<std::size_t>(x)) * 4;
-    return {all[at], all[at + 1], all[at + 2], all[at + 3]};
-}
-
 std::vector<std::uint8_t> RasterRenderTarget::ReadPixels() const { return m_context->ReadPixels(); }
 bool RasterRenderTarget::SavePng(const std::string& path) const { return m_context->SavePng(path); }
 

@@ -1,5 +1,4 @@
 #pragma once
-#include <array>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -29,7 +28,6 @@ public:
     // Draws from now on into rows of this size, as a resized window does; the textures made so far stay.
     // False (and the size kept) for a size below one pixel.
     bool Resize(int width, int height);
-    std::array<std::uint8_t, 4> ReadPixel(int x, int y) const;
     // Every pixel, RGBA8 rows top to bottom.
     std::vector<std::uint8_t> ReadPixels() const;
     bool SavePng(const std::string& path) const;
