@@ -2,7 +2,7 @@
 # Installs the Debian packages the build needs. As root it installs what is missing; otherwise it
 # prints the exact apt-get line and fails, so nothing half-configured is built.
 set -euo pipefail
-PACKAGES=(clang g++ cmake ninja-build pkg-config libsdl2-dev libsdl2-ttf-dev libsdl2-image-dev libsdl2-mixer-dev
+PACKAGES=(clang lld g++ cmake ninja-build pkg-config libsdl2-dev libsdl2-ttf-dev libsdl2-image-dev libsdl2-mixer-dev
   nlohmann-json3-dev libcurl4-openssl-dev libsqlite3-dev libgtest-dev libgmock-dev libbenchmark-dev
   fonts-dejavu-core)
 # The fuzz targets build with clang's libFuzzer.
