@@ -17,7 +17,6 @@
 #include "Engine/Core/Scene.h"
 #include "Engine/Platform/Prefs.h"
 #include "Engine/Render/RenderSystem.h"
-#include "Engine/Render/RasterRenderTarget.h"
 #include "Engine/Render/SoftwareRenderTarget.h"
 #include "Engine/Routines/Coroutine.h"
 #include "Engine/Time/Time.h"
@@ -57,8 +56,7 @@ void LeaveHub() {
 
 // The real hub, settled, while its play button pulses (a scale tween, restarted as it ends): each frame drawn
 // through the frame loop into a 540 × 960 surface drawn on the processor (the default headless size) exactly
-// as the window's loop draws, and timed whole; p50, p99 and max. By SDL's software renderer and by our
-// rasteriser.
+// as the window's loop draws, and timed whole; p50, p99 and max. Drawn by our rasteriser.
 template <class Target>
 void HubFramePulsing(benchmark::State& state) {
     Target target(540, 960);
@@ -87,14 +85,11 @@ void HubFramePulsing(benchmark::State& state) {
     pulse.Kill(false);
     LeaveHub();
 }
-static void BM_HubFramePulsingSoftware(benchmark::State& state) { HubFramePulsing<SoftwareRenderTarget>(state); }
-BENCHMARK(BM_HubFramePulsingSoftware)->Unit(benchmark::kMillisecond)->Iterations(300);
-static void BM_HubFramePulsingRaster(benchmark::State& state) { HubFramePulsing<RasterRenderTarget>(state); }
+static void BM_HubFramePulsingRaster(benchmark::State& state) { HubFramePulsing<SoftwareRenderTarget>(state); }
 BENCHMARK(BM_HubFramePulsingRaster)->Unit(benchmark::kMillisecond)->Iterations(300);
 
 // The same settled hub drawn whole every frame, from the backdrop up, as a screen change, a view fading as a
-// whole or a resize draws it; p50, p99 and max. By SDL's software renderer (for information) and by our
-// rasteriser.
+// whole or a resize draws it; p50, p99 and max. Drawn by our rasteriser.
 template <class Target>
 void HubFrameWhole(benchmark::State& state) {
     Target target(540, 960);
@@ -109,7 +104,5 @@ void HubFrameWhole(benchmark::State& state) {
     times.Report(state);
     LeaveHub();
 }
-static void BM_HubFrameWholeSoftware(benchmark::State& state) { HubFrameWhole<SoftwareRenderTarget>(state); }
-BENCHMARK(BM_HubFrameWholeSoftware)->Unit(benchmark::kMillisecond)->Iterations(100);
-static void BM_HubFrameWholeRaster(benchmark::State& state) { HubFrameWhole<RasterRenderTarget>(state); }
+static void BM_HubFrameWholeRaster(benchmark::State& state) { HubFrameWhole<SoftwareRenderTarget>(state); }
 BENCHMARK(BM_HubFrameWholeRaster)->Unit(benchmark::kMillisecond)->Iterations(100);

@@ -11,7 +11,6 @@
 #include "Engine/Render/Camera.h"
 #include "Engine/Render/MeshRenderer.h"
 #include "Engine/Render/RenderSystem.h"
-#include "Engine/Render/RasterRenderTarget.h"
 #include "Engine/Render/SoftwareRenderTarget.h"
 #include "Engine/Render/SpriteRenderer.h"
 #include "Engine/UI/Canvas.h"
@@ -75,8 +74,8 @@ void BuildTable(int cards) {
 
 // One whole frame of 120 rotated cards, each with a translucent shadow and a label mesh, drawn into a
 // 540 × 960 surface, straight, with nothing kept from the frame before (the deal of a level, where every card
-// moves at once): by SDL's software renderer (the headless screenshots' path) and by our rasteriser (a window
-// where the only OpenGL draws on the processor). Each frame timed, p50, p99 and max.
+// moves at once), by our rasteriser (every headless screenshot, and a window where the only OpenGL draws on
+// the processor). Each frame timed, p50, p99 and max.
 template <class Target>
 void RenderFrame120CardsWhole(benchmark::State& state) {
     SceneManager::ResetForTests();
@@ -96,9 +95,7 @@ void RenderFrame120CardsWhole(benchmark::State& state) {
     if (const char* png = std::getenv("VELMORA_BENCH_TABLE_PNG")) target.SavePng(png);
     SceneManager::ResetForTests();
 }
-static void BM_RenderFrame120CardsSoftware(benchmark::State& state) { RenderFrame120CardsWhole<SoftwareRenderTarget>(state); }
-BENCHMARK(BM_RenderFrame120CardsSoftware)->Unit(benchmark::kMillisecond)->Iterations(20);
-static void BM_RenderFrame120CardsWholeRaster(benchmark::State& state) { RenderFrame120CardsWhole<RasterRenderTarget>(state); }
+static void BM_RenderFrame120CardsWholeRaster(benchmark::State& state) { RenderFrame120CardsWhole<SoftwareRenderTarget>(state); }
 BENCHMARK(BM_RenderFrame120CardsWholeRaster)->Unit(benchmark::kMillisecond)->Iterations(100);
 
 // Collecting and sorting the same scene without drawing: the render system's own overhead.
@@ -114,7 +111,7 @@ BENCHMARK(BM_RenderCollectSort360)->Unit(benchmark::kMicrosecond);
 // The same table while play goes on: every frame one card flies over the board towards the pile (as a
 // cleared card does) and the score label above changes. Drawn through the frame loop into a 540 × 960
 // surface exactly as the window's loop draws (recorded, compared with the last frame, replayed); each frame
-// timed whole, reported as p50, p99 and max. By SDL's software renderer and by our rasteriser.
+// timed whole, reported as p50, p99 and max. Drawn by our rasteriser.
 template <class Target>
 void RenderFrame120CardsMoving(benchmark::State& state) {
     SceneManager::ResetForTests();
@@ -158,7 +155,5 @@ void RenderFrame120CardsMoving(benchmark::State& state) {
     SceneManager::ResetForTests();
     FrameLoop::ClearSystems();
 }
-static void BM_RenderFrame120CardsMovingSoftware(benchmark::State& state) { RenderFrame120CardsMoving<SoftwareRenderTarget>(state); }
-BENCHMARK(BM_RenderFrame120CardsMovingSoftware)->Unit(benchmark::kMillisecond)->Iterations(300);
-static void BM_RenderFrame120CardsMovingRaster(benchmark::State& state) { RenderFrame120CardsMoving<RasterRenderTarget>(state); }
+static void BM_RenderFrame120CardsMovingRaster(benchmark::State& state) { RenderFrame120CardsMoving<SoftwareRenderTarget>(state); }
 BENCHMARK(BM_RenderFrame120CardsMovingRaster)->Unit(benchmark::kMillisecond)->Iterations(300);

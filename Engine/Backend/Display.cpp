@@ -127,21 +127,6 @@ SDL_Renderer* CreateWindowRenderer(SDL_Window* window, const RendererChoice& cho
     return renderer;
 }
 
-// (Re)creates the headless target texture at `width` × `height` and draws into it from now on.
-bool ResizeHeadlessTarget(SDL_Renderer* renderer, SDL_Texture*& target, int width, int height) {
-    SDL_Texture* next = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ABGR8888, SDL_TEXTUREACCESS_TARGET, width, height);
-    if (!next || SDL_SetRenderTarget(renderer, next) != 0) {
-        Log::Error(std::string("[Application] cannot make a headless surface of ") + std::to_string(width) + " x " +
-                   std::to_string(height) + ": " + SDL_GetError());
-        if (next) SDL_DestroyTexture(next);
-        if (target) SDL_SetRenderTarget(renderer, target);
-        return false;
-    }
-    if (target) SDL_DestroyTexture(target);
-    target = next;
-    return true;
-}
-
 // Shows the window once its renderer exists (a GL renderer may recreate the window it is given, so the
 // icon, the minimum size and the X11 watch go on the window that stays).
 void ShowWindow(SDL_Window* window, const Display::Icon& appIcon) {
@@ -164,14 +149,12 @@ Display::Display() = default;
 Display::~Display() {
     m_surfaceContext.reset();
     m_context.reset();
-    if (m_target) SDL_DestroyTexture(m_target);
     if (m_renderer) SDL_DestroyRenderer(m_renderer);
     // A window another client destroyed is left to the server, with SDL's video state: SDL would first hide
     // it and wait for the server to report it unmapped, deciding from the attributes of a window that no
     // longer exists (read uninitialised), so it could wait for ever. The process ends next.
     const bool lost = m_window && X11WindowWatch::Lost();
     if (m_window && !lost) SDL_DestroyWindow(m_window);
-    if (m_surface) SDL_FreeSurface(m_surface);
     X11WindowWatch::Release();
     if (m_ttf) TTF_Quit();
     if (lost) SDL_QuitSubSystem(SDL_WasInit(SDL_INIT_EVERYTHING) & ~SDL_INIT_VIDEO);
@@ -182,15 +165,13 @@ bool Display::Open(const LaunchOptions& options, const Icon& icon) {
     m_ttf = TTF_Init() == 0;
     if (!m_ttf) Log::Warning(std::string("[Application] fonts unavailable: ") + TTF_GetError());
     if (options.headless) {
-        // The software renderer draws into a target texture of the run's size: a scripted resize swaps the
-        // target and keeps every texture made so far (they belong to the renderer).
-        m_surface = SDL_CreateRGBSurfaceWithFormat(0, 1, 1, 32, SDL_PIXELFORMAT_ABGR8888);
-        m_renderer = m_surface ? SDL_CreateSoftwareRenderer(m_surface) : nullptr;
-        if (m_renderer && !ResizeHeadlessTarget(m_renderer, m_target, options.windowWidth > 0 ? options.windowWidth : HEADLESS_WIDTH,
-                                                options.windowHeight > 0 ? options.windowHeight : HEADLESS_HEIGHT)) {
-            SDL_DestroyRenderer(m_renderer);
-            m_renderer = nullptr;
-        }
+        // Headless frames are drawn by our rasteriser into rows of the run's size, as a window without a GPU
+        // is, so a screenshot shows what such a window shows; a scripted resize makes new rows and keeps every
+        // texture made so far.
+        const int width = options.windowWidth > 0 ? options.windowWidth : HEADLESS_WIDTH;
+        const int height = options.windowHeight > 0 ? options.windowHeight : HEADLESS_HEIGHT;
+        m_surfaceContext = std::make_unique<SurfaceRenderContext>(width, height);
+        return true;
     } else {
         if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
             Log::Error(std::string("[Application] cannot open a window: ") + SDL_GetError() +
@@ -241,7 +222,7 @@ int Display::Height() const { return m_surfaceContext ? m_surfaceContext->Height
 
 void Display::Resize(int width, int height) {
     if (m_window) SDL_SetWindowSize(m_window, width, height); // the window reports its new size as it takes it
-    else ResizeHeadlessTarget(m_renderer, m_target, width, height);
+    else if (m_surfaceContext) m_surfaceContext->Resize(width, height);
     Log::Info("[Application] resized to " + std::to_string(width) + " x " + std::to_string(height));
 }
 

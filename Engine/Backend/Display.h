@@ -5,8 +5,6 @@
 #include <vector>
 
 struct SDL_Renderer;
-struct SDL_Surface;
-struct SDL_Texture;
 struct SDL_Window;
 
 namespace Velmora::Engine {
@@ -17,8 +15,7 @@ class SurfaceRenderContext;
 struct LaunchOptions;
 
 // What a run draws on: the window and its renderer (or, where the only OpenGL draws on the processor, our
-// rasteriser into the window's surface), or, headless, a software renderer drawing into a target texture of
-// the run's size. Closing it (the destructor, on every way out of a run) destroys the renderer,
+// rasteriser into the window's surface), or, headless, our rasteriser drawing into rows of the run's size. Closing it (the destructor, on every way out of a run) destroys the renderer,
 // the window and SDL's video and font state.
 class Display {
 public:
@@ -52,8 +49,6 @@ private:
     bool m_ttf = false;
     SDL_Window* m_window = nullptr;
     SDL_Renderer* m_renderer = nullptr;
-    SDL_Surface* m_surface = nullptr;
-    SDL_Texture* m_target = nullptr; // headless: what the frame is drawn into
     std::unique_ptr<SdlRenderContext> m_context;
     // A window drawn on the processor: our rasteriser into the window's surface, with no SDL renderer.
     std::unique_ptr<SurfaceRenderContext> m_surfaceContext;

@@ -12,9 +12,10 @@
 
 namespace Velmora::Engine {
 
-// RenderContext over an SDL_Renderer (the window's, or a software renderer on a surface). A software renderer
-// keeps a copy of its surface for a frame recorder; `surfaceFormat` names the pixel format of the surface a
-// software renderer was made on (a window's or a target texture's it finds itself).
+// RenderContext over an SDL_Renderer: the window's, drawn by the GPU, or SDL's software renderer where a
+// window's surface cannot take our rasteriser (not 32 bits). A software renderer keeps a copy of its surface
+// for a frame recorder; `surfaceFormat` names the pixel format of the surface a software renderer was made on
+// (a window's or a target texture's it finds itself).
 class SdlRenderContext : public RenderContext, public ISurfaceSnapshot {
 public:
     explicit SdlRenderContext(SDL_Renderer* renderer, Uint32 surfaceFormat = SDL_PIXELFORMAT_ABGR8888);
@@ -41,19 +42,9 @@ public:
     // SDL's software renderer maps textures wrongly on triangles much larger than this (an edge of about
     // a thousand pixels shows garbage in one half of a full-screen quad), so it gets them in pieces.
     static constexpr float SOFTWARE_TRIANGLE_EDGE = 256;
-    // Textured upright rectangles at least this many pixels on each side are drawn by SDL's copy instead of
-    // its triangles (untextured ones always are).
-    static constexpr int SOFTWARE_COPY_EDGE = 128;
 
 private:
     void DrawSubdivided(SDL_Texture* texture, const int* indices, int indexCount);
-    bool DrawAsRectangles(SDL_Texture* texture, const int* indices, int indexCount);
-    bool AsRectangle(const int* six, SDL_Texture* texture, SDL_Rect& rect, SDL_Rect& source) const;
-    struct BlitRect {
-        SDL_Rect rect, source;
-        SDL_Color color;
-    };
-    std::vector<BlitRect> m_rects;
     // The pixel format of what the renderer draws into now.
     Uint32 OutputFormat() const;
     SDL_Renderer* m_renderer;

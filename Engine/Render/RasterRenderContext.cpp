@@ -312,4 +312,15 @@ std::vector<std::uint8_t> RasterRenderContext::ReadPixels() const {
     return out;
 }
 
+std::array<std::uint8_t, 4> RasterRenderContext::ReadPixel(int x, int y) const {
+    const_cast<RasterRenderContext*>(this)->Flush();
+    const Target t = CurrentTarget();
+    if (!t.rows.pixels || x < 0 || y < 0 || x >= t.rows.width || y >= t.rows.height) return {0, 0, 0, 0};
+    const std::uint32_t p = t.rows.pixels[static_cast<std::ptrdiff_t>(y) * t.rows.pitch + x];
+    const auto& l = t.layout;
+    return {static_cast<std::uint8_t>(p >> l.redShift), static_cast<std::uint8_t>(p >> l.greenShift),
+            static_cast<std::uint8_t>(p >> l.blueShift),
+            l.alphaShift >= 0 ? static_cast<std::uint8_t>(p >> l.alphaShift) : std::uint8_t{255}};
+}
+
 } // namespace Velmora::Engine

@@ -1,4 +1,5 @@
 #pragma once
+#include <array>
 #include <cstdint>
 #include <map>
 #include <memory>
@@ -53,6 +54,8 @@ public:
     void ReleaseTextures();
     // What was drawn, as straight RGBA8 rows top to bottom (opaque where the surface keeps no alpha).
     std::vector<std::uint8_t> ReadPixels() const;
+    // One pixel as RGBA8 (what was asked is drawn first); zeros outside the surface.
+    std::array<std::uint8_t, 4> ReadPixel(int x, int y) const;
     // The memory its textures hold.
     std::size_t TextureBytes() const;
 

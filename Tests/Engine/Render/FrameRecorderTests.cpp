@@ -11,7 +11,6 @@
 #include "Engine/Core/SceneObject.h"
 #include "Engine/Render/Camera.h"
 #include "Engine/Render/FrameRecorder.h"
-#include "Engine/Render/RasterRenderTarget.h"
 #include "Engine/Render/RenderSystem.h"
 #include "Engine/Render/SoftwareRenderTarget.h"
 #include "Engine/Render/SpriteRenderer.h"
@@ -56,33 +55,16 @@ std::vector<std::uint8_t> Pattern(int w, int h, std::uint32_t seed) {
     return px;
 }
 
-// A surface drawn on the processor: by SDL's software renderer, or by our rasteriser (the window's, where
-// the only OpenGL draws on the processor).
-enum class Drawer { Sdl, Raster };
-std::string DrawerName(const ::testing::TestParamInfo<Drawer>& info) { return info.param == Drawer::Sdl ? "Sdl" : "Raster"; }
-
-class ProcessorSurface {
-public:
-    ProcessorSurface(Drawer drawer, int w, int h) {
-        if (drawer == Drawer::Sdl) m_sdl = std::make_unique<SoftwareRenderTarget>(w, h);
-        else m_raster = std::make_unique<RasterRenderTarget>(w, h);
-    }
-    bool Valid() const { return m_sdl ? m_sdl->Valid() : m_raster->Valid(); }
-    RenderContext& Context() { return m_sdl ? m_sdl->Context() : m_raster->Context(); }
-    bool Resize(int w, int h) { return m_sdl ? m_sdl->Resize(w, h) : m_raster->Resize(w, h); }
-    std::vector<std::uint8_t> ReadPixels() const { return m_sdl ? m_sdl->ReadPixels() : m_raster->ReadPixels(); }
-
-private:
-    std::unique_ptr<SoftwareRenderTarget> m_sdl;
-    std::unique_ptr<RasterRenderTarget> m_raster;
-};
+// A surface drawn on the processor by our rasteriser (every headless screenshot's, and the window's where the
+// only OpenGL draws on the processor).
+using ProcessorSurface = SoftwareRenderTarget;
 
 // Draws every frame twice: through a recorder over a surface that keeps copies, and straight onto a second
 // surface of the same kind. The two must always read back alike.
-class KeptCopy : public ::testing::TestWithParam<Drawer> {
+class KeptCopy : public ::testing::Test {
 protected:
     static constexpr int W = 160, H = 240;
-    ProcessorSurface m_layered{GetParam(), W, H}, m_full{GetParam(), W, H};
+    ProcessorSurface m_layered{W, H}, m_full{W, H};
     FrameRecorder m_recorder{m_layered.Context()};
     std::vector<TextureId> m_textures;
     int m_restored = 0;
@@ -141,7 +123,7 @@ protected:
     }
 };
 
-TEST_P(KeptCopy, ACardFlyingOverAStillTableRedrawsOnlyAboveIt) {
+TEST_F(KeptCopy, ACardFlyingOverAStillTableRedrawsOnlyAboveIt) {
     ASSERT_TRUE(m_layered.Valid());
     std::vector<Op> table = Table();
     ASSERT_TRUE(Frame(table));
@@ -156,7 +138,7 @@ TEST_P(KeptCopy, ACardFlyingOverAStillTableRedrawsOnlyAboveIt) {
     EXPECT_EQ(m_recorder.KeptCommands(), below);
 }
 
-TEST_P(KeptCopy, ChangesUnderTheKeptPartDrawTheFrameWhole) {
+TEST_F(KeptCopy, ChangesUnderTheKeptPartDrawTheFrameWhole) {
     std::vector<Op> table = Table();
     auto withCard = [&](float x) {
         std::vector<Op> ops = table;
@@ -200,7 +182,7 @@ TEST_P(KeptCopy, ChangesUnderTheKeptPartDrawTheFrameWhole) {
     ASSERT_TRUE(Frame(withCard(100), true));
 }
 
-TEST_P(KeptCopy, RandomFramesDrawAsFullReplaysDo) {
+TEST_F(KeptCopy, RandomFramesDrawAsFullReplaysDo) {
     std::mt19937 rng(20261227);
     auto uniform = [&](float lo, float hi) { return std::uniform_real_distribution<float>(lo, hi)(rng); };
     auto pick = [&](int n) { return std::uniform_int_distribution<int>(0, n - 1)(rng); };
@@ -236,16 +218,15 @@ TEST_P(KeptCopy, RandomFramesDrawAsFullReplaysDo) {
     EXPECT_GT(m_restored, 30) << "the kept copy stood in for the table below in many of the frames";
 }
 
-INSTANTIATE_TEST_SUITE_P(OnEitherDrawer, KeptCopy, ::testing::Values(Drawer::Sdl, Drawer::Raster), DrawerName);
 
 // The frame loop's own recorder, over a surface drawn on the processor, while a sprite moves over a still
 // scene: every drawn frame is the picture the render system draws whole.
-class KeptCopyInTheLoop : public Velmora::Tests::EngineFixture, public ::testing::WithParamInterface<Drawer> {};
+class KeptCopyInTheLoop : public Velmora::Tests::EngineFixture {};
 
-TEST_P(KeptCopyInTheLoop, AMovingSpriteOverAStillSceneDrawsAsAFullFrame) {
+TEST_F(KeptCopyInTheLoop, AMovingSpriteOverAStillSceneDrawsAsAFullFrame) {
     FrameLoop::ClearSystems();
     Screen::SetSize(120, 160);
-    ProcessorSurface window(GetParam(), 120, 160), reference(GetParam(), 120, 160);
+    ProcessorSurface window(120, 160), reference(120, 160);
     RenderSystem::Install();
     auto* cam = SceneObject::Create("Main Camera");
     cam->GetTransform().SetPosition({0, 0, -10});
@@ -275,6 +256,5 @@ TEST_P(KeptCopyInTheLoop, AMovingSpriteOverAStillSceneDrawsAsAFullFrame) {
     EXPECT_EQ(drawn, 30);
     FrameLoop::ClearSystems();
 }
-INSTANTIATE_TEST_SUITE_P(OnEitherDrawer, KeptCopyInTheLoop, ::testing::Values(Drawer::Sdl, Drawer::Raster), DrawerName);
 
 } // namespace
