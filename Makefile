@@ -6,6 +6,10 @@ ifeq ($(SANITIZE),1)
   BUILD_DIR := build-sanitize
   override CMAKE_FLAGS += -DVELMORA_SANITIZE=ON
 endif
+ifeq ($(TSAN),1)
+  BUILD_DIR := build-tsan
+  override CMAKE_FLAGS += -DVELMORA_TSAN=ON
+endif
 BUILD_TYPE ?= RelWithDebInfo
 
 .PHONY: deps configure build play test bench fuzz clean
@@ -45,4 +49,4 @@ fuzz:
 	tools/fuzz/run.sh $(FUZZ_SECONDS)
 
 clean:
-	rm -rf build build-sanitize build-fuzz
+	rm -rf build build-sanitize build-tsan build-fuzz
