@@ -15,7 +15,7 @@ BUILD_TYPE ?= RelWithDebInfo
 .PHONY: deps configure build play test bench fuzz clean
 
 deps:
-	@tools/deps.sh
+	@WITH_SANITIZERS=$(if $(filter 1,$(SANITIZE) $(TSAN)),1,0) tools/deps.sh
 
 # clang: GCC 12 (Debian 12's) mishandles temporaries in co_await operands, which the game's routines are made of.
 CXX_COMPILER ?= clang++

@@ -5,8 +5,8 @@ set -euo pipefail
 PACKAGES=(clang lld g++ cmake ninja-build pkg-config libsdl2-dev libsdl2-ttf-dev libsdl2-image-dev libsdl2-mixer-dev
   nlohmann-json3-dev libcurl4-openssl-dev libsqlite3-dev libgtest-dev libgmock-dev libbenchmark-dev
   fonts-dejavu-core)
-# The fuzz targets build with clang's libFuzzer.
-if [ "${WITH_FUZZ:-0}" = 1 ]; then PACKAGES+=(clang libclang-rt-dev); fi
+# The fuzz targets build with clang's libFuzzer; the sanitizer builds link clang's sanitizer runtimes.
+if [ "${WITH_FUZZ:-0}" = 1 ] || [ "${WITH_SANITIZERS:-0}" = 1 ]; then PACKAGES+=(clang libclang-rt-dev); fi
 # The window checks (tools/window/check.sh) run the game under Xvfb with a window manager.
 if [ "${WITH_XVFB:-0}" = 1 ]; then PACKAGES+=(xvfb xdotool x11-utils wmctrl openbox sqlite3); fi
 # The memory run of the benchmarks reads peak memory from GNU time; the window run draws into Xvfb, picks
