@@ -14,6 +14,7 @@
 #include "Code/LevelEditor/LevelEditorLevelDataUtility.h"
 #include "Code/LevelEditor/LevelEditorRack.h"
 #include "Code/LevelEditor/Undo/LevelEditorUndoHandler.h"
+#include "Code/LevelEditor/Views/LevelEditorCardInspectorView.h"
 #include "Code/Rendering/Card/CardEntityRenderer.h"
 #include "Code/UI/UIViewController.h"
 #include "Engine/Core/Scene.h"
@@ -96,6 +97,8 @@ void LevelEditorApplication::ResetLevel(Level& target) {
 
 void LevelEditorApplication::LoadLevel(std::shared_ptr<Level> level) {
     if (!level) return;
+    // Nothing of the level that was open stays editable: its inspector goes before its cards.
+    LevelEditorCardInspectorView::CloseFor(nullptr);
     RemoveCards();
     LevelEditorBoard* board = Board();
     LevelEditorRack* rack = Rack();
