@@ -22,6 +22,7 @@
 #include "Code/LevelEditor/LevelEditorCardDataUtility.h"
 #include "Code/LevelEditor/LevelEditorExtensions.h"
 #include "Code/LevelEditor/LevelEditorApplication.h"
+#include "Code/LevelEditor/LevelEditorLevelLibrary.h"
 #include "Code/LevelEditor/LevelEditorBoard.h"
 #include "Code/LevelEditor/LevelEditorCard.h"
 #include "Code/LevelEditor/LevelEditorLevelDataUtility.h"
@@ -80,6 +81,7 @@ class LevelEditorTest : public EngineFixture {
 protected:
     void SetUp() override {
         EngineFixture::SetUp();
+        LevelEditorLevelLibrary::Forget();
         Engine::AssetRoot::SetRoot(ASSETS.string());
         Engine::SceneManager::Register(EDITOR_SCENE, [](Engine::Scene&) { BuildLevelEditorScene(); });
         OpenEditor();
@@ -87,6 +89,7 @@ protected:
     void TearDown() override {
         IQuickPlayTransitionFactory::SetCurrent(nullptr);
         LevelEditorSelectableCardEntity::ClearSelection();
+        LevelEditorLevelLibrary::Forget();
         EngineFixture::TearDown();
     }
     void OpenEditor() {
@@ -486,7 +489,11 @@ TEST_F(LevelEditorTest, ClearEmptiesTheLevelAtOnceAndSaveAsNewLeavesTheSource) {
     App->SaveAsNew();
     auto copy = App->LevelTarget();
     EXPECT_NE(copy, level);
-    EXPECT_EQ(copy->Name(), "Fixture 5");
+    // Named as a copy of its source, never as another numbered level; a second copy gets the next mark.
+    EXPECT_EQ(copy->Name(), "Fixture 4 (copy)");
+    App->SaveAsNew();
+    EXPECT_EQ(App->LevelTarget()->Name(), "Fixture 4 (copy 2)");
+    App->LoadLevel(copy);
     EXPECT_EQ(copy->BoardCards().size(), 2u);
     EXPECT_EQ(level->BoardCards()[0]->Position().x, 0);
     App->Clear();
@@ -525,7 +532,7 @@ TEST_F(LevelEditorTest, TheDatabaseWriterKeepsTheOldFileAndWritesWhatTheReaderTa
     auto db = Data::LevelDatabaseSerializer::LoadFile(path, &report);
     EXPECT_TRUE(report.Clean());
     ASSERT_EQ(db->Count(), packaged + 1);
-    EXPECT_EQ(db->FetchLevelByIndex(packaged)->Name(), "Level 2");
+    EXPECT_EQ(db->FetchLevelByIndex(packaged)->Name(), "Level 001 (copy)");
 
     // A level the reader would drop (a card at an angle that is not a number) is refused and nothing changes.
     auto bad = Utility::CreateDefault();
