@@ -14,6 +14,7 @@
 #include "Code/LevelEditor/LevelEditorLevelDataUtility.h"
 #include "Code/LevelEditor/LevelEditorLevelLibrary.h"
 #include "Code/LevelEditor/LevelEditorRack.h"
+#include "Code/LevelEditor/LevelEditorStatusBar.h"
 #include "Code/LevelEditor/Undo/LevelEditorUndoHandler.h"
 #include "Code/LevelEditor/Views/LevelEditorCardInspectorView.h"
 #include "Code/Rendering/Card/CardEntityRenderer.h"
@@ -27,6 +28,13 @@
 namespace Velmora::LevelEditor {
 
 using Utility = LevelEditorLevelDataUtility;
+
+namespace {
+// "3 board cards, 1 rack cards": what a save wrote, for the log and the status bar.
+std::string CardCounts(const Data::LevelDataObject& level) {
+    return std::to_string(level.BoardCards().size()) + " board cards, " + std::to_string(level.RackedCards().size()) + " rack cards";
+}
+} // namespace
 
 LevelEditorApplication* LevelEditorApplication::Instance() {
     if (!s_Instance.Get()) s_Instance.Reset(Engine::SceneManager::FindComponent<LevelEditorApplication>());
@@ -127,6 +135,9 @@ void LevelEditorApplication::SaveLevel() {
     if (!m_LevelTarget) throw std::runtime_error("can't save level as level target instance is null");
     if (auto* board = Board()) Utility::SetBoardData(*m_LevelTarget, board->ToCardModelCollection());
     if (auto* rack = Rack()) Utility::SetRackData(*m_LevelTarget, rack->ToCardModelCollection());
+    const std::string saved = "Saved '" + m_LevelTarget->Name() + "': " + CardCounts(*m_LevelTarget);
+    Engine::Log::Info("[LevelEditor] " + saved);
+    LevelEditorStatusBar::Notify(saved);
 }
 
 void LevelEditorApplication::SaveAsNew() {
@@ -137,7 +148,9 @@ void LevelEditorApplication::SaveAsNew() {
     if (auto* rack = Rack()) Utility::SetRackData(*level, rack->ToCardModelCollection());
     LevelEditorLevelLibrary::AddSavedAsNew(level);
     SetLevelTarget(level);
-    Engine::Log::Info("[LevelEditor] saved as new level '" + level->Name() + "'");
+    const std::string saved = "Saved as new level '" + level->Name() + "': " + CardCounts(*level);
+    Engine::Log::Info("[LevelEditor] " + saved);
+    LevelEditorStatusBar::Notify(saved);
 }
 
 void LevelEditorApplication::RecordCollection(LevelEditorCardEntityCollection* collection) {
@@ -212,8 +225,7 @@ void LevelEditorApplication::LoadPackagedLevel(int index) {
     m_PackagedIndex = std::clamp(index, 0, static_cast<int>(packaged.size()) - 1);
     LoadLevel(packaged[m_PackagedIndex]);
     Engine::Log::Info("[LevelEditor] loaded level " + std::to_string(m_PackagedIndex + 1) + " '" + m_LevelTarget->Name() + "' (" +
-                      std::to_string(m_LevelTarget->BoardCards().size()) + " board cards, " +
-                      std::to_string(m_LevelTarget->RackedCards().size()) + " rack cards)");
+                      CardCounts(*m_LevelTarget) + ")");
 }
 
 std::string LevelEditorApplication::DefaultDatabasePath() {
@@ -223,7 +235,11 @@ std::string LevelEditorApplication::DefaultDatabasePath() {
 bool LevelEditorApplication::WriteLevelDatabase(const std::string& path) {
     // Every level as saved in this process, whatever the editor shows: nothing is loaded or saved here.
     if (LevelEditorLevelLibrary::PackagedLevels().empty()) return false;
-    return LevelDatabaseWriter::Write(path, "MainLevelDatabase", LevelEditorLevelLibrary::LoadableLevels()).Written;
+    const auto levels = LevelEditorLevelLibrary::LoadableLevels();
+    const bool written = LevelDatabaseWriter::Write(path, "MainLevelDatabase", levels).Written;
+    LevelEditorStatusBar::Notify(written ? "Exported " + std::to_string(levels.size()) + " levels to " + path
+                                         : std::string("Export refused: nothing written (see the log)"));
+    return written;
 }
 
 void LevelEditorApplication::OnKeyDown(const std::string& key) {

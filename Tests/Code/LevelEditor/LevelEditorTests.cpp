@@ -23,6 +23,7 @@
 #include "Code/LevelEditor/LevelEditorExtensions.h"
 #include "Code/LevelEditor/LevelEditorApplication.h"
 #include "Code/LevelEditor/LevelEditorLevelLibrary.h"
+#include "Code/LevelEditor/LevelEditorStatusBar.h"
 #include "Code/LevelEditor/LevelEditorBoard.h"
 #include "Code/LevelEditor/LevelEditorCard.h"
 #include "Code/LevelEditor/LevelEditorLevelDataUtility.h"
@@ -491,6 +492,14 @@ TEST_F(LevelEditorTest, ClearEmptiesTheLevelAtOnceAndSaveAsNewLeavesTheSource) {
     EXPECT_NE(copy, level);
     // Named as a copy of its source, never as another numbered level; a second copy gets the next mark.
     EXPECT_EQ(copy->Name(), "Fixture 4 (copy)");
+    // The designer sees what was saved.
+    auto* bar = Engine::SceneManager::FindComponent<LevelEditorStatusBar>();
+    ASSERT_NE(bar, nullptr);
+    EXPECT_EQ(bar->Notice(), "Saved as new level 'Fixture 4 (copy)': 2 board cards, 1 rack cards");
+    App->SaveLevel();
+    EXPECT_EQ(bar->Notice(), "Saved 'Fixture 4 (copy)': 2 board cards, 1 rack cards");
+    Step(static_cast<int>(LevelEditorStatusBar::NOTICE_SECONDS * 60) + 2);
+    EXPECT_EQ(bar->Notice(), "");
     App->SaveAsNew();
     EXPECT_EQ(App->LevelTarget()->Name(), "Fixture 4 (copy 2)");
     App->LoadLevel(copy);
