@@ -27,6 +27,11 @@
 #include "Code/LevelEditor/Rendering/LevelEditorBoardBoundsRenderer.h"
 #include "Code/LevelEditor/Undo/LevelEditorUndoHandler.h"
 #include "Code/LevelEditor/Views/LevelEditorContextMenus.h"
+#include "Code/LevelEditor/Views/LevelEditorView.h"
+#include "Code/Rendering/Card/CardEntityRenderer.h"
+#include "Code/UI/UIViewController.h"
+#include "Engine/Core/TypeName.h"
+#include "Engine/UI/Slider.h"
 #include "Code/Restoration/SkeletalTrackPlayback.h"
 #include "Engine/Animation/Animator.h"
 #include "Engine/Animation/SkeletonAnimation.h"
@@ -281,6 +286,35 @@ TEST_F(LevelEditorDragTest, ConvertingASevenOfHeartsToASuitCardKeepsTheSuitAndPl
     EXPECT_EQ(App->Board()->CardCount(), 4);
     Input(0)->RemoveFromBoard();
     EXPECT_EQ(App->Board()->CardCount(), 3);
+}
+
+// Each conversion replaces the card in place face up, as a created card is, and the board preview that
+// showed the whole board still shows and counts all of it.
+TEST_F(LevelEditorDragTest, EveryConversionShowsTheNewCardsFaceAndKeepsTheWholeBoardPreviewed) {
+    LevelEditorView* view = nullptr;
+    ASSERT_TRUE(UI::UIViewController::HasViewInStack(view));
+    Engine::UI::Slider* slider = view->ClearIndexSlider();
+    ASSERT_NE(slider, nullptr);
+    ASSERT_EQ(slider->Value(), 3);
+    const auto kinds = LevelEditorCardEntityBoardInput::ConvertKinds();
+    for (size_t i = 0; i < kinds.size(); ++i) {
+        SCOPED_TRACE(kinds[i]);
+        const Engine::Vector3 p = Pos(1);
+        RightClick(p.x, p.y);
+        auto* menu = LevelEditorContextMenus::Current();
+        ASSERT_NE(menu, nullptr);
+        ASSERT_TRUE(menu->Choose(2 + i));
+        Step(1);
+        ASSERT_EQ(App->Board()->CardCount(), 3);
+        Game::CardEntity& converted = Card(1)->RuntimeCard();
+        EXPECT_EQ(Engine::PrettyTypeName(typeid(converted)), kinds[i]);
+        auto* renderer = Card(1)->RuntimeCard().CardRenderer();
+        ASSERT_NE(renderer, nullptr);
+        EXPECT_EQ(renderer->Side(), Game::CardSide::Front);
+        EXPECT_EQ(slider->MaxValue(), 3);
+        EXPECT_EQ(slider->Value(), 3);
+        for (int c = 0; c < 3; ++c) EXPECT_TRUE(Card(c)->Owner().ActiveSelf());
+    }
 }
 
 TEST_F(LevelEditorDragTest, EachCreateEntryMakesItsKindAtThePointAsOneUndoStep) {
