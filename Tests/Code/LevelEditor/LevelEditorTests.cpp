@@ -24,6 +24,9 @@
 #include "Code/LevelEditor/LevelEditorApplication.h"
 #include "Code/LevelEditor/LevelEditorLevelLibrary.h"
 #include "Code/LevelEditor/LevelEditorStatusBar.h"
+#include "Code/LevelEditor/Views/LevelEditorView.h"
+#include "Code/UI/UIViewController.h"
+#include "Engine/Render/SpriteRenderer.h"
 #include "Code/LevelEditor/LevelEditorBoard.h"
 #include "Code/LevelEditor/LevelEditorCard.h"
 #include "Code/LevelEditor/LevelEditorLevelDataUtility.h"
@@ -439,6 +442,36 @@ TEST_F(LevelEditorTest, RandomAndTwoHitRecordsShowOnTheCard) {
     EXPECT_FALSE(label->ActiveSelf());
 
     EXPECT_NE(BoardCard(1)->Owner().GetComponent<LevelEditorRandomCardRenderer>(), nullptr);
+}
+
+// A random card's "?" is drawn just above its card wherever the card is drawn: a rack card made by the
+// view's "+ Rack card" is marked first and only then moved onto the rack's layer and priorities, and a
+// selection raises and lowers it again.
+TEST_F(LevelEditorTest, TheRandomMarkFollowsItsCardOntoTheRackAndThroughItsPriorities) {
+    App->LoadLevel(LevelOf({0}));
+    LevelEditorView* view = nullptr;
+    ASSERT_TRUE(UI::UIViewController::HasViewInStack(view));
+    for (int i = 0; i < 3; ++i) view->UIEvent_OnRackDepositButtonPress();
+    Step(1);
+    ASSERT_EQ(Rack().CardCount(), 3);
+    auto check = [this] {
+        for (LevelEditorCard* card : Rack().EditorCards()) {
+            Engine::SceneObject* label = card->Owner().FindChild(LevelEditorRandomCardRenderer::LABEL_NAME);
+            ASSERT_NE(label, nullptr);
+            EXPECT_TRUE(label->ActiveInHierarchy());
+            auto* sprite = label->GetComponent<Engine::SpriteRenderer>();
+            ASSERT_NE(sprite, nullptr);
+            EXPECT_EQ(sprite->SortingLayerId(), card->SortingLayer());
+            EXPECT_EQ(sprite->SortingOrder(), card->SortingPriority() + 1);
+        }
+    };
+    check();
+    Rack().EditorCards()[1]->SetSelected(true);
+    Step(1);
+    check();
+    LevelEditorSelectableCardEntity::ClearSelection();
+    Step(1);
+    check();
 }
 
 TEST_F(LevelEditorTest, AQuickPlayCarriesTheLevelThereAndBackTwice) {
