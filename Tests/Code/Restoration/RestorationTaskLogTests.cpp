@@ -23,6 +23,13 @@
 #include "Tests/Support/TempFolder.h"
 #include "Tests/Code/UI/ViewTapping.h"
 #include "Engine/Backend/Input.h"
+#include "Engine/Backend/FrameLoop.h"
+#include "Engine/UI/OffscreenTarget.h"
+#include "Engine/UI/RectTransform.h"
+#include "Code/Graphics/Palette.h"
+
+#include <cstdlib>
+#include <string>
 
 // The task log on a real hub with the game's templates, over the small fixture areas.
 namespace Velmora::Tests {
@@ -181,6 +188,39 @@ V* OpenView() {
 // Buying an area's last task pays its rewards at once, then runs the payout popup (two taps), the flight
 // into the hub, the area-complete screen (hide, the replay of the whole area, restore, close); the hub's
 // button then offers the next area, and any way of closing that offer moves the game on.
+// The gift's reward preview hangs over the task rows and is drawn above them: at a point inside the
+// preview's panel, clear of its text, the picture shows the panel's own colour. With VELMORA_RESTORATION_SHOTS
+// set to a folder, the picture is written there for a look.
+TEST_F(RestorationTaskLogTest, TheRewardPreviewIsDrawnAboveTheTaskRows) {
+    UI::HubView* hub = OpenHub();
+    UI::RestorationTaskLogView* log = OpenLog(hub);
+    ASSERT_TRUE(log);
+    ASSERT_FALSE(Rows(log).empty());
+    StepDt(30);
+    auto* gift = FindByName(log->Owner(), "Reward");
+    ASSERT_TRUE(gift);
+    TapOn(*gift);
+    StepDt(5);
+    auto* preview = FindByName(log->Owner(), "Preview");
+    ASSERT_TRUE(preview && preview->ActiveInHierarchy());
+    auto* rect = preview->GetComponent<Engine::UI::RectTransform>();
+    const auto r = rect->GetRect();
+    // Near the panel's lower left corner, inside its rounding.
+    const Engine::Vector2 probe = rect->LocalToScreen({r.x + r.width * 0.12f, r.y + r.height * 0.22f});
+
+    Engine::UI::OffscreenTarget target(Engine::Screen::Width(), Engine::Screen::Height());
+    ASSERT_TRUE(target.Valid());
+    target.Context().Clear(Engine::Color::Black());
+    Engine::FrameLoop::Draw(target.Context());
+    if (const char* folder = std::getenv("VELMORA_RESTORATION_SHOTS")) target.SavePng(std::string(folder) + "/task_log_preview.png");
+    // Pixel rows count from the top.
+    const Engine::Color seen = target.ReadPixel(static_cast<int>(probe.x), Engine::Screen::Height() - 1 - static_cast<int>(probe.y));
+    const Engine::Color panel = Graphics::Palette::PANEL_DARK;
+    EXPECT_NEAR(seen.r, panel.r, 0.08f);
+    EXPECT_NEAR(seen.g, panel.g, 0.08f);
+    EXPECT_NEAR(seen.b, panel.b, 0.08f);
+}
+
 TEST_F(RestorationTaskLogTest, TheLastTaskOfAnAreaRunsTheWholeCompletionSequence) {
     for (auto* id : {"A", "A1", "A1a", "A2"}) RestorationProgression::MarkTaskComplete(RestorationProgression::Tasks().FetchByIdentifier(id));
     BalanceData::SetBalance(BalanceType::RestorationToken, 4);
