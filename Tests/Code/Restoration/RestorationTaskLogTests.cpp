@@ -27,6 +27,13 @@
 #include "Engine/UI/OffscreenTarget.h"
 #include "Engine/UI/RectTransform.h"
 #include "Code/Graphics/Palette.h"
+#include "Code/UI/Animation/UIParticleStack.h"
+#include "Code/UI/Views/HubView_Components/HubViewRewardsPayoutAnimator.h"
+#include "Code/Data/Rewards/RewardableItem.h"
+#include "Code/Data/Rewards/UndoConsumableReward.h"
+#include "Code/Data/Rewards/WildCardConsumableReward.h"
+
+#include <algorithm>
 
 #include <cstdlib>
 #include <string>
@@ -221,6 +228,25 @@ TEST_F(RestorationTaskLogTest, TheRewardPreviewIsDrawnAboveTheTaskRows) {
     EXPECT_NEAR(seen.b, panel.b, 0.08f);
 }
 
+// An area's undo and wild-card rewards fly to the hub's play button, where the level that uses them starts.
+TEST_F(RestorationTaskLogTest, UndoAndWildCardRewardsFindTheirTargetsOnTheHub) {
+    OpenHub();
+    StepDt(30);
+    Engine::Log::ClearCaptured();
+    using namespace Data::Rewards;
+    auto* flight = UI::HubViewRewardsPayoutAnimator::Create({RewardableItem::Create<UndoConsumableReward>(2),
+                                                            RewardableItem::Create<WildCardConsumableReward>(1)});
+    flight->Begin();
+    StepDt(3);
+    EXPECT_FALSE(Engine::Log::Contains("can't locate particle target"));
+    std::vector<Data::UIParticleType> types;
+    for (auto* stack : Engine::SceneManager::FindComponents<UI::Animation::UIParticleStack>()) types.push_back(stack->Type());
+    EXPECT_NE(std::find(types.begin(), types.end(), Data::UIParticleType::Undo), types.end());
+    StepDt(60);
+    for (auto* stack : Engine::SceneManager::FindComponents<UI::Animation::UIParticleStack>()) types.push_back(stack->Type());
+    EXPECT_NE(std::find(types.begin(), types.end(), Data::UIParticleType::WildCard), types.end());
+}
+
 TEST_F(RestorationTaskLogTest, TheLastTaskOfAnAreaRunsTheWholeCompletionSequence) {
     for (auto* id : {"A", "A1", "A1a", "A2"}) RestorationProgression::MarkTaskComplete(RestorationProgression::Tasks().FetchByIdentifier(id));
     BalanceData::SetBalance(BalanceType::RestorationToken, 4);
@@ -246,7 +272,13 @@ TEST_F(RestorationTaskLogTest, TheLastTaskOfAnAreaRunsTheWholeCompletionSequence
     EXPECT_EQ(popup->Entries()[0]->m_PayoutAmountText->Text(), "10");
     StepDt(30);
     EXPECT_TRUE(openPopup.Get()) << "the popup waits for its second tap";
+    const Engine::Vector3 gift = popup->m_RewardIconSlot->Position();
     TapScreen();
+    // The rewards fly to the hub from the gift they came out of.
+    ASSERT_TRUE(StepUntil([] { return Engine::SceneManager::FindComponent<UI::Animation::UIParticleStack>() != nullptr; }, 120, DT));
+    const Engine::Vector3 origin = Engine::SceneManager::FindComponent<UI::Animation::UIParticleStack>()->PositionOrigin();
+    EXPECT_NEAR(origin.x, gift.x, 2.0f);
+    EXPECT_NEAR(origin.y, gift.y, 2.0f);
     ASSERT_TRUE(StepUntil([&] { return !openPopup.Get() && !openLog.Get(); }, 120, DT)) << "popup and task log closed";
 
     ASSERT_TRUE(StepUntil([] { return OpenView<UI::RestorationAreaCompleteView>() != nullptr; }, 1200, DT)) << "after the flight";
