@@ -637,3 +637,29 @@ TEST_F(SkeletalTrackPlaybackTest, AnAnimationEndedFromOutsideFreesTheTriggerAndN
 
 } // namespace
 } // namespace Velmora::Tests
+
+namespace Velmora::Tests {
+namespace {
+
+// The editor scene holds the lock rig: a release of Space replays its unlock, the key sliding into the lock.
+TEST_F(LevelEditorDragTest, ReleasingSpaceInTheEditorReplaysTheLockRigsUnlock) {
+    Engine::AnimationSystem::Install(); // as the application does: skeletons play with the frame
+    auto* playback = Engine::SceneManager::FindComponent<Restoration::SkeletalTrackPlayback>();
+    ASSERT_NE(playback, nullptr);
+    Engine::SceneObject* key = playback->Owner().FindChild("key");
+    ASSERT_NE(key, nullptr);
+    const float from = key->GetTransform().LocalPosition().x;
+    Key("Space", true);
+    Key("Space", false);
+    EXPECT_EQ(playback->Plays(), 1);
+    Step(20);
+    EXPECT_GT(key->GetTransform().LocalPosition().x, from + 0.2f);
+    Step(80); // played out: the key is back where it started
+    EXPECT_NEAR(key->GetTransform().LocalPosition().x, from, 0.01f);
+    Key("Space", true);
+    Key("Space", false);
+    EXPECT_EQ(playback->Plays(), 2);
+}
+
+} // namespace
+} // namespace Velmora::Tests
