@@ -11,6 +11,9 @@
 #include "Code/UI/Views/Restoration/RestorationAreaCompletePayoutView.h"
 #include "Code/UI/Views/Restoration/RestorationAreaCompleteView.h"
 #include "Code/UI/Views/Restoration/RestorationAreaUnlockView.h"
+#include "Code/UI/Views/Restoration/RestorationAreaUnlockedView.h"
+#include "Code/UI/Views/Restoration/RestorationAreaUnlockedViewAnimator.h"
+#include "Code/UI/Views/Restoration/RestorationOutOfContentView.h"
 #include "Code/UI/Views/Restoration/RestorationExplanationView.h"
 #include "Code/UI/Views/Restoration/RestorationTaskLogView.h"
 #include "Code/UI/Views/Restoration/RestorationTaskLogViewTaskEntry.h"
@@ -245,6 +248,36 @@ TEST_F(RestorationTaskLogTest, UndoAndWildCardRewardsFindTheirTargetsOnTheHub) {
     StepDt(60);
     for (auto* stack : Engine::SceneManager::FindComponents<UI::Animation::UIParticleStack>()) types.push_back(stack->Type());
     EXPECT_NE(std::find(types.begin(), types.end(), Data::UIParticleType::WildCard), types.end());
+}
+
+// The area-unlocked view names the area and shows its list icon while its title and icon lay themselves
+// out; the out-of-content view says everything is restored. Each closes with its button.
+TEST_F(RestorationTaskLogTest, TheUnlockedAndOutOfContentViewsShowTheirAreaAndCloseWithTheirButton) {
+    OpenHub();
+    StepDt(30);
+    auto area = Restoration::RestorationAreaProvider::MainRestorationCollection().Areas()[0];
+    area->m_AreaCollectionButtonIcon = "garden.fountain";
+    auto* unlocked = UI::RestorationAreaUnlockedView::Create(area);
+    ASSERT_TRUE(unlocked);
+    Engine::Handle<UI::RestorationAreaUnlockedView> open(unlocked);
+    EXPECT_EQ(unlocked->m_LabelName->Text(), "One");
+    EXPECT_NE(unlocked->m_ImageChapterIcon->Sprite(), nullptr);
+    EXPECT_NE(unlocked->Owner().GetComponent<UI::RestorationAreaUnlockedViewAnimator>(), nullptr);
+    auto* icon = FindByName(unlocked->Owner(), "ChapterIcon");
+    ASSERT_TRUE(icon);
+    StepDt(2);
+    EXPECT_LT(icon->GetTransform().LocalScale().x, 0.5f) << "the icon lays out after the title";
+    StepDt(60);
+    EXPECT_NEAR(icon->GetTransform().LocalScale().x, 1.0f, 0.01f);
+    TapOn(*FindByName(unlocked->Owner(), "Continue"));
+    ASSERT_TRUE(StepUntil([&] { return !open.Get(); }, 120, DT));
+
+    auto* out = UI::RestorationOutOfContentView::Create();
+    ASSERT_TRUE(out);
+    Engine::Handle<UI::RestorationOutOfContentView> shown(out);
+    StepDt(30);
+    TapOn(*FindByName(out->Owner(), "Ok"));
+    ASSERT_TRUE(StepUntil([&] { return !shown.Get(); }, 120, DT));
 }
 
 TEST_F(RestorationTaskLogTest, TheLastTaskOfAnAreaRunsTheWholeCompletionSequence) {
