@@ -17,5 +17,5 @@ sqlite3 "$out/data/prefs.sqlite" "INSERT OR REPLACE INTO prefs (key, value) VALU
 # The boosters' one-time introduction (from level 7) would stand over the set-up: it counts as seen.
 sqlite3 "$out/data/prefs.sqlite" "INSERT OR REPLACE INTO prefs (key, value) VALUES ('PTAG_BOOSTER_ThreeWildCards', 'Reached');"
 "$bin" --headless --offline --data-dir "$out/data" --frames 1301 --script "$script" --log "$out/intro.log"
-reached "$out/intro.log" "name: level_started" "the level with its introduction"
+reached "$out/intro.log" "[Tutorial] introductions of this level:" "the level with its introduction"
 echo "level $n: screenshots in $out"
