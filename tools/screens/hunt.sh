@@ -34,7 +34,7 @@ case "$script" in
     done ;;
 esac
 "$bin" --headless --offline --build "${VELMORA_BUILD:-production}" --assets "$out/assets" --data-dir "$out/data" --frames 3500 --script "$script" --log "$out/hunt.log"
-reached "$out/hunt.log" "name: level_started" "the hunt's level"
+reached "$out/hunt.log" "[Tutorial] introductions of this level:" "the hunt's level"
 case "$script" in
 *hunt_win.script) reached "$out/hunt.log" "name: level_completed" "the won hunt level" ;;
 esac
