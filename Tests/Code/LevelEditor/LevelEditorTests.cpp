@@ -24,6 +24,7 @@
 #include "Code/LevelEditor/LevelEditorApplication.h"
 #include "Code/LevelEditor/LevelEditorLevelLibrary.h"
 #include "Code/LevelEditor/LevelEditorStatusBar.h"
+#include "Code/LevelEditor/Views/LevelEditorLoadLevelView.h"
 #include "Code/LevelEditor/Views/LevelEditorView.h"
 #include "Code/UI/UIViewController.h"
 #include "Engine/Render/SpriteRenderer.h"
@@ -506,6 +507,43 @@ TEST_F(LevelEditorTest, AQuickPlayCarriesTheLevelThereAndBackTwice) {
     // The subscribers of the static event from an unloaded editor are gone with it: the new editor's
     // views and status bar take their places, no more.
     EXPECT_EQ(LevelEditorApplication::OnLevelLoaded.Count(), subscribers);
+}
+
+// A quick play unloads the editor; the editor that comes back still has the designer's saved levels: the
+// emptied packaged level as saved and the copy saved as new, both in its load popup.
+TEST_F(LevelEditorTest, TheSavedLevelsOutliveAQuickPlayInTheLoadPopupAndThePackagedList) {
+    FakeQuickPlayFactory factory;
+    IQuickPlayTransitionFactory::SetCurrent(&factory);
+    Engine::SceneManager::Register(GAME_SCENE, [](Engine::Scene&) { Engine::SceneObject::Create("GameRoot"); });
+    App->LoadPackagedLevel(0);
+    Board().RemoveAll();
+    App->SaveLevel();
+    App->SaveAsNew();
+    App->LoadPackagedLevel(1);
+    App->Play();
+    ASSERT_TRUE(StepUntil([] { return Engine::SceneManager::Find(EDITOR_SCENE) == nullptr; }, 30));
+    auto* handler = Engine::SceneManager::Find(GAME_SCENE)->FindComponent<FakeQuickPlayHandler>(true);
+    ASSERT_NE(handler, nullptr);
+    Engine::Scene* editor = Engine::SceneManager::Load(EDITOR_SCENE, Engine::LoadSceneMode::Additive);
+    Engine::SceneManager::MoveObjectToScene(&handler->Owner(), editor);
+    Engine::SceneManager::Unload(GAME_SCENE);
+    Step(3);
+    App = LevelEditorApplication::Instance();
+    ASSERT_NE(App, nullptr);
+    EXPECT_EQ(App->PackagedLevelIndex(), 1);
+
+    LevelEditorView* view = nullptr;
+    ASSERT_TRUE(UI::UIViewController::HasViewInStack(view));
+    view->UIEvent_OnLevelLoadButtonPress();
+    Step(2);
+    LevelEditorLoadLevelView* popup = nullptr;
+    ASSERT_TRUE(UI::UIViewController::HasViewInStack(popup));
+    const auto labels = popup->ShownLabels();
+    EXPECT_NE(std::find(labels.begin(), labels.end(), "Level 001 (copy)"), labels.end());
+    UI::UIViewController::UnloadViewImmediate(popup);
+    App->LoadPackagedLevel(App->PackagedLevelIndex() - 1);
+    EXPECT_EQ(App->LevelTarget()->Name(), "Level 001");
+    EXPECT_EQ(Board().CardCount(), 0);
 }
 
 TEST_F(LevelEditorTest, PlayWithoutAQuickPlayHandlerStaysInTheEditor) {
