@@ -12,6 +12,8 @@
 #include "Code/UI/Views/Restoration/RestorationAreaCompleteView.h"
 #include "Code/UI/Views/Restoration/RestorationAreaCompletionPayoutRoutine.h"
 #include "Code/UI/Views/Restoration/RestorationAreaUnlockView.h"
+#include "Code/UI/Views/Restoration/RestorationAreaUnlockedView.h"
+#include "Code/UI/Views/Restoration/RestorationOutOfContentView.h"
 #include "Code/UI/Views/Restoration/RestorationAreaVisitView.h"
 #include "Code/UI/Views/Restoration/RestorationDialogueViewOpener.h"
 #include "Code/UI/Views/Restoration/RestorationExplanationView.h"
@@ -28,6 +30,8 @@ void RegisterRestoration() {
     RegisterViewTemplate<UI::RestorationAreaCompleteView>(&UI::RestorationAreaCompleteView::BuildTemplate);
     RegisterViewTemplate<UI::RestorationAreaUnlockView>(&UI::RestorationAreaUnlockView::BuildTemplate);
     RegisterViewTemplate<UI::RestorationComingSoonView>(&UI::RestorationComingSoonView::BuildTemplate);
+    RegisterViewTemplate<UI::RestorationAreaUnlockedView>(&UI::RestorationAreaUnlockedView::BuildTemplate);
+    RegisterViewTemplate<UI::RestorationOutOfContentView>(&UI::RestorationOutOfContentView::BuildTemplate);
     RegisterViewTemplate<UI::RestorationAreaCollectionListView>(&UI::RestorationAreaCollectionListView::BuildTemplate);
     RegisterViewTemplate<UI::RestorationAreaVisitView>(&UI::RestorationAreaVisitView::BuildTemplate);
     Restoration::IRestorationTaskLog::SetCurrent(std::make_unique<UI::RestorationTaskLogLink>());

@@ -12,8 +12,11 @@
 #include "Code/LevelEditor/LevelEditorBoard.h"
 #include "Code/LevelEditor/LevelEditorCard.h"
 #include "Code/LevelEditor/LevelEditorLevelDataUtility.h"
+#include "Code/LevelEditor/LevelEditorLevelLibrary.h"
 #include "Code/LevelEditor/LevelEditorRack.h"
+#include "Code/LevelEditor/LevelEditorStatusBar.h"
 #include "Code/LevelEditor/Undo/LevelEditorUndoHandler.h"
+#include "Code/LevelEditor/Views/LevelEditorCardInspectorView.h"
 #include "Code/Rendering/Card/CardEntityRenderer.h"
 #include "Code/UI/UIViewController.h"
 #include "Engine/Core/Scene.h"
@@ -25,6 +28,13 @@
 namespace Velmora::LevelEditor {
 
 using Utility = LevelEditorLevelDataUtility;
+
+namespace {
+// "3 board cards, 1 rack cards": what a save wrote, for the log and the status bar.
+std::string CardCounts(const Data::LevelDataObject& level) {
+    return std::to_string(level.BoardCards().size()) + " board cards, " + std::to_string(level.RackedCards().size()) + " rack cards";
+}
+} // namespace
 
 LevelEditorApplication* LevelEditorApplication::Instance() {
     if (!s_Instance.Get()) s_Instance.Reset(Engine::SceneManager::FindComponent<LevelEditorApplication>());
@@ -96,6 +106,8 @@ void LevelEditorApplication::ResetLevel(Level& target) {
 
 void LevelEditorApplication::LoadLevel(std::shared_ptr<Level> level) {
     if (!level) return;
+    // Nothing of the level that was open stays editable: its inspector goes before its cards.
+    LevelEditorCardInspectorView::CloseFor(nullptr);
     RemoveCards();
     LevelEditorBoard* board = Board();
     LevelEditorRack* rack = Rack();
@@ -114,6 +126,7 @@ void LevelEditorApplication::LoadLevel(std::shared_ptr<Level> level) {
         if (auto* editor = card->Owner().GetComponent<LevelEditorCard>()) editor->Refresh();
     }
     SetLevelTarget(level);
+    if (const int packaged = LevelEditorLevelLibrary::PackagedIndexOf(level.get()); packaged >= 0) m_PackagedIndex = packaged;
     for (auto* handler : FindQuickPlayHandlers())
         if (handler->TestLevel() != m_LevelTarget) handler->Remove();
 }
@@ -122,16 +135,22 @@ void LevelEditorApplication::SaveLevel() {
     if (!m_LevelTarget) throw std::runtime_error("can't save level as level target instance is null");
     if (auto* board = Board()) Utility::SetBoardData(*m_LevelTarget, board->ToCardModelCollection());
     if (auto* rack = Rack()) Utility::SetRackData(*m_LevelTarget, rack->ToCardModelCollection());
+    const std::string saved = "Saved '" + m_LevelTarget->Name() + "': " + CardCounts(*m_LevelTarget);
+    Engine::Log::Info("[LevelEditor] " + saved);
+    LevelEditorStatusBar::Notify(saved);
 }
 
 void LevelEditorApplication::SaveAsNew() {
     std::shared_ptr<Level> level = m_LevelTarget ? Utility::Clone(*m_LevelTarget) : Utility::CreateDefault();
-    // A copy is named after its source with the next number, so a database written later tells them apart.
-    if (m_LevelTarget) level->SetName(Utility::NextLevelName(m_LevelTarget->Name()));
+    // A copy is named after its source, marked as a copy, so a database written later tells them apart.
+    if (m_LevelTarget) level->SetName(Utility::CopyLevelName(m_LevelTarget->Name(), LevelEditorLevelLibrary::NameTaken));
     if (auto* board = Board()) Utility::SetBoardData(*level, board->ToCardModelCollection());
     if (auto* rack = Rack()) Utility::SetRackData(*level, rack->ToCardModelCollection());
-    m_SavedAsNew.push_back(level);
+    LevelEditorLevelLibrary::AddSavedAsNew(level);
     SetLevelTarget(level);
+    const std::string saved = "Saved as new level '" + level->Name() + "': " + CardCounts(*level);
+    Engine::Log::Info("[LevelEditor] " + saved);
+    LevelEditorStatusBar::Notify(saved);
 }
 
 void LevelEditorApplication::RecordCollection(LevelEditorCardEntityCollection* collection) {
@@ -192,32 +211,21 @@ Engine::Coroutine LevelEditorApplication::TransitionToQuickPlayRoutine() {
     Engine::SceneManager::Unload(SCENE_NAME_EDIT);
 }
 
-bool LevelEditorApplication::EnsurePackagedLevels() {
-    if (!m_PackagedLevels.empty()) return true;
-    try {
-        auto database = Data::LevelDatabaseSerializer::LoadAsset(Data::LevelDatabaseSerializer::MAIN_LEVEL_DATABASE_PATH);
-        // The editor's own freshly read copy: nothing else holds these records, so editing them is safe.
-        for (const auto& level : database->GetLevels())
-            m_PackagedLevels.push_back(std::const_pointer_cast<Level>(level));
-    } catch (const std::exception& e) {
-        Engine::Log::Error(std::string("[LevelEditor] no packaged levels to load: ") + e.what());
-        return false;
-    }
-    return !m_PackagedLevels.empty();
+const std::vector<std::shared_ptr<LevelEditorApplication::Level>>& LevelEditorApplication::SavedAsNew() {
+    return LevelEditorLevelLibrary::SavedAsNew();
 }
 
 std::vector<std::shared_ptr<LevelEditorApplication::Level>> LevelEditorApplication::LoadableLevels() {
-    EnsurePackagedLevels();
-    std::vector<std::shared_ptr<Level>> levels = m_PackagedLevels;
-    levels.insert(levels.end(), m_SavedAsNew.begin(), m_SavedAsNew.end());
-    return levels;
+    return LevelEditorLevelLibrary::LoadableLevels();
 }
 
 void LevelEditorApplication::LoadPackagedLevel(int index) {
-    if (!EnsurePackagedLevels()) return;
-    m_PackagedIndex = std::clamp(index, 0, static_cast<int>(m_PackagedLevels.size()) - 1);
-    LoadLevel(m_PackagedLevels[m_PackagedIndex]);
-    Engine::Log::Info("[LevelEditor] loaded level " + std::to_string(m_PackagedIndex + 1) + " '" + m_LevelTarget->Name() + "'");
+    const auto& packaged = LevelEditorLevelLibrary::PackagedLevels();
+    if (packaged.empty()) return;
+    m_PackagedIndex = std::clamp(index, 0, static_cast<int>(packaged.size()) - 1);
+    LoadLevel(packaged[m_PackagedIndex]);
+    Engine::Log::Info("[LevelEditor] loaded level " + std::to_string(m_PackagedIndex + 1) + " '" + m_LevelTarget->Name() + "' (" +
+                      CardCounts(*m_LevelTarget) + ")");
 }
 
 std::string LevelEditorApplication::DefaultDatabasePath() {
@@ -225,10 +233,13 @@ std::string LevelEditorApplication::DefaultDatabasePath() {
 }
 
 bool LevelEditorApplication::WriteLevelDatabase(const std::string& path) {
-    if (m_PackagedLevels.empty()) LoadPackagedLevel(std::max(m_PackagedIndex, 0));
-    std::vector<std::shared_ptr<Level>> levels = m_PackagedLevels;
-    levels.insert(levels.end(), m_SavedAsNew.begin(), m_SavedAsNew.end());
-    return LevelDatabaseWriter::Write(path, "MainLevelDatabase", levels).Written;
+    // Every level as saved in this process, whatever the editor shows: nothing is loaded or saved here.
+    if (LevelEditorLevelLibrary::PackagedLevels().empty()) return false;
+    const auto levels = LevelEditorLevelLibrary::LoadableLevels();
+    const bool written = LevelDatabaseWriter::Write(path, "MainLevelDatabase", levels).Written;
+    LevelEditorStatusBar::Notify(written ? "Exported " + std::to_string(levels.size()) + " levels to " + path
+                                         : std::string("Export refused: nothing written (see the log)"));
+    return written;
 }
 
 void LevelEditorApplication::OnKeyDown(const std::string& key) {

@@ -57,8 +57,8 @@ public:
     Engine::Coroutine TransitionToQuickPlayRoutine();
     void Play();
 
-    // Development stepping through the packaged main levels (Page Down / Page Up): loads the editor's own
-    // copy of the main level database on first use.
+    // Development stepping through the packaged main levels (Page Down / Page Up): the editor's own copy of
+    // the main level database, read on first use and kept, as saved, for the whole process.
     void LoadPackagedLevel(int index);
     // The levels the load popup offers: the packaged main levels (read on first use), then those saved as new.
     std::vector<std::shared_ptr<Level>> LoadableLevels();
@@ -67,7 +67,8 @@ public:
     // to `path` through LevelDatabaseWriter; false when nothing was written.
     bool WriteLevelDatabase(const std::string& path);
     static std::string DefaultDatabasePath();
-    const std::vector<std::shared_ptr<Level>>& SavedAsNew() const { return m_SavedAsNew; }
+    // The levels saved as new in this process (LevelEditorLevelLibrary keeps them across quick plays).
+    static const std::vector<std::shared_ptr<Level>>& SavedAsNew();
 
     template <class T>
     static T* CreateCard(Engine::Vector3 position, std::shared_ptr<Data::Card::CardModel> model,
@@ -83,7 +84,6 @@ protected:
 
 private:
     Engine::Coroutine OpenRoutine();
-    bool EnsurePackagedLevels();
     void RemoveCards();
     static void RecordCollection(LevelEditorCardEntityCollection* collection);
     static void FinishCard(Game::CardEntity& card, Engine::Vector3 position, LevelEditorCardEntityCollection* collection);
@@ -93,8 +93,7 @@ private:
     Engine::Handle<LevelEditorInputHandler> m_EditorInput;
     Engine::Handle<LevelEditorBoard> m_CardCollectionBoard;
     Engine::Handle<LevelEditorRack> m_CardCollectionRacked;
-    std::vector<std::shared_ptr<Level>> m_PackagedLevels;
-    std::vector<std::shared_ptr<Level>> m_SavedAsNew;
+    // The place of the level target among the packaged levels (Page Up / Page Down step from it).
     int m_PackagedIndex = -1;
     static inline Engine::Handle<LevelEditorApplication> s_Instance;
 };

@@ -98,21 +98,20 @@ void LevelEditorLevelDataUtility::SetBoosterAvailability(Level& target, Data::Bo
     if (TryGetField(&target, "m_BoosterAvailability")) target.SetBoosterAvailability(boosters);
 }
 
-std::string LevelEditorLevelDataUtility::NextLevelName(const std::string& source) {
-    size_t end = source.size();
-    while (end > 0 && std::isdigit(static_cast<unsigned char>(source[end - 1]))) --end;
-    std::string stem = source.substr(0, end);
-    int number = 0;
-    if (end < source.size()) {
-        try {
-            number = std::stoi(source.substr(end));
-        } catch (const std::exception&) {
-            number = 0;
-        }
+std::string LevelEditorLevelDataUtility::CopyLevelName(const std::string& source,
+                                                       const std::function<bool(const std::string&)>& taken) {
+    std::string stem = source;
+    // "Name (copy)" or "Name (copy N)": the copy is named after "Name".
+    if (const size_t open = stem.rfind(" (copy"); open != std::string::npos && !stem.empty() && stem.back() == ')') {
+        const std::string inside = stem.substr(open + 6, stem.size() - open - 7);
+        const bool numbered = inside.empty() || (inside.size() > 1 && inside[0] == ' ' &&
+                              std::all_of(inside.begin() + 1, inside.end(), [](unsigned char c) { return std::isdigit(c); }));
+        if (numbered) stem.erase(open);
     }
-    while (!stem.empty() && stem.back() == ' ') stem.pop_back();
     if (stem.empty()) stem = Level::DEFAULT_NAME;
-    return stem + " " + std::to_string(number + 1);
+    std::string name = stem + " (copy)";
+    for (int n = 2; taken && taken(name) && n < 10000; ++n) name = stem + " (copy " + std::to_string(n) + ")";
+    return name;
 }
 
 } // namespace Velmora::LevelEditor

@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -37,9 +38,10 @@ public:
     // The default rank-card and wild-card streak rewards of new levels: none exist yet.
     static bool FetchDefaultStreakRewardAssets(std::shared_ptr<const Data::StreakReward>& rankCardStreakReward,
                                                std::shared_ptr<const Data::StreakReward>& wildCardStreakReward);
-    // The name a level saved as new is offered: the source's name without its trailing number, then that
-    // number + 1 ("Level 7" -> "Level 8", "Forest" -> "Forest 1").
-    static std::string NextLevelName(const std::string& source);
+    // The name of a level saved as new: its source's name marked as a copy ("Level 001" -> "Level 001 (copy)",
+    // then "Level 001 (copy 2)" and so on while `taken` says a name is in use), so that a copy is never
+    // taken for another numbered level. A copy of a copy is named after the first source.
+    static std::string CopyLevelName(const std::string& source, const std::function<bool(const std::string&)>& taken);
 };
 
 } // namespace Velmora::LevelEditor

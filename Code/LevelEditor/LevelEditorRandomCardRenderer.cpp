@@ -50,6 +50,15 @@ Engine::SceneObject* LevelEditorRandomCardRenderer::FetchLabel(bool create) {
     return label;
 }
 
+void LevelEditorRandomCardRenderer::FollowCard() {
+    auto* card = Owner().GetComponent<Game::CardEntity>();
+    Engine::SceneObject* label = card ? FetchLabel(false) : nullptr;
+    auto* sprite = label ? label->GetComponent<Engine::SpriteRenderer>() : nullptr;
+    if (!sprite) return;
+    if (sprite->SortingLayerId() != card->SortingLayer()) sprite->SetSortingLayerId(card->SortingLayer());
+    if (sprite->SortingOrder() != card->SortingPriority() + 1) sprite->SetSortingOrder(card->SortingPriority() + 1);
+}
+
 void LevelEditorRandomCardRenderer::Apply(bool random) {
     auto* card = Owner().GetComponent<Game::CardEntity>();
     if (!card) return;
@@ -75,12 +84,8 @@ void LevelEditorRandomCardRenderer::Apply(bool random) {
                 suit->Owner().SetActive(false);
                 m_HiddenMarks.emplace_back(&suit->Owner());
             }
-        Engine::SceneObject* label = FetchLabel(true);
-        label->SetActive(true);
-        if (auto* sprite = label->GetComponent<Engine::SpriteRenderer>()) {
-            sprite->SetSortingLayerId(card->SortingLayer());
-            sprite->SetSortingOrder(card->SortingPriority() + 1);
-        }
+        FetchLabel(true)->SetActive(true);
+        FollowCard();
     } else {
         if (Engine::SceneObject* label = FetchLabel(false)) label->SetActive(false);
         for (auto& h : m_HiddenMarks)

@@ -24,8 +24,14 @@ public:
     // Restores the normal look, then removes the component.
     void Remove();
 
+protected:
+    // The collections give the card its layer and priority after it is marked (the rack on deposit, on
+    // every selection and layout): the mark is kept just above the card wherever it is drawn.
+    void OnLateUpdate() override { FollowCard(); }
+
 private:
     void Apply(bool random);
+    void FollowCard();
     Engine::SceneObject* FetchLabel(bool create);
 
     std::vector<Engine::Handle<Engine::SceneObject>> m_HiddenMarks;

@@ -10,6 +10,7 @@
 #include "Code/LevelEditor/LevelEditorSelectionRect.h"
 #include "Code/LevelEditor/LevelEditorStatusBar.h"
 #include "Code/LevelEditor/Rendering/LevelEditorBoardBoundsRenderer.h"
+#include "Code/LevelEditor/Rendering/LevelEditorLockRig.h"
 #include "Code/LevelEditor/Views/LevelEditorContextMenus.h"
 #include "Code/LevelEditor/Undo/LevelEditorUndoHandler.h"
 #include "Code/LevelEditor/Views/LevelEditorViews.h"
@@ -46,6 +47,7 @@ void BuildLevelEditorScene() {
     }
     LevelEditorStatusBar::Build();
     Rendering::LevelEditorBoardBoundsRenderer::Build(table);
+    Rendering::LevelEditorLockRig::Build(table);
     LevelEditorContextMenus::BuildMenuLayer();
     // After the menu layer, whose event system the views share.
     BuildLevelEditorViews();

@@ -2,6 +2,7 @@
 
 #include "Code/LevelEditor/LevelEditorApplication.h"
 #include "Code/UI/Views/Temporary/TemporaryViewKit.h"
+#include "Engine/Core/Scene.h"
 
 namespace Velmora::LevelEditor {
 
@@ -30,9 +31,29 @@ void LevelEditorStatusBar::OnDestroy() { LevelEditorApplication::OnLevelLoaded.R
 void LevelEditorStatusBar::Render() {
     LevelEditorApplication* app = LevelEditorApplication::Instance();
     if (!app) return;
+    if (!m_Notice.empty()) {
+        if (auto* d = m_Detail.Get()) d->SetText(m_Notice);
+        return;
+    }
     std::string text = "PgUp/PgDn level \xC2\xB7 Ctrl+S save \xC2\xB7 Ctrl+N new \xC2\xB7 Ctrl+Z undo \xC2\xB7 F5 play";
     if (app->PackagedLevelIndex() >= 0) text = "main level " + std::to_string(app->PackagedLevelIndex() + 1) + " \xC2\xB7 " + text;
     if (auto* d = m_Detail.Get()) d->SetText(text);
+}
+
+void LevelEditorStatusBar::Notify(const std::string& message) {
+    auto* bar = Engine::SceneManager::FindComponent<LevelEditorStatusBar>();
+    if (!bar) return;
+    bar->m_Notice = message;
+    bar->Render();
+    bar->StartCoroutine(bar->NoticeRoutine(++bar->m_NoticeSerial));
+}
+
+Engine::Coroutine LevelEditorStatusBar::NoticeRoutine(int serial) {
+    co_await Engine::WaitSeconds{NOTICE_SECONDS};
+    // A later notice has its own time.
+    if (serial != m_NoticeSerial) co_return;
+    m_Notice.clear();
+    Render();
 }
 
 } // namespace Velmora::LevelEditor

@@ -15,7 +15,9 @@ namespace Velmora::Engine {
 namespace {
 constexpr int MIN_WINDOW_WIDTH = Application::MIN_WINDOW_WIDTH, MIN_WINDOW_HEIGHT = Application::MIN_WINDOW_HEIGHT;
 
-std::string KeyName(SDL_Keycode key) {
+} // namespace
+
+std::string WindowEvents::KeyName(std::int32_t key) {
     switch (key) {
     case SDLK_RETURN: return "Return";
     case SDLK_ESCAPE: return "Escape";
@@ -27,14 +29,14 @@ std::string KeyName(SDL_Keycode key) {
     case SDLK_RIGHT: return "Right";
     case SDLK_UP: return "Up";
     case SDLK_DOWN: return "Down";
-    case SDLK_LCTRL: case SDLK_RCTRL: return "Control";
+    case SDLK_LCTRL: return "Control";
+    case SDLK_RCTRL: return "Right Ctrl";
     case SDLK_LSHIFT: case SDLK_RSHIFT: return "Shift";
     default: break;
     }
     const char* n = SDL_GetKeyName(key);
     return n ? std::string(n) : std::string();
 }
-} // namespace
 
 bool WindowEvents::Pump() {
     SDL_Event ev;

@@ -1,4 +1,6 @@
 #pragma once
+#include <cstdint>
+#include <string>
 
 namespace Velmora::Engine {
 
@@ -9,6 +11,10 @@ public:
     // Reads every waiting event; false once the window was closed, destroyed from outside or a quit was
     // asked for (SIGINT and SIGTERM included).
     static bool Pump();
+    // The input name of an SDL key code: "Control" is the left Control key and "Right Ctrl" the right one,
+    // so that a command bound to (left) Control is not also taken by the right key; both Shift keys are
+    // "Shift".
+    static std::string KeyName(std::int32_t sdlKeycode);
 };
 
 } // namespace Velmora::Engine

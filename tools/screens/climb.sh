@@ -5,6 +5,7 @@
 # PNGs go to the folder given (default /tmp/velmora-climb).
 set -e
 here=$(cd "$(dirname "$0")" && pwd)
+. "$here/expect.sh"
 out=${1:-/tmp/velmora-climb}
 . "$here/common.sh"
 copy_assets
@@ -17,4 +18,5 @@ pref PTAG_BOOSTER_ThreeWildCards "'Reached'"
 table_introductions_seen
 pref VLData.Campaign.LevelClimb.LevelProgression 1
 run --frames 3350 --script "$here/climb.script" --log "$out/climb.log" >/dev/null
+reached "$out/climb.log" "name: level_completed" "the won level 21"
 echo "screens in $out"

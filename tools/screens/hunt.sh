@@ -6,6 +6,7 @@
 # shows the map moving on; VELMORA_BUILD picks the build)
 set -e
 here=$(cd "$(dirname "$0")" && pwd)
+. "$here/expect.sh"
 bin=${VELMORA_BIN:-$here/../../build/velmora}
 out=${1:-/tmp/velmora-hunt}
 script=${2:-$here/hunt.script}
@@ -24,5 +25,17 @@ cd "$out"
 sqlite3 "$out/data/prefs.sqlite" "INSERT OR REPLACE INTO prefs (key, value) VALUES ('VLData_LvlIndex', 20);"
 # The boosters' one-time introduction would stand over the set-up: it counts as seen.
 sqlite3 "$out/data/prefs.sqlite" "INSERT OR REPLACE INTO prefs (key, value) VALUES ('PTAG_BOOSTER_ThreeWildCards', 'Reached');"
+case "$script" in
+*hunt_win.script)
+    # The table's introductions would stand over the pause view and take its Win tap: they count as seen.
+    for t in 'Undo Introduction' 'Streak Introduction' 'Streak Broken Introduction' 'Streak Double Payout Introduction' \
+             'Streak Save Introduction' 'SuitCard Introduction' 'Continue Introduction' 'Rack Withdraw Introduction' 'Board Withdraw Introduction'; do
+        sqlite3 "$out/data/prefs.sqlite" "INSERT OR REPLACE INTO prefs (key, value) VALUES ('$t.Completed', 1);"
+    done ;;
+esac
 "$bin" --headless --offline --build "${VELMORA_BUILD:-production}" --assets "$out/assets" --data-dir "$out/data" --frames 3500 --script "$script" --log "$out/hunt.log"
+reached "$out/hunt.log" "[Tutorial] introductions of this level:" "the hunt's level"
+case "$script" in
+*hunt_win.script) reached "$out/hunt.log" "name: level_completed" "the won hunt level" ;;
+esac
 echo "treasure hunt: screenshots in $out"

@@ -5,6 +5,7 @@
 # Usage: tools/screens/intro.sh N [OUT] [SCRIPT] (SCRIPT: intro.script by default; intro2.script plays level 2)
 set -e
 here=$(cd "$(dirname "$0")" && pwd)
+. "$here/expect.sh"
 bin=${VELMORA_BIN:-$here/../../build/velmora}
 n=${1:?level number}
 out=${2:-/tmp/velmora-intro-$n}
@@ -16,4 +17,5 @@ sqlite3 "$out/data/prefs.sqlite" "INSERT OR REPLACE INTO prefs (key, value) VALU
 # The boosters' one-time introduction (from level 7) would stand over the set-up: it counts as seen.
 sqlite3 "$out/data/prefs.sqlite" "INSERT OR REPLACE INTO prefs (key, value) VALUES ('PTAG_BOOSTER_ThreeWildCards', 'Reached');"
 "$bin" --headless --offline --data-dir "$out/data" --frames 1301 --script "$script" --log "$out/intro.log"
+reached "$out/intro.log" "[Tutorial] introductions of this level:" "the level with its introduction"
 echo "level $n: screenshots in $out"

@@ -8,6 +8,7 @@
 # Usage: [VELMORA_SEEN=...] tools/screens/introduction.sh N [OUT] [SCRIPT]
 set -e
 here=$(cd "$(dirname "$0")" && pwd)
+. "$here/expect.sh"
 bin=${VELMORA_BIN:-$here/../../build/velmora}
 n=${1:?level number}
 out=${2:-/tmp/velmora-introduction-$n}
@@ -33,4 +34,5 @@ sqlite3 "$db" "INSERT OR REPLACE INTO prefs (key, value) VALUES ('VLData_DailyLo
 sqlite3 "$db" "INSERT OR REPLACE INTO prefs (key, value) VALUES ('VLData_DailyLoginBonus_SessionOrigin', '$today 00:00:00');"
 sqlite3 "$db" "INSERT OR REPLACE INTO prefs (key, value) VALUES ('VLData_Promotions', '{\"weekend\":{\"Expiry\":\"${today}T18:00:00\",\"LastShown\":\"${now}+00:00\",\"Refresh\":\"0001-01-01T00:00:00\",\"State\":0,\"PurchasedProducts\":[]}}');"
 "$bin" --headless --offline --data-dir "$out/data" --frames 1301 --script "$script" --log "$out/introduction.log"
+reached "$out/introduction.log" "[Tutorial] introductions of this level:" "the level with its introductions"
 echo "level $n: screenshots in $out"

@@ -7,6 +7,7 @@
 # PNGs go to the folder given (default /tmp/velmora-tournament).
 set -e
 here=$(cd "$(dirname "$0")" && pwd)
+. "$here/expect.sh"
 out=${1:-/tmp/velmora-tournament}
 . "$here/common.sh"
 copy_assets
@@ -24,4 +25,6 @@ pref VLData.Campaign.StreakTournament.LastKnownRank 16
 run --frames 650 --script "$here/tournament_standings.script" --log "$out/standings.log" >/dev/null
 pref VLData.Campaign.Velmora.Data.Campaign.StreakTournamentCampaign.AvailabilityRange.Deactivation "'$(date -d '-1 hour' '+%Y-%m-%d %H:%M:%S')'"
 run --frames 1110 --script "$here/tournament_claim.script" --log "$out/claim.log" >/dev/null
+reached "$out/level.log" "name: level_completed" "the won tournament level"
+reached "$out/claim.log" "tournament_completed" "the tournament claim"
 echo "screens in $out"

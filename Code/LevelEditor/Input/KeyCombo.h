@@ -29,7 +29,7 @@ struct KeyCombo {
     }
 };
 
-// The modifier names the window reports (left and right Control arrive as one "Control").
+// The modifier names the window reports: "Control" is the left Control key ("Right Ctrl" the right one).
 inline constexpr const char* KEY_CONTROL = "Control";
 inline constexpr const char* KEY_LEFT_COMMAND = "Left GUI";
 inline constexpr const char* KEY_RIGHT_COMMAND = "Right GUI";

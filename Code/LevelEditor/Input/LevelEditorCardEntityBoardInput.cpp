@@ -23,6 +23,7 @@
 #include "Code/LevelEditor/LevelEditorCard.h"
 #include "Code/LevelEditor/LevelEditorSelectableCardEntity.h"
 #include "Code/LevelEditor/Undo/LevelEditorUndoHandler.h"
+#include "Code/Rendering/Card/CardEntityRenderer.h"
 #include "Engine/Backend/Input.h"
 #include "Engine/Core/Scene.h"
 #include "Engine/Core/SceneObject.h"
@@ -83,11 +84,14 @@ void SetField(Data::Card::CardModel& model, const char* field, int value) {
     model.ReadFields(fields);
 }
 
-// Builds a card of kind T from its record, through the card factory.
+// Builds a card of kind T from its record, through the card factory, face up like every editor card.
 template <class T>
 Game::CardEntity* Build(std::shared_ptr<Data::Card::CardModel> model) {
     Game::Card::SpecialCards::WithoutPlayBehaviours editing;
-    return Game::Card::CardEntityFactory::Create<T>(std::move(model));
+    Game::CardEntity* card = Game::Card::CardEntityFactory::Create<T>(std::move(model));
+    if (card)
+        if (auto* renderer = card->CardRenderer()) renderer->SetSide(Game::CardSide::Front);
+    return card;
 }
 } // namespace
 

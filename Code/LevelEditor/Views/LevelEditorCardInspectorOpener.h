@@ -1,10 +1,13 @@
 #pragma once
+#include <vector>
+
 #include "Engine/Core/Component.h"
 #include "Engine/Core/Object.h"
 
 namespace Velmora::LevelEditor {
 
 class LevelEditorCard;
+class LevelEditorCardEntityCollection;
 class LevelEditorCardInspectorView;
 
 // Keeps the card inspector in step with the selection: open for the one selected board card (every
@@ -23,7 +26,11 @@ protected:
 
 private:
     void Close();
+    // Listens to the board's and rack's removals, so a removed card's inspector closes in the same step
+    // as the removal (Load, X, an undo), before any later input of the frame reaches its controls.
+    void WatchCollections();
     Engine::Handle<LevelEditorCardInspectorView> m_Inspector;
+    std::vector<Engine::Handle<LevelEditorCardEntityCollection>> m_Watched;
     Engine::Handle<LevelEditorCard> m_Target;
 };
 

@@ -170,6 +170,13 @@ LevelEditorCardInspectorViewPropertyDrawer* LevelEditorCardInspectorView::FetchD
     return nullptr;
 }
 
+void LevelEditorCardInspectorView::CloseFor(const LevelEditorCard* card) {
+    for (auto* view : Engine::SceneManager::FindComponents<LevelEditorCardInspectorView>(true)) {
+        if (view->Closing() || (card && view->Target() && view->Target() != card)) continue;
+        UI::UIViewController::UnloadViewImmediate(view);
+    }
+}
+
 void LevelEditorCardInspectorView::Repaint() {
     LevelEditorCardInspectorView* view = nullptr;
     if (!UI::UIViewController::HasViewInStack<LevelEditorCardInspectorView>(view) || !view) return;

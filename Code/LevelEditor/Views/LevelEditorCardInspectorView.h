@@ -43,6 +43,9 @@ public:
     static LevelEditorCardInspectorView* BuildTemplate(Engine::SceneObject& root);
     // Fills every drawer of the open inspector again from its record.
     static void Repaint();
+    // Closes the open inspector when it edits `card` (any open inspector when `card` is none): a card that
+    // leaves the board or rack takes its inspector along, so no control writes a record no card shows.
+    static void CloseFor(const LevelEditorCard* card);
     static const std::optional<Engine::Vector2>& RememberedPanelPosition() { return m_InspectorPanelPosition; }
     static void ForgetPanelPosition() { m_InspectorPanelPosition.reset(); }
     // The excluded fields of a rack card's inspector.

@@ -216,7 +216,11 @@ void LevelEditorView::OnBoardCountChanged() {
     if (!board) throw std::runtime_error("failed to resolve LevelEditorBoard reference");
     if (auto* slider = m_ClearIndexSlider.Get()) {
         const int count = board->CardCount();
+        // A preview of the whole board stays whole: a card replaced in place (removed, then inserted) or
+        // added is shown, and so is counted.
+        const bool showingAll = slider->Value() >= slider->MaxValue();
         slider->SetRange(0, static_cast<float>(count));
+        if (showingAll) slider->SetValue(static_cast<float>(count));
         slider->SetInteractable(count > 0);
         if (auto* label = m_ClearIndexLabel.Get())
             label->SetText(std::to_string(static_cast<int>(slider->Value())) + " / " + std::to_string(count));

@@ -27,6 +27,11 @@
 #include "Code/LevelEditor/Rendering/LevelEditorBoardBoundsRenderer.h"
 #include "Code/LevelEditor/Undo/LevelEditorUndoHandler.h"
 #include "Code/LevelEditor/Views/LevelEditorContextMenus.h"
+#include "Code/LevelEditor/Views/LevelEditorView.h"
+#include "Code/Rendering/Card/CardEntityRenderer.h"
+#include "Code/UI/UIViewController.h"
+#include "Engine/Core/TypeName.h"
+#include "Engine/UI/Slider.h"
 #include "Code/Restoration/SkeletalTrackPlayback.h"
 #include "Engine/Animation/Animator.h"
 #include "Engine/Animation/SkeletonAnimation.h"
@@ -281,6 +286,35 @@ TEST_F(LevelEditorDragTest, ConvertingASevenOfHeartsToASuitCardKeepsTheSuitAndPl
     EXPECT_EQ(App->Board()->CardCount(), 4);
     Input(0)->RemoveFromBoard();
     EXPECT_EQ(App->Board()->CardCount(), 3);
+}
+
+// Each conversion replaces the card in place face up, as a created card is, and the board preview that
+// showed the whole board still shows and counts all of it.
+TEST_F(LevelEditorDragTest, EveryConversionShowsTheNewCardsFaceAndKeepsTheWholeBoardPreviewed) {
+    LevelEditorView* view = nullptr;
+    ASSERT_TRUE(UI::UIViewController::HasViewInStack(view));
+    Engine::UI::Slider* slider = view->ClearIndexSlider();
+    ASSERT_NE(slider, nullptr);
+    ASSERT_EQ(slider->Value(), 3);
+    const auto kinds = LevelEditorCardEntityBoardInput::ConvertKinds();
+    for (size_t i = 0; i < kinds.size(); ++i) {
+        SCOPED_TRACE(kinds[i]);
+        const Engine::Vector3 p = Pos(1);
+        RightClick(p.x, p.y);
+        auto* menu = LevelEditorContextMenus::Current();
+        ASSERT_NE(menu, nullptr);
+        ASSERT_TRUE(menu->Choose(2 + i));
+        Step(1);
+        ASSERT_EQ(App->Board()->CardCount(), 3);
+        Game::CardEntity& converted = Card(1)->RuntimeCard();
+        EXPECT_EQ(Engine::PrettyTypeName(typeid(converted)), kinds[i]);
+        auto* renderer = Card(1)->RuntimeCard().CardRenderer();
+        ASSERT_NE(renderer, nullptr);
+        EXPECT_EQ(renderer->Side(), Game::CardSide::Front);
+        EXPECT_EQ(slider->MaxValue(), 3);
+        EXPECT_EQ(slider->Value(), 3);
+        for (int c = 0; c < 3; ++c) EXPECT_TRUE(Card(c)->Owner().ActiveSelf());
+    }
 }
 
 TEST_F(LevelEditorDragTest, EachCreateEntryMakesItsKindAtThePointAsOneUndoStep) {
@@ -599,6 +633,32 @@ TEST_F(SkeletalTrackPlaybackTest, AnAnimationEndedFromOutsideFreesTheTriggerAndN
     Space(true);
     Space(false);
     EXPECT_EQ(idle->Plays(), 0);
+}
+
+} // namespace
+} // namespace Velmora::Tests
+
+namespace Velmora::Tests {
+namespace {
+
+// The editor scene holds the lock rig: a release of Space replays its unlock, the key sliding into the lock.
+TEST_F(LevelEditorDragTest, ReleasingSpaceInTheEditorReplaysTheLockRigsUnlock) {
+    Engine::AnimationSystem::Install(); // as the application does: skeletons play with the frame
+    auto* playback = Engine::SceneManager::FindComponent<Restoration::SkeletalTrackPlayback>();
+    ASSERT_NE(playback, nullptr);
+    Engine::SceneObject* key = playback->Owner().FindChild("key");
+    ASSERT_NE(key, nullptr);
+    const float from = key->GetTransform().LocalPosition().x;
+    Key("Space", true);
+    Key("Space", false);
+    EXPECT_EQ(playback->Plays(), 1);
+    Step(20);
+    EXPECT_GT(key->GetTransform().LocalPosition().x, from + 0.2f);
+    Step(80); // played out: the key is back where it started
+    EXPECT_NEAR(key->GetTransform().LocalPosition().x, from, 0.01f);
+    Key("Space", true);
+    Key("Space", false);
+    EXPECT_EQ(playback->Plays(), 2);
 }
 
 } // namespace

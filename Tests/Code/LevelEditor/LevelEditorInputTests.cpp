@@ -1,3 +1,5 @@
+#include <SDL2/SDL_keycode.h>
+
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -20,6 +22,8 @@
 #include "Engine/UI/EventSystem.h"
 #include "Engine/UI/ITextEntry.h"
 #include "Engine/UI/Selectable.h"
+#include "Code/LevelEditor/LevelEditorStatusBar.h"
+#include "Engine/Backend/WindowEvents.h"
 #include "Tests/Code/LevelEditor/LevelEditorSceneFixture.h"
 #include "Tests/Support/EngineFixture.h"
 
@@ -102,6 +106,24 @@ TEST_F(LevelEditorInputTest, KeysBecomeSinglePressesOrOrderedCombinations) {
         Engine::Input::Reset();
         Step(1);
     }
+}
+
+// Ctrl in the editor's commands is the left Control key: the window names the right one apart, so right
+// Ctrl with S is a combination no command takes.
+TEST_F(LevelEditorInputTest, RightControlIsNotTakenForLeftControl) {
+    EXPECT_EQ(Engine::WindowEvents::KeyName(SDLK_LCTRL), "Control");
+    EXPECT_EQ(Engine::WindowEvents::KeyName(SDLK_RCTRL), "Right Ctrl");
+    auto* bar = Engine::SceneManager::FindComponent<LevelEditorStatusBar>();
+    ASSERT_NE(bar, nullptr);
+    Frame({"+" + Engine::WindowEvents::KeyName(SDLK_RCTRL)});
+    Frame({"+S"});
+    EXPECT_EQ(Rec->Heard.back(), "combo Right Ctrl+S");
+    EXPECT_EQ(bar->Notice(), "");
+    Engine::Input::Reset();
+    Step(1);
+    Frame({"+" + Engine::WindowEvents::KeyName(SDLK_LCTRL)});
+    Frame({"+S"});
+    EXPECT_EQ(bar->Notice().rfind("Saved '", 0), 0u) << bar->Notice();
 }
 
 TEST(KeyComboTest, NamesItsKeysInPressOrder) {

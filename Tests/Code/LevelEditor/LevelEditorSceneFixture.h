@@ -7,6 +7,7 @@
 #include "Code/LevelEditor/LevelEditorApplication.h"
 #include "Code/LevelEditor/LevelEditorBoard.h"
 #include "Code/LevelEditor/LevelEditorCard.h"
+#include "Code/LevelEditor/LevelEditorLevelLibrary.h"
 #include "Code/LevelEditor/LevelEditorScene.h"
 #include "Code/LevelEditor/LevelEditorSelectableCardEntity.h"
 #include "Code/LevelEditor/Views/LevelEditorCardInspectorView.h"
@@ -25,6 +26,8 @@ protected:
     void SetUp() override {
         EngineFixture::SetUp();
         LevelEditor::LevelEditorCardInspectorView::ForgetPanelPosition();
+        // The designer's levels last for the process; each test starts on an unread library.
+        LevelEditor::LevelEditorLevelLibrary::Forget();
         Engine::AssetRoot::SetRoot(EditorAssets().string());
         Engine::SceneManager::Register(EDITOR_SCENE, [](Engine::Scene&) { LevelEditor::BuildLevelEditorScene(); });
         Engine::SceneManager::Load(EDITOR_SCENE);
@@ -35,6 +38,7 @@ protected:
         LevelEditor::LevelEditorSelectableCardEntity::ClearSelection();
         // The remembered place lasts for the process; other suites expect the panel where it opens first.
         LevelEditor::LevelEditorCardInspectorView::ForgetPanelPosition();
+        LevelEditor::LevelEditorLevelLibrary::Forget();
         EngineFixture::TearDown();
     }
     // Loads a level of these records, the board's laid out in a row from x = -1.5 in steps of 1.5.

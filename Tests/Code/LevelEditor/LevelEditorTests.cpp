@@ -22,6 +22,12 @@
 #include "Code/LevelEditor/LevelEditorCardDataUtility.h"
 #include "Code/LevelEditor/LevelEditorExtensions.h"
 #include "Code/LevelEditor/LevelEditorApplication.h"
+#include "Code/LevelEditor/LevelEditorLevelLibrary.h"
+#include "Code/LevelEditor/LevelEditorStatusBar.h"
+#include "Code/LevelEditor/Views/LevelEditorLoadLevelView.h"
+#include "Code/LevelEditor/Views/LevelEditorView.h"
+#include "Code/UI/UIViewController.h"
+#include "Engine/Render/SpriteRenderer.h"
 #include "Code/LevelEditor/LevelEditorBoard.h"
 #include "Code/LevelEditor/LevelEditorCard.h"
 #include "Code/LevelEditor/LevelEditorLevelDataUtility.h"
@@ -80,6 +86,7 @@ class LevelEditorTest : public EngineFixture {
 protected:
     void SetUp() override {
         EngineFixture::SetUp();
+        LevelEditorLevelLibrary::Forget();
         Engine::AssetRoot::SetRoot(ASSETS.string());
         Engine::SceneManager::Register(EDITOR_SCENE, [](Engine::Scene&) { BuildLevelEditorScene(); });
         OpenEditor();
@@ -87,6 +94,7 @@ protected:
     void TearDown() override {
         IQuickPlayTransitionFactory::SetCurrent(nullptr);
         LevelEditorSelectableCardEntity::ClearSelection();
+        LevelEditorLevelLibrary::Forget();
         EngineFixture::TearDown();
     }
     void OpenEditor() {
@@ -437,6 +445,36 @@ TEST_F(LevelEditorTest, RandomAndTwoHitRecordsShowOnTheCard) {
     EXPECT_NE(BoardCard(1)->Owner().GetComponent<LevelEditorRandomCardRenderer>(), nullptr);
 }
 
+// A random card's "?" is drawn just above its card wherever the card is drawn: a rack card made by the
+// view's "+ Rack card" is marked first and only then moved onto the rack's layer and priorities, and a
+// selection raises and lowers it again.
+TEST_F(LevelEditorTest, TheRandomMarkFollowsItsCardOntoTheRackAndThroughItsPriorities) {
+    App->LoadLevel(LevelOf({0}));
+    LevelEditorView* view = nullptr;
+    ASSERT_TRUE(UI::UIViewController::HasViewInStack(view));
+    for (int i = 0; i < 3; ++i) view->UIEvent_OnRackDepositButtonPress();
+    Step(1);
+    ASSERT_EQ(Rack().CardCount(), 3);
+    auto check = [this] {
+        for (LevelEditorCard* card : Rack().EditorCards()) {
+            Engine::SceneObject* label = card->Owner().FindChild(LevelEditorRandomCardRenderer::LABEL_NAME);
+            ASSERT_NE(label, nullptr);
+            EXPECT_TRUE(label->ActiveInHierarchy());
+            auto* sprite = label->GetComponent<Engine::SpriteRenderer>();
+            ASSERT_NE(sprite, nullptr);
+            EXPECT_EQ(sprite->SortingLayerId(), card->SortingLayer());
+            EXPECT_EQ(sprite->SortingOrder(), card->SortingPriority() + 1);
+        }
+    };
+    check();
+    Rack().EditorCards()[1]->SetSelected(true);
+    Step(1);
+    check();
+    LevelEditorSelectableCardEntity::ClearSelection();
+    Step(1);
+    check();
+}
+
 TEST_F(LevelEditorTest, AQuickPlayCarriesTheLevelThereAndBackTwice) {
     FakeQuickPlayFactory factory;
     IQuickPlayTransitionFactory::SetCurrent(&factory);
@@ -471,6 +509,43 @@ TEST_F(LevelEditorTest, AQuickPlayCarriesTheLevelThereAndBackTwice) {
     EXPECT_EQ(LevelEditorApplication::OnLevelLoaded.Count(), subscribers);
 }
 
+// A quick play unloads the editor; the editor that comes back still has the designer's saved levels: the
+// emptied packaged level as saved and the copy saved as new, both in its load popup.
+TEST_F(LevelEditorTest, TheSavedLevelsOutliveAQuickPlayInTheLoadPopupAndThePackagedList) {
+    FakeQuickPlayFactory factory;
+    IQuickPlayTransitionFactory::SetCurrent(&factory);
+    Engine::SceneManager::Register(GAME_SCENE, [](Engine::Scene&) { Engine::SceneObject::Create("GameRoot"); });
+    App->LoadPackagedLevel(0);
+    Board().RemoveAll();
+    App->SaveLevel();
+    App->SaveAsNew();
+    App->LoadPackagedLevel(1);
+    App->Play();
+    ASSERT_TRUE(StepUntil([] { return Engine::SceneManager::Find(EDITOR_SCENE) == nullptr; }, 30));
+    auto* handler = Engine::SceneManager::Find(GAME_SCENE)->FindComponent<FakeQuickPlayHandler>(true);
+    ASSERT_NE(handler, nullptr);
+    Engine::Scene* editor = Engine::SceneManager::Load(EDITOR_SCENE, Engine::LoadSceneMode::Additive);
+    Engine::SceneManager::MoveObjectToScene(&handler->Owner(), editor);
+    Engine::SceneManager::Unload(GAME_SCENE);
+    Step(3);
+    App = LevelEditorApplication::Instance();
+    ASSERT_NE(App, nullptr);
+    EXPECT_EQ(App->PackagedLevelIndex(), 1);
+
+    LevelEditorView* view = nullptr;
+    ASSERT_TRUE(UI::UIViewController::HasViewInStack(view));
+    view->UIEvent_OnLevelLoadButtonPress();
+    Step(2);
+    LevelEditorLoadLevelView* popup = nullptr;
+    ASSERT_TRUE(UI::UIViewController::HasViewInStack(popup));
+    const auto labels = popup->ShownLabels();
+    EXPECT_NE(std::find(labels.begin(), labels.end(), "Level 001 (copy)"), labels.end());
+    UI::UIViewController::UnloadViewImmediate(popup);
+    App->LoadPackagedLevel(App->PackagedLevelIndex() - 1);
+    EXPECT_EQ(App->LevelTarget()->Name(), "Level 001");
+    EXPECT_EQ(Board().CardCount(), 0);
+}
+
 TEST_F(LevelEditorTest, PlayWithoutAQuickPlayHandlerStaysInTheEditor) {
     App->Play();
     Step(3);
@@ -486,7 +561,19 @@ TEST_F(LevelEditorTest, ClearEmptiesTheLevelAtOnceAndSaveAsNewLeavesTheSource) {
     App->SaveAsNew();
     auto copy = App->LevelTarget();
     EXPECT_NE(copy, level);
-    EXPECT_EQ(copy->Name(), "Fixture 5");
+    // Named as a copy of its source, never as another numbered level; a second copy gets the next mark.
+    EXPECT_EQ(copy->Name(), "Fixture 4 (copy)");
+    // The designer sees what was saved.
+    auto* bar = Engine::SceneManager::FindComponent<LevelEditorStatusBar>();
+    ASSERT_NE(bar, nullptr);
+    EXPECT_EQ(bar->Notice(), "Saved as new level 'Fixture 4 (copy)': 2 board cards, 1 rack cards");
+    App->SaveLevel();
+    EXPECT_EQ(bar->Notice(), "Saved 'Fixture 4 (copy)': 2 board cards, 1 rack cards");
+    Step(static_cast<int>(LevelEditorStatusBar::NOTICE_SECONDS * 60) + 2);
+    EXPECT_EQ(bar->Notice(), "");
+    App->SaveAsNew();
+    EXPECT_EQ(App->LevelTarget()->Name(), "Fixture 4 (copy 2)");
+    App->LoadLevel(copy);
     EXPECT_EQ(copy->BoardCards().size(), 2u);
     EXPECT_EQ(level->BoardCards()[0]->Position().x, 0);
     App->Clear();
@@ -525,7 +612,7 @@ TEST_F(LevelEditorTest, TheDatabaseWriterKeepsTheOldFileAndWritesWhatTheReaderTa
     auto db = Data::LevelDatabaseSerializer::LoadFile(path, &report);
     EXPECT_TRUE(report.Clean());
     ASSERT_EQ(db->Count(), packaged + 1);
-    EXPECT_EQ(db->FetchLevelByIndex(packaged)->Name(), "Level 2");
+    EXPECT_EQ(db->FetchLevelByIndex(packaged)->Name(), "Level 001 (copy)");
 
     // A level the reader would drop (a card at an angle that is not a number) is refused and nothing changes.
     auto bad = Utility::CreateDefault();

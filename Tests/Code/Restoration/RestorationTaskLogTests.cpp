@@ -11,6 +11,9 @@
 #include "Code/UI/Views/Restoration/RestorationAreaCompletePayoutView.h"
 #include "Code/UI/Views/Restoration/RestorationAreaCompleteView.h"
 #include "Code/UI/Views/Restoration/RestorationAreaUnlockView.h"
+#include "Code/UI/Views/Restoration/RestorationAreaUnlockedView.h"
+#include "Code/UI/Views/Restoration/RestorationAreaUnlockedViewAnimator.h"
+#include "Code/UI/Views/Restoration/RestorationOutOfContentView.h"
 #include "Code/UI/Views/Restoration/RestorationExplanationView.h"
 #include "Code/UI/Views/Restoration/RestorationTaskLogView.h"
 #include "Code/UI/Views/Restoration/RestorationTaskLogViewTaskEntry.h"
@@ -23,6 +26,20 @@
 #include "Tests/Support/TempFolder.h"
 #include "Tests/Code/UI/ViewTapping.h"
 #include "Engine/Backend/Input.h"
+#include "Engine/Backend/FrameLoop.h"
+#include "Engine/UI/OffscreenTarget.h"
+#include "Engine/UI/RectTransform.h"
+#include "Code/Graphics/Palette.h"
+#include "Code/UI/Animation/UIParticleStack.h"
+#include "Code/UI/Views/HubView_Components/HubViewRewardsPayoutAnimator.h"
+#include "Code/Data/Rewards/RewardableItem.h"
+#include "Code/Data/Rewards/UndoConsumableReward.h"
+#include "Code/Data/Rewards/WildCardConsumableReward.h"
+
+#include <algorithm>
+
+#include <cstdlib>
+#include <string>
 
 // The task log on a real hub with the game's templates, over the small fixture areas.
 namespace Velmora::Tests {
@@ -181,6 +198,88 @@ V* OpenView() {
 // Buying an area's last task pays its rewards at once, then runs the payout popup (two taps), the flight
 // into the hub, the area-complete screen (hide, the replay of the whole area, restore, close); the hub's
 // button then offers the next area, and any way of closing that offer moves the game on.
+// The gift's reward preview hangs over the task rows and is drawn above them: at a point inside the
+// preview's panel, clear of its text, the picture shows the panel's own colour. With VELMORA_RESTORATION_SHOTS
+// set to a folder, the picture is written there for a look.
+TEST_F(RestorationTaskLogTest, TheRewardPreviewIsDrawnAboveTheTaskRows) {
+    UI::HubView* hub = OpenHub();
+    UI::RestorationTaskLogView* log = OpenLog(hub);
+    ASSERT_TRUE(log);
+    ASSERT_FALSE(Rows(log).empty());
+    StepDt(30);
+    auto* gift = FindByName(log->Owner(), "Reward");
+    ASSERT_TRUE(gift);
+    TapOn(*gift);
+    StepDt(5);
+    auto* preview = FindByName(log->Owner(), "Preview");
+    ASSERT_TRUE(preview && preview->ActiveInHierarchy());
+    auto* rect = preview->GetComponent<Engine::UI::RectTransform>();
+    const auto r = rect->GetRect();
+    // Near the panel's lower left corner, inside its rounding.
+    const Engine::Vector2 probe = rect->LocalToScreen({r.x + r.width * 0.12f, r.y + r.height * 0.22f});
+
+    Engine::UI::OffscreenTarget target(Engine::Screen::Width(), Engine::Screen::Height());
+    ASSERT_TRUE(target.Valid());
+    target.Context().Clear(Engine::Color::Black());
+    Engine::FrameLoop::Draw(target.Context());
+    if (const char* folder = std::getenv("VELMORA_RESTORATION_SHOTS")) target.SavePng(std::string(folder) + "/task_log_preview.png");
+    // Pixel rows count from the top.
+    const Engine::Color seen = target.ReadPixel(static_cast<int>(probe.x), Engine::Screen::Height() - 1 - static_cast<int>(probe.y));
+    const Engine::Color panel = Graphics::Palette::PANEL_DARK;
+    EXPECT_NEAR(seen.r, panel.r, 0.08f);
+    EXPECT_NEAR(seen.g, panel.g, 0.08f);
+    EXPECT_NEAR(seen.b, panel.b, 0.08f);
+}
+
+// An area's undo and wild-card rewards fly to the hub's play button, where the level that uses them starts.
+TEST_F(RestorationTaskLogTest, UndoAndWildCardRewardsFindTheirTargetsOnTheHub) {
+    OpenHub();
+    StepDt(30);
+    Engine::Log::ClearCaptured();
+    using namespace Data::Rewards;
+    auto* flight = UI::HubViewRewardsPayoutAnimator::Create({RewardableItem::Create<UndoConsumableReward>(2),
+                                                            RewardableItem::Create<WildCardConsumableReward>(1)});
+    flight->Begin();
+    StepDt(3);
+    EXPECT_FALSE(Engine::Log::Contains("can't locate particle target"));
+    std::vector<Data::UIParticleType> types;
+    for (auto* stack : Engine::SceneManager::FindComponents<UI::Animation::UIParticleStack>()) types.push_back(stack->Type());
+    EXPECT_NE(std::find(types.begin(), types.end(), Data::UIParticleType::Undo), types.end());
+    StepDt(60);
+    for (auto* stack : Engine::SceneManager::FindComponents<UI::Animation::UIParticleStack>()) types.push_back(stack->Type());
+    EXPECT_NE(std::find(types.begin(), types.end(), Data::UIParticleType::WildCard), types.end());
+}
+
+// The area-unlocked view names the area and shows its list icon while its title and icon lay themselves
+// out; the out-of-content view says everything is restored. Each closes with its button.
+TEST_F(RestorationTaskLogTest, TheUnlockedAndOutOfContentViewsShowTheirAreaAndCloseWithTheirButton) {
+    OpenHub();
+    StepDt(30);
+    auto area = Restoration::RestorationAreaProvider::MainRestorationCollection().Areas()[0];
+    area->m_AreaCollectionButtonIcon = "garden.fountain";
+    auto* unlocked = UI::RestorationAreaUnlockedView::Create(area);
+    ASSERT_TRUE(unlocked);
+    Engine::Handle<UI::RestorationAreaUnlockedView> open(unlocked);
+    EXPECT_EQ(unlocked->m_LabelName->Text(), "One");
+    EXPECT_NE(unlocked->m_ImageChapterIcon->Sprite(), nullptr);
+    EXPECT_NE(unlocked->Owner().GetComponent<UI::RestorationAreaUnlockedViewAnimator>(), nullptr);
+    auto* icon = FindByName(unlocked->Owner(), "ChapterIcon");
+    ASSERT_TRUE(icon);
+    StepDt(2);
+    EXPECT_LT(icon->GetTransform().LocalScale().x, 0.5f) << "the icon lays out after the title";
+    StepDt(60);
+    EXPECT_NEAR(icon->GetTransform().LocalScale().x, 1.0f, 0.01f);
+    TapOn(*FindByName(unlocked->Owner(), "Continue"));
+    ASSERT_TRUE(StepUntil([&] { return !open.Get(); }, 120, DT));
+
+    auto* out = UI::RestorationOutOfContentView::Create();
+    ASSERT_TRUE(out);
+    Engine::Handle<UI::RestorationOutOfContentView> shown(out);
+    StepDt(30);
+    TapOn(*FindByName(out->Owner(), "Ok"));
+    ASSERT_TRUE(StepUntil([&] { return !shown.Get(); }, 120, DT));
+}
+
 TEST_F(RestorationTaskLogTest, TheLastTaskOfAnAreaRunsTheWholeCompletionSequence) {
     for (auto* id : {"A", "A1", "A1a", "A2"}) RestorationProgression::MarkTaskComplete(RestorationProgression::Tasks().FetchByIdentifier(id));
     BalanceData::SetBalance(BalanceType::RestorationToken, 4);
@@ -206,7 +305,13 @@ TEST_F(RestorationTaskLogTest, TheLastTaskOfAnAreaRunsTheWholeCompletionSequence
     EXPECT_EQ(popup->Entries()[0]->m_PayoutAmountText->Text(), "10");
     StepDt(30);
     EXPECT_TRUE(openPopup.Get()) << "the popup waits for its second tap";
+    const Engine::Vector3 gift = popup->m_RewardIconSlot->Position();
     TapScreen();
+    // The rewards fly to the hub from the gift they came out of.
+    ASSERT_TRUE(StepUntil([] { return Engine::SceneManager::FindComponent<UI::Animation::UIParticleStack>() != nullptr; }, 120, DT));
+    const Engine::Vector3 origin = Engine::SceneManager::FindComponent<UI::Animation::UIParticleStack>()->PositionOrigin();
+    EXPECT_NEAR(origin.x, gift.x, 2.0f);
+    EXPECT_NEAR(origin.y, gift.y, 2.0f);
     ASSERT_TRUE(StepUntil([&] { return !openPopup.Get() && !openLog.Get(); }, 120, DT)) << "popup and task log closed";
 
     ASSERT_TRUE(StepUntil([] { return OpenView<UI::RestorationAreaCompleteView>() != nullptr; }, 1200, DT)) << "after the flight";

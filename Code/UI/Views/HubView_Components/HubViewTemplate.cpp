@@ -3,6 +3,7 @@
 // hourly reward, the promotion shelf and the campaign buttons.
 #include "Code/Graphics/Palette.h"
 #include "Code/Graphics/UIParticleIcons.h"
+#include "Code/UI/UIParticleTarget.h"
 #include "Code/UI/Elements/CoinBalanceLabel.h"
 #include "Code/UI/Helpers/ViewKit.h"
 #include "Code/UI/Views/HubView.h"
@@ -340,6 +341,14 @@ HubView* HubView::BuildTemplate(SceneObject& root) {
     auto* streakIncrement =
         BuildIncrementWidget<HubViewPlayButtonStreakTournamentIncrementWidget>(widgets->Owner(), "StreakTournamentIncrementWidget");
 
+    // The items a level uses (boosters, undos, wild cards) are paid into the play button: their icons land
+    // on it, and it squashes for the boosters.
+    for (Data::UIParticleType type : {Data::UIParticleType::Undo, Data::UIParticleType::WildCard, Data::UIParticleType::Booster_ClearFaceUps,
+                                      Data::UIParticleType::Booster_ThreeWildCards, Data::UIParticleType::Booster_Windmill}) {
+        auto* target = play->Owner().AddComponent<UIParticleTarget>();
+        target->m_ParticleType = type;
+        target->m_TargetSize = 110;
+    }
     play->Owner().AddComponent<Animator>()->SetController(LevelChangeController());
     auto* button = play->Owner().AddComponent<HubViewPlayButton>();
     button->m_DifficultyBadge = badge;

@@ -9,6 +9,7 @@
 #include "Code/Restoration/RestorationAreaProvider.h"
 #include "Code/UI/Views/Restoration/RestorationAreaCollectionListView.h"
 #include "Code/UI/Views/Restoration/RestorationAreaUnlockView.h"
+#include "Engine/Log/Log.h"
 #include "Code/UI/Views/HubView_Components/HubViewAnimator.h"
 #include "Code/UI/Views/Restoration/RestorationTaskLogView.h"
 #include "Code/UI/Elements/UIHideableElement.h"
@@ -147,8 +148,9 @@ void HubViewRestorationTaskLogButton::UIEvent_OnPressed() {
     else if (RestorationProgression::NextArea(next)) {
         if (auto* unlock = RestorationAreaUnlockView::Create(next)) {
             Engine::Handle<HubViewRestorationTaskLogButton> self(this);
-            unlock->OnWantsNextChapter = [self](const Restoration::RestorationAreaPtr&) {
+            unlock->OnWantsNextChapter = [self](const Restoration::RestorationAreaPtr& area) {
                 RestorationProgression::CompleteCurrentArea();
+                if (area) Engine::Log::Info("[Restoration] moved on to the next area, '" + area->AreaName() + "'");
                 if (auto* button = self.Get()) button->UpdateProgressAndBadge();
             };
         }

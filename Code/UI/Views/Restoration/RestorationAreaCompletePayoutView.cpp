@@ -85,6 +85,11 @@ void RestorationAreaCompletePayoutView::OnViewLoaded(const PayoutViewModel& mode
     if (UIViewController::HasViewInStack<RestorationTaskLogView>(log) && log) log->AttemptViewSpaceOverride(this);
 }
 
+Vector3 RestorationAreaCompletePayoutView::GiftPosition() const {
+    if (m_RewardIconSlot) return m_RewardIconSlot->Position();
+    return m_IconFrom;
+}
+
 std::shared_ptr<IWaitCondition> RestorationAreaCompletePayoutView::AwaitPayoutAnimationCompletion() {
     if (!m_Started) {
         m_Started = true;

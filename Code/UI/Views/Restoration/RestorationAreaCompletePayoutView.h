@@ -44,6 +44,9 @@ public:
     // Starts the popup's taps and layouts; ends when the popup has finished (it closes itself then).
     std::shared_ptr<Engine::IWaitCondition> AwaitPayoutAnimationCompletion();
 
+    // Where the gift opened (the middle of the popup): the world point the paid rewards fly on from.
+    Engine::Vector3 GiftPosition() const;
+
     bool LayoutComplete() const { return m_LayoutComplete; }
     bool ContentsShown() const { return m_ContentsShown; }
     const std::vector<RestorationAreaCompletePayoutViewPayoutEntry*>& Entries() const { return m_Entries; }

@@ -9,6 +9,9 @@
 #include "Code/UI/Views/HubView.h"
 #include "Code/UI/Views/HubView_Components/HubViewRewardsPayoutAnimator.h"
 #include "Code/UI/Views/Restoration/RestorationAreaCompletePayoutView.h"
+#include "Engine/UI/Image.h"
+#include "Engine/Core/Transform.h"
+#include "Code/UI/Views/Restoration/RestorationAreaProgressRenderer.h"
 #include "Code/UI/Views/Restoration/RestorationAreaCompleteView.h"
 #include "Code/UI/Views/Restoration/RestorationAreaUnlockView.h"
 #include "Code/UI/Views/Restoration/RestorationTaskLogView.h"
@@ -44,18 +47,27 @@ Engine::Coroutine RestorationAreaCompletionPayoutRoutine::Payout() {
 
     // Each screen below only shows what was paid. A screen that cannot open is logged and passed over, so
     // the task log still closes and the hub comes back.
+    // The rewards fly on from the gift: where the popup opened it, else the task log's gift on its bar.
+    HubViewRewardsPayoutAnimator::AnimationSettings flightFrom;
     if (auto* log = m_TaskLog.Get()) {
+        if (auto* bar = log->ProgressRenderer())
+            if (auto* gift = bar->RewardIcon()) flightFrom.Origin = gift->Owner().GetTransform().Position();
         RestorationAreaCompletePayoutView* popup = nullptr;
         try {
             popup = RestorationAreaCompletePayoutView::Create(log->ProgressRenderer(), m_Rewarded);
         } catch (const std::exception& e) {
             Engine::Log::Error(std::string("[Restoration] can't show the area payout: ") + e.what());
         }
-        if (popup) co_await popup->AwaitPayoutAnimationCompletion();
+        if (popup) {
+            Engine::Handle<RestorationAreaCompletePayoutView> shown(popup);
+            flightFrom.Origin = popup->GiftPosition();
+            co_await popup->AwaitPayoutAnimationCompletion();
+            if (auto* open = shown.Get()) flightFrom.Origin = open->GiftPosition();
+        }
     }
     if (auto* log = m_TaskLog.Get()) log->Close();
 
-    auto* flight = HubViewRewardsPayoutAnimator::Create(m_Rewarded);
+    auto* flight = HubViewRewardsPayoutAnimator::Create(m_Rewarded, flightFrom);
     if (flight) {
         flight->Begin();
         co_await flight->WaitForCompletion();

@@ -65,6 +65,7 @@ void RestorationAreaVisitView::OnViewLoaded(const RestorationAreaVisitViewModel&
         Log::Error("[Restoration] can't visit an area without a scene");
         return;
     }
+    Log::Info("[Restoration] visiting '" + model.Target->AreaName() + "'");
     SceneObject* parent = m_SceneParent ? &m_SceneParent->Owner() : &Owner();
     auto* scene = model.Target->RestorationScene()->Instantiate(parent);
     m_VisitedScene = Handle<Restoration::Playback::RestorationScene>(scene);

@@ -91,6 +91,8 @@ RestorationTaskLogView* RestorationTaskLogView::BuildTemplate(SceneObject& root)
     auto* emptyRt = ViewKit::Box("Empty", entries, {0, 1}, {1, 1}, {0.5f, 1}, {0, -40}, {-80, 200});
     ViewKit::Text(emptyRt, "Everything here is restored!", 46, Palette::TEXT_MUTED, TextAnchor::MiddleCenter, true);
     emptyRt->Owner().SetActive(false);
+    // The gift's reward preview hangs down over the subtitle and the task rows: the bar is drawn after them.
+    progress->Owner().SetAsLastSibling();
 
     auto* tokens = ViewKit::Fill("Tokens (flying)", rt);
     for (auto* r : {tokens}) r->Owner().AddComponent<CanvasGroup>()->blocksRaycasts = false;

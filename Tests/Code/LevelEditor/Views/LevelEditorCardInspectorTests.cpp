@@ -9,6 +9,7 @@
 #include "Code/Data/Card/RankCardModel.h"
 #include "Code/Data/Card/RankShiftRankCardModel.h"
 #include "Code/Data/Card/WildCardModel.h"
+#include "Code/Game/Card/Kinds/RankCard.h"
 #include "Code/LevelEditor/LevelEditorApplication.h"
 #include "Code/LevelEditor/LevelEditorBoard.h"
 #include "Code/LevelEditor/LevelEditorCard.h"
@@ -287,6 +288,41 @@ TEST_F(LevelEditorCardInspectorTest, ThePanelOpensWhereItWasLeft) {
     ASSERT_NE(Inspector(), nullptr);
     EXPECT_NEAR(Inspector()->PanelScreenPosition().x, moved.x, 1.0f);
     EXPECT_NEAR(Inspector()->PanelScreenPosition().y, moved.y, 1.0f);
+}
+
+// A saved level shares its records with the editor's cards. Whichever way the inspected card leaves the
+// board (another level loaded, X, an undo of its creation), the inspector goes with it, so no control is
+// left that writes into the record the saved level still holds.
+TEST_F(LevelEditorCardInspectorTest, TheInspectorClosesWithItsCardAndNoSavedLevelChanges) {
+    for (const std::string way : {"Load", "X", "Undo"}) {
+        SCOPED_TRACE(way);
+        Load({});
+        auto* queen = LevelEditorApplication::CreateCard<Game::RankCard>({0, 0, 0}, Rank(CardRank::Queen), App->Board());
+        ASSERT_NE(queen, nullptr);
+        Step(1);
+        App->SaveLevel();
+        std::shared_ptr<Data::LevelDataObject> saved = App->LevelTarget();
+        ASSERT_EQ(saved->BoardCards().size(), 1u);
+        SelectOnly(Card(0));
+        ASSERT_NE(Inspector(), nullptr);
+        Engine::Handle<LevelEditorCardInspectorCardSuitPropertyDrawer> suits(
+            Drawer<LevelEditorCardInspectorCardSuitPropertyDrawer>("m_Suit"));
+
+        if (way == "Load") Load({Rank(CardRank::Two)});
+        else if (way == "X") Press("X");
+        else LevelEditorUndoHandler::Perform();
+        Step(2);
+
+        EXPECT_EQ(Inspector(), nullptr);
+        // Were a control still there, a click on it would write the saved record.
+        if (auto* drawer = suits.Get())
+            if (auto* spades = drawer->ButtonFor(CardSuit::Spades)) Click(CentreOf(spades->Owner()));
+        const auto& record = dynamic_cast<const RankCardModel&>(*saved->BoardCards().front());
+        EXPECT_EQ(record.Suit(), CardSuit::Hearts);
+        EXPECT_EQ(record.Rank(), CardRank::Queen);
+        LevelEditorSelectableCardEntity::ClearSelection();
+        Step(1);
+    }
 }
 
 TEST_F(LevelEditorCardInspectorTest, AnInspectorWithoutACardIsRefused) {

@@ -74,12 +74,15 @@ TEST_F(HubRewardsPayoutAnimatorTest, ARewardWithoutSettingsCostsItsDelayAndOneWi
     holder.SetActive(false); // registered by its type when enabled
     holder.AddComponent<UI::UIParticleTarget>()->m_ParticleType = Data::UIParticleType::Continue;
     holder.SetActive(true);
+    // The hub's own undo target (on the play button) is off, so the undos find none.
+    for (auto* target : hub->Owner().GetComponentsInChildren<UI::UIParticleTarget>(true))
+        if (target->m_ParticleType == Data::UIParticleType::Undo) target->SetEnabled(false);
     Engine::Log::ClearCaptured();
     animator->Begin();
     Step(1, 0.05f);
     EXPECT_TRUE(Engine::Log::Contains("no ParticleSettings found for reward type: ContinuesConsumableReward"));
     EXPECT_TRUE(Bursts().empty());
-    Step(4, 0.05f); // the undos have no target on the hub: the coins follow in the same frame
+    Step(4, 0.05f); // the undos have no target: the coins follow in the same frame
     EXPECT_TRUE(Engine::Log::Contains("can't locate particle target for UndoConsumableReward"));
     const auto bursts = Bursts();
     ASSERT_EQ(bursts.size(), 1u);
