@@ -86,7 +86,7 @@ protected:
 
 TEST_F(CampaignIntroductionWindowTest, TheLevelClimbEndedUnderItsIntroductionSavesNothingAndIsIntroducedInItsNextWindow) {
     WindowEndingUnderTheIntroduction<Data::Campaign::LevelClimbCampaign, UI::LevelClimbIntroductionView>(
-        &UI::LevelClimbIntroductionView::UIEvent_OnClosePressed, true);
+        &UI::LevelClimbIntroductionView::UIEvent_OnWantsExit, true);
 }
 
 TEST_F(CampaignIntroductionWindowTest, TheHelpingHandEndedUnderItsIntroductionSavesNothingAndIsIntroducedInALaterWindowOfTheRun) {
