@@ -64,12 +64,9 @@ void BuildServices() {
     root->AddComponent<Services::ServicesHandler>();
     root->SetActive(true);
 
-    // The web client survives scene loads: a reload of the game scene keeps the first one.
-    if (!Services::HovrandManager::Instance()) {
-        auto* web = Engine::SceneObject::Create("HovrandManager");
-        web->AddComponent<Services::HovrandManager>(settings.hovrandEnabled);
-        Engine::SceneManager::DontDestroyOnLoad(web);
-    }
+    // The web client is part of every build of the game scene. The first one survives scene loads; the copy
+    // that a reload (quick play) builds sends its own request and then removes itself.
+    Engine::SceneObject::Create("HovrandManager")->AddComponent<Services::HovrandManager>(settings.hovrandEnabled);
 }
 
 } // namespace Velmora

@@ -40,6 +40,16 @@ public:
     void Open(Engine::PurchaseFailureReason reason) override { UI::PurchaseFailedView::Create(reason); }
 };
 
+// A purchase that the service has given up on (its time-out) takes its dialog with it: the late answer
+// would be refused.
+Engine::Coroutine CloseOnceAbandoned(UI::ConfirmationView* dialog) {
+    co_await Engine::WaitWhile([] {
+        Services::PurchaseService* service = Services::PurchaseService::Instance();
+        return service && service->PurchaseInProgress();
+    });
+    if (!dialog->Closing()) dialog->Close();
+}
+
 void AskInTheWindow(const Engine::StoreProduct& product, std::function<void(bool buy)> answer) {
     auto answered = std::make_shared<bool>(false);
     auto once = [answered, answer](bool buy) {
@@ -55,6 +65,7 @@ void AskInTheWindow(const Engine::StoreProduct& product, std::function<void(bool
     dialog->OnConfirm() = [once] { once(true); };
     dialog->OnDismiss() = [once] { once(false); };
     dialog->OnClose().Add([once](UI::UIView*) { once(false); });
+    dialog->StartCoroutine(CloseOnceAbandoned(dialog));
 }
 } // namespace
 

@@ -100,7 +100,11 @@ void HelpingHandCampaign::OnHubViewCreated() {
     if (GameplayCampaignHandler::CampaignActivationAvailable<HelpingHandCampaign>()) Activate();
     if (Active() && !Introduced()) {
         auto* introduction = UI::HubView::ScheduleSettlementRoutine<UI::HelpingHandIntroduction>();
-        introduction->OnIntroduced = [this] { SetIntroduced(true); };
+        // A window that ended while the introduction was open has erased the campaign's keys: an inactive
+        // campaign records nothing, so its next window starts with the introduction again.
+        introduction->OnIntroduced = [this] {
+            if (Active()) SetIntroduced(true);
+        };
         UI::HubView::DisableSettlementRoutine<UI::HubViewLevelTransitionRoutine>();
     }
 }

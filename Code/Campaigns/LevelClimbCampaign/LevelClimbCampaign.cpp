@@ -125,7 +125,11 @@ void LevelClimbCampaign::OnHubViewCreated() {
     if (GameplayCampaignHandler::CampaignActivationAvailable<LevelClimbCampaign>()) Activate();
     if (Active() && !Introduced()) {
         auto* introduction = UI::HubView::ScheduleSettlementRoutine<UI::LevelClimbIntroduction>();
-        introduction->OnIntroduced = [this] { SetIntroduced(true); };
+        // A window that ended while the introduction was open has erased the campaign's keys: an inactive
+        // campaign records nothing, so its next window starts with the introduction again.
+        introduction->OnIntroduced = [this] {
+            if (Active()) SetIntroduced(true);
+        };
         UI::HubView::DisableSettlementRoutine<UI::HubViewLevelTransitionRoutine>();
     }
 }

@@ -424,6 +424,10 @@ void StreakTournamentCampaign::ClaimRewardRoutine::Begin() {
         if (reward) reward->PayoutAll(PAYOUT_SOURCE, paid);
         campaign->MarkClaimed();
     }
+    // Sent with the claim: a claim on record is never shown again, so a quit before the results close
+    // would otherwise lose the completion.
+    Services::AnalyticsManager::LogEvent<Services::StreakTournamentCompletedEvent>(
+        Services::StreakTournamentCompletedModel(campaign->UserRanking(), campaign->UserScore()));
     StartCoroutine(Run(campaign, std::move(paid)));
 }
 
@@ -443,10 +447,7 @@ Engine::Coroutine StreakTournamentCampaign::ClaimRewardRoutine::Run(StreakTourna
         view->OnClaimed = [claimed] { *claimed = true; };
         co_await UI::UIView::WaitForViewClosed(view);
     }
-    const int rank = campaign->UserRanking();
-    const int score = campaign->UserScore();
     campaign->Deactivate();
-    Services::AnalyticsManager::LogEvent<Services::StreakTournamentCompletedEvent>(Services::StreakTournamentCompletedModel(rank, score));
     UI::QuickRewardView* quick = nullptr;
     if (*claimed && UI::UIViewController::HasViewInStack<UI::QuickRewardView>(quick) && quick) {
         co_await UI::UIView::WaitForViewClosed(quick);

@@ -154,7 +154,11 @@ void TreasureHuntCampaign::OnHubViewCreated() {
     if (GameplayCampaignHandler::CampaignActivationAvailable<TreasureHuntCampaign>()) Activate();
     if (Active() && !Introduced()) {
         auto* introduction = UI::HubView::ScheduleSettlementRoutine<UI::TreasureHuntIntroduction>();
-        introduction->OnIntroduced = [this] { SetIntroduced(true); };
+        // A window that ended while the introduction was open has erased the campaign's keys: an inactive
+        // campaign records nothing, so its next window starts with the introduction again.
+        introduction->OnIntroduced = [this] {
+            if (Active()) SetIntroduced(true);
+        };
         UI::HubView::DisableSettlementRoutine<UI::HubViewLevelTransitionRoutine>();
     }
 }

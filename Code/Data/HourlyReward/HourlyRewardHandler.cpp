@@ -42,9 +42,16 @@ void HourlyRewardHandler::OnHubViewCreated() {
     }
     if (!FeatureAvailable()) return;
     Engine::Log::Info("[HourlyReward] feature became available, starting timer");
-    // The introduction walks the player through a claim, so the reward is claimable when it starts.
-    m_ClaimAvailableTime = DataClock::Now();
-    DataSourceHandler::Save(*this);
+    // The introduction walks the player through a claim, so the reward is claimable when it starts. A
+    // saved claim time that lies ahead records a claim already made (in an introduction that did not get
+    // to its end): it is kept, and the introduction goes on without a second claim.
+    const auto saved = Engine::DateTime::TryParse(Engine::Prefs::GetString(SAVE_ID_CLAIM_AVAILABLE, ""));
+    if (saved && *saved > DataClock::Now()) {
+        m_ClaimAvailableTime = *saved;
+    } else {
+        m_ClaimAvailableTime = DataClock::Now();
+        DataSourceHandler::Save(*this);
+    }
     IHubSettlementQueue::Current().ScheduleHourlyRewardIntroduction([this] {
         ProgressionData::SetProgressionTagStatus<HourlyRewardIntroduced>(ProgressionTagStatus::Reached);
         IHubSettlementQueue::OnHubViewCreated.RemoveAll(this);

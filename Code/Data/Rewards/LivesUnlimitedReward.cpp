@@ -21,7 +21,8 @@ std::string LivesUnlimitedReward::TimeQuantityString() const {
 void LivesUnlimitedReward::Payout(const std::string& context) {
     auto& lives = DataSource::OfType<LivesData>();
     lives.AddInfinityTime(Engine::TimeSpan::FromMinutes(Quantity()));
-    const auto minutes = static_cast<long long>(std::fabs(lives.InfinityRemaining().TotalMinutes()));
+    // The clock has moved on a little since the time was added: the nearest whole minute, not the one below.
+    const auto minutes = std::llround(std::fabs(lives.InfinityRemaining().TotalMinutes()));
     const int total = static_cast<int>(std::min<long long>(minutes, INT32_MAX));
     Services::AnalyticsManager::LogEvent<Services::ConsumableRecievedEvent>(
         Services::ConsumableRecievedEventModel(Quantity(), total, context, "Unlimited Lives"));

@@ -3,6 +3,7 @@
 #include <exception>
 
 #include "Engine/Log/Log.h"
+#include "Engine/Platform/Prefs.h"
 
 namespace Velmora::Data::Shop {
 
@@ -21,10 +22,16 @@ ProductContents::Items ProductContents::RewardsOf(const Product::Product& produc
 ProductContents::Items ProductContents::PayOut(const Product::Product& product) {
     Items items = RewardsOf(product);
     Items paid;
-    for (auto& item : items) {
-        if (!item || !item->Available()) continue;
-        item->Payout(PURCHASE_CONTEXT);
-        paid.push_back(item);
+    {
+        // What the player paid for is theirs whatever their level (a booster bought before boosters are
+        // introduced waits in its bank), and it reaches the store at once: a kill or a failing disk never
+        // leaves part of a purchase saved.
+        Engine::Prefs::Transaction together;
+        for (auto& item : items) {
+            if (!item) continue;
+            item->Payout(PURCHASE_CONTEXT);
+            paid.push_back(item);
+        }
     }
     Engine::Log::Info("[Shop] paid " + std::to_string(paid.size()) + " item(s) of " + product.BundleID());
     return paid;

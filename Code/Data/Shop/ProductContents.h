@@ -17,8 +17,8 @@ public:
     // One reward per catalogue item, in content order. An item whose type names no reward kind (the
     // catalogue refuses such files, so only a hand-made product has one) is logged and left out.
     static Items RewardsOf(const Product::Product& product);
-    // Pays every content item in order with the source "IAP_purchase" (each deposits and saves itself) and
-    // returns the items paid.
+    // Pays every content item in order with the source "IAP_purchase", with no availability test, in one
+    // transaction of the preferences store, and returns the items paid.
     static Items PayOut(const Product::Product& product);
 };
 

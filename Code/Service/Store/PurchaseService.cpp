@@ -116,12 +116,38 @@ void PurchaseService::InitiatePurchase(const std::string& productID, PurchaseCal
     AnalyticsManager::LogEvent<IAPInitiatedEvent>(
         IAPInitiatedEvent::EventModel(productID, product->metadata.isoCurrencyCode, product->metadata.localizedPrice));
     m_PurchaseInProgress = true;
+    m_TimedOutProduct.reset();
+    m_TimeOut.Stop();
+    m_TimeOut = StartCoroutine(TimeOut(productID));
     m_StoreController->InitiatePurchase(*product);
+}
+
+Coroutine PurchaseService::TimeOut(std::string productID) {
+    co_await WaitSecondsRealtime(PURCHASE_TIMEOUT_SECONDS);
+    if (!m_PurchaseInProgress) co_return;
+    Log::Error("[Velmora] [purchasing] the store did not answer the purchase of " + productID + " within " +
+               std::to_string(static_cast<int>(PURCHASE_TIMEOUT_SECONDS)) + " s: it fails, nothing is paid");
+    m_PurchaseInProgress = false;
+    m_TimedOutProduct = productID;
+    if (const StoreProduct* product = m_StoreController ? m_StoreController->WithID(productID) : nullptr)
+        AnalyticsManager::LogEvent<IAPPurchaseFailureEvent>(
+            IAPPurchaseFailureEvent::EventModel(product->id, product->metadata.isoCurrencyCode, product->metadata.localizedPrice));
+    IPurchaseFailedScreen::Current().Open(PurchaseFailureReason::Unknown);
+    if (PurchaseCallback callback = OnPurchaseResult) callback(false, productID);
+}
+
+bool PurchaseService::LateAnswer(const StoreProduct& product) {
+    if (m_PurchaseInProgress || !m_TimedOutProduct || *m_TimedOutProduct != product.id) return false;
+    m_TimedOutProduct.reset();
+    Log::Warning("[Velmora] [purchasing] answer for " + product.id + " after its time-out: left unprocessed, nothing is paid");
+    return true;
 }
 
 PurchaseProcessingResult PurchaseService::ProcessPurchase(const StoreProduct& product) {
     Log::Info("[Velmora] [purchasing] process purchase: " + product.id);
+    if (LateAnswer(product)) return PurchaseProcessingResult::Pending;
     m_PurchaseInProgress = false;
+    m_TimeOut.Stop();
     Log::Info("[Velmora] [purchasing] purchase success");
     if (!OnPurchaseResult)
         throw std::runtime_error("Failed to provide OnPurchaseSuccess callback .. Ensure payout behaviour is "
@@ -136,6 +162,8 @@ PurchaseProcessingResult PurchaseService::ProcessPurchase(const StoreProduct& pr
 
 void PurchaseService::OnPurchaseFailed(const StoreProduct& product, PurchaseFailureReason reason) {
     Log::Info(std::string("[Velmora] [purchasing] purchase failed: ") + PurchaseFailureReasonName(reason));
+    if (LateAnswer(product)) return;
+    m_TimeOut.Stop();
     AnalyticsManager::LogEvent<IAPPurchaseFailureEvent>(
         IAPPurchaseFailureEvent::EventModel(product.id, product.metadata.isoCurrencyCode, product.metadata.localizedPrice));
     IPurchaseFailedScreen::Current().Open(reason);

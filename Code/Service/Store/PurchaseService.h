@@ -19,6 +19,10 @@ namespace Velmora::Services {
 class PurchaseService : public Engine::Component, public IService, public Engine::IStoreListener {
 public:
     using PurchaseCallback = std::function<void(bool success, const std::string& productID)>;
+    // A purchase the store has not answered after this many seconds (unscaled) fails as the store's
+    // failures do (the purchase-failed view, the callback with false), and nothing of it is paid; the
+    // store's answer to it, should one still come, is logged and left unprocessed.
+    static constexpr float PURCHASE_TIMEOUT_SECONDS = 60;
 
     static PurchaseService* Instance();
 
@@ -49,6 +53,9 @@ protected:
 
 private:
     void InitializeIAPs();
+    Engine::Coroutine TimeOut(std::string productID);
+    // True (and forgotten) for an answer to the purchase that timed out.
+    bool LateAnswer(const Engine::StoreProduct& product);
 
     static inline Engine::Handle<PurchaseService> m_Instance;
     const Data::ConfigSource* m_ConfigSource = nullptr;
@@ -57,6 +64,8 @@ private:
     bool m_Initialised = false;
     bool m_PurchaseInProgress = false;
     PurchaseCallback OnPurchaseResult;
+    Engine::CoroutineHandle m_TimeOut;
+    std::optional<std::string> m_TimedOutProduct;
 };
 
 } // namespace Velmora::Services

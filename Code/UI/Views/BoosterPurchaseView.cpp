@@ -8,6 +8,7 @@
 #include "Code/UI/Helpers/CommonViewBuilder.h"
 #include "Code/UI/Views/DialogTemplate.h"
 #include "Engine/Core/Transform.h"
+#include "Engine/Platform/Prefs.h"
 #include "Engine/UI/UiShapes.h"
 
 namespace Velmora::UI {
@@ -50,8 +51,12 @@ void BoosterPurchaseView::UIEvent_OnPurchaseButtonPress() {
         CommonViewBuilder::CreateShop();
         return;
     }
-    Data::BalanceData::WithdrawCoins("booster purchase", model.Cost);
-    if (model.BoosterBank) model.BoosterBank->Deposit("quick_purchase", PURCHASE_QUANTITY);
+    {
+        // The price and the boosters reach the store together: a kill never keeps one without the other.
+        Engine::Prefs::Transaction together;
+        Data::BalanceData::WithdrawCoins("booster purchase", model.Cost);
+        if (model.BoosterBank) model.BoosterBank->Deposit("quick_purchase", PURCHASE_QUANTITY);
+    }
     Close();
 }
 

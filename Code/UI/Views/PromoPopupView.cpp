@@ -18,6 +18,20 @@ namespace Velmora::UI {
 using Data::Promotions::ActivePromotion;
 using Data::Promotions::PromoPopupViewType;
 
+namespace {
+// The type as the configuration names it; a value outside the enumeration by its number.
+std::string TypeName(PromoPopupViewType type) {
+    switch (type) {
+    case PromoPopupViewType::Single: return "Single";
+    case PromoPopupViewType::Double: return "Double";
+    case PromoPopupViewType::DoubleTiered: return "DoubleTiered";
+    case PromoPopupViewType::Triple: return "Triple";
+    case PromoPopupViewType::TripleTiered: return "TripleTiered";
+    }
+    return std::to_string(static_cast<int>(type));
+}
+} // namespace
+
 PromoPopupView* PromoPopupView::Create(const ActivePromotion& promotion) { return Create(promotion, promotion.Config.PopupType()); }
 
 PromoPopupView* PromoPopupView::Create(const ActivePromotion& promotion, ViewType type) {
@@ -26,7 +40,7 @@ PromoPopupView* PromoPopupView::Create(const ActivePromotion& promotion, ViewTyp
     case PromoPopupViewType::Single: return UIViewController::CreateView<SingleProductPromoPopupView, PromoPopupViewModel>(model);
     case PromoPopupViewType::Double: return UIViewController::CreateView<DoubleProductPromoPopupView, PromoPopupViewModel>(model);
     case PromoPopupViewType::TripleTiered: return UIViewController::CreateView<TripleTierPromoPopupView, PromoPopupViewModel>(model);
-    default: throw std::runtime_error(Engine::TextFormat::Format("unsupported ViewType: {0}", static_cast<int>(type)));
+    default: throw std::runtime_error(Engine::TextFormat::Format("unsupported ViewType: {0}", TypeName(type)));
     }
 }
 

@@ -22,6 +22,7 @@ PurchaseSuccessView* PurchaseSuccessView::BuildTemplate(Engine::SceneObject& roo
     auto* ok = ViewKit::Box("CollectButton", t.panel, {0.5f, 0}, {0.5f, 0}, {0.5f, 0}, {0, 70}, {440, 140});
     auto* view = root.AddComponent<PurchaseSuccessView>();
     view->m_ContentsParent = contents;
+    view->m_Panel = t.panel;
     ViewKit::OnClick<UIView>(ViewKit::PillButton(ok, "Collect", Palette::BUTTON_GREEN, 56), view, &UIView::Close);
     return view;
 }
@@ -41,7 +42,20 @@ void PurchaseSuccessView::OnPrepareView() {
 }
 
 void PurchaseSuccessView::OnViewLoaded(const PurchaseSuccessViewModel& model) {
-    if (m_ContentsParent) RewardLines::Build(m_ContentsParent, model.Contents, 96, 50, Palette::TEXT_DARK);
+    if (!m_ContentsParent) return;
+    // The list's bottom edge runs behind the top of the Collect button.
+    constexpr float COLLECT_CLEARANCE = 40;
+    // A bundle of many items lists them in closer rows on a taller panel, so every line stays inside it.
+    const bool many = model.Contents.size() > 4;
+    const float rowHeight = many ? 84.0f : 96.0f;
+    const float needed = rowHeight * static_cast<float>(model.Contents.size());
+    // The list stretches with the panel, which it fills but for a fixed margin.
+    const float room = m_Panel ? m_Panel->SizeDelta().y + m_ContentsParent->SizeDelta().y : needed;
+    if (m_Panel && needed > room) {
+        const Engine::Vector2 size = m_Panel->SizeDelta();
+        m_Panel->SetSizeDelta({size.x, size.y + needed - room + COLLECT_CLEARANCE});
+    }
+    RewardLines::Build(m_ContentsParent, model.Contents, rowHeight, many ? 44.0f : 50.0f, Palette::TEXT_DARK);
 }
 
 } // namespace Velmora::UI

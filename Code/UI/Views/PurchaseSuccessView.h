@@ -21,6 +21,7 @@ public:
     static PurchaseSuccessView* Create(std::vector<std::shared_ptr<Data::Rewards::RewardableItem>> contents);
 
     Engine::UI::RectTransform* m_ContentsParent = nullptr;
+    Engine::UI::RectTransform* m_Panel = nullptr;
 
     static PurchaseSuccessView* BuildTemplate(Engine::SceneObject& root);
 

@@ -58,7 +58,7 @@ TEST_F(LevelClimbHubTest, AHubInsideTheWindowActivatesAndIntroducesTheClimbOnceT
     // Out of sight behind the popup, then brought in from the left to the top of the shelf.
     auto alpha = [] { return Button()->Owner().GetComponent<Engine::UI::CanvasGroup>()->Alpha(); };
     EXPECT_EQ(alpha(), 0);
-    view->UIEvent_OnClosePressed();
+    view->UIEvent_OnWantsExit();
     auto* rt = Button()->Owner().GetComponent<Engine::UI::RectTransform>();
     ASSERT_TRUE(StepUntil([&] { return alpha() == 1; }, 400, DT));
     const float start = rt->AnchoredPosition().x;
@@ -121,6 +121,36 @@ TEST_F(LevelClimbHubTest, TheButtonOpensTheClimbsInformationWithItsProgressAndTi
     Engine::Clock::SetFixed(Engine::Clock::Now().unixSeconds + 3 * 3600, 0);
     StepDt(80);
     EXPECT_EQ(view->DurationLabel()->Text(), UI::LevelClimbInformationView::ENDED_TEXT);
+}
+
+} // namespace
+} // namespace Velmora::Tests
+
+namespace Velmora::Tests {
+namespace {
+
+TEST_F(LevelClimbHubTest, TheIntroductionCountsDownTheTimeLeftUntilTheWindowEndsAndItsCloseRaisesWantsExit) {
+    // Until 14:00.
+    climb->ApplyRemoteConfig(R"({"MinLevelRequirement":1,"ActivationDate":"2026-03-10","ActivationTime":"10:00:00","Duration":14400,"Interval":86400})");
+    OpenHub();
+    UI::LevelClimbIntroductionView* view = WaitForIntroduction();
+    ASSERT_NE(view, nullptr);
+    ASSERT_NE(view->DurationLabel(), nullptr);
+    EXPECT_EQ(view->DurationLabel()->Text(), "02:00:00") << "two hours left";
+    Engine::Clock::SetFixed(Engine::Clock::Now().unixSeconds + 3600 + 59 * 60 + 18, 0);
+    StepDt(70);
+    EXPECT_EQ(view->DurationLabel()->Text(), "42s");
+    // Past the end the countdown stops and the label keeps its last text.
+    Engine::Clock::SetFixed(Engine::Clock::Now().unixSeconds + 3600, 0);
+    StepDt(70);
+    EXPECT_EQ(view->DurationLabel()->Text(), "42s");
+    int exits = 0, continues = 0;
+    view->OnWantsExit.Add([&] { ++exits; });
+    view->OnWantsContinue.Add([&] { ++continues; });
+    view->UIEvent_OnWantsExit();
+    EXPECT_EQ(exits, 1);
+    EXPECT_EQ(continues, 0);
+    EXPECT_TRUE(view->Closing());
 }
 
 } // namespace

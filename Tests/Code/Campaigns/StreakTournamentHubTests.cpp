@@ -230,6 +230,34 @@ TEST_F(StreakTournamentHubTest, TheClaimPaysTheFinalRanksRewardOnceEvenWhenTappe
     EXPECT_EQ(Coins(), coins + 3000);
 }
 
+// The completion was logged only once the results had closed, so a quit between the claim and the close
+// lost it for good (the next start finds the claim on record and only sweeps the tournament away).
+TEST_F(StreakTournamentHubTest, TheCompletionIsLoggedWithTheClaimOnceEvenWhenTheProgramStopsBeforeTheResultsClose) {
+    Qualify(0);
+    ASSERT_GE(ScoreForRank(3), 0);
+    tournament->Save();
+    Engine::Clock::SetFixed(NOON + 1.5 * 3600, 0);
+    UI::HubView* hub = OpenHub();
+    StepUntil([&] { return hub->Settled(); }, 600, DT);
+    auto completions = [] {
+        std::vector<const Engine::AnalyticsRecord*> found;
+        for (const auto& record : Engine::AnalyticsStandIn::Instance().Recent())
+            if (record.name == "tournament_completed") found.push_back(&record);
+        return found;
+    };
+    const size_t before = completions().size();
+    Button()->UIEvent_OnClick();
+    auto* results = WaitFor<UI::StreakTournamentResultsView>();
+    ASSERT_NE(results, nullptr);
+    ASSERT_EQ(completions().size(), before + 1) << "sent with the claim, before the results close";
+    ASSERT_NE(completions().back()->Find("tournament_rank"), nullptr);
+    EXPECT_EQ(completions().back()->Find("tournament_rank")->text, "3");
+    results->UIEvent_OnClaim();
+    ASSERT_TRUE(StepUntil([&] { return !tournament->Active(); }, 120, DT));
+    StepDt(30);
+    EXPECT_EQ(completions().size(), before + 1) << "and only then";
+}
+
 TEST_F(StreakTournamentHubTest, TheResultsClaimShowsThePaidRewardsThenEndsTheTournament) {
     Qualify(0);
     ASSERT_GE(ScoreForRank(15), 0);

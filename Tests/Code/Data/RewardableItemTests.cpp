@@ -108,6 +108,22 @@ TEST_F(RewardTest, UnlimitedLivesRewardReportsMinutesLeft) {
     EXPECT_EQ(events[0].Type, "Unlimited Lives");
 }
 
+// On a running clock the time left read after the payout is a hair under the whole minutes, and the
+// total was rounded down to one short.
+TEST_F(RewardTest, UnlimitedLivesTotalCountsTheWholeMinutesOnARunningClock) {
+    double now = Engine::Clock::NowUnixSeconds();
+    Engine::Clock::SetOverride([&now] {
+        now += 0.001; // every reading a millisecond later
+        return Engine::ClockReading{now, 0};
+    });
+    RewardableItem::Create<LivesUnlimitedReward>(60)->Payout("IAP_purchase");
+    RewardableItem::Create<LivesUnlimitedReward>(30)->Payout("IAP_purchase");
+    Engine::Clock::SetFixed(now, 0);
+    ASSERT_EQ(events.size(), 2u);
+    EXPECT_EQ(events[0].Total, 60);
+    EXPECT_EQ(events[1].Total, 90);
+}
+
 TEST_F(RewardTest, ConsumableRewardsLogReceivedEventsButBoostersDoNot) {
     UnlockBoosters();
     RewardableItem::Create<UndoConsumableReward>(2)->Payout("IAP_purchase");

@@ -11,8 +11,23 @@ void HourlyRewardIntroduction::Begin() { StartCoroutine(Run()); }
 
 Engine::Coroutine HourlyRewardIntroduction::Run() {
     co_await UIView::WaitForViewClosed(UIViewController::CreateView<HourlyRewardIntroductionView>());
+    // The press opens the claim; a gift already claimed in an introduction that did not get to its end
+    // shows its time left instead, and the introduction goes on once that is closed.
     HourlyRewardClaimableView* claim = nullptr;
-    while (!UIViewController::HasViewInStack<HourlyRewardClaimableView>(claim) || !claim) co_await Engine::EndOfFrame{};
+    HourlyRewardUnavailableView* unavailable = nullptr;
+    auto opened = [&] {
+        if (UIViewController::HasViewInStack<HourlyRewardClaimableView>(claim) && claim) return true;
+        claim = nullptr;
+        return UIViewController::HasViewInStack<HourlyRewardUnavailableView>(unavailable) && unavailable;
+    };
+    while (!opened()) co_await Engine::EndOfFrame{};
+    if (!claim) {
+        co_await UIView::WaitForViewClosed(unavailable);
+        co_await UIView::WaitForViewClosed(UIViewController::CreateView<HourlyRewardPostIntroductionView>());
+        if (m_OnCompleted) m_OnCompleted();
+        SetCompleted(true);
+        co_return;
+    }
     claim->ForceClaim = true;
     co_await UIView::WaitForViewClosed(claim);
     {

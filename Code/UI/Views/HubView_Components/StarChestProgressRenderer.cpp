@@ -11,6 +11,7 @@
 #include "Code/UI/Views/Chest/ChestOpenView.h"
 #include "Code/UI/Views/HubView_Components/Routines/HubViewStarDepositRoutine.h"
 #include "Code/UI/Views/StarChest/StarChestProgressView.h"
+#include "Code/Utility/TimeFormatter.h"
 #include "Engine/Animation/Animator.h"
 #include "Engine/Log/Log.h"
 #include "Engine/Platform/Prefs.h"
@@ -76,11 +77,15 @@ Engine::Coroutine StarChestProgressRenderer::FirstFrame() {
 }
 
 void StarChestProgressRenderer::UpdateProgress() {
-    // From 20 on the meter reads a full chest (never more than 20, and never the template's empty count on a
-    // hub that opens with the chest already full) and looks claimable.
-    const int shown = std::min(ShownStars(), static_cast<int>(StarsData::STAR_CHEST_CAPACITY));
-    if (auto* label = m_ProgressLabel.Get())
-        label->SetText(std::to_string(shown) + " / " + std::to_string(StarsData::STAR_CHEST_CAPACITY));
+    // From 20 on the chest looks claimable and its count is not written again: the label keeps the last
+    // count it showed below 20. A meter that has shown none (a hub that opens with the chest already full)
+    // reads it full rather than its template's empty count.
+    const int capacity = StarsData::STAR_CHEST_CAPACITY;
+    const int stars = ShownStars();
+    if (stars >= capacity && m_ShownBelowFull) return;
+    const int shown = std::min(stars, capacity);
+    m_ShownBelowFull = shown < capacity;
+    if (auto* label = m_ProgressLabel.Get()) label->SetText(TimeFormatter::ProgressAmountString(shown, capacity));
     if (auto* image = m_ProgressImage.Get()) {
         image->SetColor({0, 1, 0, 1});
         image->SetFillAmount(static_cast<float>(shown) / StarsData::STAR_CHEST_CAPACITY);

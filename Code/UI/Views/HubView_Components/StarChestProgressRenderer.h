@@ -55,6 +55,8 @@ private:
 
     Engine::CoroutineHandle m_Bump;
     bool m_ClaimableShown = false;
+    // The label holds a count below a full chest.
+    bool m_ShownBelowFull = false;
 };
 
 } // namespace Velmora::UI

@@ -10,6 +10,7 @@
 #include "Code/UI/Views/HubView.h"
 #include "Code/Utility/TimeFormatter.h"
 #include "Code/VLVariables.h"
+#include "Engine/Platform/Prefs.h"
 
 namespace Velmora::UI {
 
@@ -64,9 +65,13 @@ void LivesEmptyView::UIEvent_OnPurchaseLivesButtonPress() {
         Close();
         return;
     }
-    Data::BalanceData::WithdrawCoins(PAYOUT_CONTEXT, cost);
-    auto& lives = Data::DataSource::OfType<LivesData>();
-    for (int i = 0; i < LivesData::LIVES_MAX; ++i) lives.DepositLife(1);
+    {
+        // The price and the lives reach the store together: a kill never keeps the coins without the lives.
+        Engine::Prefs::Transaction together;
+        Data::BalanceData::WithdrawCoins(PAYOUT_CONTEXT, cost);
+        auto& lives = Data::DataSource::OfType<LivesData>();
+        for (int i = 0; i < LivesData::LIVES_MAX; ++i) lives.DepositLife(1);
+    }
     m_PayingOut = true;
     LaunchHearts(WorldOf(m_ParticlesOrigin.Get(), GetTransform()), LivesData::LIVES_MAX, 1.2f);
 }

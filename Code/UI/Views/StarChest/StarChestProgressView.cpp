@@ -7,6 +7,7 @@
 #include "Code/UI/Views/DialogTemplate.h"
 #include "Code/UI/Views/HubView.h"
 #include "Code/UI/Views/HubView_Components/StarChestProgressRenderer.h"
+#include "Code/Utility/TimeFormatter.h"
 #include "Engine/UI/Image.h"
 
 namespace Velmora::UI {
@@ -21,8 +22,7 @@ void StarChestProgressView::OnPrepareView() {
 
 void StarChestProgressView::OnViewLoaded() {
     if (auto* label = m_LabelProgress.Get())
-        label->SetText(std::to_string(StarChestProgressRenderer::ShownStars()) + " / " +
-                       std::to_string(Data::StarsData::STAR_CHEST_CAPACITY));
+        label->SetText(TimeFormatter::ProgressAmountString(StarChestProgressRenderer::ShownStars(), Data::StarsData::STAR_CHEST_CAPACITY));
 }
 
 StarChestProgressView* StarChestProgressView::BuildTemplate(Engine::SceneObject& root) {

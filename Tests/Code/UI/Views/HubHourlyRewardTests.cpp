@@ -165,5 +165,53 @@ TEST_F(HubHourlyRewardTest, AnIntroductionCutShortByTheHubGoingComesBackOnTheNex
     EXPECT_TRUE(Open<UI::HourlyRewardIntroductionView>());
 }
 
+// A claim made in an introduction that the program stopped before its end was forgotten at the next start:
+// the introduction set the gift claimable again, and it paid a second time.
+TEST_F(HubHourlyRewardTest, AGiftClaimedInAnIntroductionCutShortIsNotClaimableAgainAtTheNextStart) {
+    UI::HubView* hub = OpenHub();
+    StepDt(3);
+    ASSERT_TRUE(Open<UI::HourlyRewardIntroductionView>());
+    Button(hub)->UIEvent_OnButtonPress();
+    StepDt(12);
+    HourlyRewardClaimableView* claim = Open<HourlyRewardClaimableView>();
+    ASSERT_TRUE(claim);
+    claim->UIEvent_OnClaimButtonPress();
+    const int paid = Coins();
+    const Engine::DateTime next = Handler().ClaimAvailableTime();
+    ASSERT_FALSE(Handler().Claimable());
+    // The program stops before the introduction ends, and starts again a few minutes later.
+    UI::UIViewController::UnloadViewImmediate<UI::HubView>(hub);
+    StepDt(30);
+    for (auto* view : Engine::SceneManager::FindComponents<UI::UIView>(true)) view->CloseImmediate();
+    StepDt(3);
+    Engine::Clock::SetFixed(Engine::Clock::NowUnixSeconds() + 600, 0);
+    Handler().Initialise();
+    struct Host : Engine::Component {};
+    auto load = Engine::SceneObject::Create("app")->AddComponent<Host>()->StartCoroutine(Handler().Load(nullptr));
+    ASSERT_TRUE(StepUntil([&] { return load.Done(); }, 10));
+    EXPECT_EQ(Handler().ClaimAvailableTime(), next);
+
+    hub = OpenHub();
+    StepDt(3);
+    EXPECT_EQ(Handler().ClaimAvailableTime(), next) << "the saved claim time lies ahead and is kept";
+    EXPECT_FALSE(Handler().Claimable());
+    // The introduction goes on without a second claim: the press shows the time left.
+    ASSERT_TRUE(Open<UI::HourlyRewardIntroductionView>());
+    Button(hub)->UIEvent_OnButtonPress();
+    StepDt(12);
+    EXPECT_FALSE(Open<HourlyRewardClaimableView>());
+    HourlyRewardUnavailableView* wait = Open<HourlyRewardUnavailableView>();
+    ASSERT_TRUE(wait);
+    wait->Close();
+    UI::HourlyRewardPostIntroductionView* post = nullptr;
+    ASSERT_TRUE(StepUntil([&] { return (post = Open<UI::HourlyRewardPostIntroductionView>()) != nullptr; }, 200, DT));
+    post->UIEvent_OnClosePress();
+    StepDt(30);
+    EXPECT_EQ(Data::ProgressionData::FetchProgressionTagStatus<Data::Progression::HourlyRewardIntroduced>(),
+              Data::Progression::ProgressionTagStatus::Reached);
+    EXPECT_EQ(Coins(), paid);
+    EXPECT_TRUE(hub->Settled());
+}
+
 } // namespace
 } // namespace Velmora::Tests

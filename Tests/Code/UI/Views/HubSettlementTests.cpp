@@ -4,6 +4,7 @@
 #include "Code/UI/Views/HubView_Components/Routines/HubViewLevelTransitionRoutine.h"
 #include "Code/UI/Views/HubView_Components/Routines/HubViewReviewRequestRoutine.h"
 #include "Code/UI/Views/HubView_Components/Routines/HubViewStarDepositRoutine.h"
+#include "Code/UI/Views/Restoration/RestorationIntroduction.h"
 #include "Tests/Code/UI/Views/HubFixture.h"
 
 namespace Velmora::Tests {
@@ -53,6 +54,14 @@ TEST_F(HubSettlementTest, ListedTypesTakeTheirPlaceAndOthersTheNumberWaiting) {
     EXPECT_TRUE(Engine::Log::Contains("HubView.SheduleSettlementRoutine<SpyRoutine>(priority: 9)"));
     for (auto* r : {static_cast<Routine*>(deposit), static_cast<Routine*>(review), static_cast<Routine*>(transition)})
         Engine::SceneObject::Destroy(&r->Owner());
+}
+
+// The restoration introduction's place was never filled, so it took the number of routines waiting.
+TEST_F(HubSettlementTest, TheRestorationIntroductionTakesTheThirdPlaceWhateverElseWaits) {
+    for (int i = 0; i < 5; ++i) HubView::ScheduleSettlementRoutine(Spy("w" + std::to_string(i)), 9);
+    auto* introduction = HubView::SettlementRoutine::Create<UI::RestorationIntroduction>();
+    EXPECT_EQ(HubView::PriorityOf(*introduction), 2);
+    Engine::SceneObject::Destroy(&introduction->Owner());
 }
 
 TEST_F(HubSettlementTest, PrioritiesFollowTheTypeNotItsPrintedName) {

@@ -37,8 +37,10 @@ protected:
     }
 };
 
+// The count is not written again once the chest is full: the label keeps the last count below 20 while
+// the chest looks claimable (it used to turn to "20 / 20", and on to more).
 TEST_F(HubStarChestTest, StarsLandOneByOneAndTheMeterTurnsClaimableAtAShownTwenty) {
-    UI::HubView* hub = WinHub(18, 2);
+    UI::HubView* hub = WinHub(18, 3);
     StepDt();
     EXPECT_EQ(Shown(hub), "18 / 20");
     EXPECT_FALSE(Claimable(hub));
@@ -47,15 +49,17 @@ TEST_F(HubStarChestTest, StarsLandOneByOneAndTheMeterTurnsClaimableAtAShownTwent
     for (int i = 0; i < 200 && !hub->Settled(); ++i) {
         StepDt();
         if (shown.back() != Shown(hub)) shown.push_back(Shown(hub));
-        if (Claimable(hub) && UI::HubViewStarDepositRoutine::StarsInFlight() > 0) claimableBeforeTwenty = true;
+        if (Claimable(hub) && UI::StarChestProgressRenderer::ShownStars() < StarsData::STAR_CHEST_CAPACITY) claimableBeforeTwenty = true;
     }
-    EXPECT_EQ(shown, (std::vector<std::string>{"18 / 20", "19 / 20", "20 / 20"}));
+    EXPECT_EQ(shown, (std::vector<std::string>{"18 / 20", "19 / 20"}));
     EXPECT_TRUE(Claimable(hub));
     EXPECT_FALSE(claimableBeforeTwenty);
-    EXPECT_EQ(Stars().Stars(), 20);
-    EXPECT_EQ(Engine::Prefs::GetInt(StarsData::SAVE_ID_STARS, 0), 20);
+    EXPECT_EQ(Stars().Stars(), 21);
+    EXPECT_EQ(Engine::Prefs::GetInt(StarsData::SAVE_ID_STARS, 0), 21);
 }
 
+// A meter that has shown no count below 20 has none to keep: it reads the chest full rather than its
+// template's empty count.
 TEST_F(HubStarChestTest, AHubOpeningWithMoreThanAFullChestReadsItFull) {
     Stars().SetStars(23);
     UI::HubView* hub = OpenHub();

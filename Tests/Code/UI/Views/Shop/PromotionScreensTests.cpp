@@ -98,7 +98,7 @@ TEST_F(PromotionScreensTest, APromotionWhosePopupCannotOpenIsNeverOfferedAndLogg
         UI::PromoPopupView::Create(Promotion("broken"));
         FAIL() << "expected a throw";
     } catch (const std::exception& e) {
-        EXPECT_STREQ(e.what(), "unsupported ViewType: 3");
+        EXPECT_STREQ(e.what(), "unsupported ViewType: Triple") << "named, not numbered";
     }
     UI::HubView* hub = OpenHub();
     StepDt(2);

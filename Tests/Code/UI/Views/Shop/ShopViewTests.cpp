@@ -188,6 +188,38 @@ TEST_F(ShopViewTest, EveryStoreFailureShowsItsReasonAndPaysNothing) {
     EXPECT_EQ(Coins(), before);
 }
 
+// A store that never answered left the wait overlay up for good, and every later purchase was refused as
+// "already in progress".
+TEST_F(ShopViewTest, AStoreThatNeverAnswersTimesOutIntoTheFailedViewPaysNothingAndTheNextPurchaseGoesThrough) {
+    ShopView* shop = OpenShop(FullShop());
+    StepDt(20);
+    const int before = Coins();
+    Answer(StoreStandIn::PurchaseOutcome::NeverAnswers);
+    shop->Components()[1]->UIEvent_OnClick(); // a bundle of undos and a wild card
+    const int frames = static_cast<int>(Services::PurchaseService::PURCHASE_TIMEOUT_SECONDS / DT);
+    StepDt(frames - 10);
+    EXPECT_TRUE(UI::UIViewController::HasViewInStack<UI::WaitView>()) << "the store may still answer";
+    EXPECT_FALSE(UI::UIViewController::HasViewInStack<UI::PurchaseFailedView>());
+    StepDt(20);
+    UI::PurchaseFailedView* failed = nullptr;
+    ASSERT_TRUE(UI::UIViewController::HasViewInStack<UI::PurchaseFailedView>(failed) && failed);
+    EXPECT_EQ(failed->m_LabelReason->Text(), "Oops! Something went wrong. Please try again.");
+    StepDt(20);
+    EXPECT_FALSE(UI::UIViewController::HasViewInStack<UI::WaitView>());
+    EXPECT_FALSE(UI::UIViewController::HasViewInStack<UI::PurchaseSuccessView>());
+    EXPECT_FALSE(store->PurchaseInProgress());
+    EXPECT_EQ(Coins(), before);
+    failed->Close();
+    StepDt(10);
+    Answer(StoreStandIn::PurchaseOutcome::Success);
+    shop->Components()[1]->UIEvent_OnClick();
+    StepDt(5);
+    UI::PurchaseSuccessView* success = nullptr;
+    ASSERT_TRUE(UI::UIViewController::HasViewInStack<UI::PurchaseSuccessView>(success) && success);
+    EXPECT_EQ(success->ViewModel().Contents.size(), 2u);
+    EXPECT_EQ(Engine::StoreStandIn::Instance().PurchasesStarted(), 2);
+}
+
 // The shop sent every tile to the store, so a tile priced in coins would have been charged as a store purchase.
 TEST_F(ShopViewTest, ATileNotPricedForTheStoreIsRefused) {
     ShopView* shop = OpenShop(ShopJson({Tile("SingleItem", "coins.s", true, "Coins")}));
