@@ -1,6 +1,7 @@
 #include "Engine/Platform/Prefs.h"
 
 #include <chrono>
+#include <functional>
 #include <limits>
 #include <map>
 #include <optional>
@@ -57,6 +58,9 @@ struct Store {
     int depth = 0;
     Changes scope;
     unsigned generation = 0;
+    // Other save files waiting for a retry, by name.
+    std::map<std::string, std::function<bool()>, std::less<>> files;
+    Clock::time_point nextFileRetry{};
 };
 Store& State() {
     static Store s;
@@ -273,6 +277,22 @@ bool Commit(sqlite3* db, const Changes& changes, std::string& error) {
     return ok;
 }
 
+void ScheduleFileRetry() {
+    State().nextFileRetry = Clock::now() + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(Prefs::RETRY_SECONDS));
+}
+
+// One try for every save file waiting; a retry may register itself again (or another file) while it runs.
+void RetryFiles() {
+    auto& s = State();
+    if (s.files.empty()) return;
+    ScheduleFileRetry();
+    const auto waiting = s.files;
+    for (const auto& [name, retry] : waiting) {
+        if (!retry()) continue;
+        if (auto it = s.files.find(name); it != s.files.end()) s.files.erase(it);
+    }
+}
+
 void ScheduleRetry() {
     State().nextRetry = Clock::now() + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(Prefs::RETRY_SECONDS));
 }
@@ -439,7 +459,9 @@ void Prefs::Close() {
         s.depth = 0;
         EndScope();
     }
-    if (s.failing && !s.adoptBlocked) RetryNow();
+    if ((s.failing && !s.adoptBlocked) || !s.files.empty()) RetryNow();
+    for (const auto& [name, retry] : s.files) Log::Error("[Prefs] '" + name + "' could not be saved");
+    s.files.clear();
     if (s.failing && !s.pending.Empty())
         Log::Error("[Prefs] " + std::to_string(s.pending.values.size()) + " changes could not be saved to '" +
                    s.wantedPath + "'");
@@ -457,16 +479,30 @@ void Prefs::Close() {
 
 std::string Prefs::CurrentPath() { return State().path; }
 
-bool Prefs::SavingFailed() { return State().failing; }
+bool Prefs::SavingFailed() { return State().failing || !State().files.empty(); }
+
+void Prefs::RetryFileUntilSaved(const std::string& name, std::function<bool()> retry) {
+    auto& s = State();
+    if (!retry) {
+        s.files.erase(name);
+        return;
+    }
+    if (s.files.empty()) ScheduleFileRetry();
+    s.files.insert_or_assign(name, std::move(retry));
+}
+
+bool Prefs::FileSaveFailing(const std::string& name) { return State().files.count(name) > 0; }
 
 void Prefs::RetryPendingWrites() {
     auto& s = State();
+    if (!s.files.empty() && Clock::now() >= s.nextFileRetry) RetryFiles();
     if (!s.failing || s.adoptBlocked || Clock::now() < s.nextRetry) return;
     RetryNow();
 }
 
 void Prefs::RetryNow() {
     auto& s = State();
+    RetryFiles();
     if (!s.failing || s.adoptBlocked || s.depth > 0) return;
     ScheduleRetry();
     if (!s.writable) {
