@@ -6,6 +6,7 @@
 #include <map>
 #include <optional>
 #include <sqlite3.h>
+#include <sys/stat.h>
 #include <variant>
 
 #include "Engine/Log/Log.h"
@@ -128,15 +129,18 @@ int CheckLayout(sqlite3* db, bool& foreign, std::string& why) {
     foreign = false;
     bool hasPrefs = false;
     {
-        Statement tables(db, "SELECT name FROM sqlite_master WHERE type = 'table'");
+        // A view or a trigger is foreign too: a view named "prefs" or a trigger that aborts writes would
+        // refuse every save for ever, and no retry could mend it.
+        Statement tables(db, "SELECT type, name FROM sqlite_master WHERE type IN ('table', 'view', 'trigger')");
         if (!tables.Valid()) return sqlite3_errcode(db);
         int rc;
         while ((rc = tables.Step()) == SQLITE_ROW) {
-            const std::string_view name = tables.Text(0);
-            if (name == "prefs") hasPrefs = true;
-            else if (name.substr(0, 7) != "sqlite_") {
+            const std::string_view type = tables.Text(0);
+            const std::string_view name = tables.Text(1);
+            if (type == "table" && name == "prefs") hasPrefs = true;
+            else if (type != "table" || name.substr(0, 7) != "sqlite_") {
                 foreign = true;
-                why = "it holds a table '" + std::string(name) + "'";
+                why = (type == "table" ? "it holds a table '" : "it holds a " + std::string(type) + " '") + std::string(name) + "'";
             }
         }
         if (rc != SQLITE_DONE) return rc;
@@ -177,6 +181,14 @@ enum class Mode { ReadWrite, ReadOnly, Immutable };
 
 // Opens a database and checks it: sound, ours, and (read-write) in WAL mode with our table.
 Opened OpenFile(const std::string& path, Mode mode) {
+    // Only a regular file is opened (a named pipe would block the open for ever); the thing there is
+    // left as it is, like any store that cannot be opened.
+    struct stat status {};
+    if (::stat(path.c_str(), &status) == 0 && !S_ISREG(status.st_mode)) {
+        Opened o;
+        o.error = "not a regular file";
+        return o;
+    }
     sqlite3* db = nullptr;
     int flags = SQLITE_OPEN_FULLMUTEX;
     flags |= mode == Mode::ReadWrite ? SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE : SQLITE_OPEN_READONLY;
