@@ -18,6 +18,7 @@
 #include "Code/UI/Views/Restoration/HubViewRestorationTaskLogButton.h"
 #include "Code/UI/Views/Restoration/RestorationAreaCollectionListView.h"
 #include "Code/UI/Views/Restoration/RestorationAreaCollectionListViewAnimator.h"
+#include "Code/UI/Views/Restoration/RestorationExplanationView.h"
 #include "Code/UI/Views/Restoration/RestorationIntroduction.h"
 #include "Code/UI/Views/Restoration/RestorationTaskLogView.h"
 #include "Code/UI/Views/Restoration/RestorationTaskLogViewTaskEntry.h"
@@ -258,6 +259,39 @@ TEST_F(RestorationOnTheHubTest, AfterTheBonusNoticeTheIntroductionPointsAtTheBut
     ExpectNear(PointerAt(), centre, "pointer on the task-log button");
     TapOn(face->Owner());
     ASSERT_TRUE(StepUntil([] { return UIViewController::HasViewInStack<UI::RestorationTaskLogView>(); }, 60, DT));
+}
+} // namespace
+} // namespace Velmora::Tests
+
+namespace Velmora::Tests {
+namespace {
+// No token for the first row (a folder past the onboarding's first win): its press opens the explanation,
+// which the lesson no longer holds under its click limit; closing it and the log ends the lesson.
+TEST_F(RestorationOnTheHubTest, AnUnaffordableFirstRowEndsTheLessonsLimitWithItsExplanation) {
+    Data::BalanceData::SetBalance(Data::BalanceType::RestorationToken, 0);
+    OpenHub();
+    auto* intro = UI::HubView::ScheduleSettlementRoutine<UI::RestorationIntroduction>();
+    auto done = intro->CompletionState();
+    ASSERT_TRUE(StepUntil([] { return Lightbox() != nullptr; }, 120, DT));
+    StepDt(2);
+    Engine::Handle<UI::UILightboxView> buttonLight(Lightbox());
+    auto* taskButton = Engine::SceneManager::FindComponent<UI::HubViewRestorationTaskLogButton>(true);
+    TapOn(taskButton->Owner().GetComponentInChildren<Engine::UI::Button>(true)->Owner());
+    UI::RestorationTaskLogView* log = nullptr;
+    ASSERT_TRUE(StepUntil([&] { return UIViewController::HasViewInStack<UI::RestorationTaskLogView>(log); }, 30, DT));
+    ASSERT_TRUE(StepUntil([&] { return Lightbox() && Lightbox() != buttonLight.Get(); }, 120, DT));
+    StepDt(2);
+    TapOn(*log->TaskEntries()[0]->InputRoot());
+    UI::RestorationExplanationView* explanation = nullptr;
+    ASSERT_TRUE(StepUntil([&] { return UIViewController::HasViewInStack<UI::RestorationExplanationView>(explanation); }, 30, DT));
+    ASSERT_TRUE(StepUntil([] { return !UI::Input::ExtendedInputModule::HasPointerClickLimit() && Lightbox() == nullptr; }, 60, DT));
+    StepDt(30);
+    TapOn(*FindByName(explanation->Owner(), "Close"));
+    ASSERT_TRUE(StepUntil([] { return !UIViewController::HasViewInStack<UI::RestorationExplanationView>(); }, 120, DT));
+    StepDt(10);
+    TapOn(*FindByName(log->Owner(), "Close"));
+    EXPECT_TRUE(log->Closing());
+    ASSERT_TRUE(StepUntil([&] { return *done; }, 240, DT));
 }
 } // namespace
 } // namespace Velmora::Tests

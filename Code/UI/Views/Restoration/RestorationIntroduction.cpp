@@ -11,6 +11,7 @@
 #include "Code/UI/UIViewController.h"
 #include "Code/UI/Views/HubView_Components/HubViewAnimator.h"
 #include "Code/UI/Views/Restoration/HubViewRestorationTaskLogButton.h"
+#include "Code/UI/Views/Restoration/RestorationExplanationView.h"
 #include "Code/UI/Views/Restoration/RestorationTaskLogView.h"
 #include "Code/UI/Views/Restoration/RestorationTaskLogViewAnimator.h"
 #include "Code/UI/Views/Restoration/RestorationTaskLogViewTaskEntry.h"
@@ -122,16 +123,17 @@ Coroutine RestorationIntroduction::Steps() {
             hLight = Handle<UIView>(UILightboxView::Create(lit));
         }
         // A log closed before a purchase (an unaffordable row, its close button) ends the introduction
-        // rather than leaving it waiting with its lightbox and limit up.
+        // rather than leaving it waiting with its lightbox and limit up; so does the explanation an
+        // unaffordable row opens, whose buttons the limit would otherwise keep from every tap.
         co_await WaitUntil([this] {
             auto* l = m_TaskLog.Get();
-            return !l || l->Closing() || l->PlaybackInvoked();
+            return !l || l->Closing() || l->PlaybackInvoked() || UIViewController::HasViewInStack<RestorationExplanationView>();
         });
         if (auto* light = hLight.Get()) light->CloseImmediate();
         CloseView(hPointer.Get());
         limit->Release();
         limit.reset();
-        if (auto* l = m_TaskLog.Get(); l && !l->Closing()) {
+        if (auto* l = m_TaskLog.Get(); l && !l->Closing() && l->PlaybackInvoked()) {
             Restoration::Playback::RestorationPlaybackRoutine* playback = nullptr;
             while (true) {
                 auto found = SceneManager::FindComponents<Restoration::Playback::RestorationPlaybackRoutine>();
