@@ -5,6 +5,7 @@
 #include <stdexcept>
 
 #include "Code/Data/BalanceData.h"
+#include "Code/Data/SavedValues.h"
 #include "Code/Restoration/IRestorationTaskLog.h"
 #include "Code/Restoration/RestorationAreaProvider.h"
 #include "Code/Restoration/Runtime/RestorationScene.h"
@@ -91,12 +92,14 @@ bool RestorationProgression::LastAreaCompleted() {
 }
 
 int RestorationProgression::MaxTokenBalance() {
+    // Summed with the balances' own clamp: packaged costs near the limit must not wrap below zero.
     int sum = 0;
     auto completed = Completed();
-    for (auto& task : Tasks().FetchRemainingTasks(completed.get())) sum += task->m_Cost;
+    for (auto& task : Tasks().FetchRemainingTasks(completed.get())) sum = Velmora::Data::SavedValues::ClampedSum(sum, task->m_Cost);
     const auto& collection = RestorationAreaProvider::MainRestorationCollection();
     const int index = CurrentAreaIndex();
-    for (int i = index + 1; i < collection.Count(); ++i) sum += collection.Areas()[static_cast<size_t>(i)]->m_RestorationTasks->TotalCost();
+    for (int i = index + 1; i < collection.Count(); ++i)
+        sum = Velmora::Data::SavedValues::ClampedSum(sum, collection.Areas()[static_cast<size_t>(i)]->m_RestorationTasks->TotalCost());
     return sum;
 }
 
@@ -289,7 +292,7 @@ void RestorationProgression::RefundPendingPurchase() {
     if (!complete && cost > 0) {
         const char* key = Velmora::Data::BalanceData::SAVE_ID_BALANCE_RESTORATION;
         const int balance = Engine::Prefs::GetInt(key, 0);
-        Engine::Prefs::SetInt(key, balance + cost);
+        Engine::Prefs::SetInt(key, Velmora::Data::SavedValues::ClampedSum(balance, cost));
         Log::Warning("[Restoration] the purchase of " + id + " did not complete: " + std::to_string(cost) + " tokens refunded");
     }
     Engine::Prefs::DeleteKey(SAVE_ID_PENDING_TASK);

@@ -1,4 +1,5 @@
 #pragma once
+#include <string>
 
 namespace Velmora::Engine {
 
@@ -9,6 +10,8 @@ public:
     // Reads every waiting event; false once the window was closed, destroyed from outside or a quit was
     // asked for (SIGINT and SIGTERM included).
     static bool Pump();
+    // True for a name the key events carry ("Escape", "Return", "Space", "Z", "F5", "Shift", ...).
+    static bool KnownKeyName(const std::string& name);
 };
 
 } // namespace Velmora::Engine

@@ -3,6 +3,7 @@
 #include <cerrno>
 #include <filesystem>
 #include <fstream>
+#include <limits>
 
 #include "Code/Restoration/RestorationProgression.h"
 #include "Code/Serialization/BinarySerializer.h"
@@ -297,4 +298,19 @@ TEST_F(RestorationSaveFaultTest, APurchaseWhoseSaveFailsKeepsItsTokensUntilARetr
     Load();
     EXPECT_EQ(RestorationProgression::TasksCompletedCount(), 1);
     EXPECT_EQ(Tokens(), 7);
+}
+
+// Sums of costs are taken in 64 bits and held at the largest balance: two costs near the limit once added
+// up to a negative cap, and no token was paid after a win.
+TEST_F(RestorationProgressionTest, CostSumsAndRefundsStopAtTheLargestBalance) {
+    const int MAX = std::numeric_limits<int32_t>::max();
+    Task("A")->m_Cost = MAX;
+    Task("Y")->m_Cost = MAX - 1;
+    EXPECT_EQ(RestorationProgression::Tasks().TotalCost(), MAX);
+    EXPECT_EQ(RestorationProgression::MaxTokenBalance(), MAX);
+    Data::BalanceData::SetBalance(Data::BalanceType::RestorationToken, MAX - 2);
+    Engine::Prefs::SetString(RestorationProgression::SAVE_ID_PENDING_TASK, "A");
+    Engine::Prefs::SetInt(RestorationProgression::SAVE_ID_PENDING_COST, MAX);
+    Load();
+    EXPECT_EQ(Data::BalanceData::GetBalance(Data::BalanceType::RestorationToken), MAX);
 }
