@@ -1,13 +1,10 @@
 #include "Code/UI/Views/Restoration/RestorationIntroduction.h"
 
-#include <cmath>
 #include <optional>
 #include <stdexcept>
 
 #include "Code/Restoration/Runtime/RestorationPlaybackRoutine.h"
 #include "Code/UI/Input/ExtendedInputModule.h"
-#include "Code/UI/Elements/UIHideableElement.h"
-#include "Code/UI/Helpers/RectTransformExtensions.h"
 #include "Code/UI/UIViewController.h"
 #include "Code/UI/Views/HubView_Components/HubViewAnimator.h"
 #include "Code/UI/Views/Restoration/HubViewRestorationTaskLogButton.h"
@@ -78,7 +75,10 @@ void RestorationIntroduction::Begin() { StartCoroutine(Steps()); }
 
 Coroutine RestorationIntroduction::Steps() {
     if (auto* hub = GetHubView()) co_await hub->AwaitAvailability();
-    co_await StartCoroutine(AwaitButtonInPlace());
+    // The button is lit where it stands: not while a screen that was over the hub (the Bonus Levels
+    // notice) still has the hub's elements away or they are sliding back.
+    if (auto* hub = GetHubView())
+        co_await StartCoroutine(HubViewAnimator::AwaitElementsInPlace(Handle<HubViewAnimator>(hub->Owner().GetComponent<HubViewAnimator>())));
 
     // 1. The task-log button.
     auto* button = m_TaskButton.Get();
@@ -146,32 +146,6 @@ Coroutine RestorationIntroduction::Steps() {
     }
     if (auto* l = m_TaskLog.Get()) co_await UIView::WaitForViewClosed(l);
     SetCompleted(true);
-}
-
-Coroutine RestorationIntroduction::AwaitButtonInPlace() {
-    // The button is lit where it stands: while a screen that was over the hub (the Bonus Levels notice)
-    // still has the hub's elements away, or they are sliding back, it would be lit off the screen, where
-    // no tap can reach it. Once no screen holds them away they are brought back if nothing else did.
-    HubView* hub = GetHubView();
-    auto* animator = hub ? hub->Owner().GetComponent<HubViewAnimator>() : nullptr;
-    auto* slot = animator ? animator->Hideable(HubElement::TaskLogButton) : nullptr;
-    if (!slot) co_return;
-    Handle<HubViewAnimator> hAnimator(animator);
-    Handle<Elements::UIHideableElement> hSlot(slot);
-    auto asked = std::make_shared<bool>(false);
-    co_await WaitUntil([hAnimator, hSlot, asked] {
-        auto* s = hSlot.Get();
-        if (!s || !s->Owner().ActiveInHierarchy()) return true;
-        auto* a = hAnimator.Get();
-        if (s->Hidden() && a && a->ControlViewCount() == 0 && !*asked) {
-            *asked = true;
-            a->ShowAll();
-        }
-        auto* rt = s->Owner().GetComponent<Engine::UI::RectTransform>();
-        const Vector3 at = rt ? RectTransformExtensions::WorldPosition(*rt) : s->GetTransform().Position();
-        const Vector3 home = s->PositionOrigin();
-        return !s->Hidden() && std::abs(at.x - home.x) < 0.5f && std::abs(at.y - home.y) < 0.5f;
-    });
 }
 
 void RestorationIntroductionScheduler::Schedule(HubView& /*hub*/) { HubView::ScheduleSettlementRoutine<RestorationIntroduction>(); }

@@ -28,8 +28,6 @@ protected:
 
 private:
     Engine::Coroutine Steps();
-    // Until the task-log button's slot is back where the hub lays it out (or is not shown at all).
-    Engine::Coroutine AwaitButtonInPlace();
     Engine::Event<UIViewController::ViewEventHandler<RestorationTaskLogView>&, RestorationTaskLogView*>::Id m_Created = 0;
 };
 
