@@ -1,6 +1,7 @@
 #pragma once
 #include <functional>
 #include <memory>
+#include <string>
 
 #include "Code/PrivacyGateViewModel.h"
 #include "Engine/Core/Object.h"
@@ -23,6 +24,9 @@ public:
 
     // Held until the launch view is closed behind the fade.
     virtual ViewHandle OpenLaunchView() = 0;
+    // The launch view says why the start-up stopped (the file and the reason) and offers to quit; the
+    // stand-in has no screen to say it on.
+    virtual void ShowStartupFailure(ViewHandle /*launchView*/, const std::string& /*reason*/) {}
     // Closes a view opened through this port.
     virtual void CloseView(ViewHandle view) = 0;
     // Every view template instantiated once and destroyed again.

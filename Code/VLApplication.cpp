@@ -92,12 +92,18 @@ Engine::Coroutine VLApplication::Startup() {
 }
 
 void VLApplication::ReportStartupFailure(const std::string& reason) {
-    // Nothing is retried and no error screen is shown: the screen stays as the failed step left it. A headless
-    // run has nobody to look at that screen, so it ends with a failure status instead of idling.
+    // Nothing is retried. A headless run has nobody to look at a screen, so it ends with a failure status
+    // instead of idling.
     const bool headless = Engine::Application::IsHeadless();
     Engine::Log::Error("[VLApplication] start-up stopped at step " + std::to_string(m_Step) + " (" + m_StepName +
                        "): " + reason + (headless ? "; the headless run ends" : ""));
-    if (headless) Engine::AppInfo::RequestQuit(Engine::Application::EXIT_FAILED);
+    if (headless) {
+        Engine::AppInfo::RequestQuit(Engine::Application::EXIT_FAILED);
+        return;
+    }
+    // In a window the launch screen says why, with a way to quit; however the window ends, the run failed.
+    Engine::AppInfo::SetExitStatus(Engine::Application::EXIT_FAILED);
+    IStartupScreens::Current().ShowStartupFailure(m_LaunchView, reason);
 }
 
 void VLApplication::OnFocus(bool focused) {
@@ -124,6 +130,7 @@ Engine::Coroutine VLApplication::StartupSequence() {
     if (!Engine::AssetRoot::HasRoot() && !Engine::AssetRoot::FindDefault())
         throw std::runtime_error("failed to find the packaged files of the application");
     ViewHandle launchView = IStartupScreens::Current().OpenLaunchView();
+    m_LaunchView = launchView;
     co_await Engine::EndOfFrame{};
 
     // Steps 2 to 7 only load behind the launch view: their frames are not held to the frame rate.

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "Engine/Core/Component.h"
+#include "Engine/Core/SceneObject.h"
 
 namespace Velmora {
 namespace Data {
@@ -57,6 +58,7 @@ private:
     int m_Step = 0;
     std::string m_StepName;
     std::string m_FailureReason; // set when a routine run on the application ended the sequence
+    Engine::Handle<Engine::SceneObject> m_LaunchView; // where a stopped start-up says why
 
 };
 

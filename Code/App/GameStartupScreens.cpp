@@ -21,6 +21,11 @@ IStartupScreens::ViewHandle HandleOf(UI::UIView* view) {
 
 IStartupScreens::ViewHandle GameStartupScreens::OpenLaunchView() { return HandleOf(UIViewController::CreateView<UI::LaunchView>()); }
 
+void GameStartupScreens::ShowStartupFailure(ViewHandle launchView, const std::string& reason) {
+    Engine::SceneObject* o = launchView.Get();
+    if (auto* view = o ? o->GetComponent<UI::LaunchView>() : nullptr) view->ShowFailure(reason);
+}
+
 void GameStartupScreens::CloseView(ViewHandle handle) {
     Engine::SceneObject* o = handle.Get();
     if (!o) return;

@@ -8,6 +8,7 @@ namespace Velmora {
 class GameStartupScreens : public IStartupScreens {
 public:
     ViewHandle OpenLaunchView() override;
+    void ShowStartupFailure(ViewHandle launchView, const std::string& reason) override;
     void CloseView(ViewHandle view) override;
     Engine::Coroutine PreloadViews() override;
     void FadeInOut(std::function<void()> onObscured, float duration) override;

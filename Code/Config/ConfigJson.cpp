@@ -44,6 +44,14 @@ int32_t ConfigJson::Int32(const Json& object, std::string_view key, std::string_
     return value ? Int64toInt32Converter::Read(*value, file, Path(where, key)) : 0;
 }
 
+int32_t ConfigJson::Int32InRange(const Json& object, std::string_view key, int32_t min, int32_t max, std::string_view file,
+                                 std::string_view where) {
+    const int32_t value = Int32(object, key, file, where);
+    if (value < min || value > max)
+        Fail(file, Path(where, key), std::to_string(value) + " is out of range " + std::to_string(min) + ".." + std::to_string(max));
+    return value;
+}
+
 std::string ConfigJson::Text(const Json& object, std::string_view key, std::string_view file, std::string_view where) {
     const Json* value = Find(object, key);
     if (!value) return {};

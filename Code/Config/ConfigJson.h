@@ -30,6 +30,9 @@ public:
     static void RequireObject(const Json& value, std::string_view file, std::string_view where);
 
     static int32_t Int32(const Json& object, std::string_view key, std::string_view file, std::string_view where);
+    // The same, refused (Fail, naming the value) outside min..max: for counts that size work or memory.
+    static int32_t Int32InRange(const Json& object, std::string_view key, int32_t min, int32_t max, std::string_view file,
+                                std::string_view where);
     static std::string Text(const Json& object, std::string_view key, std::string_view file, std::string_view where);
     static bool Bool(const Json& object, std::string_view key, std::string_view file, std::string_view where);
 

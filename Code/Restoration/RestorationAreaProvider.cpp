@@ -210,6 +210,8 @@ struct Reader {
             task->m_Icon = Text(*t, "m_Icon", at);
             if (ConfigJson::Find(*t, "m_Cost")) task->m_Cost = ConfigJson::Int32(*t, "m_Cost", file, at);
             if (task->m_Cost < 0) Fail(ConfigJson::Path(at, "m_Cost"), "a cost is never below 0");
+            if (task->m_Cost > RestorationAreaProvider::MAX_TASK_COST)
+                Fail(ConfigJson::Path(at, "m_Cost"), std::to_string(task->m_Cost) + " is more than the largest cost, " + std::to_string(RestorationAreaProvider::MAX_TASK_COST));
             if (const Json* g = ConfigJson::Find(*t, "m_ActionGraph"); g && !g->is_null())
                 task->m_ActionGraph = Graph(*g, ConfigJson::Path(at, "m_ActionGraph"));
             else task->m_ActionGraph = std::make_shared<RestorationSceneActionGraph>();

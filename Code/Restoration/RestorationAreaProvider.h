@@ -20,6 +20,8 @@ namespace Velmora::Restoration {
 class RestorationAreaProvider {
 public:
     static constexpr const char* MAIN_COLLECTION_PATH = "RestorationArea Collections/RestorationArea Collection (main)";
+    // The largest cost a task may ask (the packaged ones ask a few tokens); a larger one is refused.
+    static constexpr int MAX_TASK_COST = 1000000;
 
     static const RestorationAreaCollection& RestorationCollectionMain();
     static const RestorationAreaCollection& MainRestorationCollection() { return RestorationCollectionMain(); }

@@ -5,10 +5,12 @@
 #include <stdexcept>
 
 #include "Code/Data/BalanceData.h"
+#include "Code/Data/SavedValues.h"
 #include "Code/Restoration/IRestorationTaskLog.h"
 #include "Code/Restoration/RestorationAreaProvider.h"
 #include "Code/Restoration/Runtime/RestorationScene.h"
 #include "Code/Serialization/BinarySerializer.h"
+#include "Code/Serialization/SaveFileIO.h"
 #include "Code/UI/UIViewController.h"
 #include "Code/UI/Views/HubView.h"
 #include "Engine/Core/SceneObject.h"
@@ -90,12 +92,14 @@ bool RestorationProgression::LastAreaCompleted() {
 }
 
 int RestorationProgression::MaxTokenBalance() {
+    // Summed with the balances' own clamp: packaged costs near the limit must not wrap below zero.
     int sum = 0;
     auto completed = Completed();
-    for (auto& task : Tasks().FetchRemainingTasks(completed.get())) sum += task->m_Cost;
+    for (auto& task : Tasks().FetchRemainingTasks(completed.get())) sum = Velmora::Data::SavedValues::ClampedSum(sum, task->m_Cost);
     const auto& collection = RestorationAreaProvider::MainRestorationCollection();
     const int index = CurrentAreaIndex();
-    for (int i = index + 1; i < collection.Count(); ++i) sum += collection.Areas()[static_cast<size_t>(i)]->m_RestorationTasks->TotalCost();
+    for (int i = index + 1; i < collection.Count(); ++i)
+        sum = Velmora::Data::SavedValues::ClampedSum(sum, collection.Areas()[static_cast<size_t>(i)]->m_RestorationTasks->TotalCost());
     return sum;
 }
 
@@ -104,17 +108,10 @@ void RestorationProgression::MarkTaskComplete(const Data::RestorationTaskPtr& ta
     Log::Info("[Restoration] " + task->m_Title + " complete");
     RestorationProgression& self = Instance();
     self.m_Completed->push_back(task);
-    {
-        // The completed task and the end of its purchase reach the disk together as far as they can: the
-        // save file first, then the pending record goes (a kill in between finds the task complete and
-        // refunds nothing).
-        self.SaveImmediate();
-        if (Engine::Prefs::GetString(SAVE_ID_PENDING_TASK) == task->m_UniqueIdentifier) {
-            Engine::Prefs::Transaction transaction;
-            Engine::Prefs::DeleteKey(SAVE_ID_PENDING_TASK);
-            Engine::Prefs::DeleteKey(SAVE_ID_PENDING_COST);
-        }
-    }
+    // The completed task and the end of its purchase reach the disk in that order: the save file first,
+    // then the pending record goes (a kill in between finds the task complete and refunds nothing). A
+    // save that fails keeps the record until a retry saves the task.
+    self.SaveImmediate();
     OnTaskCompleted.Raise(task);
     if (CurrentAreaComplete() && IRestorationTaskLog::Current().IsOpen()) IRestorationTaskLog::Current().BeginAreaCompletion();
 }
@@ -123,6 +120,10 @@ void RestorationProgression::RecordPendingPurchase(const Data::RestorationTaskPt
     if (!task) return;
     Engine::Prefs::SetString(SAVE_ID_PENDING_TASK, task->m_UniqueIdentifier);
     Engine::Prefs::SetInt(SAVE_ID_PENDING_COST, task->m_Cost);
+}
+
+bool RestorationProgression::CanStartPurchase() {
+    return !Engine::Prefs::FileSaveFailing(SAVE_FILE_NAME) || !Engine::Prefs::HasKey(SAVE_ID_PENDING_TASK);
 }
 
 void RestorationProgression::ChangeArea(const RestorationAreaPtr& area) {
@@ -170,19 +171,50 @@ void RestorationProgression::OnHubViewCreated(UI::HubView* hub) {
 
 std::string RestorationProgression::SavePath() { return Engine::Paths::DataFile(SAVE_FILE_NAME); }
 
-void RestorationProgression::Save() {
-    Serialization::SaveDataPackage package;
-    package.ChapterIdentifier = m_CurrentArea ? std::optional<std::string>(m_CurrentArea->m_Identifier) : std::nullopt;
-    package.ChapterIndex = m_CurrentArea ? RestorationAreaProvider::MainRestorationCollection().AreaIndex(m_CurrentArea) : -1;
-    for (auto& task : *m_Completed) package.TasksCompleted.push_back(task->m_UniqueIdentifier);
+void RestorationProgression::Save() { TrySave(); }
+
+bool RestorationProgression::TrySave() {
+    const std::string path = SavePath();
+    const bool retrying = Engine::Prefs::FileSaveFailing(SAVE_FILE_NAME);
     try {
+        if (m_KeepFile) {
+            // The file this run could not read is left for a later start, unless it has gone.
+            std::error_code ec;
+            if (fs::symlink_status(path, ec).type() != fs::file_type::not_found)
+                throw std::runtime_error("the save file there could not be read at the start and is kept as it is");
+            m_KeepFile = false;
+        }
+        Serialization::SaveDataPackage package;
+        package.ChapterIdentifier = m_CurrentArea ? std::optional<std::string>(m_CurrentArea->m_Identifier) : std::nullopt;
+        package.ChapterIndex = m_CurrentArea ? RestorationAreaProvider::MainRestorationCollection().AreaIndex(m_CurrentArea) : -1;
+        for (auto& task : *m_Completed) package.TasksCompleted.push_back(task->m_UniqueIdentifier);
         Engine::Paths::EnsureDataFolder();
-        Serialization::BinarySerializer::Serialize(SavePath(), package);
+        Serialization::BinarySerializer::Serialize(path, package);
     } catch (const std::exception& e) {
-        // The progress in memory keeps the change; the next completion writes it again.
-        const std::string what = e.what();
-        Log::Error(what.rfind("failed to serialize object", 0) == 0 ? what : "failed to serialize object.. Reason: " + what);
+        // The progress in memory keeps the change; the preferences store's retry (and its notice) saves it
+        // once the file takes it, and the next completion tries again too.
+        if (!retrying) {
+            const std::string what = e.what();
+            Log::Error(what.rfind("failed to serialize object", 0) == 0 ? what : "failed to serialize object.. Reason: " + what);
+        }
+        Engine::Prefs::RetryFileUntilSaved(SAVE_FILE_NAME, [] { return Instance().TrySave(); });
+        return false;
     }
+    if (retrying) {
+        Log::Info(std::string("[Restoration] ") + SAVE_FILE_NAME + " saved again");
+        Engine::Prefs::RetryFileUntilSaved(SAVE_FILE_NAME, {});
+    }
+    // A purchase whose task is now in the file is over.
+    if (Engine::Prefs::HasKey(SAVE_ID_PENDING_TASK)) {
+        const std::string pending = Engine::Prefs::GetString(SAVE_ID_PENDING_TASK);
+        if (std::any_of(m_Completed->begin(), m_Completed->end(),
+                        [&](const Data::RestorationTaskPtr& t) { return t->m_UniqueIdentifier == pending; })) {
+            Engine::Prefs::Transaction transaction;
+            Engine::Prefs::DeleteKey(SAVE_ID_PENDING_TASK);
+            Engine::Prefs::DeleteKey(SAVE_ID_PENDING_COST);
+        }
+    }
+    return true;
 }
 
 Engine::Coroutine RestorationProgression::Load(const Velmora::Data::ConfigSource* /*configSource*/) {
@@ -194,16 +226,25 @@ void RestorationProgression::LoadNow() {
     const auto& collection = RestorationAreaProvider::MainRestorationCollection();
     m_CurrentArea = collection.First();
     m_Completed = std::make_shared<TaskList>();
+    m_KeepFile = false;
+    Engine::Prefs::RetryFileUntilSaved(SAVE_FILE_NAME, {});
     const std::string path = SavePath();
     std::error_code ec;
-    if (fs::exists(path, ec)) {
+    if (fs::symlink_status(path, ec).type() != fs::file_type::not_found) {
         std::optional<Serialization::SaveDataPackage> package;
         try {
             package = Serialization::BinarySerializer::Deserialize(path, [](const Serialization::SerializationException& e) {
                 Log::Error(std::string("failed to deseriaze restoration data .. reason: ") + e.what());
             });
         } catch (const Serialization::SerializationException&) {
-            // Logged by the handler; the file stays where it is and the next save keeps it aside.
+            // Damaged: logged by the handler; the next save keeps the file aside before writing.
+        } catch (const fs::filesystem_error& e) {
+            if (e.code() != std::errc::no_such_file_or_directory) {
+                // There but unreadable: what it holds is unknown, so this run never writes over it.
+                m_KeepFile = true;
+                Log::Error(std::string("failed to deseriaze restoration data .. reason: ") + e.what() +
+                           "; the file is kept as it is and progress is not saved over it in this run");
+            }
         } catch (const std::exception& e) {
             Log::Error(std::string("failed to deseriaze restoration data .. reason: ") + e.what());
         }
@@ -216,6 +257,15 @@ void RestorationProgression::LoadNow() {
             } else {
                 Log::Error("failed to resolve RestorationArea reference with identifier: " + identifier + " .. returning to first area ..");
                 m_CurrentArea = collection.First();
+                // Its progress may belong to areas this build does not know: kept, never replaced.
+                try {
+                    const fs::path aside = Serialization::SaveFileIO::KeepAside(path);
+                    Log::Warning("[Restoration] kept the save file of an unknown area aside as " + aside.filename().string());
+                } catch (const fs::filesystem_error& moveFailure) {
+                    m_KeepFile = true;
+                    Log::Error(std::string("[Restoration] could not keep the save file of an unknown area aside: ") +
+                               moveFailure.code().message() + "; progress is not saved over it in this run");
+                }
             }
             for (const std::string& id : package->TasksCompleted) {
                 Data::RestorationTaskPtr task;
@@ -242,7 +292,7 @@ void RestorationProgression::RefundPendingPurchase() {
     if (!complete && cost > 0) {
         const char* key = Velmora::Data::BalanceData::SAVE_ID_BALANCE_RESTORATION;
         const int balance = Engine::Prefs::GetInt(key, 0);
-        Engine::Prefs::SetInt(key, balance + cost);
+        Engine::Prefs::SetInt(key, Velmora::Data::SavedValues::ClampedSum(balance, cost));
         Log::Warning("[Restoration] the purchase of " + id + " did not complete: " + std::to_string(cost) + " tokens refunded");
     }
     Engine::Prefs::DeleteKey(SAVE_ID_PENDING_TASK);

@@ -23,7 +23,12 @@ class RestorationScene;
 //
 // A purchase withdraws its tokens when it is pressed but completes its task only after the token flight;
 // the task log records the purchase as pending (in the preferences store, with the withdrawal) and the
-// completion clears it. A pending purchase whose task is not complete at the next start gets its cost back.
+// completion clears it once the save file holds the task. A pending purchase whose task is not complete at
+// the next start gets its cost back.
+//
+// A save file that is there but cannot be read at the start is never written over in that run (progress
+// plays on in memory, with the store's "cannot be saved" notice); one that reads as damaged, or names an
+// area this build does not know, is kept aside. A save that fails is retried with the store's retries.
 class RestorationProgression : public Velmora::Data::DataSource,
                                public Velmora::Data::ISaveable,
                                public Velmora::Data::ILoadable,
@@ -66,6 +71,9 @@ public:
     // Records a purchase whose tokens have been withdrawn and whose task is not complete yet; the caller
     // makes it part of the withdrawal's transaction.
     static void RecordPendingPurchase(const Data::RestorationTaskPtr& task);
+    // False while an earlier purchase is pending unsaved (its save failed and is being retried): its
+    // record is the one that can give its tokens back.
+    static bool CanStartPurchase();
     static std::string SavePath();
 
     void DeleteAll() override;
@@ -81,11 +89,15 @@ public:
 
 private:
     void LoadNow();
+    // Saves the file; on a failure the preferences store retries it (with its notice) until it works.
+    bool TrySave();
     void RefundPendingPurchase();
     void ChangeArea(const RestorationAreaPtr& area);
 
     static RestorationAreaPtr m_CurrentArea;
     std::shared_ptr<TaskList> m_Completed = std::make_shared<TaskList>();
+    // The save file was there at the start but could not be read: it is not written over in this run.
+    bool m_KeepFile = false;
 };
 
 } // namespace Velmora::Restoration

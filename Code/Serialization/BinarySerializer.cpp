@@ -26,10 +26,12 @@ SaveDataPackage ReadFile(const fs::path& path) {
 }
 
 // An existing file that does not read as a record is moved out of the way, so the save that follows
-// cannot destroy whatever it holds.
+// cannot destroy whatever it holds. One that cannot be read at all (a failing disk, no permission, not a
+// regular file) is not replaced either: what it holds is unknown.
 void KeepUnreadableFileAside(const fs::path& path) {
     std::error_code error;
-    if (!fs::is_regular_file(path, error)) return;
+    const fs::file_status status = fs::symlink_status(path, error);
+    if (error || status.type() == fs::file_type::not_found) return;
     try {
         ReadFile(path);
     } catch (const SerializationException& failure) {
@@ -42,8 +44,10 @@ void KeepUnreadableFileAside(const fs::path& path) {
                        moveFailure.code().message());
             throw;
         }
-    } catch (const fs::filesystem_error&) {
-        // Unreadable for the file system: the write below reports its own failure if it has one.
+    } catch (const fs::filesystem_error& readFailure) {
+        if (readFailure.code() == std::errc::no_such_file_or_directory) return; // a link to nothing
+        throw fs::filesystem_error("the save file there cannot be read, so it is not replaced", path,
+                                   readFailure.code());
     }
 }
 

@@ -17,7 +17,8 @@ namespace Velmora::Serialization {
 //
 // Saving never loses what was saved: the new file replaces the old one atomically, and an existing file
 // that does not read as a record is first kept aside as "<path>.bad" (with a warning log) instead of being
-// overwritten.
+// overwritten. One that cannot be read at all (std::filesystem::filesystem_error) is not replaced: the
+// save raises that error and writes nothing.
 class BinarySerializer {
 public:
     using ErrorHandler = std::function<void(const SerializationException&)>;

@@ -2,6 +2,7 @@
 
 #include <cerrno>
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <system_error>
 #include <unistd.h>
 
@@ -17,6 +18,16 @@ namespace {
 [[noreturn]] void Throw(const char* what, const fs::path& path, int error) {
     throw fs::filesystem_error(what, path, std::error_code(error, std::generic_category()));
 }
+
+struct InjectedFault {
+    SaveFileIO::Fault fault = SaveFileIO::Fault::None;
+    int error = 0;
+};
+InjectedFault& Injected() {
+    static InjectedFault fault;
+    return fault;
+}
+bool Failing(SaveFileIO::Fault which) { return Injected().fault == which; }
 
 class Descriptor {
 public:
@@ -37,8 +48,24 @@ private:
     int m_Fd;
 };
 
+// The temporary file goes again when the write does not get to the rename.
+class TemporaryFile {
+public:
+    explicit TemporaryFile(fs::path path) : m_Path(std::move(path)) {}
+    ~TemporaryFile() {
+        if (!m_Path.empty()) ::unlink(m_Path.c_str());
+    }
+    TemporaryFile(const TemporaryFile&) = delete;
+    TemporaryFile& operator=(const TemporaryFile&) = delete;
+    void Keep() { m_Path.clear(); }
+
+private:
+    fs::path m_Path;
+};
+
 void WriteAll(int fd, const uint8_t* data, size_t count, const fs::path& path) {
     while (count > 0) {
+        if (Failing(SaveFileIO::Fault::Write)) Throw("cannot write the save file", path, Injected().error);
         const ssize_t n = ::write(fd, data, count);
         if (n < 0) {
             if (errno == EINTR) continue;
@@ -54,8 +81,15 @@ void WriteAll(int fd, const uint8_t* data, size_t count, const fs::path& path) {
 void SaveFileIO::WriteAtomically(const fs::path& path, std::span<const uint8_t> bytes, const StageHook& hook) {
     fs::path temporary = path;
     temporary += ".tmp";
-    Descriptor file(::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644));
+    struct stat status {};
+    if (::lstat(path.c_str(), &status) == 0 && !S_ISREG(status.st_mode) && !S_ISLNK(status.st_mode))
+        Throw("not a regular file, so it is not replaced", path, EEXIST);
+    // A file left by an earlier run (or anything else under that name) is not written through: a new
+    // file is made, and one that cannot be made is an error like any other.
+    ::unlink(temporary.c_str());
+    Descriptor file(::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644));
     if (file.Get() < 0) Throw("cannot create the save file", temporary, errno);
+    TemporaryFile made(temporary);
     const size_t half = bytes.size() / 2;
     WriteAll(file.Get(), bytes.data(), half, temporary);
     if (hook) hook(Stage::PartlyWritten);
@@ -64,6 +98,7 @@ void SaveFileIO::WriteAtomically(const fs::path& path, std::span<const uint8_t> 
     if (::close(file.Release()) != 0) Throw("cannot close the save file", temporary, errno);
     if (hook) hook(Stage::WrittenBeforeRename);
     if (::rename(temporary.c_str(), path.c_str()) != 0) Throw("cannot replace the save file", path, errno);
+    made.Keep();
     // The rename is durable only once the folder is flushed; a folder that cannot be opened is not an error
     // of the save itself.
     const fs::path folder = path.has_parent_path() ? path.parent_path() : fs::path(".");
@@ -72,8 +107,13 @@ void SaveFileIO::WriteAtomically(const fs::path& path, std::span<const uint8_t> 
 }
 
 std::vector<uint8_t> SaveFileIO::ReadCapped(const fs::path& path, size_t maxBytes) {
-    Descriptor file(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
+    // Opened without waiting (a named pipe would wait for a writer), then refused unless it is a file.
+    Descriptor file(::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
     if (file.Get() < 0) Throw("cannot open the save file", path, errno);
+    struct stat status {};
+    if (::fstat(file.Get(), &status) != 0) Throw("cannot open the save file", path, errno);
+    if (!S_ISREG(status.st_mode)) Throw("not a regular file", path, S_ISDIR(status.st_mode) ? EISDIR : EINVAL);
+    if (Failing(Fault::Read)) Throw("cannot read the save file", path, Injected().error);
     std::vector<uint8_t> bytes;
     uint8_t buffer[16384];
     for (;;) {
@@ -89,6 +129,8 @@ std::vector<uint8_t> SaveFileIO::ReadCapped(const fs::path& path, size_t maxByte
     }
     return bytes;
 }
+
+void SaveFileIO::SetFaultForTests(Fault fault, int error) { Injected() = {fault, error}; }
 
 fs::path SaveFileIO::KeepAside(const fs::path& path) {
     const fs::path aside = Engine::Files::FreeAsideName(path.string());

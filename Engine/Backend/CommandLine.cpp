@@ -8,6 +8,7 @@
 #include <sstream>
 #include <string_view>
 
+#include "Engine/Backend/WindowEvents.h"
 #include "Engine/Platform/AppInfo.h"
 #include "Engine/Platform/Files.h"
 
@@ -179,6 +180,8 @@ std::optional<std::vector<ScriptEvent>> Application::ParseScript(const std::stri
             if (tokens.size() < 3) return fail(e.verb + " needs a value");
             e.text = std::string(tokens[2]);
             arguments = 1;
+            if ((e.verb == "key" || e.verb == "hold" || e.verb == "keyup") && !WindowEvents::KnownKeyName(e.text))
+                return fail("unknown key '" + e.text + "' (names as the key events give them: Escape, Return, Space, Z, F5, ...)");
         } else if (e.verb == "focus") {
             if (tokens.size() < 3 || (tokens[2] != "0" && tokens[2] != "1")) return fail("focus needs 0 or 1");
             e.text = std::string(tokens[2]);

@@ -38,6 +38,13 @@ std::string WindowEvents::KeyName(std::int32_t key) {
     return n ? std::string(n) : std::string();
 }
 
+bool WindowEvents::KnownKeyName(const std::string& name) {
+    if (name.empty()) return false;
+    if (name == "Control" || name == "Shift") return true;
+    const SDL_Keycode key = SDL_GetKeyFromName(name.c_str());
+    return key != SDLK_UNKNOWN && KeyName(key) == name;
+}
+
 bool WindowEvents::Pump() {
     SDL_Event ev;
     int h = Screen::Height();

@@ -15,6 +15,8 @@ public:
     // so that a command bound to (left) Control is not also taken by the right key; both Shift keys are
     // "Shift".
     static std::string KeyName(std::int32_t sdlKeycode);
+    // True for a name the key events carry ("Escape", "Return", "Space", "Z", "F5", "Shift", ...).
+    static bool KnownKeyName(const std::string& name);
 };
 
 } // namespace Velmora::Engine

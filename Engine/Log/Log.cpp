@@ -10,6 +10,7 @@ namespace {
 struct LogState {
     std::vector<LogEntry> captured;
     std::unique_ptr<std::ofstream> file;
+    std::string filePath;
     bool console = true;
     LogLevel consoleMinimum = LogLevel::Information;
 };
@@ -53,6 +54,11 @@ void Log::Write(LogLevel level, std::string_view text) {
     if (s.file && *s.file) {
         *s.file << "[" << LevelName(level) << "] " << text << '\n';
         s.file->flush();
+        if (!*s.file) {
+            // Said once (a full disk, a device that takes nothing); the lines go on to the console.
+            s.file.reset();
+            Error("[Log] cannot write the log file " + s.filePath + "; it gets no more lines in this run");
+        }
     }
     if (s.console && level >= s.consoleMinimum) {
         std::string line = ToConsole(text);
@@ -64,6 +70,7 @@ void Log::Write(LogLevel level, std::string_view text) {
 void Log::SetFile(const std::string& path) {
     auto& s = State();
     s.file.reset();
+    s.filePath = path;
     if (!path.empty()) {
         s.file = std::make_unique<std::ofstream>(path, std::ios::app);
         if (!*s.file) {

@@ -53,6 +53,10 @@ void AppInfo::RequestQuit(int exitStatus) {
     int none = 0;
     g_exitStatus.compare_exchange_strong(none, exitStatus);
 }
+void AppInfo::SetExitStatus(int exitStatus) {
+    int none = 0;
+    g_exitStatus.compare_exchange_strong(none, exitStatus);
+}
 bool AppInfo::QuitRequested() { return g_quitRequested; }
 int AppInfo::ExitStatus() { return g_exitStatus; }
 void AppInfo::ResetQuit() {

@@ -36,6 +36,9 @@ public:
     // A quit that ends the process with this exit status (the first non-zero status asked for wins).
     static void RequestQuit(int exitStatus);
     static bool QuitRequested();
+    // The status the program ends with, however it ends later (a closed window included), without asking
+    // for a quit now (the first non-zero status asked for wins, as above).
+    static void SetExitStatus(int exitStatus);
     // The status the program exits with: 0 unless a quit asked for another.
     static int ExitStatus();
     // For tests and for a fresh run within one process.

@@ -1,10 +1,12 @@
 #include "Engine/Platform/Prefs.h"
 
 #include <chrono>
+#include <functional>
 #include <limits>
 #include <map>
 #include <optional>
 #include <sqlite3.h>
+#include <sys/stat.h>
 #include <variant>
 
 #include "Engine/Log/Log.h"
@@ -57,6 +59,9 @@ struct Store {
     int depth = 0;
     Changes scope;
     unsigned generation = 0;
+    // Other save files waiting for a retry, by name.
+    std::map<std::string, std::function<bool()>, std::less<>> files;
+    Clock::time_point nextFileRetry{};
 };
 Store& State() {
     static Store s;
@@ -124,15 +129,18 @@ int CheckLayout(sqlite3* db, bool& foreign, std::string& why) {
     foreign = false;
     bool hasPrefs = false;
     {
-        Statement tables(db, "SELECT name FROM sqlite_master WHERE type = 'table'");
+        // A view or a trigger is foreign too: a view named "prefs" or a trigger that aborts writes would
+        // refuse every save for ever, and no retry could mend it.
+        Statement tables(db, "SELECT type, name FROM sqlite_master WHERE type IN ('table', 'view', 'trigger')");
         if (!tables.Valid()) return sqlite3_errcode(db);
         int rc;
         while ((rc = tables.Step()) == SQLITE_ROW) {
-            const std::string_view name = tables.Text(0);
-            if (name == "prefs") hasPrefs = true;
-            else if (name.substr(0, 7) != "sqlite_") {
+            const std::string_view type = tables.Text(0);
+            const std::string_view name = tables.Text(1);
+            if (type == "table" && name == "prefs") hasPrefs = true;
+            else if (type != "table" || name.substr(0, 7) != "sqlite_") {
                 foreign = true;
-                why = "it holds a table '" + std::string(name) + "'";
+                why = (type == "table" ? "it holds a table '" : "it holds a " + std::string(type) + " '") + std::string(name) + "'";
             }
         }
         if (rc != SQLITE_DONE) return rc;
@@ -173,6 +181,14 @@ enum class Mode { ReadWrite, ReadOnly, Immutable };
 
 // Opens a database and checks it: sound, ours, and (read-write) in WAL mode with our table.
 Opened OpenFile(const std::string& path, Mode mode) {
+    // Only a regular file is opened (a named pipe would block the open for ever); the thing there is
+    // left as it is, like any store that cannot be opened.
+    struct stat status {};
+    if (::stat(path.c_str(), &status) == 0 && !S_ISREG(status.st_mode)) {
+        Opened o;
+        o.error = "not a regular file";
+        return o;
+    }
     sqlite3* db = nullptr;
     int flags = SQLITE_OPEN_FULLMUTEX;
     flags |= mode == Mode::ReadWrite ? SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE : SQLITE_OPEN_READONLY;
@@ -271,6 +287,22 @@ bool Commit(sqlite3* db, const Changes& changes, std::string& error) {
         if (!sqlite3_get_autocommit(db)) Exec(db, "ROLLBACK");
     }
     return ok;
+}
+
+void ScheduleFileRetry() {
+    State().nextFileRetry = Clock::now() + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(Prefs::RETRY_SECONDS));
+}
+
+// One try for every save file waiting; a retry may register itself again (or another file) while it runs.
+void RetryFiles() {
+    auto& s = State();
+    if (s.files.empty()) return;
+    ScheduleFileRetry();
+    const auto waiting = s.files;
+    for (const auto& [name, retry] : waiting) {
+        if (!retry()) continue;
+        if (auto it = s.files.find(name); it != s.files.end()) s.files.erase(it);
+    }
 }
 
 void ScheduleRetry() {
@@ -439,7 +471,9 @@ void Prefs::Close() {
         s.depth = 0;
         EndScope();
     }
-    if (s.failing && !s.adoptBlocked) RetryNow();
+    if ((s.failing && !s.adoptBlocked) || !s.files.empty()) RetryNow();
+    for (const auto& [name, retry] : s.files) Log::Error("[Prefs] '" + name + "' could not be saved");
+    s.files.clear();
     if (s.failing && !s.pending.Empty())
         Log::Error("[Prefs] " + std::to_string(s.pending.values.size()) + " changes could not be saved to '" +
                    s.wantedPath + "'");
@@ -457,16 +491,30 @@ void Prefs::Close() {
 
 std::string Prefs::CurrentPath() { return State().path; }
 
-bool Prefs::SavingFailed() { return State().failing; }
+bool Prefs::SavingFailed() { return State().failing || !State().files.empty(); }
+
+void Prefs::RetryFileUntilSaved(const std::string& name, std::function<bool()> retry) {
+    auto& s = State();
+    if (!retry) {
+        s.files.erase(name);
+        return;
+    }
+    if (s.files.empty()) ScheduleFileRetry();
+    s.files.insert_or_assign(name, std::move(retry));
+}
+
+bool Prefs::FileSaveFailing(const std::string& name) { return State().files.count(name) > 0; }
 
 void Prefs::RetryPendingWrites() {
     auto& s = State();
+    if (!s.files.empty() && Clock::now() >= s.nextFileRetry) RetryFiles();
     if (!s.failing || s.adoptBlocked || Clock::now() < s.nextRetry) return;
     RetryNow();
 }
 
 void Prefs::RetryNow() {
     auto& s = State();
+    RetryFiles();
     if (!s.failing || s.adoptBlocked || s.depth > 0) return;
     ScheduleRetry();
     if (!s.writable) {

@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -50,8 +51,15 @@ public:
     static void DeleteKey(std::string_view key);
     static void DeleteAll();
 
-    // True while some change is held only in memory because the file would not take it.
+    // True while some change is held only in memory because the file would not take it, or a save file
+    // registered below is waiting for its retry.
     static bool SavingFailed();
+    // The game's other save files in the data folder share this failing state: a file whose save failed
+    // registers its `retry` under its name (again: replaces it); SavingFailed() is then true (the notice
+    // shows) and `retry` runs every RETRY_SECONDS, and once more at Close, until it returns true. An empty retry
+    // withdraws the name.
+    static void RetryFileUntilSaved(const std::string& name, std::function<bool()> retry);
+    static bool FileSaveFailing(const std::string& name);
     // Retries the pending changes when saving failed and RETRY_SECONDS have passed since the last try.
     static void RetryPendingWrites();
     // The same without waiting (tests, and the last try of Close).

@@ -40,16 +40,26 @@ float Random::Value() {
 
 float Random::Range(float min, float max) { return min + (max - min) * Value(); }
 
+namespace {
+// A uniform draw from [0, span), 0 < span <= 2^32, by rejection so the mapping stays even.
+std::uint64_t Below(std::uint64_t span, std::uint32_t (*next)()) {
+    const std::uint64_t limit = (0x100000000ull / span) * span;
+    std::uint64_t r;
+    do r = next();
+    while (r >= limit);
+    return r % span;
+}
+} // namespace
+
 int Random::Range(int min, int max) {
     if (min == max) return min;
-    if (min > max) return max + 1 + Range(0, min - max); // (max, min]
-    std::uint64_t span = static_cast<std::uint64_t>(static_cast<std::int64_t>(max) - min);
-    // Rejection sampling keeps the mapping uniform.
-    std::uint64_t limit = (0x100000000ull / span) * span;
-    std::uint64_t r;
-    do r = NextUInt();
-    while (r >= limit);
-    return static_cast<int>(static_cast<std::int64_t>(min) + static_cast<std::int64_t>(r % span));
+    // In 64 bits: the span of the widest bounds and the sums below do not fit an int.
+    if (min > max) { // (max, min]
+        const std::uint64_t span = static_cast<std::uint64_t>(static_cast<std::int64_t>(min) - max);
+        return static_cast<int>(static_cast<std::int64_t>(max) + 1 + static_cast<std::int64_t>(Below(span, &NextUInt)));
+    }
+    const std::uint64_t span = static_cast<std::uint64_t>(static_cast<std::int64_t>(max) - min);
+    return static_cast<int>(static_cast<std::int64_t>(min) + static_cast<std::int64_t>(Below(span, &NextUInt)));
 }
 
 Vector2 Random::InsideUnitCircle() {

@@ -1,8 +1,13 @@
 // The soak's two helpers (tools/soak/run.sh drives them):
-//   soak data DIR main|bonus [ASSETS]  prepares a data folder to play on for as long as the soak runs: the
+//   soak data DIR main|bonus|late [ASSETS]
+//                                      prepares a data folder to play on for as long as the soak runs: the
 //                                      privacy policy accepted, lives full and unlimited, coins to spend;
 //                                      "bonus" also puts the main level index past the last main level, so
-//                                      bonus levels are played.
+//                                      bonus levels are played, on a folder whose first launch (the
+//                                      onboarding) counts as played; "late" puts it three levels before the
+//                                      end of the main levels with the onboarding played, tokens to spend and
+//                                      the restoration half way through its middle area (the campaign windows
+//                                      are opened in a copy of the assets by tools/soak/run.sh).
 //   soak script SEED FRAMES            writes a seeded random input script to standard output: taps (on the
 //                                      screen at large, the popup area and the HUD corner), drags, keys and
 //                                      focus changes, in the program's --script form.
@@ -23,6 +28,10 @@
 #include "Code/Data/Progression/ProgressionTags.h"
 #include "Code/Data/ProgressionData.h"
 #include "Code/Data/SavedValues.h"
+#include "Code/Restoration/RestorationAreaProvider.h"
+#include "Code/Restoration/RestorationProgression.h"
+#include "Code/Serialization/BinarySerializer.h"
+#include "Engine/Platform/Files.h"
 #include "Engine/Log/Log.h"
 #include "Engine/Platform/Prefs.h"
 #include "Engine/Random/Random.h"
@@ -36,8 +45,28 @@ constexpr int WIDTH = 1080, HEIGHT = 1920;
 const char* const KEYS[] = {"Space", "Return", "Escape", "Backspace", "Left", "Right", "Up", "Down", "Z", "U", "Tab"};
 
 int Usage() {
-    std::cerr << "usage: soak data DIR main|bonus [ASSETS]\n       soak script SEED FRAMES\n";
+    std::cerr << "usage: soak data DIR main|bonus|late [ASSETS]\n       soak script SEED FRAMES\n";
     return 2;
+}
+
+// The restoration half way through the middle area of the packaged collection, unless a save file is there.
+void PrepareRestoration(const std::string& dir, const std::string& assets) {
+    const std::filesystem::path save = std::filesystem::path(dir) / Restoration::RestorationProgression::SAVE_FILE_NAME;
+    if (std::filesystem::exists(save)) return;
+    const std::string path = (std::filesystem::path(assets) / Restoration::RestorationAreaProvider::MAIN_COLLECTION_PATH).string() + ".json";
+    const auto text = Engine::Files::ReadAll(path);
+    if (!text) throw std::runtime_error("cannot read " + path);
+    const auto collection = Restoration::RestorationAreaProvider::Read(*text, path);
+    if (collection->Count() == 0) throw std::runtime_error(path + " holds no area");
+    const int index = collection->Count() / 2;
+    const auto& area = collection->Areas()[static_cast<size_t>(index)];
+    Serialization::SaveDataPackage package;
+    package.ChapterIndex = index;
+    package.ChapterIdentifier = area->m_Identifier;
+    // A parent comes before its children in this order, so its first half is a set of tasks one can buy.
+    const auto tasks = area->m_RestorationTasks->FetchAll();
+    for (size_t i = 0; i < tasks.size() / 2; ++i) package.TasksCompleted.push_back(tasks[i]->m_UniqueIdentifier);
+    Serialization::BinarySerializer::Serialize(save, package);
 }
 
 int PrepareData(const std::string& dir, const std::string& mode, const std::string& assets) {
@@ -52,9 +81,18 @@ int PrepareData(const std::string& dir, const std::string& mode, const std::stri
     Data::SavedValues::SaveDateTime(Data::LivesData::SAVE_ID_LIFE_TIME_INFINITY_CUTOFF, until);
     if (Engine::Prefs::GetInt(Data::BalanceData::SAVE_ID_BALANCE_COIN, 0) < 100000)
         Engine::Prefs::SetInt(Data::BalanceData::SAVE_ID_BALANCE_COIN, 1000000);
-    if (mode == "bonus") {
+    if (mode == "bonus" || mode == "late") {
         const auto main = Data::LevelDatabaseSerializer::LoadAsset(assets, Data::LevelDatabaseSerializer::MAIN_LEVEL_DATABASE_PATH);
-        if (Engine::Prefs::GetInt(LEVEL_INDEX, 0) < main->Count()) Engine::Prefs::SetInt(LEVEL_INDEX, main->Count());
+        const int start = mode == "bonus" ? main->Count() : std::max(0, main->Count() - 3);
+        if (Engine::Prefs::GetInt(LEVEL_INDEX, 0) < start) Engine::Prefs::SetInt(LEVEL_INDEX, start);
+        // A player this far in met the onboarding (its conversation, first level and restoration lesson)
+        // long ago: the start-up opens the hub.
+        Engine::Prefs::SetString(Data::Progression::FirstLaunch().Identifier(), "Reached");
+        if (mode == "late") {
+            if (Engine::Prefs::GetInt(Data::BalanceData::SAVE_ID_BALANCE_RESTORATION, 0) < 20)
+                Engine::Prefs::SetInt(Data::BalanceData::SAVE_ID_BALANCE_RESTORATION, 20);
+            PrepareRestoration(dir, assets);
+        }
     } else if (mode != "main") {
         return Usage();
     }

@@ -5,6 +5,7 @@
 #include "Code/Campaigns/CampaignPopups.h"
 #include "Code/Campaigns/GameplayCampaignHandler.h"
 #include "Code/Config/ConfigAsset.h"
+#include "Code/Game/GameMode/Transitions/WinTransaction.h"
 #include "Code/Data/Rewards/CoinReward.h"
 #include "Code/Data/Rewards/LivesReward.h"
 #include "Code/Data/Rewards/RewardableItemReader.h"
@@ -63,11 +64,27 @@ void LevelClimbCampaign::Initialise() {
         [this](UI::UIViewController::ViewEventHandler<UI::LevelSetupView>&, UI::LevelSetupView* view) {
             if (view) OnLevelSetupViewCreated(*view);
         });
+    m_WinSubscription = Game::WinTransaction::OnCounting.Add([this](Game::GameMode& game) { OnWinCounting(game); });
+}
+
+void LevelClimbCampaign::OnWinCounting(Game::GameMode& game) {
+    m_UnshownStep.reset();
+    const auto* contents = game.GameContents.get();
+    if (!contents) return;
+    const auto context = contents->LevelContext;
+    const bool counted = context == Services::GameSessionContext::main || context == Services::GameSessionContext::end_of_content;
+    // A win after a quick retry does not climb (its rack-up plays no step).
+    if (!Active() || !counted || Completed() || contents->Retry.Attempts > 0) return;
+    const int before = m_LevelProgression;
+    std::vector<RewardableItemCollection::Item> paid;
+    Chest chest = CountWonLevel(paid);
+    m_UnshownStep = UnshownStep{before, std::move(chest)};
 }
 
 void LevelClimbCampaign::OnLevelSetupViewCreated(UI::LevelSetupView& view) {
     const auto context = view.ViewModel().LevelContext;
     const bool counted = context == Services::GameSessionContext::main || context == Services::GameSessionContext::end_of_content;
+    m_UnshownStep.reset(); // a new level: a step no rack-up showed is only in the count
     if (!Active() || !counted || Completed()) return;
     EnsurePopups();
     if (auto* rt = view.Owner().GetComponent<Engine::UI::RectTransform>()) {
@@ -79,13 +96,16 @@ void LevelClimbCampaign::OnLevelSetupViewCreated(UI::LevelSetupView& view) {
 void LevelClimbCampaign::OnRackupViewCreated(UI::LevelCompleteRackupView& view) {
     const auto& model = view.ViewModel();
     const bool counted = model.Context == Services::GameSessionContext::main || model.Context == Services::GameSessionContext::end_of_content;
-    if (!Active() || !counted || Completed()) return;
+    if (!model.Progressed) m_UnshownStep.reset();
+    if (!Active() || !counted || (Completed() && !m_UnshownStep)) return;
     EnsurePopups();
     auto* rt = view.Owner().GetComponent<Engine::UI::RectTransform>();
     if (!rt) return;
-    auto* widget = UI::LevelClimbProgressWidget::Build(*rt, UI::LevelClimbProgressWidget::RACKUP_TOP, m_LevelProgression, m_Payouts);
+    // The win has counted its step already; the widget starts where the climb stood before it.
+    const int shown = m_UnshownStep ? m_UnshownStep->Before : m_LevelProgression;
+    auto* widget = UI::LevelClimbProgressWidget::Build(*rt, UI::LevelClimbProgressWidget::RACKUP_TOP, shown, m_Payouts);
     // The rack-up keeps it, stops it taking taps when the collect starts and plays one level on it after a
-    // progressed win; the climb counts the level when that has played.
+    // progressed win; the chest that step reached is presented when that has played.
     view.OnRecievedWidget(*widget);
     Engine::Handle<UI::LevelClimbProgressWidget> handle(widget);
     widget->OnProgressionAnimationComplete.Add([handle] {
@@ -95,8 +115,9 @@ void LevelClimbCampaign::OnRackupViewCreated(UI::LevelCompleteRackupView& view) 
 }
 
 void LevelClimbCampaign::OnWidgetProgressionShown(UI::LevelClimbProgressWidget& widget) {
-    std::vector<RewardableItemCollection::Item> paid;
-    const Chest chest = CountWonLevel(paid);
+    if (!m_UnshownStep) return;
+    const Chest chest = m_UnshownStep->Reached;
+    m_UnshownStep.reset();
     if (!chest) return;
     // Paid already; the popup only presents it.
     UI::LevelClimbCampaignPayoutAnimator::Create(widget.RewardIcon(), chest)->Begin();
@@ -108,7 +129,8 @@ void LevelClimbCampaign::RemoveSubscriptions() {
     if (m_RackupSubscription)
         UI::UIViewController::ForViewType<UI::LevelCompleteRackupView>().OnViewCreated.Remove(m_RackupSubscription);
     if (m_SetupSubscription) UI::UIViewController::ForViewType<UI::LevelSetupView>().OnViewCreated.Remove(m_SetupSubscription);
-    m_HubSubscription = m_RackupSubscription = m_SetupSubscription = 0;
+    if (m_WinSubscription) Game::WinTransaction::OnCounting.Remove(m_WinSubscription);
+    m_HubSubscription = m_RackupSubscription = m_SetupSubscription = m_WinSubscription = 0;
 }
 
 void LevelClimbCampaign::OnBecameInactive() { RemoveSubscriptions(); }
@@ -172,6 +194,7 @@ Engine::Coroutine LevelClimbCampaign::OnLoadCampaign() {
 void LevelClimbCampaign::OnClearSaveData() {
     Engine::Prefs::DeleteKey(SAVE_ID_LEVEL_PROGRESSION);
     m_LevelProgression = 0;
+    m_UnshownStep.reset();
 }
 
 } // namespace Velmora::Data::Campaign

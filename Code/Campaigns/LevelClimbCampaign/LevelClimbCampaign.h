@@ -1,10 +1,15 @@
 #pragma once
 #include <array>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "Code/Campaigns/WindowedCampaign.h"
 #include "Code/Data/Rewards/RewardableItemCollection.h"
+
+namespace Velmora::Game {
+class GameMode;
+}
 
 namespace Velmora::UI {
 class LevelCompleteRackupView;
@@ -43,9 +48,9 @@ public:
     // The chest paid when the progression reaches level; none when no payout sits there.
     bool FindPayout(int level, Chest& reward) const;
 
-    // One more won level (the rack-up's widget has shown it): the progression moves up by one and, when a
-    // payout sits at the new value, its whole chest is paid at once ("level_climb") and returned with the
-    // items it paid; saves in every case.
+    // One more won level (counted in the win's transaction; the rack-up's widget shows it later): the
+    // progression moves up by one and, when a payout sits at the new value, its whole chest is paid at once
+    // ("level_climb") and returned with the items it paid; saves in every case.
     Chest CountWonLevel(std::vector<Rewards::RewardableItemCollection::Item>& paid);
 
     // Follows the hub: puts the climb's button on each new hub's shelf, activates the climb inside its
@@ -70,9 +75,18 @@ private:
     uint64_t m_HubSubscription = 0;
     uint64_t m_RackupSubscription = 0;
     uint64_t m_SetupSubscription = 0;
+    uint64_t m_WinSubscription = 0;
+    // The step the last counted win took, until the rack-up's widget has shown it.
+    struct UnshownStep {
+        int Before = 0;
+        Chest Reached;
+    };
+    std::optional<UnshownStep> m_UnshownStep;
 
     void OnHubViewCreated();
     void OnRackupViewCreated(UI::LevelCompleteRackupView& view);
+    // Inside the win's transaction: a won main level without a quick retry counts one step.
+    void OnWinCounting(Game::GameMode& game);
     void OnLevelSetupViewCreated(UI::LevelSetupView& view);
     // The rack-up's widget has shown one more level: count it, pay and present a chest it reaches.
     void OnWidgetProgressionShown(UI::LevelClimbProgressWidget& widget);

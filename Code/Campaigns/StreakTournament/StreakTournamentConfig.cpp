@@ -13,18 +13,26 @@ int IntOr(const Json& object, const char* key, int fallback, std::string_view fi
     return ConfigJson::Find(object, key) ? ConfigJson::Int32(object, key, file, where) : fallback;
 }
 
+// A rival's sessions a day and games a session size the simulation of its whole window: bounded, as are
+// the spreads drawn around them.
+constexpr int MAX_PER_DAY = 100, MAX_SPREAD = 100;
+
+int BoundedOr(const Json& object, const char* key, int fallback, int min, int max, std::string_view file, const std::string& where) {
+    return ConfigJson::Find(object, key) ? ConfigJson::Int32InRange(object, key, min, max, file, where) : fallback;
+}
+
 void ReadTemplate(const Json& object, const char* key, StreakTournamentConfig::ParticipantTemplate& t, std::string_view file) {
     const Json* value = ConfigJson::Find(object, key);
     if (!value) return;
     const std::string where = key;
     ConfigJson::RequireObject(*value, file, where);
     if (ConfigJson::Find(*value, "Name")) t.Name = ConfigJson::Text(*value, "Name", file, where);
-    t.SPD = IntOr(*value, "SPD", t.SPD, file, where);
-    t.SPDRangeMin = IntOr(*value, "SPDRangeMin", t.SPDRangeMin, file, where);
-    t.SPDRangeMax = IntOr(*value, "SPDRangeMax", t.SPDRangeMax, file, where);
-    t.GPS = IntOr(*value, "GPS", t.GPS, file, where);
-    t.GPSRangeMin = IntOr(*value, "GPSRangeMin", t.GPSRangeMin, file, where);
-    t.GPSRangeMax = IntOr(*value, "GPSRangeMax", t.GPSRangeMax, file, where);
+    t.SPD = BoundedOr(*value, "SPD", t.SPD, 0, MAX_PER_DAY, file, where);
+    t.SPDRangeMin = BoundedOr(*value, "SPDRangeMin", t.SPDRangeMin, -MAX_SPREAD, MAX_SPREAD, file, where);
+    t.SPDRangeMax = BoundedOr(*value, "SPDRangeMax", t.SPDRangeMax, -MAX_SPREAD, MAX_SPREAD, file, where);
+    t.GPS = BoundedOr(*value, "GPS", t.GPS, 0, MAX_PER_DAY, file, where);
+    t.GPSRangeMin = BoundedOr(*value, "GPSRangeMin", t.GPSRangeMin, -MAX_SPREAD, MAX_SPREAD, file, where);
+    t.GPSRangeMax = BoundedOr(*value, "GPSRangeMax", t.GPSRangeMax, -MAX_SPREAD, MAX_SPREAD, file, where);
     t.WLR = ConfigAsset::Float(*value, "WLR", t.WLR, file, where);
     t.WLRRangeMin = ConfigAsset::Float(*value, "WLRRangeMin", t.WLRRangeMin, file, where);
     t.WLRRangeMax = ConfigAsset::Float(*value, "WLRRangeMax", t.WLRRangeMax, file, where);

@@ -1,10 +1,13 @@
 #include "Code/Campaigns/StreakTournament/StreakTournamentParticipant.h"
 
+#include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <nlohmann/json.hpp>
 
 #include "Code/Campaigns/StreakTournament/StreakTournamentCampaign.h"
 #include "Code/Data/DateTimeProvider.h"
+#include "Code/Data/SavedValues.h"
 #include "Engine/Random/Random.h"
 
 namespace Velmora::Data::Campaign {
@@ -17,8 +20,15 @@ void Fail(std::string* error, const std::string& why) {
     if (error) *error = why;
 }
 
-// An integer drawn uniformly from min to max, both included.
-int Inclusive(int min, int max) { return min <= max ? Engine::Random::Range(min, max + 1) : Engine::Random::Range(max, min + 1); }
+// An integer drawn uniformly from min to max, both included (the ends may be the ints' own limits).
+int Inclusive(int min, int max) {
+    const int lo = std::min(min, max), hi = std::max(min, max);
+    if (hi < INT32_MAX) return Engine::Random::Range(lo, hi + 1);
+    return Engine::Random::Range(hi, lo - (lo > INT32_MIN ? 1 : 0)); // (lo - 1, hi]
+}
+
+// A template's base plus its drawn spread, held within the ints.
+int Spread(int base, int drawn) { return SavedValues::ClampedSum(base, drawn); }
 
 } // namespace
 
@@ -43,8 +53,8 @@ std::shared_ptr<StreakTournamentParticipant> StreakTournamentParticipant::FromJs
 
 std::shared_ptr<StreakTournamentParticipant::SimulatedParticipant> StreakTournamentParticipant::SimulatedParticipant::Generate(
     const StreakTournamentCampaign& campaign, const std::string& name, const StreakTournamentConfig::ParticipantTemplate& profile) {
-    const int spd = profile.SPD + Inclusive(profile.SPDRangeMin, profile.SPDRangeMax);
-    const int gps = profile.GPS + Inclusive(profile.GPSRangeMin, profile.GPSRangeMax);
+    const int spd = Spread(profile.SPD, Inclusive(profile.SPDRangeMin, profile.SPDRangeMax));
+    const int gps = Spread(profile.GPS, Inclusive(profile.GPSRangeMin, profile.GPSRangeMax));
     const float wlr = profile.WLR + Engine::Random::Range(profile.WLRRangeMin, profile.WLRRangeMax);
     auto rival = std::make_shared<SimulatedParticipant>(name);
     const auto& range = campaign.Window();

@@ -11,6 +11,9 @@ void CardListReader::Read(const nlohmann::json& level, const char* field, bool b
     const auto list = level.find(field);
     if (list == level.end()) return;
     if (!list->is_array()) throw CardModelFormatError(std::string(field) + " is not an array");
+    if (list->size() > static_cast<size_t>(MAX_CARDS))
+        throw CardModelFormatError(std::string(field) + " holds " + std::to_string(list->size()) + " cards, more than " +
+                                   std::to_string(MAX_CARDS));
     int i = 0;
     for (const auto& record : *list) {
         if (record.is_null()) {

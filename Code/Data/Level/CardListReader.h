@@ -13,6 +13,9 @@ namespace Velmora::Data {
 // CardModelFormatError naming the list and the index.
 class CardListReader {
 public:
+    // The most cards a level's board or rack holds (the packaged levels hold at most a few dozen); a
+    // longer list is refused before any card of it is read.
+    static constexpr int MAX_CARDS = 200;
     static void Read(const nlohmann::json& level, const char* field, bool board, LevelDataObject::CardModelList& target,
                      LevelReadLog& log, const std::string& levelName);
 };

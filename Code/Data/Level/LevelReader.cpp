@@ -37,6 +37,11 @@ StreakCyclerInputModel::RewardList ReadRewards(const nlohmann::json& in, const c
         int count = 0, target = 0;
         CardModelFields::ReadInt(entry, "m_Count", count);
         CardModelFields::ReadInt(entry, "m_StreakTarget", target);
+        if (count < 0 || count > StreakRewardAssets::MAX_COUNT)
+            throw CardModelFormatError("m_Count " + std::to_string(count) + " is out of range 0.." + std::to_string(StreakRewardAssets::MAX_COUNT));
+        if (target < 0 || target > StreakRewardAssets::MAX_STREAK_TARGET)
+            throw CardModelFormatError("m_StreakTarget " + std::to_string(target) + " is out of range 0.." +
+                                       std::to_string(StreakRewardAssets::MAX_STREAK_TARGET));
         reward->SetCount(count);
         reward->SetStreakTarget(target);
         rewards.push_back(std::move(reward));

@@ -1,5 +1,6 @@
 #include "Code/Data/Level/StreakRewardAssets.h"
 
+#include <cstdint>
 #include <optional>
 
 #include "Code/Data/Level/CoinStreakReward.h"
@@ -32,18 +33,27 @@ std::vector<StreakRewardAssets::Entry> Read(const std::optional<std::string>& te
         const auto text = [&e](const char* key) {
             return e.is_object() && e.contains(key) && e[key].is_string() ? e[key].get<std::string>() : std::string();
         };
-        const auto integer = [&e](const char* key, int fallback) {
-            return e.is_object() && e.contains(key) && e[key].is_number_integer() ? e[key].get<int>() : fallback;
+        const auto integer = [&e](const char* key, int64_t fallback) {
+            return e.is_object() && e.contains(key) && e[key].is_number_integer() ? e[key].get<int64_t>() : fallback;
         };
         const std::string name = text("name");
         auto reward = StreakRewardAssets::CreateReward(text("type"));
-        const int count = integer("m_Count", 1), target = integer("m_StreakTarget", 5);
+        const int64_t count = integer("m_Count", 1), target = integer("m_StreakTarget", 5);
         if (name.empty() || !reward || count < 1 || target < 1) {
             Engine::Log::Warning("[StreakRewardAssets] <color=yellow>entry '" + name + "' left out: it needs a name, a known type, a count and a target of at least 1</color>");
             continue;
         }
-        reward->SetCount(count);
-        reward->SetStreakTarget(target);
+        const auto tooLarge = [&](const char* key, int64_t value, int max) {
+            if (value <= max) return false;
+            Engine::Log::Warning(std::string("[StreakRewardAssets] <color=yellow>") + StreakRewardAssets::PATH + ": entry '" + name +
+                                 "' left out: " + key + " " + std::to_string(value) + " is more than " + std::to_string(max) + "</color>");
+            return true;
+        };
+        if (tooLarge("m_StreakTarget", target, StreakRewardAssets::MAX_STREAK_TARGET) ||
+            tooLarge("m_Count", count, StreakRewardAssets::MAX_COUNT))
+            continue;
+        reward->SetCount(static_cast<int>(count));
+        reward->SetStreakTarget(static_cast<int>(target));
         out.push_back({name, reward});
     }
     return out;

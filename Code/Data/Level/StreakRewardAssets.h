@@ -14,6 +14,10 @@ namespace Velmora::Data {
 class StreakRewardAssets {
 public:
     static constexpr const char* PATH = "StreakRewards/StreakRewards.json";
+    // A streak reward's bounds, for the packaged assets and a level's own rewards alike: the target sizes
+    // the streak meter (one entry a step), the count what is paid.
+    static constexpr int MAX_STREAK_TARGET = 100;
+    static constexpr int MAX_COUNT = 1000;
 
     struct Entry {
         std::string Name;

@@ -1,7 +1,9 @@
 #include "Code/Restoration/Data/RestorationTaskCollection.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <deque>
+#include <limits>
 
 #include "Engine/Log/Log.h"
 
@@ -161,10 +163,11 @@ RestorationTaskPtr RestorationTaskCollection::FetchByTitle(const std::string& ti
 }
 
 int RestorationTaskCollection::TotalCost() const {
-    int total = 0;
+    // In 64 bits, held at the largest balance: packaged costs near the limit must not wrap.
+    std::int64_t total = 0;
     for (auto& t : FetchAll())
-        if (t) total += t->m_Cost;
-    return total;
+        if (t) total = std::min<std::int64_t>(total + t->m_Cost, std::numeric_limits<std::int32_t>::max());
+    return static_cast<int>(total);
 }
 
 } // namespace Velmora::Restoration::Data

@@ -159,3 +159,25 @@ TEST(DamagedPackagedData, LevelWithoutARackTakesNoLife) {
     EXPECT_EQ(Velmora::Engine::Prefs::GetInt("VLData_LifeCount", -1), 5);
     Velmora::Engine::Prefs::Close();
 }
+
+// In a window the launch screen used to say "Shuffling the deck…" for ever: it now names the file and the
+// reason with a Quit button, and the run ends with status 1 however it ends (the button, or the window
+// closed, here the frame limit).
+TEST(DamagedPackagedData, InAWindowTheLaunchScreenSaysWhyAndQuitEndsWithAFailure) {
+    TempFolder folder;
+    const fs::path assets = folder.Path() / "Assets";
+    fs::copy(PACKAGED, assets, fs::copy_options::recursive);
+    Write(assets / "config/products.json", "{\"products\": [1,");
+    for (const bool tapQuit : {true, false}) {
+        SCOPED_TRACE(tapQuit ? "Quit tapped" : "window ended");
+        Write(folder.Path() / "quit.script", tapQuit ? "60 tap 540 1685\n" : "");
+        const std::string log = folder.File(tapQuit ? "quit.log" : "end.log");
+        const std::string cmd = "cd " + folder.Path().string() + " && SDL_VIDEODRIVER=dummy timeout 120 " +
+                                std::string(VELMORA_BINARY) + " --offline --data-dir " + folder.File("data") + " --assets " +
+                                assets.string() + " --script " + folder.File("quit.script") + " --frames " +
+                                (tapQuit ? "100000" : "120") + " --log " + log + " > /dev/null 2>&1";
+        const int rc = std::system(cmd.c_str());
+        EXPECT_EQ(WIFEXITED(rc) ? WEXITSTATUS(rc) : -1, 1);
+        EXPECT_TRUE(HasErrorLine(ReadAll(log), {"start-up stopped at step 2", "config/products.json", "not valid JSON"}));
+    }
+}

@@ -69,10 +69,12 @@ protected:
 TEST_F(LevelClimbRackupTest, ACountedWinFillsTheWidgetByOneLevelOnTheRackup) {
     auto* widget = WinToRackup(2);
     ASSERT_NE(widget, nullptr);
+    // The step is saved with the win: a quit on the rack-up, before the widget shows it, keeps it.
+    EXPECT_EQ(Engine::Prefs::GetInt(LevelClimbCampaign::SAVE_ID_LEVEL_PROGRESSION), 1);
+    EXPECT_EQ(climb->LevelProgression(), 1);
     EXPECT_EQ(widget->Text(), "0/2");
     Collect();
-    ASSERT_TRUE(StepUntil([&] { return climb->LevelProgression() == 1; }, 600));
-    EXPECT_EQ(widget->Text(), "1/2");
+    ASSERT_TRUE(StepUntil([&] { return widget->Text() == "1/2"; }, 600));
     EXPECT_FLOAT_EQ(widget->NormalisedProgress(), 0.5f);
     EXPECT_EQ(Engine::Prefs::GetInt(LevelClimbCampaign::SAVE_ID_LEVEL_PROGRESSION), 1);
     // Short of the chest: its shrub stays whole.
@@ -85,6 +87,8 @@ TEST_F(LevelClimbRackupTest, TheWinReachingAChestPaysItOpensItAndTheRackupWaitsF
     auto* widget = WinToRackup(2);
     ASSERT_NE(widget, nullptr);
     EXPECT_EQ(widget->Text(), "1/2");
+    // The chest is paid with the win, before anything shows it.
+    EXPECT_EQ(Engine::Prefs::GetInt(LevelClimbCampaign::SAVE_ID_LEVEL_PROGRESSION), 2);
     const int afterWin = Data::BalanceData::GetBalance(Data::BalanceType::Coins);
     Collect();
     ASSERT_TRUE(StepUntil([] { return SessionPopups::Open<UI::LevelClimbCampaignPayoutView>() != nullptr; }, 600));
@@ -101,7 +105,8 @@ TEST_F(LevelClimbRackupTest, TheWinReachingAChestPaysItOpensItAndTheRackupWaitsF
     int coins = 0;
     for (const auto& item : chest.Items())
         if (item && item->OfRewardType<Data::Rewards::CoinReward>()) coins += item->Quantity();
-    EXPECT_EQ(Data::BalanceData::GetBalance(Data::BalanceType::Coins), afterWin + coins);
+    EXPECT_GT(coins, 0);
+    EXPECT_EQ(Data::BalanceData::GetBalance(Data::BalanceType::Coins), afterWin) << "paid once, with the win";
     EXPECT_EQ(payout->TitleLabel()->Text(),
               chest.QuickRewardViewTitle().empty() ? UI::LevelClimbCampaignPayoutView::DEFAULT_TITLE : chest.QuickRewardViewTitle());
     EXPECT_EQ(payout->EntryLayout()->Owner().Children().size(), chest.Items().size());

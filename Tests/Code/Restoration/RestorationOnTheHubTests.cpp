@@ -13,9 +13,12 @@
 #include "Code/Restoration/RestorationAreaProvider.h"
 #include "Code/Restoration/RestorationProgression.h"
 #include "Code/UI/Input/ExtendedInputModule.h"
+#include "Code/UI/Views/BonusIntroPopup.h"
+#include "Code/UI/Views/HubView_Components/HubViewAnimator.h"
 #include "Code/UI/Views/Restoration/HubViewRestorationTaskLogButton.h"
 #include "Code/UI/Views/Restoration/RestorationAreaCollectionListView.h"
 #include "Code/UI/Views/Restoration/RestorationAreaCollectionListViewAnimator.h"
+#include "Code/UI/Views/Restoration/RestorationExplanationView.h"
 #include "Code/UI/Views/Restoration/RestorationIntroduction.h"
 #include "Code/UI/Views/Restoration/RestorationTaskLogView.h"
 #include "Code/UI/Views/Restoration/RestorationTaskLogViewTaskEntry.h"
@@ -218,5 +221,77 @@ TEST_F(RestorationOnTheHubTest, RevertingTheLastTaskShowsTheHubWithoutIt) {
     EXPECT_FALSE(old);
 }
 
+} // namespace
+} // namespace Velmora::Tests
+
+namespace Velmora::Tests {
+namespace {
+// Past the last main level on a folder whose onboarding never ran: the Bonus Levels notice comes first and
+// slides the hub's elements away; once it closes they come back, and the introduction points at the
+// task-log button where the hub lays it out, never at a button that is away (no tap could end that).
+TEST_F(RestorationOnTheHubTest, AfterTheBonusNoticeTheIntroductionPointsAtTheButtonBackInPlace) {
+    Data::BalanceData::SetBalance(Data::BalanceType::RestorationToken, 3);
+    SetLevelNumber(MAIN_LEVELS + 1);
+    UI::HubView* hub = OpenHub();
+    UI::HubView::ScheduleSettlementRoutine<UI::RestorationIntroduction>();
+    StepDt();
+    UI::BonusIntroPopup* popup = nullptr;
+    ASSERT_TRUE(UIViewController::HasViewInStack<UI::BonusIntroPopup>(popup));
+    auto* animator = hub->Owner().GetComponent<UI::HubViewAnimator>();
+    auto* slot = animator->Hideable(UI::HubElement::TaskLogButton);
+    ASSERT_TRUE(slot);
+    StepDt(40);
+    EXPECT_TRUE(slot->Hidden());
+    TapOn(*Find(popup->Owner(), "Button"));
+    ASSERT_TRUE(StepUntil([] { return Lightbox() != nullptr; }, 400, DT));
+    StepDt(120);
+    EXPECT_FALSE(slot->Hidden()) << "the notice's close brings the hub's elements back";
+    // Lifted into the lightbox, above the shade.
+    auto* taskButton = Engine::SceneManager::FindComponent<UI::HubViewRestorationTaskLogButton>(true);
+    ASSERT_TRUE(taskButton);
+    auto* face = taskButton->Owner().GetComponentInChildren<Engine::UI::Button>(true);
+    ASSERT_TRUE(face);
+    auto* canvasRect = hub->Owner().GetComponent<Engine::UI::RectTransform>();
+    const auto screen = ScreenRect(canvasRect->Owner());
+    const Engine::Vector2 centre = ScreenCentre(face->Owner());
+    EXPECT_TRUE(centre.x > screen.first.x && centre.x < screen.second.x && centre.y > screen.first.y && centre.y < screen.second.y)
+        << "the lit button is on the screen: " << centre.x << ", " << centre.y;
+    ExpectNear(PointerAt(), centre, "pointer on the task-log button");
+    TapOn(face->Owner());
+    ASSERT_TRUE(StepUntil([] { return UIViewController::HasViewInStack<UI::RestorationTaskLogView>(); }, 60, DT));
+}
+} // namespace
+} // namespace Velmora::Tests
+
+namespace Velmora::Tests {
+namespace {
+// No token for the first row (a folder past the onboarding's first win): its press opens the explanation,
+// which the lesson no longer holds under its click limit; closing it and the log ends the lesson.
+TEST_F(RestorationOnTheHubTest, AnUnaffordableFirstRowEndsTheLessonsLimitWithItsExplanation) {
+    Data::BalanceData::SetBalance(Data::BalanceType::RestorationToken, 0);
+    OpenHub();
+    auto* intro = UI::HubView::ScheduleSettlementRoutine<UI::RestorationIntroduction>();
+    auto done = intro->CompletionState();
+    ASSERT_TRUE(StepUntil([] { return Lightbox() != nullptr; }, 120, DT));
+    StepDt(2);
+    Engine::Handle<UI::UILightboxView> buttonLight(Lightbox());
+    auto* taskButton = Engine::SceneManager::FindComponent<UI::HubViewRestorationTaskLogButton>(true);
+    TapOn(taskButton->Owner().GetComponentInChildren<Engine::UI::Button>(true)->Owner());
+    UI::RestorationTaskLogView* log = nullptr;
+    ASSERT_TRUE(StepUntil([&] { return UIViewController::HasViewInStack<UI::RestorationTaskLogView>(log); }, 30, DT));
+    ASSERT_TRUE(StepUntil([&] { return Lightbox() && Lightbox() != buttonLight.Get(); }, 120, DT));
+    StepDt(2);
+    TapOn(*log->TaskEntries()[0]->InputRoot());
+    UI::RestorationExplanationView* explanation = nullptr;
+    ASSERT_TRUE(StepUntil([&] { return UIViewController::HasViewInStack<UI::RestorationExplanationView>(explanation); }, 30, DT));
+    ASSERT_TRUE(StepUntil([] { return !UI::Input::ExtendedInputModule::HasPointerClickLimit() && Lightbox() == nullptr; }, 60, DT));
+    StepDt(30);
+    TapOn(*FindByName(explanation->Owner(), "Close"));
+    ASSERT_TRUE(StepUntil([] { return !UIViewController::HasViewInStack<UI::RestorationExplanationView>(); }, 120, DT));
+    StepDt(10);
+    TapOn(*FindByName(log->Owner(), "Close"));
+    EXPECT_TRUE(log->Closing());
+    ASSERT_TRUE(StepUntil([&] { return *done; }, 240, DT));
+}
 } // namespace
 } // namespace Velmora::Tests

@@ -1,10 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <filesystem>
 #include <fstream>
+#include <limits>
 
 #include "Code/Restoration/RestorationProgression.h"
 #include "Code/Serialization/BinarySerializer.h"
+#include "Code/Serialization/SaveFileIO.h"
 #include "Engine/Log/Log.h"
 #include "Tests/Code/Restoration/RestorationFixture.h"
 
@@ -176,4 +179,138 @@ TEST(RestorationContentTest, PackagedAreasAreSoundAndEmptyIdentifiersAreReported
     EXPECT_EQ(faults.size(), 3u);
     EXPECT_NE(faults[0].find("has an empty identifier"), std::string::npos);
     EXPECT_NE(faults[2].find("repeats the identifier x"), std::string::npos);
+}
+
+namespace {
+using Serialization::SaveFileIO;
+
+// A test that sets a storage fault clears it again, whatever happens.
+class RestorationSaveFaultTest : public RestorationProgressionTest {
+protected:
+    void TearDown() override {
+        SaveFileIO::SetFaultForTests(SaveFileIO::Fault::None);
+        RestorationProgressionTest::TearDown();
+    }
+    std::string Bytes() const {
+        std::ifstream in(SavePath(), std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(in), {});
+    }
+    // The task log's purchase: the tokens and the pending record together, then the completion.
+    void Buy(const std::string& id) {
+        {
+            Engine::Prefs::Transaction transaction;
+            Data::BalanceData::WithdrawRestorationTokens("task_log", Task(id)->m_Cost);
+            RestorationProgression::RecordPendingPurchase(Task(id));
+        }
+        RestorationProgression::MarkTaskComplete(Task(id));
+    }
+    int Tokens() const { return Data::BalanceData::GetBalance(Data::BalanceType::RestorationToken); }
+};
+} // namespace
+
+// A save file that is there but cannot be read (a failing disk, no permission, a folder or pipe in its
+// place) is never written over in that run: progress plays on in memory with the notice, and only a file
+// that reads as damaged is kept aside.
+TEST_F(RestorationSaveFaultTest, AFileThatCannotBeReadAtTheStartIsNeverWrittenOver) {
+    RestorationProgression::MarkTaskComplete(Task("B"));
+    const std::string saved = Bytes();
+    Data::BalanceData::SetBalance(Data::BalanceType::RestorationToken, 10);
+
+    SaveFileIO::SetFaultForTests(SaveFileIO::Fault::Read, EIO);
+    Log::ClearCaptured();
+    Load();
+    EXPECT_TRUE(RestorationProgression::Completed()->empty());
+    EXPECT_TRUE(Log::Contains("failed to deseriaze restoration data .. reason: ", LogLevel::Error));
+    SaveFileIO::SetFaultForTests(SaveFileIO::Fault::None);
+    Buy("A");
+    EXPECT_EQ(RestorationProgression::TasksCompletedCount(), 1) << "the run plays on in memory";
+    EXPECT_EQ(Bytes(), saved);
+    EXPECT_FALSE(std::filesystem::exists(SavePath() + ".bad"));
+    EXPECT_FALSE(std::filesystem::exists(SavePath() + ".tmp"));
+    EXPECT_TRUE(Engine::Prefs::SavingFailed()) << "the notice shows";
+    EXPECT_TRUE(Engine::Prefs::HasKey(RestorationProgression::SAVE_ID_PENDING_TASK));
+    Engine::Prefs::RetryNow();
+    EXPECT_EQ(Bytes(), saved) << "readable again, it still holds what this run never loaded";
+
+    // The next start reads it and gives back the tokens of the purchase it never saved.
+    Load();
+    EXPECT_EQ(Ids(*RestorationProgression::Completed()), (std::vector<std::string>{"B"}));
+    EXPECT_EQ(Tokens(), 10);
+
+    // A folder in the file's place: refused without waiting, kept, and never replaced either.
+    std::filesystem::remove(SavePath());
+    std::filesystem::create_directories(SavePath() + "/inside");
+    Log::ClearCaptured();
+    Load();
+    EXPECT_TRUE(Log::Contains("not a regular file", LogLevel::Error));
+    Buy("A");
+    EXPECT_TRUE(std::filesystem::is_directory(SavePath() + "/inside"));
+    EXPECT_TRUE(Engine::Prefs::SavingFailed());
+    // Once nothing is in the way any more, the retry saves the run's progress and the notice goes.
+    std::filesystem::remove_all(SavePath());
+    Engine::Prefs::RetryNow();
+    EXPECT_FALSE(Engine::Prefs::SavingFailed());
+    EXPECT_EQ(Serialization::BinarySerializer::Deserialize(SavePath()).TasksCompleted, (std::vector<std::string>{"A"}));
+    EXPECT_FALSE(Engine::Prefs::HasKey(RestorationProgression::SAVE_ID_PENDING_TASK));
+}
+
+TEST_F(RestorationSaveFaultTest, AFileNamingAnUnknownAreaIsKeptAsideNotReplaced) {
+    Serialization::BinarySerializer::Serialize(SavePath(), {3, std::string("area.from.a.later.version"), {"Q"}});
+    const std::string saved = Bytes();
+    Load();
+    EXPECT_EQ(RestorationProgression::CurrentArea(), collection->First());
+    RestorationProgression::MarkTaskComplete(Task("A"));
+    std::ifstream kept(SavePath() + ".bad", std::ios::binary);
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(kept), {}), saved);
+    EXPECT_EQ(Serialization::BinarySerializer::Deserialize(SavePath()).TasksCompleted, (std::vector<std::string>{"A"}));
+}
+
+// A completion whose save fails (a full disk, no free inodes) keeps the purchase pending, so its tokens come
+// back at the next start if no retry gets through first; the notice shows and the retry saves it.
+TEST_F(RestorationSaveFaultTest, APurchaseWhoseSaveFailsKeepsItsTokensUntilARetrySavesIt) {
+    for (const int error : {ENOSPC, EDQUOT}) {
+        std::filesystem::remove(SavePath());
+        Load();
+        Data::BalanceData::SetBalance(Data::BalanceType::RestorationToken, 10);
+        SaveFileIO::SetFaultForTests(SaveFileIO::Fault::Write, error);
+        Buy("A");
+        EXPECT_FALSE(std::filesystem::exists(SavePath()));
+        EXPECT_FALSE(std::filesystem::exists(SavePath() + ".tmp")) << error;
+        EXPECT_TRUE(Engine::Prefs::HasKey(RestorationProgression::SAVE_ID_PENDING_TASK));
+        EXPECT_TRUE(Engine::Prefs::SavingFailed());
+        Engine::Prefs::RetryNow();
+        EXPECT_TRUE(Engine::Prefs::SavingFailed()) << "still full";
+        // Killed now: the next start finds no completed A and refunds it.
+        Load();
+        EXPECT_EQ(Tokens(), 10);
+        EXPECT_TRUE(RestorationProgression::Completed()->empty());
+        EXPECT_FALSE(Engine::Prefs::SavingFailed()) << "a new run starts clean";
+    }
+    SaveFileIO::SetFaultForTests(SaveFileIO::Fault::Write, ENOSPC);
+    Buy("A");
+    // A second purchase waits while the first is unsaved: one pending record can only refund one.
+    EXPECT_FALSE(RestorationProgression::CanStartPurchase());
+    SaveFileIO::SetFaultForTests(SaveFileIO::Fault::None);
+    Engine::Prefs::RetryNow();
+    EXPECT_FALSE(Engine::Prefs::SavingFailed());
+    EXPECT_TRUE(RestorationProgression::CanStartPurchase());
+    EXPECT_FALSE(Engine::Prefs::HasKey(RestorationProgression::SAVE_ID_PENDING_TASK));
+    Load();
+    EXPECT_EQ(RestorationProgression::TasksCompletedCount(), 1);
+    EXPECT_EQ(Tokens(), 7);
+}
+
+// Sums of costs are taken in 64 bits and held at the largest balance: two costs near the limit once added
+// up to a negative cap, and no token was paid after a win.
+TEST_F(RestorationProgressionTest, CostSumsAndRefundsStopAtTheLargestBalance) {
+    const int MAX = std::numeric_limits<int32_t>::max();
+    Task("A")->m_Cost = MAX;
+    Task("Y")->m_Cost = MAX - 1;
+    EXPECT_EQ(RestorationProgression::Tasks().TotalCost(), MAX);
+    EXPECT_EQ(RestorationProgression::MaxTokenBalance(), MAX);
+    Data::BalanceData::SetBalance(Data::BalanceType::RestorationToken, MAX - 2);
+    Engine::Prefs::SetString(RestorationProgression::SAVE_ID_PENDING_TASK, "A");
+    Engine::Prefs::SetInt(RestorationProgression::SAVE_ID_PENDING_COST, MAX);
+    Load();
+    EXPECT_EQ(Data::BalanceData::GetBalance(Data::BalanceType::RestorationToken), MAX);
 }

@@ -2,6 +2,7 @@
 
 #include <csignal>
 #include <fstream>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -209,4 +210,28 @@ TEST_F(BinarySerializerFiles, ProcessKilledDuringSaveLeavesTheOldFileIntact) {
     EXPECT_EQ(BinarySerializer::Deserialize(m_Path), NEW_RECORD);
     EXPECT_FALSE(fs::exists(m_Path.string() + ".tmp"));
     EXPECT_FALSE(fs::exists(m_Path.string() + ".bad"));
+}
+
+// A pipe, a folder or a device in the save file's place is refused at once (a pipe used to wait for a
+// writer for ever) and never replaced; a stale ".tmp" of any kind does not stop the next save.
+TEST_F(BinarySerializerFiles, WhatIsNotARegularFileIsRefusedWithoutWaitingAndKept) {
+    ASSERT_EQ(::mkfifo(m_Path.c_str(), 0644), 0);
+    for (int round = 0; round < 2; ++round) {
+        try {
+            BinarySerializer::Deserialize(m_Path);
+            FAIL();
+        } catch (const fs::filesystem_error& e) {
+            EXPECT_NE(std::string(e.what()).find("not a regular file"), std::string::npos) << e.what();
+        }
+        EXPECT_THROW(BinarySerializer::Serialize(m_Path, NEW_RECORD), fs::filesystem_error);
+        EXPECT_EQ(fs::status(m_Path).type(), round == 0 ? fs::file_type::fifo : fs::file_type::directory);
+        EXPECT_FALSE(fs::exists(m_Folder / "Restoration.dat.tmp"));
+        fs::remove(m_Path);
+        fs::create_directory(m_Path);
+    }
+    fs::remove(m_Path);
+    ASSERT_EQ(::mkfifo((m_Folder / "Restoration.dat.tmp").c_str(), 0644), 0);
+    BinarySerializer::Serialize(m_Path, NEW_RECORD);
+    EXPECT_EQ(BinarySerializer::Deserialize(m_Path), NEW_RECORD);
+    EXPECT_FALSE(fs::exists(m_Folder / "Restoration.dat.tmp"));
 }

@@ -1,11 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include <set>
 #include <vector>
 
 #include "Engine/Backend/Application.h"
 #include "Engine/Core/Event.h"
 #include "Engine/Core/TypeName.h"
+#include "Engine/Log/Log.h"
 #include "Engine/Random/Random.h"
 
 using namespace Velmora::Engine;
@@ -79,6 +82,17 @@ TEST(Random, SeededSequenceRepeatsAndRangesHoldTheirEnds) {
     }
     EXPECT_EQ(seen.size(), 3u);
     EXPECT_EQ(Random::Range(4, 4), 4);
+    // The widest bounds: no arithmetic on them overflows, in either order.
+    const int MAX = std::numeric_limits<int>::max(), MIN = std::numeric_limits<int>::min();
+    for (int i = 0; i < 200; ++i) {
+        const int wide = Random::Range(MAX, -5); // (-5, MAX]
+        ASSERT_GT(wide, -5);
+        const int widest = Random::Range(MAX, MIN); // (MIN, MAX]
+        ASSERT_GT(widest, MIN);
+        const int up = Random::Range(MIN, MAX);
+        ASSERT_LT(up, MAX);
+        EXPECT_EQ(Random::Range(MAX, MAX - 1), MAX);
+    }
 }
 
 TEST(TypeName, PrettyAndFullNames) {
@@ -120,6 +134,13 @@ TEST(Script, TapsBecomeDownAndUpAndBadLinesAreNamed) {
     EXPECT_EQ((*s)[1].frame, 11);
     EXPECT_FALSE(Application::ParseScript("5 jump\n", err));
     EXPECT_NE(err.find("line 1"), std::string::npos);
+    // A key the program never names would be pressed in vain: refused with its line.
+    for (const char* name : {"NoSuchKey", "escape", "Ctrl"}) {
+        err.clear();
+        EXPECT_FALSE(Application::ParseScript(std::string("1 key Z\n2 hold ") + name + "\n", err)) << name;
+        EXPECT_NE(err.find("line 2: unknown key '" + std::string(name) + "'"), std::string::npos) << err;
+    }
+    EXPECT_TRUE(Application::ParseScript("1 key Escape\n2 hold Shift\n3 keyup Shift\n4 key F5\n5 key 7\n6 key Z\n", err)) << err;
 }
 
 // The frame loop plays events in list order and stops at the first one still ahead: a tap's release, added
@@ -139,4 +160,18 @@ TEST(Script, EventsAreInFrameOrderWithSameFrameLinesInLineOrder) {
     EXPECT_EQ((*point)[0].x, 12.5f);
     EXPECT_EQ((*point)[0].y, -3.0f);
     EXPECT_FALSE(Application::ParseScript("1 move 1e99 2\n", err)) << "beyond a float";
+}
+
+// A log file that stops taking lines (a full disk) is said once, on the console and in the capture; the
+// run goes on without it.
+TEST(LogFile, AFileThatCannotBeWrittenIsReportedOnce) {
+    Log::ClearCaptured();
+    Log::SetFile("/dev/full");
+    for (int i = 0; i < 5; ++i) Log::Info("line " + std::to_string(i));
+    Log::SetFile("");
+    int reports = 0;
+    for (const auto& entry : Log::Captured())
+        if (entry.text.find("[Log] cannot write the log file /dev/full") != std::string::npos) ++reports;
+    EXPECT_EQ(reports, 1);
+    EXPECT_TRUE(Log::Contains("line 4"));
 }

@@ -3,6 +3,7 @@
 #include <csignal>
 #include <filesystem>
 #include <fstream>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -336,9 +337,13 @@ TEST_F(PrefsFaultTest, AGroupWrittenWhileTheDiskIsFullIsSavedWholeOrNotAtAll) {
 // A sound SQLite file of another layout is not our store: it is kept aside whole and a fresh store is
 // made, which saves again.
 TEST_F(PrefsTest, AStoreOfAnotherLayoutIsKeptAsideAndRecreated) {
-    const char* layouts[] = {"CREATE TABLE prefs (k TEXT, v); INSERT INTO prefs VALUES ('VLData_LvlIndex', 9)",
+    const char* const layouts[] = {"CREATE TABLE prefs (k TEXT, v); INSERT INTO prefs VALUES ('VLData_LvlIndex', 9)",
                              "CREATE TABLE scores (name TEXT, points INTEGER)",
-                             "CREATE TABLE prefs (key TEXT PRIMARY KEY NOT NULL, value, extra) WITHOUT ROWID"};
+                             "CREATE TABLE prefs (key TEXT PRIMARY KEY NOT NULL, value, extra) WITHOUT ROWID",
+                             // Our name on something that never takes our writes.
+                             "CREATE VIEW prefs AS SELECT 'VLData_LvlIndex' AS key, 9 AS value",
+                             "CREATE TABLE prefs (key TEXT PRIMARY KEY NOT NULL, value) WITHOUT ROWID; CREATE TRIGGER no BEFORE INSERT ON prefs BEGIN SELECT RAISE(ABORT, 'no'); END",
+                             "CREATE TABLE prefs (key TEXT PRIMARY KEY NOT NULL, value) WITHOUT ROWID; CREATE VIEW v AS SELECT 1"};
     int kept = 0;
     for (const char* sql : layouts) {
         SCOPED_TRACE(sql);
@@ -432,4 +437,25 @@ TEST_F(PrefsTest, KeptAsideStoresAreNumberedAndNeverReplaceAnOlderOne) {
     EXPECT_EQ(Files::ReadAll(m_file + ".bad.3"), "now damaged " + std::string(600, 'z'));
     EXPECT_EQ(Files::ReadAll(m_file + ".bad.3-wal"), "wal of the damaged store");
     for (const auto& e : fs::directory_iterator(m_folder.Path())) std::printf("%s %d\n", e.path().c_str(), (int)fs::file_size(e.path()));
+}
+
+// Anything but a regular file in the store's place (a pipe used to hang the start-up, waiting for a writer)
+// is refused with a log line and left as it is; the run plays on in memory with saving failed.
+TEST_F(PrefsTest, WhatIsNotARegularFileIsRefusedWithoutWaiting) {
+    for (bool pipe : {true, false}) {
+        SCOPED_TRACE(pipe ? "a named pipe" : "a folder");
+        if (pipe) ASSERT_EQ(::mkfifo(m_file.c_str(), 0644), 0);
+        else fs::create_directory(m_file);
+        Log::ClearCaptured();
+        EXPECT_FALSE(Prefs::Open(m_file));
+        EXPECT_TRUE(Log::Contains("not a regular file", LogLevel::Error));
+        Prefs::SetInt("VLData_LvlIndex", 2);
+        Prefs::RetryNow();
+        EXPECT_TRUE(Prefs::SavingFailed());
+        EXPECT_EQ(Prefs::GetInt("VLData_LvlIndex"), 2);
+        Prefs::Close();
+        EXPECT_EQ(fs::status(m_file).type(), pipe ? fs::file_type::fifo : fs::file_type::directory);
+        EXPECT_FALSE(fs::exists(m_file + ".bad"));
+        fs::remove(m_file);
+    }
 }

@@ -8,6 +8,7 @@
 #include "Code/Data/LivesData.h"
 #include "Code/Data/ProgressionData.h"
 #include "Code/Data/StarsData.h"
+#include "Code/Game/GameMode/Transitions/WinTransaction.h"
 #include "Code/Game/Routine/LevelFailRoutine.h"
 #include "Engine/Log/Log.h"
 #include "Engine/Platform/Prefs.h"
@@ -70,6 +71,7 @@ void DefaultTransitionHandler::TransitionFromWin(GameMode& game, std::shared_ptr
             Data::DataSource::OfType<Data::StarsData>().DepositWonStars(results->Stars);
         }
         restorationTokens = PayRestorationToken(game.GameContents->LevelContext);
+        WinTransaction::OnCounting.Raise(game);
     }
     Engine::Handle<GameMode> gameHandle(&game);
     Engine::Handle<DefaultTransitionHandler> self(this);

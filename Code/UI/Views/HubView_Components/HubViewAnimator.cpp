@@ -1,7 +1,9 @@
 #include "Code/UI/Views/HubView_Components/HubViewAnimator.h"
 
 #include <algorithm>
+#include <cmath>
 
+#include "Code/UI/Helpers/RectTransformExtensions.h"
 #include "Code/UI/Views/HubView.h"
 #include "Engine/Core/SceneObject.h"
 #include "Engine/Log/Log.h"
@@ -126,6 +128,32 @@ void HubViewAnimator::ShowAll() {
     ScaleDistancesToCanvas();
     for (auto& handle : m_Hideables)
         if (auto* element = handle.Get()) element->Show();
+}
+
+bool HubViewAnimator::ElementsInPlace() {
+    for (auto& handle : m_Hideables) {
+        auto* element = handle.Get();
+        if (!element || !element->Owner().ActiveInHierarchy()) continue;
+        if (element->Hidden()) return false;
+        auto* rt = element->Owner().GetComponent<Engine::UI::RectTransform>();
+        const Engine::Vector3 at = rt ? RectTransformExtensions::WorldPosition(*rt) : element->GetTransform().Position();
+        const Engine::Vector3 home = element->PositionOrigin();
+        if (std::abs(at.x - home.x) > 0.5f || std::abs(at.y - home.y) > 0.5f) return false;
+    }
+    return true;
+}
+
+Engine::Coroutine HubViewAnimator::AwaitElementsInPlace(Engine::Handle<HubViewAnimator> animator) {
+    bool asked = false;
+    while (auto* a = animator.Get()) {
+        if (a->ElementsInPlace()) co_return;
+        // Asked once: a second ShowAll would start the slide again and it would never end.
+        if (!asked && a->ControlViewCount() == 0) {
+            asked = true;
+            a->ShowAll();
+        }
+        co_await Engine::EndOfFrame{};
+    }
 }
 
 void HubViewAnimator::OnControlViewAssigned(UIView* view) {

@@ -78,6 +78,12 @@ public:
     // The views that hold the hub's elements hidden, newest last (closed ones are dropped as their turn
     // comes).
     int ControlViewCount() const { return static_cast<int>(m_ControlViewStack.size()); }
+    // True when every shown element stands in its place (none away, none moving).
+    bool ElementsInPlace();
+    // Until the elements are in place, for a lesson that lights one of them where it stands (lit while
+    // away, it would sit off the screen where no tap reaches it): once no screen holds them away, they are
+    // brought back if nothing else did. Ends at once without a hub animator.
+    static Engine::Coroutine AwaitElementsInPlace(Engine::Handle<HubViewAnimator> animator);
 
 protected:
     void OnPrepareAnimation(HubView* view) override;

@@ -6,7 +6,9 @@
 #include "Code/Restoration/Runtime/RestorationPlaybackRoutine.h"
 #include "Code/UI/Input/ExtendedInputModule.h"
 #include "Code/UI/UIViewController.h"
+#include "Code/UI/Views/HubView_Components/HubViewAnimator.h"
 #include "Code/UI/Views/Restoration/HubViewRestorationTaskLogButton.h"
+#include "Code/UI/Views/Restoration/RestorationExplanationView.h"
 #include "Code/UI/Views/Restoration/RestorationTaskLogView.h"
 #include "Code/UI/Views/Restoration/RestorationTaskLogViewAnimator.h"
 #include "Code/UI/Views/Restoration/RestorationTaskLogViewTaskEntry.h"
@@ -73,6 +75,10 @@ void RestorationIntroduction::Begin() { StartCoroutine(Steps()); }
 
 Coroutine RestorationIntroduction::Steps() {
     if (auto* hub = GetHubView()) co_await hub->AwaitAvailability();
+    // The button is lit where it stands: not while a screen that was over the hub (the Bonus Levels
+    // notice) still has the hub's elements away or they are sliding back.
+    if (auto* hub = GetHubView())
+        co_await StartCoroutine(HubViewAnimator::AwaitElementsInPlace(Handle<HubViewAnimator>(hub->Owner().GetComponent<HubViewAnimator>())));
 
     // 1. The task-log button.
     auto* button = m_TaskButton.Get();
@@ -117,16 +123,17 @@ Coroutine RestorationIntroduction::Steps() {
             hLight = Handle<UIView>(UILightboxView::Create(lit));
         }
         // A log closed before a purchase (an unaffordable row, its close button) ends the introduction
-        // rather than leaving it waiting with its lightbox and limit up.
+        // rather than leaving it waiting with its lightbox and limit up; so does the explanation an
+        // unaffordable row opens, whose buttons the limit would otherwise keep from every tap.
         co_await WaitUntil([this] {
             auto* l = m_TaskLog.Get();
-            return !l || l->Closing() || l->PlaybackInvoked();
+            return !l || l->Closing() || l->PlaybackInvoked() || UIViewController::HasViewInStack<RestorationExplanationView>();
         });
         if (auto* light = hLight.Get()) light->CloseImmediate();
         CloseView(hPointer.Get());
         limit->Release();
         limit.reset();
-        if (auto* l = m_TaskLog.Get(); l && !l->Closing()) {
+        if (auto* l = m_TaskLog.Get(); l && !l->Closing() && l->PlaybackInvoked()) {
             Restoration::Playback::RestorationPlaybackRoutine* playback = nullptr;
             while (true) {
                 auto found = SceneManager::FindComponents<Restoration::Playback::RestorationPlaybackRoutine>();

@@ -200,6 +200,11 @@ void RestorationTaskLogView::LayoutEntries() {
 
 void RestorationTaskLogView::OnEntryPressed(RestorationTaskLogViewTaskEntry* row, Restoration::Data::RestorationTaskPtr task) {
     if (m_InvokedTaskEntry.Get() || !task || !row) return;
+    if (!RestorationProgression::CanStartPurchase()) {
+        // The notice that saving fails is up; the unsaved purchase's record is what gives its tokens back.
+        Log::Warning("[Restoration] " + task->m_Title + " waits: the last purchase is not saved yet");
+        return;
+    }
     m_TaskUpdateCompleted = false;
     if (!Data::BalanceData::CanWithdraw(Data::BalanceType::RestorationToken, task->m_Cost)) {
         RestorationExplanationView::Create();

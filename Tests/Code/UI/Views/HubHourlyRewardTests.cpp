@@ -4,6 +4,7 @@
 #include "Code/Data/DataClock.h"
 #include "Code/Data/HourlyReward/HourlyRewardHandler.h"
 #include "Code/UI/Animation/UIParticleStack.h"
+#include "Code/UI/Views/BonusIntroPopup.h"
 #include "Code/UI/Views/HourlyReward/HourlyRewardButton.h"
 #include "Code/UI/Views/HourlyReward/HourlyRewardIntroduction.h"
 #include "Code/UI/Views/HourlyReward/HourlyRewardViews.h"
@@ -213,5 +214,31 @@ TEST_F(HubHourlyRewardTest, AGiftClaimedInAnIntroductionCutShortIsNotClaimableAg
     EXPECT_TRUE(hub->Settled());
 }
 
+} // namespace
+} // namespace Velmora::Tests
+
+namespace Velmora::Tests {
+namespace {
+// After the Bonus Levels notice (which slides the hub's elements away) the introduction borrows the gift's
+// button only once it is back in place: borrowed while away it stood off the screen and no tap ended it.
+TEST_F(HubHourlyRewardTest, AfterTheBonusNoticeTheIntroductionBorrowsTheButtonBackInPlace) {
+    SetLevelNumber(MAIN_LEVELS + 1);
+    UI::HubView* hub = OpenHub();
+    StepDt();
+    UI::BonusIntroPopup* popup = Open<UI::BonusIntroPopup>();
+    ASSERT_TRUE(popup);
+    StepDt(40);
+    TapOn(*Find(popup->Owner(), "Button"));
+    for (int i = 0; i < 400 && !Open<UI::HourlyRewardIntroductionView>(); ++i) StepDt();
+    ASSERT_TRUE(Open<UI::HourlyRewardIntroductionView>());
+    StepDt(2);
+    auto* rt = Button(hub)->Owner().GetComponent<Engine::UI::RectTransform>();
+    rt->ApplyToTransform();
+    const auto corners = rt->GetWorldCorners();
+    const float x = (corners[0].x + corners[2].x) / 2, y = (corners[0].y + corners[2].y) / 2;
+    auto* screen = hub->Owner().GetComponent<Engine::UI::RectTransform>();
+    const auto bounds = screen->GetWorldCorners();
+    EXPECT_TRUE(x > bounds[0].x && x < bounds[2].x && y > bounds[0].y && y < bounds[2].y) << x << ", " << y;
+}
 } // namespace
 } // namespace Velmora::Tests
