@@ -46,6 +46,8 @@ public:
     static constexpr int SOFTWARE_COPY_EDGE = 128;
 
 private:
+    // Puts an empty triangle after each of the triangles from `first` on in the split list.
+    void SeparateTriangles(size_t first);
     void DrawSubdivided(SDL_Texture* texture, const int* indices, int indexCount);
     bool DrawAsRectangles(SDL_Texture* texture, const int* indices, int indexCount);
     bool AsRectangle(const int* six, SDL_Texture* texture, SDL_Rect& rect, SDL_Rect& source) const;

@@ -1,6 +1,7 @@
 // The real program, headless, through the first level's introduction.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <fstream>
 #include <sstream>
@@ -82,8 +83,8 @@ void PrepareLevel(const Velmora::Testing::TempFolder& folder, int level, const s
 }
 
 // Level 5 with a wild card bought: while it is explained the table is darkened but the card on the pile
-// is drawn as bright as after the explanation.
-TEST(HeadlessTutorialTest, TheBoughtWildCardIsDrawnBrightAboveTheDarkLayer) {
+// is drawn as bright as after the explanation, and the hand points at it.
+TEST(HeadlessTutorialTest, TheBoughtWildCardIsDrawnBrightAboveTheDarkLayerWithTheHandPointingAtIt) {
     Velmora::Testing::TempFolder folder;
     const std::string screens = std::string(VELMORA_TEST_DATA) + "/../../tools/screens/";
     ASSERT_EQ(RunVelmora(folder, "--frames 300 --script " + screens + "first_start.script", folder.File("first.log")), 0);
@@ -103,11 +104,32 @@ TEST(HeadlessTutorialTest, TheBoughtWildCardIsDrawnBrightAboveTheDarkLayer) {
     const auto brightness = [](Velmora::Engine::Pixel p) { return p.r + p.g + p.b; };
     // The felt below the rack: dark while explained.
     EXPECT_LT(brightness(at(lit, 540, 1450)), brightness(at(after, 540, 1450)) * 3 / 4);
-    // The wild card's face on the pile (its purple a little off its centre, clear of the star): as bright.
-    for (const auto& [x, y] : {std::pair{612.0f, 1140.0f}, std::pair{676.0f, 1220.0f}}) {
+    // The wild card's face on the pile (its purple right of the star, clear of the hand): as bright.
+    for (const auto& [x, y] : {std::pair{672.0f, 1200.0f}, std::pair{620.0f, 1215.0f}}) {
         const int shown = brightness(at(lit, x, y)), plain = brightness(at(after, x, y));
         EXPECT_NEAR(shown, plain, plain / 10 + 6) << x << "," << y;
     }
+    // The glove left of the pile points right at the card: its white reaches the card's left edge, and its
+    // gold cuff lies at the far end from the card, level with the finger (not above it, as a glove turned
+    // upside down would have it).
+    int whiteCount = 0, goldCount = 0, whiteRight = 0;
+    long whiteX = 0, whiteY = 0, goldX = 0, goldY = 0;
+    for (int y = 1060 * lit.Height() / 1920; y < 1280 * lit.Height() / 1920; ++y)
+        for (int x = 300 * lit.Width() / 1080; x < 600 * lit.Width() / 1080; ++x) {
+            const auto p = lit.At(x, y);
+            if (p.r > 250 && p.g > 250 && p.b > 250) {
+                ++whiteCount, whiteX += x, whiteY += y;
+                whiteRight = std::max(whiteRight, x);
+            } else if (p.r > 200 && p.g > 130 && p.b < 110) {
+                ++goldCount, goldX += x, goldY += y;
+            }
+        }
+    ASSERT_GT(whiteCount, 200);
+    ASSERT_GT(goldCount, 50);
+    const double scale = lit.Width() / 1080.0;
+    EXPECT_GT(whiteRight, (604 - 12) * scale) << "the finger does not reach the card"; // its left edge at x 604
+    EXPECT_LT(static_cast<double>(goldX) / goldCount, static_cast<double>(whiteX) / whiteCount - 30 * scale);
+    EXPECT_NEAR(static_cast<double>(goldY) / goldCount, static_cast<double>(whiteY) / whiteCount, 40 * scale);
 }
 
 } // namespace
