@@ -6,6 +6,7 @@
 #include "Code/Game/Card/Collections/RackedCardCollectionRemainingHandler.h"
 #include "Code/Game/GameMode/Costs/LevelCompletePayoutTotalProvider.h"
 #include "Code/Game/Routine/LevelFailRoutine.h"
+#include "Code/UI/Views/LevelCompleteView_Components/LevelCompleteViewCoinRevealer.h"
 #include "Code/UI/Routine/LevelCompleteSequenceRoutine.h"
 #include "Code/UI/Views/FadeView.h"
 #include "Code/UI/Views/LevelCompleteRackupView_Components/LevelCompleteRackupViewAnimator.h"
@@ -98,6 +99,20 @@ TEST_F(EndOfLevelTest, AWinWithLeftoverRackCardsRunsTheWholeSequenceInOrder) {
     ASSERT_TRUE(StepUntil([&] { return animator->EntryAnimationComplete(); }, 600));
     EXPECT_EQ(animator->Counter(), payout);
     EXPECT_EQ(animator->RevealCoinsArrived(), 25);
+    // The reveal's coins are coin elements shown whole through their fadable images, and the row's line
+    // filled in through its own.
+    auto* revealer = SessionPopups::Open<LevelCompleteView>()->Owner().GetComponentInChildren<UI::Elements::LevelCompleteViewCoinRevealer>(true);
+    ASSERT_NE(revealer, nullptr);
+    ASSERT_EQ(revealer->Coins().size(), 25u);
+    for (const auto& coin : revealer->Coins()) {
+        ASSERT_TRUE(coin);
+        ASSERT_NE(coin->FadableImage(), nullptr);
+        EXPECT_FLOAT_EQ(coin->FadableImage()->FillAmount(), 1);
+        EXPECT_FLOAT_EQ(coin->ImageComponent()->FillAmount(), 1);
+    }
+    ASSERT_TRUE(revealer->m_TitleFade);
+    EXPECT_FLOAT_EQ(revealer->m_TitleFade->FillAmount(), 1);
+    EXPECT_FLOAT_EQ(revealer->m_TitleFade->ImageComponent()->FillAmount(), 1);
     const int scoreBefore = Game()->GetScoreCounter()->Score();
     ASSERT_TRUE(StepUntil([] { return RackHandler()->Resolving(); }, 10));
     ASSERT_TRUE(StepUntil([] { return !RackHandler()->Resolving(); }, 1200));
