@@ -114,6 +114,10 @@ TEST_F(LevelClimbRackupTest, TheWinReachingAChestPaysItOpensItAndTheRackupWaitsF
     ASSERT_TRUE(StepUntil([&] { return payout->EligableForClose(); }, 200));
     TapControl(payout->Owner(), [] { Step(); });
     ASSERT_TRUE(StepUntil([&] { return widget->Text() == "0/6"; }, 60));
+    // The widget's next chest is a chest icon showing its closed chest.
+    ASSERT_NE(widget->PayoutChestIcon(), nullptr);
+    EXPECT_FALSE(widget->PayoutChestIcon()->Unlocked());
+    EXPECT_EQ(widget->PayoutChestIcon()->Owner().GetComponent<Engine::UI::Image>()->Sprite(), widget->PayoutChestIcon()->LockedSprite());
     ASSERT_TRUE(StepUntil([] { return SessionPopups::Open<LevelCompleteRackupView>() == nullptr; }, 600));
 }
 
