@@ -138,6 +138,21 @@ TEST_F(EndOfLevelTest, AWinWithLeftoverRackCardsRunsTheWholeSequenceInOrder) {
 }
 
 // The burst on the rack-up screen lands every coin in the balance: it shows the balance when the screen goes.
+// The level-complete banner waits just above the screen and the character just left of it, whatever the
+// screen's size, as they begin to slide in.
+TEST_F(EndOfLevelTest, TheLevelCompleteBannerAndCharacterStartJustBeyondTheScreen) {
+    WinLevel(3);
+    ASSERT_TRUE(StepUntil([] { return SessionPopups::LevelCompleteOpen(); }, 60));
+    auto* animator = SessionPopups::Open<LevelCompleteView>()->ViewAnimator();
+    ASSERT_TRUE(animator->m_TransformBanner && animator->m_TransformCharacter);
+    const auto screen = UI::UIViewController::CanvasTransform()->GetWorldCorners();
+    // Their first frame of the slide (an ease that backs off first) has not brought them on screen.
+    EXPECT_GE(animator->m_TransformBanner->GetWorldCorners()[0].y, screen[1].y - 1);
+    EXPECT_LT(animator->m_TransformBanner->GetWorldCorners()[0].y, screen[1].y + 20);
+    EXPECT_LE(animator->m_TransformCharacter->GetWorldCorners()[2].x, screen[0].x + 1);
+    EXPECT_GT(animator->m_TransformCharacter->GetWorldCorners()[2].x, screen[0].x - 20);
+}
+
 TEST_F(EndOfLevelTest, TheRackupBurstCountsTheBalanceUpToTheWinsCoins) {
     WinLevel(2);
     ASSERT_TRUE(StepUntil([] {
