@@ -149,11 +149,44 @@ void Split(const SDL_Vertex& a, const SDL_Vertex& b, const SDL_Vertex& c, int de
 }
 } // namespace
 
+namespace {
+// Whether a triangle with an edge along an axis of the screen takes its texture across that edge the
+// other way (turned a quarter): such an edge runs along v where it runs along x, or along u where along y.
+bool Quartered(const SDL_Vertex* v, size_t n) {
+    for (size_t t = 0; t + 2 < n; t += 3)
+        for (int e = 0; e < 3; ++e) {
+            const SDL_Vertex& p = v[t + static_cast<size_t>(e)];
+            const SDL_Vertex& q = v[t + static_cast<size_t>((e + 1) % 3)];
+            const bool alongX = p.position.y == q.position.y && p.position.x != q.position.x;
+            const bool alongY = p.position.x == q.position.x && p.position.y != q.position.y;
+            if (alongX && p.tex_coord.y != q.tex_coord.y) return true;
+            if (alongY && p.tex_coord.x != q.tex_coord.x) return true;
+        }
+    return false;
+}
+} // namespace
+
+void SdlRenderContext::SeparateTriangles(size_t first) {
+    std::vector<SDL_Vertex> pieces(m_split.begin() + static_cast<std::ptrdiff_t>(first), m_split.end());
+    m_split.resize(first);
+    for (size_t t = 0; t + 2 < pieces.size(); t += 3) {
+        m_split.insert(m_split.end(), {pieces[t], pieces[t + 1], pieces[t + 2]});
+        m_split.insert(m_split.end(), {pieces[t], pieces[t], pieces[t]});
+    }
+}
+
 void SdlRenderContext::DrawSubdivided(SDL_Texture* t, const int* idx, int ni) {
     m_split.clear();
     auto vertex = [&](int k) -> const SDL_Vertex& { return m_scratch[static_cast<size_t>(idx ? idx[k] : k)]; };
     int count = idx ? ni : static_cast<int>(m_scratch.size());
-    for (int k = 0; k + 2 < count; k += 3) Split(vertex(k), vertex(k + 1), vertex(k + 2), 6, m_split);
+    for (int k = 0; k + 2 < count; k += 3) {
+        const size_t first = m_split.size();
+        Split(vertex(k), vertex(k + 1), vertex(k + 2), 6, m_split);
+        // SDL's software renderer copies two triangles that make an upright rectangle as a rectangle, and
+        // reads their texture as upright too: a picture turned a quarter (a rotated hand) would come out
+        // mirrored. A triangle of no area between the pieces of such a picture keeps them triangles.
+        if (Quartered(m_split.data() + first, m_split.size() - first)) SeparateTriangles(first);
+    }
     SDL_RenderGeometry(m_renderer, t, m_split.data(), static_cast<int>(m_split.size()), nullptr, 0);
 }
 

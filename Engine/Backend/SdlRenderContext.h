@@ -44,6 +44,8 @@ public:
     static constexpr float SOFTWARE_TRIANGLE_EDGE = 256;
 
 private:
+    // Puts an empty triangle after each of the triangles from `first` on in the split list.
+    void SeparateTriangles(size_t first);
     void DrawSubdivided(SDL_Texture* texture, const int* indices, int indexCount);
     // The pixel format of what the renderer draws into now.
     Uint32 OutputFormat() const;

@@ -873,8 +873,13 @@ def streak_reward_assets():
 
 
 def streak_input(number, rng):
-    if number < 8:
+    # The streak meter opens at level 3: the first levels with it pay small coin streaks and a card, chosen
+    # without the level's random stream so their boards stay as they were laid.
+    if number < 3:
         return {"m_PrimaryRewards": [], "m_CycledRewards": []}
+    if number < 8:
+        return {"m_PrimaryRewards": [streak_reward("CoinStreakReward", 10, 4 if number < 5 else 5)],
+                "m_CycledRewards": [streak_reward("RankCardStreakReward", 1, 6)]}
     primary = [streak_reward("CoinStreakReward", 10 + 5 * rng.range(0, 4), rng.range(4, 7))]
     cycled = [streak_reward("RankCardStreakReward", 1, rng.range(6, 9))]
     if introduced(number, WILD) and number % 3 == 0:

@@ -6,6 +6,7 @@
 #include "Code/UI/UIViewController.h"
 #include "Engine/Render/Camera.h"
 #include "Engine/Render/SortingLayers.h"
+#include "Engine/UI/Canvas.h"
 #include "Engine/UI/RectTransform.h"
 
 namespace Velmora::Game::Tutorial {
@@ -51,6 +52,12 @@ Engine::SceneObject& TutorialPresentation::PressTargetOf(UI::Elements::UIConsuma
 void TutorialPresentation::SetCardLayer(CardEntity& card, const char* layer) {
     const int id = Engine::SortingLayers::IdOf(layer);
     if (id >= 0) card.SetSortingLayer(id);
+}
+
+void TutorialPresentation::SetViewLayer(UI::UIView& view, const char* layer) {
+    const int id = Engine::SortingLayers::IdOf(layer);
+    if (id < 0) return;
+    if (auto* canvas = view.Owner().GetComponent<Engine::UI::Canvas>()) canvas->SetSortingLayerId(id);
 }
 
 void TutorialPresentation::UnloadViews(Engine::Handle<UI::UILightboxView> lightbox,

@@ -39,6 +39,9 @@ public:
     static Engine::SceneObject& PressTargetOf(UI::Elements::UIConsumableRenderer& renderer);
     // Moves a card to a named sorting layer (a layer this build does not know leaves the card as it is).
     static void SetCardLayer(CardEntity& card, const char* layer);
+    // Moves an open view's own canvas to a named sorting layer, keeping its order (the hand over a card
+    // that was lifted onto a higher layer).
+    static void SetViewLayer(UI::UIView& view, const char* layer);
     // Unloads at once each view still open, in the order lightbox, pointer, text box, so lifted objects are
     // back in their screens before the hand and the box go.
     static void UnloadViews(Engine::Handle<UI::UILightboxView> lightbox, Engine::Handle<UI::TutorialPointerView> pointer,

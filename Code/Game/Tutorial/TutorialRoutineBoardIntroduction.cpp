@@ -26,6 +26,7 @@ bool TutorialRoutineBoardIntroduction::ResolveFrom(Engine::SceneObject& root) {
 
 Engine::Coroutine TutorialRoutineBoardIntroduction::Routine() {
     co_await Engine::WaitSeconds(0.2f);
+    co_await TakeStage();
     if (!TableAlive()) co_return;
     m_DialogueView = TutorialPresentation::OpenDialogue(m_DialogueText, m_DialoguePosition);
     m_PointerView = TutorialPresentation::OpenPointer(UI::TutorialPointerView::PointType::Tappable);

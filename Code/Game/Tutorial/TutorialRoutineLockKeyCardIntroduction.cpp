@@ -47,6 +47,7 @@ Engine::Coroutine TutorialRoutineLockKeyCardIntroduction::Routine() {
     if (!m_LockTarget || !m_KeyTarget || !m_Board) co_return;
     while (m_LockTarget && m_Board && CardEntityObstructionUtility::IsObstructed(*m_LockTarget))
         co_await WaitForCardCollectionWithdraw(*m_Board);
+    co_await TakeStage();
     if (!m_LockTarget || !m_KeyTarget || !m_Board) co_return;
 
     OpenStage(*m_LockTarget, m_DialogueLockCard);
@@ -54,9 +55,13 @@ Engine::Coroutine TutorialRoutineLockKeyCardIntroduction::Routine() {
     co_await WaitForTapInput();
     if (auto* pointer = m_PointerView.Get()) pointer->Close();
     if (auto* box = m_DialogueView.Get()) box->Close();
+    // While the key is still covered another introduction may have the screen.
+    ReleaseStage();
 
     while (m_KeyTarget && m_Board && CardEntityObstructionUtility::IsObstructed(*m_KeyTarget))
         co_await WaitForCardCollectionWithdraw(*m_Board);
+    if (!m_KeyTarget || !m_Board) co_return;
+    co_await TakeStage();
     if (!m_KeyTarget || !m_Board) co_return;
     OpenStage(*m_KeyTarget, m_DialogueUnlockAvailable);
     Card::RevealableBehaviour* revealable = nullptr;

@@ -31,6 +31,7 @@ bool TutorialRoutineRackIntroduction::ResolveFrom(Engine::SceneObject& root) {
 
 Engine::Coroutine TutorialRoutineRackIntroduction::Routine() {
     co_await Engine::WaitSeconds(0.2f);
+    co_await TakeStage();
     if (!TableAlive()) co_return;
     m_PointerView = TutorialPresentation::OpenPointer(UI::TutorialPointerView::PointType::Tappable);
     while (true) {

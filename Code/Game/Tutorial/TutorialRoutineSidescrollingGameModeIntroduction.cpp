@@ -43,6 +43,7 @@ Engine::Vector2 TutorialRoutineSidescrollingGameModeIntroduction::PointerTargetF
 }
 
 Engine::Coroutine TutorialRoutineSidescrollingGameModeIntroduction::Routine() {
+    co_await TakeStage();
     CardEntity* target = nullptr;
     if (!ResolvePointerTarget(target)) co_return;
     m_DialogueView = TutorialPresentation::OpenDialogue(m_DialogueText, m_DialoguePosition);

@@ -9,6 +9,7 @@
 #include "Code/UI/Input/ExtendedInputModule.h"
 #include "Code/UI/UIViewController.h"
 #include "Code/UI/Views/GameView.h"
+#include "Engine/Platform/Prefs.h"
 
 namespace Velmora::Game::Tutorial {
 
@@ -42,7 +43,14 @@ Engine::Coroutine TutorialRoutineUndoIntroduction::Routine() {
         // While another introduction has the screen, this draw passes: the undo would take back a later move.
         if (m_Rack->CardCount() < rack && clearable && TryTakeStage()) {
             OpenGate<RackedCardCollection::WithdawDisabledScope>(RACK_GATE_REASON);
-            Data::ConsumableHandler::DepositConsumable<Data::UndoConsumable>(SOURCE);
+            // One free undo per lesson: an explanation left half-way (the level ended, the program closed)
+            // already gave it, and it is still in the bank unless spent since.
+            const std::string granted = Identifier() + GRANTED_SUFFIX;
+            if (Engine::Prefs::GetInt(granted, 0) <= 0 ||
+                Data::ConsumableHandler::FetchConsumableCount<Data::UndoConsumable>() <= 0) {
+                Data::ConsumableHandler::DepositConsumable<Data::UndoConsumable>(SOURCE);
+                Engine::Prefs::SetInt(granted, 1);
+            }
             m_UndoRenderer->UpdateRenderState();
             m_DialogueView = TutorialPresentation::OpenDialogue(m_DialogueText, m_DialoguePosition);
             m_PointerView = TutorialPresentation::OpenPointer(UI::TutorialPointerView::PointType::Tappable);

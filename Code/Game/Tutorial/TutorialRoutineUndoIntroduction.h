@@ -23,6 +23,8 @@ public:
     // The rack's gate label (only logged when the rack refuses a draw).
     static constexpr const char* RACK_GATE_REASON = "windmill booster routine";
     static constexpr const char* SOURCE = "tutorial";
+    // Set (to 1) in the preferences store under the identifier plus this once the free undo is given.
+    static constexpr const char* GRANTED_SUFFIX = ".Granted";
 
     class RoutineTrigger : public TutorialRoutineTrigger {
     public:

@@ -45,8 +45,7 @@ Engine::Coroutine TutorialRoutineWildcardIntroduction::Routine() {
     m_PointerView->SetAngle(0);
     m_DialogueView = TutorialPresentation::OpenDialogue(m_DialogueText, m_DialoguePosition);
     m_Lightbox = TutorialPresentation::OpenLightbox({&m_PointerView->Owner(), &m_DialogueView->Owner()});
-    // The dark layer lies just below the card.
-    m_Lightbox->SetSortingOrder(m_Target->SortingPriority() - 1);
+    TutorialPresentation::SetViewLayer(*m_PointerView, CARD_LAYER);
     co_await Engine::WaitSeconds(m_DismissalDelay);
     co_await WaitForTapInput();
     PutCardBack();

@@ -17,7 +17,9 @@ class TutorialRoutineWildcardIntroduction : public TutorialRoutine,
                                             public TutorialRoutine::IRoutineConflict<TutorialRoutineStreakSaveIntroduction> {
 public:
     static constexpr const char* BOARD_GATE_REASON = "WildCard introduction deposit await";
-    static constexpr const char* CARD_LAYER = "UI_1";
+    // Above the lightbox: a canvas draws over every sprite of its own layer, so the card takes the layer
+    // above the dark layer's, and the hand follows it there to stay on top of it.
+    static constexpr const char* CARD_LAYER = "UI_2";
 
     class RoutineTrigger : public TutorialRoutineTrigger {
     public:

@@ -81,6 +81,7 @@ Engine::Coroutine TutorialRoutineWildcardWithdrawIntroduction::Routine() {
         m_DialogueView = TutorialPresentation::OpenDialogue(m_DialogueText, m_DialoguePosition);
         m_Lightbox = TutorialPresentation::OpenLightbox({&m_StreakMeter->Owner(), &m_PointerView->Owner(), &m_DialogueView->Owner()});
         TutorialPresentation::SetCardLayer(*m_Target, CARD_LAYER);
+        TutorialPresentation::SetViewLayer(*m_PointerView, CARD_LAYER);
         co_await Engine::WaitSeconds(m_DismissalDelay);
         co_await WaitForTapInput();
         m_MeterLift.Restore();

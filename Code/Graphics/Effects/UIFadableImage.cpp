@@ -22,19 +22,20 @@ void UIFadableImage::SetFadeAmount(float amount) {
 }
 
 void UIFadableImage::UpdateMaterial() {
-    if (!m_SoftFadeMaterial) return;
     Engine::UI::Image* image = ImageComponent();
+    // The fill shows on the image itself; the soft edge of the fade needs the material, when there is one.
+    if (image) {
+        image->SetType(Engine::UI::Image::Type::Filled);
+        image->SetFillMethod(Engine::UI::Image::FillMethod::Horizontal);
+        image->SetFillAmount(m_FillAmount);
+    }
+    if (!m_SoftFadeMaterial) return;
     if (!m_InstanceMaterial) {
         m_InstanceMaterial = m_SoftFadeMaterial->Clone();
         if (image) image->SetMaterial(m_InstanceMaterial);
     }
     m_InstanceMaterial->SetFloat("_FillAmount", m_FillAmount);
     m_InstanceMaterial->SetFloat("_FadeAmount", m_FadeAmount);
-    if (image) {
-        image->SetType(Engine::UI::Image::Type::Filled);
-        image->SetFillMethod(Engine::UI::Image::FillMethod::Horizontal);
-        image->SetFillAmount(m_FillAmount);
-    }
 }
 
 void UIFadableImage::OnDisable() {

@@ -53,11 +53,26 @@ Engine::Coroutine TutorialDialogueViewAnimator::EntryAnimationRoutine() {
 Engine::Coroutine TutorialDialogueViewAnimator::DialogueTextRoutine(std::string text) {
     TutorialDialogueView* view = View();
     if (!view || !view->m_DialogueLabel || text.empty()) co_return;
+    // Step k is due k step delays after the first; a frame shows every step that has come due in it, so the
+    // reveal keeps to its duration however long the text and whatever the frame rate.
     const float step = m_DialogueLabelTextRevealDuration / static_cast<float>(text.size());
-    for (const std::string& shown : RevealSteps(text)) {
-        view->m_DialogueLabel->SetText(shown);
-        co_await Engine::WaitSeconds(step);
+    const std::vector<std::string> steps = RevealSteps(text);
+    float elapsed = 0;
+    size_t shown = 0;
+    while (true) {
+        size_t due = step > 0 ? static_cast<size_t>(elapsed / step) + 1 : steps.size();
+        due = std::min(due, steps.size());
+        if (due > shown) {
+            shown = due;
+            if (!(view = View()) || !view->m_DialogueLabel) co_return;
+            view->m_DialogueLabel->SetText(steps[shown - 1]);
+        }
+        if (shown >= steps.size()) break;
+        co_await Engine::NextFrame{};
+        elapsed += Engine::Time::DeltaTime();
     }
+    // The last step keeps its delay before the reveal (and the animator's entry) ends.
+    co_await Engine::WaitSeconds(step);
 }
 
 } // namespace Velmora::UI::Animation

@@ -2,6 +2,7 @@
 
 #include "Code/Graphics/Palette.h"
 #include "Code/UI/Helpers/ViewKit.h"
+#include "Code/UI/Animation/BoosterIntroductionViewAnimator.h"
 #include "Code/UI/UIViewAnimator.h"
 #include "Code/UI/UIViewController.h"
 #include "Engine/UI/HorizontalOrVerticalLayoutGroup.h"
@@ -17,19 +18,10 @@ BoosterIntroductionView* BoosterIntroductionView::Create(const std::vector<Level
     return UIViewController::CreateView<BoosterIntroductionView, BoosterIntroductionViewModel>({buttons});
 }
 
-void BoosterIntroductionView::OnPrepareView() {
-    // The authored text types itself out once the view is in.
-    if (Label* label = m_IntroductionText.Get()) {
-        m_Text = label->Text();
-        label->SetText("");
-    }
-}
-
 void BoosterIntroductionView::OnViewLoaded(const BoosterIntroductionViewModel& model) {
     m_Buttons.clear();
     for (auto* b : model.BoosterButtons)
         if (b) m_Buttons.emplace_back(b);
-    StartCoroutine(TypingRoutine());
     if (m_Buttons.empty()) return;
     LevelSetupViewBoosterSelectRenderer* first = m_Buttons.front().Get();
     // A layout would pull the buttons back into a row of its own: it keeps their places and then stops.
@@ -50,24 +42,6 @@ void BoosterIntroductionView::OnViewUnloaded() {
         if (b && parent) b->Owner().SetParent(parent, true);
 }
 
-Engine::Coroutine BoosterIntroductionView::TypingRoutine() {
-    Label* label = m_IntroductionText.Get();
-    if (!label) co_return;
-    label->SetText(m_Text);
-    label->ForceMeshUpdate();
-    const int count = label->CharacterCount();
-    // Characters follow the time that has passed, so the rate holds whatever the frame rate.
-    const float rate = static_cast<float>(std::max(1, m_IntroductionCharactersPerSecond));
-    float elapsed = 0;
-    for (int shown = 0;;) {
-        if ((label = m_IntroductionText.Get())) label->SetMaxVisibleCharacters(shown);
-        if (shown >= count) break;
-        co_await Engine::NextFrame{};
-        elapsed += Engine::Time::DeltaTime();
-        shown = std::min(count, static_cast<int>(elapsed * rate + 1e-4f));
-    }
-}
-
 BoosterIntroductionView* BoosterIntroductionView::BuildTemplate(Engine::SceneObject& root) {
     auto* rt = ViewKit::FullScreenRoot(root);
     auto* group = root.AddComponent<CanvasGroup>();
@@ -84,7 +58,7 @@ BoosterIntroductionView* BoosterIntroductionView::BuildTemplate(Engine::SceneObj
     auto* okRt = ViewKit::Centred("Continue", rt, {0, -680}, {440, 140});
     ViewKit::OnClick(ViewKit::PillButton(okRt, "Got it", Palette::BUTTON_GREEN, 56), view, &BoosterIntroductionView::UIEvent_OnClosePress);
     ViewKit::AddDialogAnimation(root, *group, nullptr);
-    root.AddComponent<UIViewAnimator>();
+    root.AddComponent<Animation::BoosterIntroductionViewAnimator>()->m_IntroductionText = text;
     return view;
 }
 

@@ -5,7 +5,9 @@
 
 namespace Velmora::UI {
 
-DialogTemplate DialogTemplate::Make(Engine::SceneObject& root, Engine::Vector2 panelSize) {
+DialogTemplate DialogTemplate::Make(Engine::SceneObject& root, Engine::Vector2 panelSize) { return MakeWith<UIViewAnimator>(root, panelSize); }
+
+DialogTemplate DialogTemplate::MakeParts(Engine::SceneObject& root, Engine::Vector2 panelSize) {
     DialogTemplate t;
     t.root = ViewKit::FullScreenRoot(root);
     t.group = root.AddComponent<Engine::UI::CanvasGroup>();
@@ -16,7 +18,6 @@ DialogTemplate DialogTemplate::Make(Engine::SceneObject& root, Engine::Vector2 p
     auto* rule = ViewKit::Box("Rule", t.panel, {0.5f, 1}, {0.5f, 1}, {0.5f, 1}, {0, -58}, {140, 10});
     ViewKit::Panel(rule, Graphics::Palette::ACCENT_GOLD, 5, false)->SetRaycastTarget(false);
     ViewKit::AddDialogAnimation(root, *t.group, "Panel");
-    root.AddComponent<UIViewAnimator>();
     return t;
 }
 

@@ -11,6 +11,16 @@ struct DialogTemplate {
     Engine::UI::CanvasGroup* group = nullptr;
 
     static DialogTemplate Make(Engine::SceneObject& root, Engine::Vector2 panelSize);
+    // As Make, with the view's own animator (a UIViewAnimator) in place of the plain one.
+    template <class Animator>
+    static DialogTemplate MakeWith(Engine::SceneObject& root, Engine::Vector2 panelSize) {
+        DialogTemplate t = MakeParts(root, panelSize);
+        root.AddComponent<Animator>();
+        return t;
+    }
+
+private:
+    static DialogTemplate MakeParts(Engine::SceneObject& root, Engine::Vector2 panelSize);
 };
 
 } // namespace Velmora::UI

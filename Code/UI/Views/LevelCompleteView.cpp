@@ -56,7 +56,7 @@ LevelCompleteView* LevelCompleteView::BuildTemplate(Engine::SceneObject& root) {
     fill->SetType(Image::Type::Filled);
     fill->SetFillMethod(Image::FillMethod::Horizontal);
     fill->SetFillAmount(0);
-    revealer->m_TitleFade = fill;
+    revealer->m_TitleFade = fill->Owner().AddComponent<Elements::UIFadableImage>();
 
     // The banner that drops in and leaves again.
     auto* banner = ViewKit::Box("Banner", rt, {0.5f, 1}, {0.5f, 1}, {0.5f, 1}, {0, -170}, {900, 210});

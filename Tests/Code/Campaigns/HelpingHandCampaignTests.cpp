@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include "Code/Campaigns/HelpingHand/Views/HelpingHandInformationView.h"
+#include "Code/Campaigns/HelpingHand/Views/HelpingHandInformationViewAnimator.h"
+
 #include <filesystem>
 #include <fstream>
 
@@ -171,6 +174,16 @@ TEST_F(HelpingHandHubTest, AHubInTheWindowIntroducesTheHelpingHandOnceAndItsButt
     EXPECT_TRUE(helping->Introduced());
     EXPECT_EQ(Prefs::GetString(helping->SAVE_ID_INTRODUCED_STATE()), "True");
     EXPECT_EQ(Button()->TimeRemainingLabel()->Text(), TimeFormatter::EventDurationTimeString(helping->TimeRemaining()));
+    // The button opens the information popup, which comes in through its own animator's default entry.
+    Button()->UIEvent_OnClick();
+    UI::HelpingHandInformationView* info = nullptr;
+    ASSERT_TRUE(UI::UIViewController::HasViewInStack<UI::HelpingHandInformationView>(info) && info);
+    auto* infoAnimator = info->Owner().GetComponent<UI::Animation::HelpingHandInformationViewAnimator>();
+    ASSERT_NE(infoAnimator, nullptr);
+    EXPECT_FALSE(infoAnimator->EntryAnimationComplete());
+    ASSERT_TRUE(StepUntil([&] { return infoAnimator->EntryAnimationComplete(); }, 60, DT));
+    info->UIEvent_OnClosePressed();
+    ASSERT_TRUE(StepUntil([] { return !UI::UIViewController::HasViewInStack<UI::HelpingHandInformationView>(); }, 60, DT));
 
     hub->CloseImmediate();
     StepDt(2);

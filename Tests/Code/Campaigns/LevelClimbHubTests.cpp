@@ -7,6 +7,10 @@
 #include "Code/Campaigns/LevelClimbCampaign/Views/LevelClimbCampaignButton.h"
 #include "Code/Campaigns/LevelClimbCampaign/Views/LevelClimbIntroduction.h"
 #include "Code/Campaigns/LevelClimbCampaign/Views/LevelClimbInformationView.h"
+#include "Code/Campaigns/LevelClimbCampaign/Views/LevelClimbInformationViewAnimator.h"
+#include "Engine/Animation/Animator.h"
+#include "Engine/Render/SortingLayers.h"
+#include "Engine/UI/Canvas.h"
 #include "Code/Campaigns/LevelClimbCampaign/Views/LevelClimbIntroductionView.h"
 #include "Code/Utility/TimeFormatter.h"
 #include "Engine/Platform/Clock.h"
@@ -115,12 +119,32 @@ TEST_F(LevelClimbHubTest, TheButtonOpensTheClimbsInformationWithItsProgressAndTi
     Button()->UIEvent_OnClick();
     UI::LevelClimbInformationView* view = nullptr;
     ASSERT_TRUE(UI::UIViewController::HasViewInStack<UI::LevelClimbInformationView>(view) && view);
+    // Its animator plays "layout_entry" and lets the state machine rest again once the popup is in.
+    auto* animator = view->Owner().GetComponent<UI::Animation::LevelClimbInformationViewAnimator>();
+    ASSERT_NE(animator, nullptr);
+    auto* machine = view->Owner().GetComponent<Engine::Animator>();
+    ASSERT_NE(machine, nullptr);
+    EXPECT_TRUE(machine->Enabled());
+    EXPECT_EQ(machine->GetCurrentAnimatorStateInfo(0).name, UI::Animation::LevelClimbInformationViewAnimator::ENTRY_STATE);
+    ASSERT_TRUE(StepUntil([&] { return animator->EntryAnimationComplete(); }, 60, DT));
+    EXPECT_FALSE(machine->Enabled());
     EXPECT_FLOAT_EQ(view->ProgressFill(), 0.25f);
     EXPECT_EQ(view->ProgressLabel()->Text(), "5/20");
     EXPECT_EQ(view->DurationLabel()->Text(), TimeFormatter::EventDurationTimeString(climb->TimeRemaining()));
     Engine::Clock::SetFixed(Engine::Clock::Now().unixSeconds + 3 * 3600, 0);
     StepDt(80);
     EXPECT_EQ(view->DurationLabel()->Text(), UI::LevelClimbInformationView::ENDED_TEXT);
+    // It leaves through "layout_exit", on a canvas of its own sorted on "UI_1".
+    Engine::Handle<UI::LevelClimbInformationView> open(view);
+    view->UIEvent_OnClosePressed();
+    StepDt();
+    ASSERT_TRUE(open);
+    EXPECT_EQ(machine->GetCurrentAnimatorStateInfo(0).name, UI::Animation::LevelClimbInformationViewAnimator::EXIT_STATE);
+    auto* canvas = view->Owner().GetComponent<Engine::UI::Canvas>();
+    ASSERT_NE(canvas, nullptr);
+    EXPECT_TRUE(canvas->OverrideSorting());
+    EXPECT_EQ(Engine::SortingLayers::NameOf(canvas->SortingLayerId()), "UI_1");
+    ASSERT_TRUE(StepUntil([&] { return !open; }, 60, DT));
 }
 
 } // namespace

@@ -110,6 +110,15 @@ TEST_F(LevelClimbRackupTest, TheWinReachingAChestPaysItOpensItAndTheRackupWaitsF
     EXPECT_EQ(payout->TitleLabel()->Text(),
               chest.QuickRewardViewTitle().empty() ? UI::LevelClimbCampaignPayoutView::DEFAULT_TITLE : chest.QuickRewardViewTitle());
     EXPECT_EQ(payout->EntryLayout()->Owner().Children().size(), chest.Items().size());
+    // The chest flies on its path: its animation drives the progress, its mover places it on the curve.
+    auto* mover = payout->PathMover();
+    ASSERT_NE(mover, nullptr);
+    ASSERT_NE(mover->BezierSource(), nullptr);
+    ASSERT_TRUE(StepUntil([&] { return mover->m_Progress > 0.2f; }, 30));
+    EXPECT_LT(mover->m_Progress, 1.0f);
+    const Engine::Vector3 onPath = mover->BezierSource()->Evaluate(mover->m_Progress);
+    EXPECT_NEAR(payout->ChestTransform()->Owner().GetTransform().Position().x, onPath.x, 0.5f);
+    EXPECT_NEAR(payout->ChestTransform()->Owner().GetTransform().Position().y, onPath.y, 0.5f);
     // A tap while the chest is on its way does nothing; the rack-up waits.
     Step(10);
     TapControl(payout->Owner(), [] { Step(); });
@@ -119,6 +128,10 @@ TEST_F(LevelClimbRackupTest, TheWinReachingAChestPaysItOpensItAndTheRackupWaitsF
     ASSERT_TRUE(StepUntil([&] { return payout->EligableForClose(); }, 200));
     TapControl(payout->Owner(), [] { Step(); });
     ASSERT_TRUE(StepUntil([&] { return widget->Text() == "0/6"; }, 60));
+    // The widget's next chest is a chest icon showing its closed chest.
+    ASSERT_NE(widget->PayoutChestIcon(), nullptr);
+    EXPECT_FALSE(widget->PayoutChestIcon()->Unlocked());
+    EXPECT_EQ(widget->PayoutChestIcon()->Owner().GetComponent<Engine::UI::Image>()->Sprite(), widget->PayoutChestIcon()->LockedSprite());
     ASSERT_TRUE(StepUntil([] { return SessionPopups::Open<LevelCompleteRackupView>() == nullptr; }, 600));
 }
 

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "Code/App/CampaignSetup.h"
 #include "Code/App/ViewsSetup.h"
 #include "Code/Campaigns/GameplayCampaignHandler.h"
@@ -184,6 +186,14 @@ TEST_F(StreakTournamentHubTest, TheStandingsClimbFromTheLastShownRankAndThePinne
     StepDt(2);
     EXPECT_FLOAT_EQ(list->PinnedViewportY(), list->PlaceholderViewportY());
     EXPECT_FLOAT_EQ(list->PlaceholderViewportY() - list->ScrollOffset(), UI::StreakTournamentStandingsList::SlotY(8));
+    // The climb's scroll brought the player's row to the viewport's middle (the scroll-position helper
+    // works it out from the row's bounds in the viewport).
+    for (int index : {0, 8, 11, 19}) {
+        const float expected = std::clamp(-UI::StreakTournamentStandingsList::SlotY(index) - list->ViewportHeight() / 2, 0.0f,
+                                          std::max(0.0f, UI::StreakTournamentStandingsList::ROW_SPACING * list->Entries().size() - list->ViewportHeight()));
+        EXPECT_NEAR(list->ScrollOffsetFor(index), expected, 0.5f) << index;
+    }
+    EXPECT_NEAR(list->ScrollOffset(), list->ScrollOffsetFor(8), 0.5f);
 
     // Opened again without improvement: no climb, the rank is shown at once.
     CloseAndSettle(view, hub);

@@ -1,6 +1,7 @@
 #include "Code/Campaigns/HelpingHand/Views/HelpingHandInformationView.h"
 
 #include "Code/Campaigns/HelpingHand/Views/HelpingHandArt.h"
+#include "Code/Campaigns/HelpingHand/Views/HelpingHandInformationViewAnimator.h"
 #include "Code/Graphics/Palette.h"
 #include "Code/UI/Views/DialogTemplate.h"
 
@@ -10,7 +11,7 @@ using namespace Engine::UI;
 namespace Palette = Graphics::Palette;
 
 HelpingHandInformationView* HelpingHandInformationView::BuildTemplate(Engine::SceneObject& root) {
-    DialogTemplate t = DialogTemplate::Make(root, {900, 1300});
+    DialogTemplate t = DialogTemplate::MakeWith<Animation::HelpingHandInformationViewAnimator>(root, {900, 1300});
     auto* title = ViewKit::Box("Title", t.panel, {0, 1}, {1, 1}, {0.5f, 1}, {0, -60}, {-100, 100});
     ViewKit::Text(title, "Helping Hand", 70, Palette::TEXT_DARK, TextAnchor::MiddleCenter, true);
     const struct {

@@ -6,6 +6,7 @@
 #include "Code/Graphics/Palette.h"
 #include "Code/UI/Helpers/RewardLines.h"
 #include "Code/UI/Helpers/ViewKit.h"
+#include "Code/UI/Routine/WaitForAnimation.h"
 #include "Engine/Animation/Ease.h"
 #include "Engine/Core/SceneObject.h"
 #include "Engine/Time/Time.h"
@@ -15,6 +16,31 @@ namespace Velmora::UI {
 
 using namespace Engine::UI;
 namespace Palette = Graphics::Palette;
+
+namespace {
+// The chest's flight: its progress along the path eases in and out while it grows from the widget's chest
+// size, overshooting a little, to its own.
+std::shared_ptr<Engine::AnimatorController> ChestController() {
+    auto ctl = std::make_shared<Engine::AnimatorController>();
+    Engine::AnimatorLayerDef& layer = ctl->AddLayer("Base Layer");
+    layer.defaultState = "Idle";
+    constexpr float T = LevelClimbCampaignPayoutView::FLIGHT_DURATION;
+    auto payout = std::make_shared<Engine::AnimationClip>(LevelClimbCampaignPayoutView::PAYOUT_STATE, T, false);
+    std::vector<Engine::Keyframe> progress, scale;
+    constexpr int KEYS = 12;
+    for (int i = 0; i <= KEYS; ++i) {
+        const float k = static_cast<float>(i) / KEYS;
+        progress.push_back({k * T, Engine::Easing::Evaluate(Engine::Ease::InOutSine, k)});
+        scale.push_back({k * T, 0.35f + 0.65f * Engine::Easing::Evaluate(Engine::Ease::OutBack, k)});
+    }
+    payout->Curve("", "m_Progress", Engine::AnimationCurve(progress));
+    payout->Curve("", "scale.x", Engine::AnimationCurve(scale));
+    payout->Curve("", "scale.y", Engine::AnimationCurve(scale));
+    layer.states.push_back({"Idle", nullptr, 1.0f});
+    layer.states.push_back({LevelClimbCampaignPayoutView::PAYOUT_STATE, payout, 1.0f});
+    return ctl;
+}
+} // namespace
 
 LevelClimbCampaignPayoutView* LevelClimbCampaignPayoutView::BuildTemplate(Engine::SceneObject& root) {
     auto* rt = ViewKit::FullScreenRoot(root);
@@ -34,6 +60,14 @@ LevelClimbCampaignPayoutView* LevelClimbCampaignPayoutView::BuildTemplate(Engine
     auto* chest = ViewKit::Centred("Chest", rt, {0, 140}, {360, 360});
     view->m_ChestRenderer = ViewKit::Picture(chest, ViewKit::SpriteOf(Graphics::ChestArt::Closed(360)));
     view->m_IconTransform = chest;
+    auto* path = Engine::SceneObject::Create("ChestPath", &root)->AddComponent<Animation::UIBezier>();
+    view->m_Path = path;
+    auto* mover = chest->Owner().AddComponent<Animation::UIBezierAnimator>();
+    mover->m_BezierSource = path;
+    view->m_PathMover = mover;
+    auto* animator = chest->Owner().AddComponent<Engine::Animator>();
+    animator->SetController(ChestController());
+    view->m_ChestAnimator = animator;
     return view;
 }
 
@@ -52,24 +86,27 @@ void LevelClimbCampaignPayoutView::OnViewLoaded(const LevelClimbPayoutViewModel&
 void LevelClimbCampaignPayoutView::BeginPayoutAnimation() { StartCoroutine(PayoutAnimation()); }
 
 Engine::Coroutine LevelClimbCampaignPayoutView::PayoutAnimation() {
-    Engine::Handle<RectTransform> icon = m_IconTransform;
-    if (RectTransform* rt = icon.Get()) {
+    RectTransform* rt = m_IconTransform.Get();
+    Animation::UIBezier* path = m_Path.Get();
+    if (rt && path && m_ChestAnimator) {
         Engine::Transform& t = rt->Owner().GetTransform();
         const Engine::Vector3 target = t.Position();
         const Engine::Vector3 from = m_HasIconOrigin ? m_IconOrigin : target;
-        // Up and over to the middle, growing from the widget's chest size.
-        const Engine::Vector3 control{(from.x + target.x) / 2, std::max(from.y, target.y) + 300, 0};
-        for (float elapsed = 0;; elapsed += Engine::Time::DeltaTime()) {
-            RectTransform* r = icon.Get();
-            if (!r) co_return;
-            const float k = std::clamp(elapsed / FLIGHT_DURATION, 0.0f, 1.0f);
-            const float e = Engine::Easing::Evaluate(Engine::Ease::InOutSine, k);
-            const float u = 1 - e;
-            r->Owner().GetTransform().SetPosition(from * (u * u) + control * (2 * u * e) + target * (e * e));
-            const float s = 0.35f + 0.65f * Engine::Easing::Evaluate(Engine::Ease::OutBack, k);
-            r->Owner().GetTransform().SetLocalScale({s, s, 1});
-            if (k >= 1) break;
-            co_await Engine::NextFrame{};
+        // Up and over to the middle.
+        path->SetAnchorA(from);
+        path->SetAnchorB({(from.x + target.x) / 2, std::max(from.y, target.y) + 300, 0});
+        path->SetAnchorC(target);
+        t.SetPosition(from);
+        t.SetLocalScale({0.35f, 0.35f, 1});
+        // The chest's mover binds to its animation on its first frame.
+        co_await Engine::NextFrame{};
+        if (m_ChestAnimator && m_ChestAnimator->Play(PAYOUT_STATE, 0, 0.0f)) {
+            auto wait = std::make_shared<WaitForAnimation>(m_ChestAnimator.Get());
+            co_await wait;
+        }
+        if (RectTransform* r = m_IconTransform.Get()) {
+            r->Owner().GetTransform().SetPosition(target);
+            r->Owner().GetTransform().SetLocalScale({1, 1, 1});
         }
     }
     if (auto* chest = m_ChestRenderer.Get()) chest->SetSprite(ViewKit::SpriteOf(Graphics::ChestArt::Open(360)));

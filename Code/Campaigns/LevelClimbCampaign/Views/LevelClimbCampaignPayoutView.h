@@ -1,6 +1,9 @@
 #pragma once
 #include <memory>
 
+#include "Code/UI/Animation/UIBezier.h"
+#include "Code/UI/Animation/UIBezierAnimator.h"
+#include "Engine/Animation/Animator.h"
 #include "Code/Data/Rewards/RewardableItemCollection.h"
 #include "Code/UI/UIView.h"
 #include "Engine/Core/Object.h"
@@ -26,6 +29,8 @@ public:
     static constexpr const char* DEFAULT_TITLE = "REWARD";
     static constexpr float FLIGHT_DURATION = 0.6f;
     static constexpr float CLOSE_DELAY = 1.0f;
+    // The chest's state that flies it along its path into the middle.
+    static constexpr const char* PAYOUT_STATE = "Payout";
 
     void BeginPayoutAnimation();
     bool EligableForClose() const { return m_EligableForClose; }
@@ -35,6 +40,8 @@ public:
     Engine::UI::Label* TitleLabel() const { return m_RewardTitleLabel.Get(); }
     Engine::UI::Label* DescriptionLabel() const { return m_RewardDescriptionLabel.Get(); }
     Engine::UI::RectTransform* EntryLayout() const { return m_EntryLayout.Get(); }
+    Engine::UI::RectTransform* ChestTransform() const { return m_IconTransform.Get(); }
+    Animation::UIBezierAnimator* PathMover() const { return m_PathMover.Get(); }
 
     static LevelClimbCampaignPayoutView* BuildTemplate(Engine::SceneObject& root);
 
@@ -45,6 +52,10 @@ private:
     Engine::Coroutine PayoutAnimation();
 
     Engine::Handle<Engine::UI::RectTransform> m_IconTransform;
+    // The flight: the chest's animation drives its progress along the path, on which it places the chest.
+    Engine::Handle<Animation::UIBezier> m_Path;
+    Engine::Handle<Animation::UIBezierAnimator> m_PathMover;
+    Engine::Handle<Engine::Animator> m_ChestAnimator;
     Engine::Handle<Engine::UI::Image> m_ChestRenderer;
     Engine::Handle<Engine::UI::Label> m_RewardTitleLabel, m_RewardDescriptionLabel;
     Engine::Handle<Engine::UI::RectTransform> m_EntryLayout;

@@ -7,7 +7,9 @@
 #include "Code/Graphics/ChestArt.h"
 #include "Code/Graphics/Palette.h"
 #include "Code/UI/Helpers/RewardLines.h"
+#include "Code/Campaigns/LevelClimbCampaign/Views/LevelClimbInformationViewAnimator.h"
 #include "Code/UI/Views/DialogTemplate.h"
+#include "Engine/Animation/Animator.h"
 #include "Code/Utility/TimeFormatter.h"
 #include "Engine/Core/SceneObject.h"
 
@@ -22,7 +24,21 @@ constexpr float TRACK_WIDTH = 700;
 }
 
 LevelClimbInformationView* LevelClimbInformationView::BuildTemplate(Engine::SceneObject& root) {
-    DialogTemplate t = DialogTemplate::Make(root, {900, 1300});
+    DialogTemplate t = DialogTemplate::MakeWith<Animation::LevelClimbInformationViewAnimator>(root, {900, 1300});
+    // The dialog's pop-in and pop-out, under the names this popup's animator plays.
+    if (auto* animator = root.GetComponent<Engine::Animator>()) {
+        std::shared_ptr<Engine::AnimatorController> controller = animator->Controller();
+        Engine::AnimatorLayerDef& layer = controller->Layer(0);
+        std::vector<Engine::AnimatorStateDef> named;
+        for (const Engine::AnimatorStateDef& state : layer.states) {
+            if (state.name == UIViewAnimator::DefaultEntryAnimationName)
+                named.push_back({Animation::LevelClimbInformationViewAnimator::ENTRY_STATE, state.clip, state.speed});
+            if (state.name == UIViewAnimator::DefaultExitAnimationName)
+                named.push_back({Animation::LevelClimbInformationViewAnimator::EXIT_STATE, state.clip, state.speed});
+        }
+        for (auto& state : named) layer.states.push_back(std::move(state));
+        animator->SetController(controller);
+    }
     auto* view = root.AddComponent<LevelClimbInformationView>();
     ViewKit::Text(ViewKit::Box("Title", t.panel, {0, 1}, {1, 1}, {0.5f, 1}, {0, -60}, {-100, 100}), "Level Climb", 70, Palette::TEXT_DARK,
                   TextAnchor::MiddleCenter, true);

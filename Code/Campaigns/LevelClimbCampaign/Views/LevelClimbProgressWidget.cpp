@@ -62,8 +62,12 @@ LevelClimbProgressWidget* LevelClimbProgressWidget::Build(RectTransform& parent,
     Label* label = ViewKit::Text(text, "", 34, Engine::Color::White(), TextAnchor::MiddleCenter, true);
     auto* chest = ViewKit::Box("Chest", rt, {0, 0.5f}, {0, 0.5f}, {0, 0.5f}, {10, 0}, {130, 130});
     auto* image = chest->Owner().AddComponent<Image>();
-    image->SetSprite(ViewKit::SpriteOf(Graphics::ChestArt::Closed(130)));
     image->SetRaycastTarget(false);
+    // The chest of the next payout: closed until it is won.
+    auto* icon = chest->Owner().AddComponent<Elements::ChestIcon>();
+    icon->m_SpriteLocked = ViewKit::SpriteOf(Graphics::ChestArt::Closed(130));
+    icon->m_SpriteUnlocked = ViewKit::SpriteOf(Graphics::ChestArt::Open(130));
+    icon->SetUnlocked(false);
 
     // The three shrubs grow over the chest, the first chest's lowest.
     auto* animator = rt->Owner().AddComponent<LevelClimbProgressWidgetAnimator>();
@@ -88,7 +92,7 @@ LevelClimbProgressWidget* LevelClimbProgressWidget::Build(RectTransform& parent,
     widget->m_ProgressImage = fill;
     widget->m_FillWidth = FILL_WIDTH;
     widget->m_PayoutIcon = chest;
-    widget->m_PayoutIconImage = image;
+    widget->m_PayoutChestIcon = icon;
     widget->m_Animator = animator;
     auto* button = rt->Owner().AddComponent<Button>();
     // Where it only shows progress (the rack-up cuts its screen's input off) it keeps its colours.
@@ -184,7 +188,7 @@ Engine::Coroutine LevelClimbProgressWidget::PayoutChangeRoutine() {
     if (auto* animator = m_Animator.Get()) co_await animator->StartCoroutine(animator->Fill(0, 0.25f, 0.5f));
     SetModel({m_Model.Level + 1, m_Model.Payouts});
     // The new chest is a closed one again.
-    if (auto* image = m_PayoutIconImage.Get()) image->SetSprite(ViewKit::SpriteOf(Graphics::ChestArt::Closed(130)));
+    if (auto* icon = m_PayoutChestIcon.Get()) icon->SetUnlocked(false);
 }
 
 void LevelClimbProgressWidget::UIEvent_OnInformationButtonPress() { UIViewController::CreateView<LevelClimbInformationView>(); }

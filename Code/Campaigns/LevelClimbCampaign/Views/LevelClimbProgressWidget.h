@@ -1,6 +1,7 @@
 #pragma once
 #include <array>
 
+#include "Code/UI/Elements/ChestIcon.h"
 #include "Code/Campaigns/LevelClimbCampaign/LevelClimbCampaign.h"
 #include "Code/UI/Views/LevelCompleteRackupView_Components/RackupProgressWidget.h"
 #include "Engine/Core/Event.h"
@@ -62,6 +63,7 @@ public:
     const std::string& DurationText() const;
     // The widget's chest, where a paid chest's presentation starts.
     Engine::UI::RectTransform* RewardIcon() const { return m_PayoutIcon.Get(); }
+    Elements::ChestIcon* PayoutChestIcon() const { return m_PayoutChestIcon.Get(); }
     LevelClimbProgressWidgetAnimator* Animator() const { return m_Animator.Get(); }
 
     // The stretch that level lies on: the levels climbed since the last chest, and the stretch's length.
@@ -77,7 +79,7 @@ private:
     Engine::Handle<Engine::UI::Label> m_LabelDuration;
     Engine::Handle<Engine::UI::RectTransform> m_ProgressImage;
     Engine::Handle<Engine::UI::RectTransform> m_PayoutIcon;
-    Engine::Handle<Engine::UI::Image> m_PayoutIconImage;
+    Engine::Handle<Elements::ChestIcon> m_PayoutChestIcon;
     Engine::Handle<LevelClimbProgressWidgetAnimator> m_Animator;
     float m_FillWidth = 0;
     float m_NormalisedProgress = 0;

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "Code/Graphics/Palette.h"
+#include "Code/UI/Helpers/UIExtensions.h"
 #include "Code/UI/Helpers/ViewKit.h"
 #include "Engine/UI/RectMask.h"
 
@@ -71,7 +72,13 @@ float StreakTournamentStandingsList::ViewportHeight() const {
 float StreakTournamentStandingsList::ScrollOffsetFor(int index) const {
     const float contentHeight = ROW_SPACING * static_cast<float>(m_Entries.size());
     const float maxOffset = std::max(0.0f, contentHeight - ViewportHeight());
-    return std::clamp(-SlotY(index) - ViewportHeight() / 2, 0.0f, maxOffset);
+    ScrollView* scroll = m_EntryScrollRect.Get();
+    StreakTournamentViewParticipantEntry* row =
+        index >= 0 && static_cast<size_t>(index) < m_Entries.size() ? m_Entries[static_cast<size_t>(index)] : nullptr;
+    if (!scroll || !row || !row->Rect() || maxOffset <= 0) return std::clamp(-SlotY(index) - ViewportHeight() / 2, 0.0f, maxOffset);
+    // The scroll position (1 at the top) that brings the row to the viewport's middle, as an offset of
+    // the content from its top.
+    return (1 - UIExtensions::VerticalScrollPosition(*scroll, *row->Rect())) * maxOffset;
 }
 
 float StreakTournamentStandingsList::ScrollOffset() const {

@@ -6,6 +6,7 @@
 #include "Code/Audio/SFXCue.h"
 #include "Code/Game/Card/Collections/RackedCardCollectionRemainingHandler.h"
 #include "Code/UI/Views/LevelCompleteView.h"
+#include "Code/UI/UIUtility.h"
 #include "Code/UI/Views/LevelCompleteView_Components/LevelCompleteViewCoinRevealer.h"
 #include "Engine/Core/Scene.h"
 #include "Engine/Log/Log.h"
@@ -36,13 +37,19 @@ void LevelCompleteViewAnimator::OnPrepareAnimation(LevelCompleteView* view) {
         m_RackedHandler.Reset(handler);
         handler->OnCoinParticleReachedTarget.AddKeyed(this, [this](Engine::SpriteRenderer*) { OnRackCoinArrived(); });
     }
+    // Both start just beyond the screen's edge, whatever the window's shape: the banner above it, the
+    // character left of it.
     if (m_TransformBanner) {
         BannerPositionTarget = m_TransformBanner->AnchoredPosition();
-        m_TransformBanner->SetAnchoredPosition(BannerPositionTarget + Engine::Vector2{0, BANNER_OFFSCREEN_Y});
+        const Engine::Vector2 above = UIUtility::ComputeOffScreenPosition(UIUtility::Direction::Up, *m_TransformBanner);
+        m_TransformBanner->GetTransform().SetPosition({above.x, above.y, 0});
+        m_TransformBanner->SyncWithTransform();
     }
     if (m_TransformCharacter) {
         CharacterPositionTarget = m_TransformCharacter->AnchoredPosition();
-        m_TransformCharacter->SetAnchoredPosition(CharacterPositionTarget + Engine::Vector2{CHARACTER_OFFSCREEN_X, 0});
+        const Engine::Vector2 left = UIUtility::ComputeOffScreenPosition(UIUtility::Direction::Left, *m_TransformCharacter);
+        m_TransformCharacter->GetTransform().SetPosition({left.x - 1, left.y, 0});
+        m_TransformCharacter->SyncWithTransform();
     }
     m_Counter = 0;
     RenderCounter();

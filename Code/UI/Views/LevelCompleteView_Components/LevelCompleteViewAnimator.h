@@ -33,7 +33,7 @@ public:
     static constexpr float BANNER_OUT_DURATION = 0.3f;
     static constexpr float OVERLAY_FADE_DURATION = 0.1f;
     static constexpr float CHARACTER_OUT_DURATION = 0.2f;
-    // Anchored offsets of the off-screen places (above the screen, left of it).
+    // Anchored offsets the banner and the medallion leave by (they enter from just beyond the screen edge).
     static constexpr float BANNER_OFFSCREEN_Y = 700.0f;
     static constexpr float CHARACTER_OFFSCREEN_X = -1400.0f;
 

@@ -38,6 +38,10 @@ void LevelCompleteViewCoinRevealer::BuildRow() {
         auto* image = coin->Owner().AddComponent<Engine::UI::Image>();
         image->SetSprite(sprite);
         image->SetRaycastTarget(false);
+        // Each coin is a coin element whose image fills in whole as it pops up.
+        coin->Owner().AddComponent<UIFadableImage>();
+        auto* fadable = coin->Owner().AddComponent<LevelCompleteViewFadableCoin>();
+        fadable->SetFillAmount(1);
         const float t = m_CoinCount > 1 ? static_cast<float>(i) / static_cast<float>(m_CoinCount - 1) : 0.5f;
         const Vector2 at = Evaluate(t, m_CoinSize * scale / 2);
         coin->GetTransform().SetPosition({at.x, at.y, 0});
@@ -50,7 +54,7 @@ void LevelCompleteViewCoinRevealer::BuildRow() {
         path->SetAnchorB({(at.x + end.x) / 2 + scatter.x, std::max(at.y, end.y) + 260 * scale + scatter.y, 0});
         if (m_PositionTarget) path->m_TargetC = m_PositionTarget;
         else path->SetAnchorC(end);
-        m_CoinInstances.emplace_back(coin);
+        m_CoinInstances.emplace_back(fadable);
         m_CoinPaths.emplace_back(path);
     }
     if (m_TitleFade) m_TitleFade->SetFillAmount(0);
@@ -85,8 +89,10 @@ Engine::Coroutine LevelCompleteViewCoinRevealer::AnimateCoinToTargetRoutine(size
     // In flight the coins belong to the counter's parent, behind the counter.
     if (m_PositionTarget)
         if (auto* parent = m_PositionTarget->ParentRect()) {
-            coin->SetParent(parent, true);
-            coin->SetAsFirstSibling();
+            if (Engine::UI::RectTransform* rect = coin->RectTransform()) {
+                rect->SetParent(parent, true);
+                rect->SetAsFirstSibling();
+            }
         }
     for (float elapsed = 0; elapsed < FLIGHT_DURATION;) {
         if (!m_CoinInstances[index] || !m_CoinPaths[index]) co_return;

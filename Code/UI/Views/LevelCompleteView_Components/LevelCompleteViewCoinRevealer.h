@@ -1,6 +1,8 @@
 #pragma once
 #include <vector>
 
+#include "Code/Graphics/Effects/UIFadableImage.h"
+#include "Code/UI/Views/LevelCompleteView_Components/LevelCompleteViewFadableCoin.h"
 #include "Engine/Core/Component.h"
 #include "Engine/Core/Event.h"
 #include "Engine/Core/Object.h"
@@ -31,20 +33,20 @@ public:
     // Where the coins land (the counter's coin icon); its parent holds the coins in flight.
     Engine::Handle<Engine::UI::RectTransform> m_PositionTarget;
     // Fills in during the reveal (the row's underline).
-    Engine::Handle<Engine::UI::Image> m_TitleFade;
+    Engine::Handle<UIFadableImage> m_TitleFade;
 
     int CountCountTarget() const { return m_CoinCount; }
     // A point of the row at t (0 left end, 1 right end), inset by p at both ends, in world space.
     Engine::Vector2 Evaluate(float t, float p = 0);
     // Builds the row (once) and runs the pop-up, the flights and the hold: 2.5 s with the defaults.
     Engine::Coroutine Reveal();
-    const std::vector<Engine::Handle<Engine::UI::RectTransform>>& Coins() const { return m_CoinInstances; }
+    const std::vector<Engine::Handle<LevelCompleteViewFadableCoin>>& Coins() const { return m_CoinInstances; }
 
 private:
     void BuildRow();
     Engine::Coroutine AnimateCoinToTargetRoutine(size_t index, float delay);
 
-    std::vector<Engine::Handle<Engine::UI::RectTransform>> m_CoinInstances;
+    std::vector<Engine::Handle<LevelCompleteViewFadableCoin>> m_CoinInstances;
     std::vector<Engine::Handle<Animation::UIBezier>> m_CoinPaths;
 };
 

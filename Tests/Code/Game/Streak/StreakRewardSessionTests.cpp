@@ -66,6 +66,20 @@ protected:
     Data::StreakCyclerInputModel m_Input;
 };
 
+// Streaks open at main level 3: from there every packaged main level has rewards to play for, so its meter
+// shows them (a level without would switch the meter off and put its introduction off).
+TEST(StreakRewardContentTest, EveryMainLevelFromTheThirdHasStreakRewards) {
+    const auto packaged = Data::LevelDatabaseSerializer::LoadAsset(ASSETS, "LevelDatabases/MainLevelDatabase");
+    ASSERT_TRUE(packaged);
+    const auto& levels = packaged->GetLevels();
+    ASSERT_GT(levels.size(), 8u);
+    for (size_t i = 0; i < levels.size(); ++i) {
+        SCOPED_TRACE(levels[i]->Name());
+        EXPECT_EQ(levels[i]->StreakCyclerInput().Any(), i + 1 >= 3);
+    }
+    Data::StreakRewardAssets::ResetForTests();
+}
+
 // A reached reward pays through the real game mode: the coins at once, the statistic, the cycler and the
 // counter's target on to the next reward, the meter's preview with them; one undo rewinds all but the coins.
 TEST_F(StreakRewardSessionTest, AReachedRewardPaysCountsMovesOnAndUndoRewindsAllButTheCoins) {

@@ -1,6 +1,8 @@
 // The colour-match and lock-and-key introductions in play: the forced press on the one card they point at.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "Code/Data/Card/ColorCardModel.h"
 #include "Code/Data/Card/KeyCardModel.h"
 #include "Code/Data/Card/LockCardModel.h"
@@ -105,6 +107,44 @@ TEST_F(PairIntroductionTest, TheLockStageThenTheKeyStageWithThePressForcedOntoTh
     Engine::Input::QueuePointer(Engine::PointerPhase::Ended, {screen.x, screen.y});
     Step(2);
     EXPECT_EQ(Pointer(), nullptr);
+}
+
+// The lock and the streak meter both want explaining as the level begins: one box at a time, each read
+// and tapped on its own (one tap never ends both).
+TEST_F(PairIntroductionTest, TheLockAndTheStreakMeterAreExplainedOneAfterTheOther) {
+    UseLevel({At(std::make_shared<Data::Card::LockCardModel>(), -2), At(std::make_shared<Data::Card::KeyCardModel>(), 2),
+              Rank(CardRank::Nine, CardSuit::Spades, 2.3f)},
+             {Rank(CardRank::Eight, CardSuit::Clubs), Rank(CardRank::King, CardSuit::Diamonds),
+              Rank(CardRank::Two, CardSuit::Diamonds)},
+             5, CoinStreak(3));
+    OnlyIntroductions({"Lock & Key card Introduction", "Streak Introduction"});
+    StartLevelFromHub();
+    ASSERT_NE(HostOf("Lock & Key card Introduction"), nullptr);
+    ASSERT_NE(HostOf("Streak Introduction"), nullptr);
+    const auto openBoxes = [] {
+        int open = 0;
+        for (auto* box : Engine::SceneManager::FindComponents<UI::TutorialDialogueView>(false)) open += !box->Closing();
+        return open;
+    };
+    int most = 0;
+    const auto watch = [&](int frames) {
+        for (int i = 0; i < frames; ++i) {
+            Step();
+            most = std::max(most, openBoxes());
+        }
+    };
+    watch(2 * SECOND);
+    EXPECT_EQ(openBoxes(), 1);
+    // The first tap closes the lock's stage only; the meter's explanation follows, alone.
+    TapAnywhere();
+    watch(2 * SECOND);
+    EXPECT_FALSE(CompletedKey("Streak Introduction")) << "one tap completed the lock stage and the meter";
+    EXPECT_EQ(openBoxes(), 1);
+    TapAnywhere();
+    watch(SECOND);
+    EXPECT_EQ(most, 1);
+    EXPECT_FALSE(CompletedKey("Lock & Key card Introduction"));
+    EXPECT_TRUE(CompletedKey("Streak Introduction"));
 }
 
 } // namespace

@@ -116,5 +116,36 @@ TEST_F(RescueIntroductionTest, AWastefulDrawGivesAFreeUndoAndShutsTheRackUntilTh
     EXPECT_TRUE(Draw());
 }
 
+// The level ends while the free undo waits to be pressed: the introduction is offered again in the next
+// level, and explains with the undo it already gave (one grant for one lesson), still free.
+TEST_F(RescueIntroductionTest, AnUndoIntroductionLeftHalfWayGivesNoSecondFreeUndo) {
+    UseLevel({Rank(CardRank::Five, CardSuit::Hearts, -2), Rank(CardRank::Jack, CardSuit::Hearts, 2)},
+             {Rank(CardRank::Four, CardSuit::Clubs), Rank(CardRank::Nine, CardSuit::Spades),
+              Rank(CardRank::Ten, CardSuit::Diamonds), Rank(CardRank::Two, CardSuit::Clubs), Rank(CardRank::King, CardSuit::Diamonds)},
+             4);
+    OnlyIntroductions({"Undo Introduction"});
+    for (int attempt = 0; attempt < 2; ++attempt) {
+        SCOPED_TRACE(attempt);
+        if (Game()) {
+            Game()->ExitGame(Game::ExitTransitionContext::Quit);
+            ASSERT_TRUE(StepUntil([] { return Game() == nullptr && Find("Hub") != nullptr; }, 900));
+            Game::ISessionViews::Current()->OpenHub(nullptr, nullptr);
+            ASSERT_TRUE(Find("Hub")->Press("Play"));
+            ASSERT_TRUE(PressSetup("Play"));
+            ASSERT_TRUE(StepUntil([] { return Game() && Game()->SessionReady(); }, 900));
+        } else {
+            StartLevelFromHub();
+        }
+        ASSERT_NE(HostOf("Undo Introduction"), nullptr);
+        Step(SECOND);
+        ASSERT_NE(ClearableCard(), nullptr);
+        ASSERT_TRUE(Draw());
+        ASSERT_TRUE(StepUntil([] { return Lightbox() != nullptr; }, SECOND));
+        EXPECT_EQ(Undos(), 1);
+        EXPECT_FALSE(CompletedKey("Undo Introduction"));
+    }
+    EXPECT_EQ(TutorialItems(), std::vector<std::string>{"Undo"});
+}
+
 } // namespace
 } // namespace Velmora::Tests

@@ -38,7 +38,7 @@ TEST_F(WildCardIntroductionTest, AWildCardOnThePileIsExplainedAboveTheLightboxWh
     ASSERT_TRUE(StepUntil([] { return Lightbox() != nullptr; }, SECOND));
     auto* wild = dynamic_cast<Game::WildCard*>(Table()->Cleared()->Last());
     ASSERT_NE(wild, nullptr);
-    EXPECT_EQ(LayerOf(*wild), "UI_1");
+    EXPECT_EQ(LayerOf(*wild), "UI_2");
     EXPECT_TRUE(BoardGate());
     EXPECT_EQ(Lightbox()->Elements().size(), 2u);
     EXPECT_TRUE(LiftedElementsAreLit());

@@ -3,6 +3,7 @@
 #include "Code/UI/Elements/RoundedProgressFill.h"
 #include "Code/UI/Elements/UIButtonClickSFX.h"
 #include "Code/UI/Elements/UICoinElement.h"
+#include "Code/UI/Views/LevelCompleteView_Components/LevelCompleteViewFadableCoin.h"
 #include "Engine/Animation/Animator.h"
 #include "Code/UI/Elements/UIHideableElement.h"
 #include "Code/UI/Elements/UIScrollingBackground.h"
@@ -175,6 +176,28 @@ TEST_F(SmallWidgetsTest, ACoinElementMovesToItsPointAfterTheDelayAndReports) {
     EXPECT_NEAR(coin->GetTransform().Position().y, 200, 1e-3f);
     EXPECT_EQ(done, 1);
     EXPECT_EQ(coin->RectTransform(), rt);
+}
+
+// The level-complete row's coin moves on its first call only, and drives its fadable image's amounts.
+TEST_F(SmallWidgetsTest, AFadableCoinMovesOnceAndFillsItsImage) {
+    Engine::AnimationSystem::Install();
+    auto* canvas = MakeCanvas("Canvas");
+    auto* image = MakeImage("Coin", canvas->Owner(), {56, 56});
+    image->Owner().AddComponent<UIFadableImage>();
+    auto* coin = image->Owner().AddComponent<LevelCompleteViewFadableCoin>();
+    coin->SetFillAmount(1.5f);
+    EXPECT_FLOAT_EQ(coin->FillAmount(), 1);
+    EXPECT_FLOAT_EQ(coin->FadableImage()->FillAmount(), 1);
+    EXPECT_FLOAT_EQ(image->FillAmount(), 1);
+    coin->SetFadeAmount(0.3f);
+    EXPECT_FLOAT_EQ(coin->FadableImage()->FadeAmount(), 0.3f);
+    Step();
+    EXPECT_FALSE(coin->MovementTriggered());
+    coin->MoveTo({100, 0, 0}, 0.2f, 0);
+    coin->MoveTo({-100, 0, 0}, 0.2f, 0); // ignored
+    EXPECT_TRUE(coin->MovementTriggered());
+    Step(20, 0.02f);
+    EXPECT_NEAR(coin->GetTransform().Position().x, 100, 1e-3f);
 }
 
 } // namespace

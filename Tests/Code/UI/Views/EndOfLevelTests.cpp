@@ -6,6 +6,7 @@
 #include "Code/Game/Card/Collections/RackedCardCollectionRemainingHandler.h"
 #include "Code/Game/GameMode/Costs/LevelCompletePayoutTotalProvider.h"
 #include "Code/Game/Routine/LevelFailRoutine.h"
+#include "Code/UI/Views/LevelCompleteView_Components/LevelCompleteViewCoinRevealer.h"
 #include "Code/UI/Routine/LevelCompleteSequenceRoutine.h"
 #include "Code/UI/Views/FadeView.h"
 #include "Code/UI/Views/LevelCompleteRackupView_Components/LevelCompleteRackupViewAnimator.h"
@@ -98,6 +99,20 @@ TEST_F(EndOfLevelTest, AWinWithLeftoverRackCardsRunsTheWholeSequenceInOrder) {
     ASSERT_TRUE(StepUntil([&] { return animator->EntryAnimationComplete(); }, 600));
     EXPECT_EQ(animator->Counter(), payout);
     EXPECT_EQ(animator->RevealCoinsArrived(), 25);
+    // The reveal's coins are coin elements shown whole through their fadable images, and the row's line
+    // filled in through its own.
+    auto* revealer = SessionPopups::Open<LevelCompleteView>()->Owner().GetComponentInChildren<UI::Elements::LevelCompleteViewCoinRevealer>(true);
+    ASSERT_NE(revealer, nullptr);
+    ASSERT_EQ(revealer->Coins().size(), 25u);
+    for (const auto& coin : revealer->Coins()) {
+        ASSERT_TRUE(coin);
+        ASSERT_NE(coin->FadableImage(), nullptr);
+        EXPECT_FLOAT_EQ(coin->FadableImage()->FillAmount(), 1);
+        EXPECT_FLOAT_EQ(coin->ImageComponent()->FillAmount(), 1);
+    }
+    ASSERT_TRUE(revealer->m_TitleFade);
+    EXPECT_FLOAT_EQ(revealer->m_TitleFade->FillAmount(), 1);
+    EXPECT_FLOAT_EQ(revealer->m_TitleFade->ImageComponent()->FillAmount(), 1);
     const int scoreBefore = Game()->GetScoreCounter()->Score();
     ASSERT_TRUE(StepUntil([] { return RackHandler()->Resolving(); }, 10));
     ASSERT_TRUE(StepUntil([] { return !RackHandler()->Resolving(); }, 1200));
@@ -123,6 +138,21 @@ TEST_F(EndOfLevelTest, AWinWithLeftoverRackCardsRunsTheWholeSequenceInOrder) {
 }
 
 // The burst on the rack-up screen lands every coin in the balance: it shows the balance when the screen goes.
+// The level-complete banner waits just above the screen and the character just left of it, whatever the
+// screen's size, as they begin to slide in.
+TEST_F(EndOfLevelTest, TheLevelCompleteBannerAndCharacterStartJustBeyondTheScreen) {
+    WinLevel(3);
+    ASSERT_TRUE(StepUntil([] { return SessionPopups::LevelCompleteOpen(); }, 60));
+    auto* animator = SessionPopups::Open<LevelCompleteView>()->ViewAnimator();
+    ASSERT_TRUE(animator->m_TransformBanner && animator->m_TransformCharacter);
+    const auto screen = UI::UIViewController::CanvasTransform()->GetWorldCorners();
+    // Their first frame of the slide (an ease that backs off first) has not brought them on screen.
+    EXPECT_GE(animator->m_TransformBanner->GetWorldCorners()[0].y, screen[1].y - 1);
+    EXPECT_LT(animator->m_TransformBanner->GetWorldCorners()[0].y, screen[1].y + 20);
+    EXPECT_LE(animator->m_TransformCharacter->GetWorldCorners()[2].x, screen[0].x + 1);
+    EXPECT_GT(animator->m_TransformCharacter->GetWorldCorners()[2].x, screen[0].x - 20);
+}
+
 TEST_F(EndOfLevelTest, TheRackupBurstCountsTheBalanceUpToTheWinsCoins) {
     WinLevel(2);
     ASSERT_TRUE(StepUntil([] {

@@ -7,6 +7,7 @@
 #include "Code/Game/GameMode/Costs/BoosterCostProvider.h"
 #include "Code/Graphics/RewardIcons.h"
 #include "Code/UI/Helpers/CommonViewBuilder.h"
+#include "Code/UI/Animation/BoosterIntroductionViewAnimator.h"
 #include "Code/UI/Views/BoosterIntroductionView.h"
 #include "Code/UI/Views/BoosterPurchaseView.h"
 #include "Code/UI/Views/HubView.h"
@@ -232,16 +233,25 @@ TEST_F(LevelSetupViewTest, HardLevelsWearTheirLookAndMultiplyTheReward) {
     }
 }
 
-TEST_F(LevelSetupViewTest, TheIntroductionTypesItsTextAtFiftyCharactersASecond) {
+// Its animator fades the overlay in, then types the text at fifty characters a second; the entry (and so
+// the overlay's input) ends with the last character.
+TEST_F(LevelSetupViewTest, TheIntroductionTypesItsTextAtFiftyCharactersASecondOnceItIsIn) {
     auto* intro = UI::BoosterIntroductionView::Create({});
     ASSERT_NE(intro, nullptr);
+    auto* animator = intro->Owner().GetComponent<UI::Animation::BoosterIntroductionViewAnimator>();
+    ASSERT_NE(animator, nullptr);
     Engine::UI::Label* label = intro->m_IntroductionText.Get();
+    EXPECT_EQ(label->Text(), "");
+    EXPECT_EQ(animator->IntroductionText(), UI::BoosterIntroductionView::INTRODUCTION_TEXT);
+    ASSERT_TRUE(StepUntil([&] { return label->Text() == animator->IntroductionText(); }, 60));
     const int count = label->CharacterCount();
     ASSERT_GT(count, 100);
-    Step(60); // one second
+    Step(60); // one second of typing
     EXPECT_NEAR(label->MaxVisibleCharacters(), 50, 2);
+    EXPECT_FALSE(animator->EntryAnimationComplete());
     Step(count * 60 / 50);
     EXPECT_EQ(label->MaxVisibleCharacters(), count);
+    EXPECT_TRUE(animator->EntryAnimationComplete());
 }
 
 } // namespace

@@ -92,9 +92,32 @@ TEST_F(TutorialViewsTest, TheBoxGrowsInWidthThenRevealsItsTextWithinTheirDuratio
     EXPECT_FLOAT_EQ(box->SizeDelta().x, TutorialDialogueView::BOX_WIDTH);
     EXPECT_TRUE(view->DialogueLabel()->Owner().ActiveSelf());
     EXPECT_NE(view->DialogueLabel()->Text(), "Clear a card<color=#00000000></color>");
-    // One step per character (a step lasts at least a frame, here 1/16 s).
-    StepDt(12);
+    // The whole text within the reveal's 0.4 s (here 7 frames of 1/16 s).
+    StepDt(7);
     EXPECT_EQ(view->DialogueLabel()->Text(), "Clear a card<color=#00000000></color>");
+}
+
+// A long text at the game's frame rate: one step per frame would take 1.5 s for 91 characters; the reveal
+// takes as many steps in a frame as the elapsed time allows, so it ends within its 0.4 s.
+TEST_F(TutorialViewsTest, ALongTextIsRevealedWithinItsDurationAtSixtyFramesASecond) {
+    const std::string text =
+        "Tap a card one higher or one lower than the card on your pile. Clear the whole board to win!";
+    TutorialDialogueView* view = TutorialDialogueView::Create(text, Position::TopMiddle);
+    auto* animator = view->Owner().GetComponent<UI::Animation::TutorialDialogueViewAnimator>();
+    int frames = 0;
+    while (!animator->EntryAnimationComplete() && frames < 120) {
+        Step(1, 1.0f / 60.0f);
+        ++frames;
+    }
+    ASSERT_TRUE(animator->EntryAnimationComplete());
+    EXPECT_LE(frames, 25); // the box grows in 0.4 s
+    const std::string whole = text + "<color=#00000000></color>";
+    Step(12, 1.0f / 60.0f); // 0.2 s: about half the text
+    const size_t half = view->DialogueLabel()->Text().find("<color");
+    EXPECT_GT(half, text.size() / 3);
+    EXPECT_LT(half, text.size() * 2 / 3);
+    Step(12, 1.0f / 60.0f); // 0.4 s
+    EXPECT_EQ(view->DialogueLabel()->Text(), whole);
 }
 
 TEST_F(TutorialViewsTest, AnEmptyTextIsLoggedAndTheBoxOpensWithoutGrowing) {
