@@ -103,6 +103,45 @@ TEST_F(InLevelPopupTest, AContinueFromTheBankPaysFiveCardsAndSpendsNoCoins) {
     ASSERT_TRUE(StepUntil([] { return Table()->RackCount() == 5; }, 240));
 }
 
+// The offer opens under a finger that was drawing from the rack: neither a tap on its continue button 0.7 s
+// after it opened nor a press begun during its entry and released after it buys anything; a press made on
+// the open offer does.
+TEST_F(InLevelPopupTest, APressBegunBeforeTheOfferHasOpenedBuysNoContinue) {
+    StartLevelFromHub();
+    while (Table()->RackCount() > 0) {
+        ASSERT_TRUE(StepUntilIdle());
+        ASSERT_TRUE(TapRack());
+        Step();
+    }
+    ASSERT_TRUE(StepUntil([] { return SessionPopups::Open<OutOfCardsView>() != nullptr; }, 5));
+    OutOfCardsView* offer = SessionPopups::Open<OutOfCardsView>();
+    Engine::SceneObject& button = offer->ContinueConsumableRenderer()->Owner();
+    auto* animator = offer->Owner().GetComponent<UI::UIViewAnimator>();
+    const int coins = Data::BalanceData::GetBalance(Data::BalanceType::Coins);
+    auto centre = [&button] {
+        auto* rt = button.GetComponent<Engine::UI::RectTransform>();
+        const Engine::Rect r = rt->GetRect();
+        const Engine::Vector3 c = rt->GetTransform().TransformPoint({r.x + r.width * 0.5f, r.y + r.height * 0.5f, 0});
+        return Engine::Vector2{c.x, c.y};
+    };
+
+    Step(40); // the rhythm's next beat, 0.7 s after the last draw
+    TapControl(button, [] { Step(); });
+    EXPECT_FALSE(animator->EntryAnimationComplete());
+    Engine::Input::QueuePointer(Engine::PointerPhase::Began, centre());
+    ASSERT_TRUE(StepUntil([&] { return animator->EntryAnimationComplete(); }, 120));
+    Step(2);
+    Engine::Input::QueuePointer(Engine::PointerPhase::Ended, centre());
+    Step(2);
+    EXPECT_EQ(Data::BalanceData::GetBalance(Data::BalanceType::Coins), coins);
+    EXPECT_EQ(Continues(), 0);
+    EXPECT_EQ(SessionPopups::Open<OutOfCardsView>(), offer);
+
+    TapControl(button, [] { Step(); });
+    EXPECT_LT(Data::BalanceData::GetBalance(Data::BalanceType::Coins), coins);
+    EXPECT_EQ(Continues(), 5);
+}
+
 // A watched video pays three cards once: a second press and a repeated completion while it shows pay
 // nothing more, and the button ends claimed.
 TEST_F(InLevelPopupTest, AWatchedVideoPaysThreeCardsOnceAndLeavesTheButtonClaimed) {
