@@ -23,6 +23,15 @@ using namespace Engine::UI;
 using Data::BoosterType;
 namespace Palette = Graphics::Palette;
 
+// The context the level will be played in: a main-track set-up past the last main level opens a bonus
+// level, which is played (and paid) as end of content. The analytics' active context cannot tell: it is
+// that of the last level played, and after a start that of none.
+Services::GameSessionContext LevelSetupView::PricingContext(const LevelSetupViewModel& model) {
+    if (model.LevelContext == Services::GameSessionContext::main && Data::LevelProvider::IsBonus())
+        return Services::GameSessionContext::end_of_content;
+    return model.LevelContext;
+}
+
 std::string LevelSetupView::HeaderText(const LevelSetupViewModel& model) {
     const bool bonus = model.LevelContext == Services::GameSessionContext::main && Data::LevelProvider::IsBonus();
     return std::string(bonus ? "Bonus" : "Level") + " " + std::to_string(model.LevelNumber);
@@ -94,7 +103,9 @@ void LevelSetupView::OnViewLoaded(const LevelSetupViewModel& model) {
     if (Label* multiplier = m_RewardsMultiplierLabel.Get()) multiplier->SetText(MultiplierText(model.RewardMultiplier));
     if (auto* preview = m_RewardsPreview.Get()) preview->SetMultiplier(model.RewardMultiplier);
     if (Label* coins = m_CoinPayoutLabel.Get())
-        coins->SetText("x " + std::to_string(Game::LevelCompletePayoutTotalProvider(model.LevelNumber, model.RewardMultiplier).Total()));
+        coins->SetText("x " + std::to_string(Game::LevelCompletePayoutTotalProvider(model.LevelNumber, model.RewardMultiplier,
+                                                                                    PricingContext(model))
+                                                 .Total()));
 
     bool lockAll = false;
     if (Data::ProgressionData::FetchProgressionTagStatus<Data::Progression::BoostersIntroduced>() ==

@@ -93,6 +93,7 @@ public:
     void CreateBoosterPurchaseView(Selector* selector);
 
     static std::string HeaderText(const LevelSetupViewModel& model);
+    static Services::GameSessionContext PricingContext(const LevelSetupViewModel& model);
     static std::string MultiplierText(int multiplier);
 
     static LevelSetupView* BuildTemplate(Engine::SceneObject& root);

@@ -3,6 +3,9 @@
 #include "Code/App/HubSetup.h"
 #include "Code/Data/BalanceData.h"
 #include "Code/Data/Consumables/ConsumableHandler.h"
+#include "Code/Data/Level/LevelNumber.h"
+#include "Code/Data/Level/LevelProvider.h"
+#include "Code/Service/Analytics/AnalyticsManager.h"
 #include "Code/Data/Progression/ProgressionTags.h"
 #include "Code/Game/GameMode/Costs/BoosterCostProvider.h"
 #include "Code/Graphics/RewardIcons.h"
@@ -230,6 +233,37 @@ TEST_F(LevelSetupViewTest, HardLevelsWearTheirLookAndMultiplyTheReward) {
                   "x " + std::to_string(Game::LevelCompletePayoutTotalProvider(4, c.multiplier).Total()));
         view->CloseImmediate();
     }
+}
+
+// A main track of 20 levels, so that its last level is priced above the first bonus level's number.
+class LevelSetupBonusTest : public LevelSetupViewTest {
+protected:
+    std::shared_ptr<Velmora::LevelDatabase> MakeSessionLevels() override {
+        auto db = LevelSetupViewTest::MakeSessionLevels();
+        const auto more = LevelSetupViewTest::MakeSessionLevels();
+        for (const auto& level : *more) db->AddLevel(level);
+        return db;
+    }
+};
+
+// At a start no level has been played, so the active context is the main track's; a set-up past the last
+// main level still shows what its bonus level pays when won (it showed bonus level 1 priced as main level 1).
+TEST_F(LevelSetupBonusTest, TheFirstBonusSetupOfARunShowsTheBonusLevelsReward) {
+    IntroductionDone();
+    // End of content is priced as the level after the last main one.
+    const int priced = Data::LevelNumber::OfIndex(Data::LevelProvider::MaxLevelIndex()).Number();
+    ASSERT_EQ(priced, 21);
+    Data::DataSource::OfType<Data::ProgressionData>().SetMainLevelIndex(Data::LevelProvider::MaxLevelIndex());
+    ASSERT_TRUE(Data::LevelProvider::IsBonus());
+    ASSERT_EQ(Services::AnalyticsManager::ActiveContext(), Services::GameSessionContext::main);
+    auto* view = Open();
+    ASSERT_NE(view, nullptr);
+    EXPECT_EQ(view->m_HeaderLabel.Get()->Text(), "Bonus 1");
+    const int multiplier = view->ViewModel().RewardMultiplier;
+    const int paid = Game::LevelCompletePayoutTotalProvider(1, multiplier, Services::GameSessionContext::end_of_content).Total();
+    EXPECT_EQ(paid, Game::LevelCompletePayoutTotalProvider(0).TotalForMainLevel(priced) * multiplier);
+    EXPECT_NE(paid, Game::LevelCompletePayoutTotalProvider(1, multiplier, Services::GameSessionContext::main).Total());
+    EXPECT_EQ(view->m_CoinPayoutLabel.Get()->Text(), "x " + std::to_string(paid));
 }
 
 TEST_F(LevelSetupViewTest, TheIntroductionTypesItsTextAtFiftyCharactersASecond) {
