@@ -58,6 +58,8 @@ public:
     virtual void OpenOutOfCards(GameMode& game, OutOfCardsCallbacks callbacks) = 0;
     virtual void CloseOutOfCards() = 0;
     virtual void OpenPause(GameMode& game, PauseCallbacks callbacks) = 0;
+    // Closes an open pause and a quit confirmation asked from it (the answer counts as a dismissal).
+    virtual void ClosePause() = 0;
     // The quit confirmation with the coins the player gives up and, in order, the progress-loss widgets
     // of the game mode's applicable providers (each built under the confirmation's panel).
     virtual void OpenQuitConfirmation(int coinLoss, const std::vector<IQuitConfirmationProgressLossWidgetProvider*>& widgets,

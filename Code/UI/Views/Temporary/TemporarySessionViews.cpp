@@ -121,6 +121,13 @@ void TemporarySessionViews::CloseOutOfCards() {
         if (!view->Closing()) view->Close();
 }
 
+void TemporarySessionViews::ClosePause() {
+    for (PauseView* view : Engine::SceneManager::FindComponents<PauseView>(false))
+        if (!view->Closing()) view->Close();
+    for (GameQuitConfirmationView* view : Engine::SceneManager::FindComponents<GameQuitConfirmationView>(false))
+        if (!view->Closing()) view->Close();
+}
+
 void TemporarySessionViews::OpenPause(Game::GameMode& game, Game::PauseCallbacks callbacks) {
     // One pause popup at a time: a repeated press of the pause button shows the one that is open.
     if (UIViewController::HasViewInStack<PauseView>()) return;
