@@ -13,6 +13,7 @@
 #include "Code/UI/Views/BoosterIntroductionView.h"
 #include "Code/UI/Views/BoosterPurchaseView.h"
 #include "Code/UI/Views/HubView.h"
+#include "Code/UI/Views/HubView_Components/HubViewAnimator.h"
 #include "Engine/Log/Log.h"
 #include "Engine/Platform/Prefs.h"
 #include "Code/Game/GameMode/Costs/LevelCompletePayoutTotalProvider.h"
@@ -115,6 +116,44 @@ TEST_F(LevelSetupViewTest, TheFirstOpeningFromTheHubGivesTwoOfEachAndIntroducesT
     Open();
     EXPECT_EQ(Bank<Data::WindmillBoosterConsumable>().Count(), 2); // nothing more the second time
     EXPECT_FALSE(UI::UIViewController::HasViewInStack<UI::BoosterIntroductionView>());
+}
+
+// Play on the real hub opens the set-up over a hub that has made room: its elements slide away (the set-up's
+// close button no longer sits over the settings button) and come back when the set-up closes; no press
+// logs "can't override".
+TEST_F(LevelSetupViewTest, TheHubMakesRoomForTheSetupOnEveryPlayPress) {
+    AtMainLevel(3);
+    Game::ISessionViews::SetCurrent(std::make_unique<UI::Temporary::TemporarySessionViews>(true));
+    RegisterHub();
+    RegisterSessionServices();
+    Engine::SceneManager::ResetForTests();
+    BuildViewRoot();
+    BuildGameSession();
+    Engine::SceneObject::Create("analytics")->AddComponent<Services::AnalyticsManager>();
+    Game::GameSessionHandler::Initialize(nullptr);
+    Step();
+    Game::ISessionViews::Current()->OpenHub(nullptr, nullptr);
+    UI::HubView* hub = nullptr;
+    ASSERT_TRUE(StepUntil([&] { return UI::UIViewController::HasViewInStack<UI::HubView>(hub) && hub->Settled(); }, 600));
+    auto* animator = hub->Owner().GetComponent<UI::HubViewAnimator>();
+    ASSERT_NE(animator, nullptr);
+    UI::Elements::UIHideableElement* settings = animator->Hideable(UI::HubElement::SettingsButton);
+    ASSERT_NE(settings, nullptr);
+    for (int press = 0; press < 2; ++press) {
+        SCOPED_TRACE(press);
+        Engine::Log::ClearCaptured();
+        hub->UIEvent_OnPlayButtonPress();
+        LevelSetupView* view = nullptr;
+        ASSERT_TRUE(StepUntil([&] { return UI::UIViewController::HasViewInStack<LevelSetupView>(view); }, 60));
+        Step(30);
+        EXPECT_FALSE(Engine::Log::Contains("can't override"));
+        EXPECT_EQ(animator->ControlViewCount(), 1);
+        EXPECT_TRUE(settings->Hidden());
+        view->Close();
+        ASSERT_TRUE(StepUntil([] { return !UI::UIViewController::HasViewInStack<LevelSetupView>(); }, 120));
+        Step(30);
+        EXPECT_FALSE(settings->Hidden());
+    }
 }
 
 TEST_F(LevelSetupViewTest, TheFirstOpeningWithoutTheHubGivesNothingAndLocksTheBoosters) {
