@@ -14,6 +14,8 @@
 #include "Code/UI/Views/BoosterPurchaseView.h"
 #include "Code/UI/Views/HubView.h"
 #include "Code/UI/Views/HubView_Components/HubViewAnimator.h"
+#include "Engine/Render/SortingLayers.h"
+#include "Engine/UI/Canvas.h"
 #include "Engine/Log/Log.h"
 #include "Engine/Platform/Prefs.h"
 #include "Code/Game/GameMode/Costs/LevelCompletePayoutTotalProvider.h"
@@ -38,6 +40,22 @@ protected:
         auto* view = UI::CommonViewBuilder::CreateDefaultLevelSetupView<Game::DefaultTransitionHandler>(Services::GameSessionContext::main);
         Step(30); // the entry plays
         return view;
+    }
+    // The game scene with the hub's template, as the application builds it, and its hub open and settled.
+    UI::HubView* OpenSettledHub() {
+        Game::ISessionViews::SetCurrent(std::make_unique<UI::Temporary::TemporarySessionViews>(true));
+        RegisterHub();
+        RegisterSessionServices();
+        Engine::SceneManager::ResetForTests();
+        BuildViewRoot();
+        BuildGameSession();
+        Engine::SceneObject::Create("analytics")->AddComponent<Services::AnalyticsManager>();
+        Game::GameSessionHandler::Initialize(nullptr);
+        Step();
+        Game::ISessionViews::Current()->OpenHub(nullptr, nullptr);
+        UI::HubView* hub = nullptr;
+        if (!StepUntil([&] { return UI::UIViewController::HasViewInStack<UI::HubView>(hub) && hub->Settled(); }, 600)) return nullptr;
+        return hub;
     }
     template <class T>
     static Data::BoosterConsumableBank& Bank() { return Data::ConsumableHandler::Fetch<T>(); }
@@ -123,18 +141,8 @@ TEST_F(LevelSetupViewTest, TheFirstOpeningFromTheHubGivesTwoOfEachAndIntroducesT
 // logs "can't override".
 TEST_F(LevelSetupViewTest, TheHubMakesRoomForTheSetupOnEveryPlayPress) {
     AtMainLevel(3);
-    Game::ISessionViews::SetCurrent(std::make_unique<UI::Temporary::TemporarySessionViews>(true));
-    RegisterHub();
-    RegisterSessionServices();
-    Engine::SceneManager::ResetForTests();
-    BuildViewRoot();
-    BuildGameSession();
-    Engine::SceneObject::Create("analytics")->AddComponent<Services::AnalyticsManager>();
-    Game::GameSessionHandler::Initialize(nullptr);
-    Step();
-    Game::ISessionViews::Current()->OpenHub(nullptr, nullptr);
-    UI::HubView* hub = nullptr;
-    ASSERT_TRUE(StepUntil([&] { return UI::UIViewController::HasViewInStack<UI::HubView>(hub) && hub->Settled(); }, 600));
+    UI::HubView* hub = OpenSettledHub();
+    ASSERT_NE(hub, nullptr);
     auto* animator = hub->Owner().GetComponent<UI::HubViewAnimator>();
     ASSERT_NE(animator, nullptr);
     UI::Elements::UIHideableElement* settings = animator->Hideable(UI::HubElement::SettingsButton);
@@ -154,6 +162,43 @@ TEST_F(LevelSetupViewTest, TheHubMakesRoomForTheSetupOnEveryPlayPress) {
         Step(30);
         EXPECT_FALSE(settings->Hidden());
     }
+}
+
+// Over the set-up (which has slid the hub's balances away) the quick purchase brings the coin balance back
+// and draws it above itself, and lowers it again when it closes.
+TEST_F(LevelSetupViewTest, TheQuickPurchaseLiftsTheCoinBalanceAboveItself) {
+    AtMainLevel(9);
+    IntroductionDone();
+    // The hub's one-time popups of a player at level 9 count as seen, so the hub settles.
+    Data::ProgressionData::SetProgressionTagStatus<Data::Progression::HourlyRewardIntroduced>(
+        Data::Progression::ProgressionTagStatus::Reached);
+    Engine::Prefs::SetString("VLData_DailyLoginBonus_GlobalStreak", "1");
+    Engine::Prefs::SetString("VLData_DailyLoginBonus_UnpaidDay", "0");
+    Engine::Prefs::SetString("VLData_DailyLoginBonus_SessionOrigin", "2999-01-01 00:00:00");
+    UI::HubView* hub = OpenSettledHub();
+    ASSERT_NE(hub, nullptr);
+    UI::Elements::UIHideableElement* coins = hub->Owner().GetComponent<UI::HubViewAnimator>()->Hideable(UI::HubElement::CoinBalance);
+    ASSERT_NE(coins, nullptr);
+    hub->UIEvent_OnPlayButtonPress();
+    LevelSetupView* view = nullptr;
+    ASSERT_TRUE(StepUntil([&] { return UI::UIViewController::HasViewInStack<LevelSetupView>(view); }, 60));
+    Step(30);
+    EXPECT_TRUE(coins->Hidden());
+    ASSERT_EQ(Bank<Data::WindmillBoosterConsumable>().Count(), 0);
+    view->m_BoosterSelectWindmill.Get()->UIEvent_OnPressed();
+    UI::BoosterPurchaseView* purchase = nullptr;
+    ASSERT_TRUE(UI::UIViewController::HasViewInStack(purchase));
+    Step(30);
+    EXPECT_FALSE(coins->Hidden());
+    auto* lift = coins->Owner().GetComponent<Engine::UI::Canvas>();
+    ASSERT_NE(lift, nullptr);
+    EXPECT_TRUE(lift->OverrideSorting());
+    EXPECT_EQ(lift->SortingLayerId(), Engine::SortingLayers::IdOf("UI_1"));
+    purchase->Close();
+    ASSERT_TRUE(StepUntil([] { return !UI::UIViewController::HasViewInStack<UI::BoosterPurchaseView>(); }, 120));
+    Step(60);
+    EXPECT_TRUE(coins->Hidden());
+    EXPECT_EQ(coins->Owner().GetComponent<Engine::UI::Canvas>(), nullptr);
 }
 
 TEST_F(LevelSetupViewTest, TheFirstOpeningWithoutTheHubGivesNothingAndLocksTheBoosters) {
