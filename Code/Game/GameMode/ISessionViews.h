@@ -65,6 +65,8 @@ public:
     virtual void OpenQuitConfirmation(int coinLoss, const std::vector<IQuitConfirmationProgressLossWidgetProvider*>& widgets,
                                       std::function<void()> onConfirm, std::function<void()> onDismiss) = 0;
 
+    // Whether the rack-up screen of the level-complete sequence is open.
+    virtual bool RackupOpen() const = 0;
     // The level-complete sequence of a won level whose rewards are paid and saved already (coins and
     // `restorationTokens`, 0 or 1): the level-complete screen, the leftover rack cards turned into coins and
     // stars, the rack-up screen, then the game screen unloaded and `onSequenceComplete(exit context)`
