@@ -13,6 +13,11 @@
 #include "Code/UI/Views/BoosterIntroductionView.h"
 #include "Code/UI/Views/BoosterPurchaseView.h"
 #include "Code/UI/Views/HubView.h"
+#include "Code/UI/Views/LevelRetrySetupView.h"
+#include "Code/UI/Views/LevelSetupView_Components/LevelSetupViewAnimator.h"
+#include "Code/UI/Views/Lives/LivesEmptyView.h"
+#include "Engine/Animation/Animator.h"
+#include "Tests/Code/UI/Views/SessionPopupTaps.h"
 #include "Code/UI/Views/HubView_Components/HubViewAnimator.h"
 #include "Engine/Render/SortingLayers.h"
 #include "Engine/UI/Canvas.h"
@@ -199,6 +204,106 @@ TEST_F(LevelSetupViewTest, TheQuickPurchaseLiftsTheCoinBalanceAboveItself) {
     Step(60);
     EXPECT_TRUE(coins->Hidden());
     EXPECT_EQ(coins->Owner().GetComponent<Engine::UI::Canvas>(), nullptr);
+}
+
+// The set-up takes no press for 0.45 s from its opening, the retry set-up for 0.25 s.
+TEST_F(LevelSetupViewTest, TheSetupsHoldTheirEntryBeforeTakingAPress) {
+    AtMainLevel(3);
+    SessionPopups::PlayAnimations();
+    const struct {
+        bool retry;
+        int heldFrames;
+    } cases[] = {{false, 26}, {true, 14}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.retry);
+        const UI::LevelSetupViewModel model(3, Services::GameSessionContext::main, Data::LevelDifficulty::Normal, Data::ALL_BOOSTERS, 1);
+        LevelSetupView* view = c.retry ? UI::UIViewController::CreateView<UI::LevelRetrySetupView, UI::LevelSetupViewModel>(model)
+                                       : UI::UIViewController::CreateView<LevelSetupView, UI::LevelSetupViewModel>(model);
+        auto* animator = view->Owner().GetComponent<UI::UIViewAnimator>();
+        ASSERT_NE(animator, nullptr);
+        EXPECT_EQ(c.retry, dynamic_cast<UI::Animation::LevelRetrySetupViewAnimator*>(animator) != nullptr);
+        EXPECT_EQ(!c.retry, dynamic_cast<UI::Animation::LevelSetupViewAnimator*>(animator) != nullptr);
+        auto* group = view->Owner().GetComponent<Engine::UI::CanvasGroup>();
+        Step(c.heldFrames - 2);
+        EXPECT_FALSE(animator->EntryAnimationComplete());
+        EXPECT_FALSE(group->interactable);
+        Step(4);
+        EXPECT_TRUE(animator->EntryAnimationComplete());
+        EXPECT_TRUE(group->interactable);
+        view->CloseImmediate();
+        Step();
+    }
+}
+
+// A retry template without an entry state says so and takes presses at once.
+TEST_F(LevelSetupViewTest, ARetrySetupWithoutAnEntryStateWarnsAndEntersAtOnce) {
+    auto* root = Engine::SceneObject::Create("RetryWithoutEntry");
+    root->AddComponent<UI::LevelRetrySetupView>();
+    auto* animator = root->AddComponent<Engine::Animator>();
+    animator->SetController(std::make_shared<Engine::AnimatorController>());
+    auto* retry = root->AddComponent<UI::Animation::LevelRetrySetupViewAnimator>();
+    Engine::Log::ClearCaptured();
+    retry->AnimateEntry();
+    Step();
+    EXPECT_TRUE(retry->EntryAnimationComplete());
+    EXPECT_TRUE(Engine::Log::Contains("Trying to play default entry animation View Entry on go: RetryWithoutEntry when it doesn't exist"));
+}
+
+// With no life left, Play opens the out-of-lives popup: the set-up steps aside ("View Hide") while it is up
+// and enters again when it closes. Both set-ups do.
+TEST_F(LevelSetupViewTest, TheSetupsStepAsideForTheOutOfLivesPopup) {
+    AtMainLevel(3);
+    ASSERT_NE(OpenSettledHub(), nullptr);
+    SessionPopups::PlayAnimations();
+    Data::DataSource::OfType<Data::LivesData>().SetLives(0);
+    for (bool retry : {false, true}) {
+        SCOPED_TRACE(retry);
+        const UI::LevelSetupViewModel model(3, Services::GameSessionContext::main, Data::LevelDifficulty::Normal, Data::ALL_BOOSTERS, 1);
+        LevelSetupView* view = retry ? UI::UIViewController::CreateView<UI::LevelRetrySetupView, UI::LevelSetupViewModel>(model)
+                                     : UI::UIViewController::CreateView<LevelSetupView, UI::LevelSetupViewModel>(model);
+        auto* group = view->Owner().GetComponent<Engine::UI::CanvasGroup>();
+        Step(40);
+        EXPECT_FLOAT_EQ(group->Alpha(), 1.0f);
+        view->UIEvent_OnPlay();
+        UI::LivesEmptyView* popup = nullptr;
+        ASSERT_TRUE(UI::UIViewController::HasViewInStack(popup));
+        Step(30);
+        EXPECT_FLOAT_EQ(group->Alpha(), 0.0f);
+        popup->CloseImmediate();
+        Step(30);
+        EXPECT_FLOAT_EQ(group->Alpha(), 1.0f);
+        view->CloseImmediate();
+        Step();
+    }
+}
+
+// The information panel grows open and shrinks closed through the set-up's animator; the set-up's selectors
+// wait while it is open, the retry set-up's stay pressable.
+TEST_F(LevelSetupViewTest, TheBoosterInformationOpensAndClosesThroughTheAnimator) {
+    AtMainLevel(9);
+    IntroductionDone();
+    SessionPopups::PlayAnimations();
+    for (bool retry : {false, true}) {
+        SCOPED_TRACE(retry);
+        const UI::LevelSetupViewModel model(9, Services::GameSessionContext::main, Data::LevelDifficulty::Normal, Data::ALL_BOOSTERS, 1);
+        LevelSetupView* view = retry ? UI::UIViewController::CreateView<UI::LevelRetrySetupView, UI::LevelSetupViewModel>(model)
+                                     : UI::UIViewController::CreateView<LevelSetupView, UI::LevelSetupViewModel>(model);
+        Step(40);
+        Engine::SceneObject* panel = view->m_BoosterInfoPanel.Get();
+        ASSERT_NE(panel, nullptr);
+        EXPECT_FALSE(panel->ActiveInHierarchy());
+        view->UIEvent_OpenBoosterInfo();
+        Step(20);
+        EXPECT_TRUE(panel->ActiveInHierarchy());
+        EXPECT_NEAR(panel->GetTransform().LocalScale().x, 1.0f, 1e-3f);
+        EXPECT_EQ(view->m_BoosterSelectWindmill.Get()->SelectionAvailable(), retry);
+        view->UIEvent_CloseBoosterInfo();
+        Step(20);
+        EXPECT_NEAR(panel->GetTransform().LocalScale().x, 0.0f, 1e-3f);
+        EXPECT_TRUE(view->m_BoosterSelectWindmill.Get()->SelectionAvailable());
+        view->CloseImmediate();
+        Step();
+    }
 }
 
 TEST_F(LevelSetupViewTest, TheFirstOpeningWithoutTheHubGivesNothingAndLocksTheBoosters) {
