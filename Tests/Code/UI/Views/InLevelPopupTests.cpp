@@ -11,6 +11,9 @@
 #include "Code/Service/ServicesHandler.h"
 #include "Code/UI/Elements/RewardedAdButton.h"
 #include "Code/UI/Views/FadeableTextPopupView.h"
+#include "Code/UI/Views/GameView.h"
+#include "Code/UI/Elements/ConsumableRenderers/UndoConsumableRenderer.h"
+#include "Code/UI/Elements/ConsumableRenderers/WildcardConsumableRenderer.h"
 #include "Code/UI/Views/SimulatedRewardedVideoView.h"
 #include "Code/Utility/NetworkUtility.h"
 #include "Engine/Platform/Prefs.h"
@@ -140,6 +143,30 @@ TEST_F(InLevelPopupTest, APressBegunBeforeTheOfferHasOpenedBuysNoContinue) {
     TapControl(button, [] { Step(); });
     EXPECT_LT(Data::BalanceData::GetBalance(Data::BalanceType::Coins), coins);
     EXPECT_EQ(Continues(), 5);
+}
+
+// The offer leaves the table's own ways out usable: the undo button puts the last draw back into the rack
+// (the offer closes with it), and the wild-card button, once the offer is up again, lays a wild card on the
+// pile and closes it.
+TEST_F(InLevelPopupTest, UndoAndTheWildCardButtonWorkWhileTheOfferIsUp) {
+    Data::ConsumableHandler::DepositConsumable<Data::UndoConsumable>("test", 1);
+    Data::ConsumableHandler::DepositConsumable<Data::WildCardConsumable>("test", 1);
+    OpenOffer();
+    ASSERT_TRUE(SessionPopups::WaitUntilReady<OutOfCardsView>());
+    auto* screen = Engine::SceneManager::FindComponent<UI::GameView>(false);
+    ASSERT_NE(screen, nullptr);
+    TapControl(screen->UndoConsumableRenderer()->Owner(), [] { SessionPopups::StepFrame(); });
+    ASSERT_TRUE(StepUntil([] { return Table()->RackCount() == 1 && SessionPopups::Open<OutOfCardsView>() == nullptr; }, 120));
+    EXPECT_EQ(Data::ConsumableHandler::FetchConsumableCount<Data::UndoConsumable>(), 0);
+
+    ASSERT_TRUE(StepUntilIdle());
+    ASSERT_TRUE(TapRack());
+    ASSERT_TRUE(StepUntil([] { return SessionPopups::Open<OutOfCardsView>() != nullptr; }, 60));
+    ASSERT_TRUE(SessionPopups::WaitUntilReady<OutOfCardsView>());
+    ASSERT_TRUE(StepUntilIdle());
+    TapControl(screen->WildCardConsumableRenderer()->Owner(), [] { SessionPopups::StepFrame(); });
+    ASSERT_TRUE(StepUntil([] { return SessionPopups::Open<OutOfCardsView>() == nullptr; }, 120));
+    EXPECT_EQ(Data::ConsumableHandler::FetchConsumableCount<Data::WildCardConsumable>(), 0);
 }
 
 // A watched video pays three cards once: a second press and a repeated completion while it shows pay
