@@ -7,6 +7,8 @@
 #include "Code/UI/Elements/ConsumableRenderers/UndoConsumableRenderer.h"
 #include "Code/UI/Views/GameView.h"
 #include "Code/UI/Views/OutOfCardsView.h"
+#include "Code/UI/Helpers/RectTransformExtensions.h"
+#include "Tests/Code/UI/ViewTapping.h"
 #include "Tests/Code/Game/Tutorial/IntroductionFixture.h"
 
 namespace Velmora::Tests {
@@ -53,6 +55,14 @@ TEST_F(RescueIntroductionTest, TheFirstOutOfCardsScreenGivesAFreeContinueAndTake
     EXPECT_EQ(Pointer()->PointerType(), UI::TutorialPointerView::PointType::Tappable);
     EXPECT_EQ(Lightbox()->Elements().size(), 3u);
     EXPECT_TRUE(LiftedElementsAreLit());
+    // The explanation's box stands clear of the screen's panel.
+    Engine::SceneObject* panel = FindByName(screen->Owner(), "Panel");
+    ASSERT_NE(panel, nullptr);
+    ASSERT_NE(Dialogue()->DialogueLayout(), nullptr);
+    const Engine::Rect box = UI::RectTransformExtensions::GetWorldRect(*Dialogue()->DialogueLayout());
+    const Engine::Rect card = UI::RectTransformExtensions::GetWorldRect(*panel->GetComponent<Engine::UI::RectTransform>());
+    EXPECT_TRUE(box.y + box.height <= card.y || card.y + card.height <= box.y)
+        << "box " << box.y << ".." << box.y + box.height << ", panel " << card.y << ".." << card.y + card.height;
 
     // A press elsewhere reaches nothing; the press on the button continues the level for free.
     TapAnywhere({540, 1800});
