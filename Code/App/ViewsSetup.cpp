@@ -11,6 +11,7 @@
 #include "Code/UI/Views/BoosterPurchaseView.h"
 #include "Code/UI/Views/ConfirmationView.h"
 #include "Code/UI/Views/LevelRetrySetupView.h"
+#include "Code/UI/Views/HubView_Components/HubViewAnimator.h"
 #include "Code/UI/Views/LevelSetupView.h"
 #include "Code/UI/Views/ErrorView.h"
 #include "Code/UI/Views/FadeView.h"
@@ -87,6 +88,9 @@ void RegisterViews() {
     RegisterViewTemplate<UI::TutorialPointerView>(&UI::TutorialPointerView::BuildTemplate);
     RegisterViewTemplate<UI::UILightboxView>(&UI::UILightboxView::BuildTemplate);
     RegisterViewTemplate<UI::LevelSetupView>(&UI::LevelSetupView::BuildTemplate);
+    // The set-up opens over the hub, which slides its elements away for it (the retry set-up is a
+    // LevelSetupView to the hub too).
+    UI::HubViewAnimator::ListOverrideSource<UI::LevelSetupView>();
     RegisterViewTemplate<UI::LevelRetrySetupView>(&UI::LevelRetrySetupView::BuildTemplate);
     RegisterViewTemplate<UI::BoosterIntroductionView>(&UI::BoosterIntroductionView::BuildTemplate);
     RegisterViewTemplate<UI::ThreeWildcardsBoosterPurchaseView>(&UI::ThreeWildcardsBoosterPurchaseView::BuildTemplate);

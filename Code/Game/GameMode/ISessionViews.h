@@ -58,11 +58,15 @@ public:
     virtual void OpenOutOfCards(GameMode& game, OutOfCardsCallbacks callbacks) = 0;
     virtual void CloseOutOfCards() = 0;
     virtual void OpenPause(GameMode& game, PauseCallbacks callbacks) = 0;
+    // Closes an open pause and a quit confirmation asked from it (the answer counts as a dismissal).
+    virtual void ClosePause() = 0;
     // The quit confirmation with the coins the player gives up and, in order, the progress-loss widgets
     // of the game mode's applicable providers (each built under the confirmation's panel).
     virtual void OpenQuitConfirmation(int coinLoss, const std::vector<IQuitConfirmationProgressLossWidgetProvider*>& widgets,
                                       std::function<void()> onConfirm, std::function<void()> onDismiss) = 0;
 
+    // Whether the rack-up screen of the level-complete sequence is open.
+    virtual bool RackupOpen() const = 0;
     // The level-complete sequence of a won level whose rewards are paid and saved already (coins and
     // `restorationTokens`, 0 or 1): the level-complete screen, the leftover rack cards turned into coins and
     // stars, the rack-up screen, then the game screen unloaded and `onSequenceComplete(exit context)`

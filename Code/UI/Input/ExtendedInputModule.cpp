@@ -7,7 +7,9 @@
 #include "Engine/Log/Log.h"
 #include "Engine/Time/Time.h"
 #include "Engine/UI/EventHandlers.h"
+#include "Engine/UI/CanvasGroup.h"
 #include "Engine/UI/EventSystem.h"
+#include "Engine/UI/Selectable.h"
 
 namespace Velmora::UI::Input {
 
@@ -61,11 +63,28 @@ Engine::SceneObject* ExtendedInputModule::FilterPointerDown(Engine::UI::PointerE
     return hit;
 }
 
-void ExtendedInputModule::OnPointerDownDelivered(Engine::UI::PointerEventData&, Engine::SceneObject* handler) {
+bool ExtendedInputModule::PressableNow(const Engine::SceneObject& target) {
+    if (const auto* control = target.GetComponent<Engine::UI::Selectable>()) return control->IsInteractable();
+    return Engine::UI::CanvasGroup::AllowsInteraction(target);
+}
+
+void ExtendedInputModule::OnPointerDownDelivered(Engine::UI::PointerEventData& e, Engine::SceneObject* handler) {
+    // A press is judged by the moment it began: a popup that was still opening (or holding after its
+    // entry) when the finger came down must not take that finger's release as a choice.
+    const Engine::SceneObject* press = e.pointerPress.Get();
+    m_PressBeganPressable[e.pointerId] = !press || PressableNow(*press);
     if (handler && m_PointerDownLimitScope && m_PointerDownLimitScope->ReleaseOnDown()) m_PointerDownLimitScope->Release();
 }
 
-bool ExtendedInputModule::AllowClick(Engine::UI::PointerEventData&, Engine::SceneObject* target) {
+bool ExtendedInputModule::AllowClick(Engine::UI::PointerEventData& e, Engine::SceneObject* target) {
+    auto began = m_PressBeganPressable.find(e.pointerId);
+    if (began != m_PressBeganPressable.end() && !began->second) {
+        began->second = true;
+        if (target && PressableNow(*target))
+            Engine::Log::Info("<color=yellow>ignoring " + (target ? target->Name() : std::string("(none)")) +
+                          " click .. as its press began before it could be pressed</color>");
+        return false;
+    }
     return ValidPointerClickTarget(target);
 }
 

@@ -1,4 +1,5 @@
 #pragma once
+#include <map>
 #include <string>
 #include <vector>
 
@@ -13,6 +14,8 @@ namespace Velmora::UI::Input {
 //   InputDisabledScope    – counted: while any is open no input at all is processed.
 //   PointerDownLimitScope – one slot: while set with a target, a pointer-down reaches only that object.
 //   PointerClickLimitScope – one slot: while set with a target, a click executes only on that object.
+// A press that began on a control that could not be pressed then (a popup still opening) never clicks,
+// even when the control can be pressed by the time the finger lifts.
 // The scopes are RAII objects: a scope releases itself when it is destroyed, so a gate opened inside a
 // coroutine is released when the coroutine ends or is stopped (its frame is destroyed), never left shut.
 class ExtendedInputModule : public Engine::UI::InputModule {
@@ -98,6 +101,10 @@ protected:
 
 private:
     Engine::Vector2 RawMoveVector() const;
+    // Whether a control would take a press now (its own flag and every canvas group above it).
+    static bool PressableNow(const Engine::SceneObject& target);
+    // Per pointer: whether its current press began on something that could be pressed then.
+    std::map<int, bool> m_PressBeganPressable;
 
     float m_PrevActionTime = -1.0e6f; // the first move never waits
     Engine::Vector2 m_LastMoveVector;

@@ -19,8 +19,11 @@ namespace Palette = Graphics::Palette;
 void BoosterPurchaseView::OnPrepareView() {
     Elements::CoinBalanceLabel* label = nullptr;
     if (!Elements::BalanceLabel::TryFetchLabelInstance<Elements::CoinBalanceLabel>(label) || !label) return;
+    // The element that slides the balance in and out: on the label's parent, or (as on the hub, where the
+    // chip itself slides) on the label's own object.
     Engine::SceneObject* parent = label->Owner().Parent();
     auto* hideable = parent ? parent->GetComponent<Elements::UIHideableElement>() : nullptr;
+    if (!hideable) hideable = label->Owner().GetComponent<Elements::UIHideableElement>();
     if (!hideable) return;
     m_BalanceLabelHideable = hideable;
     hideable->Show();

@@ -3,6 +3,7 @@
 #include "Code/Data/LivesData.h"
 #include "Code/UI/Helpers/CommonViewBuilder.h"
 #include "Code/UI/Helpers/ViewKit.h"
+#include "Code/UI/Views/LevelSetupView_Components/LevelSetupViewAnimator.h"
 
 namespace Velmora::UI {
 
@@ -21,17 +22,20 @@ void LevelRetrySetupView::OnViewLoaded(const LevelSetupViewModel& model) {
     if (auto* label = m_DescriptionLabel.Get()) label->SetText("Try again? " + label->Text());
 }
 
-void LevelRetrySetupView::OpenBoosterInfo() {
-    if (auto* panel = m_BoosterInfoPanel.Get()) panel->SetActive(true);
-}
+// The panel opens and closes through this view's own animator and leaves the selectors as they are.
+void LevelRetrySetupView::OpenBoosterInfo() { PlayBoosterInfo(Owner().GetComponent<Animation::LevelRetrySetupViewAnimator>(), true); }
 
-void LevelRetrySetupView::CloseBoosterInfo() {
-    if (auto* panel = m_BoosterInfoPanel.Get()) panel->SetActive(false);
+void LevelRetrySetupView::CloseBoosterInfo() { PlayBoosterInfo(Owner().GetComponent<Animation::LevelRetrySetupViewAnimator>(), false); }
+
+std::vector<Engine::Component*> LevelRetrySetupView::ViewSpaceOverrideCandidates() {
+    if (auto* animator = Owner().GetComponent<Animation::LevelRetrySetupViewAnimator>()) return {animator};
+    return {};
 }
 
 LevelRetrySetupView* LevelRetrySetupView::BuildTemplate(Engine::SceneObject& root) {
     auto* view = root.AddComponent<LevelRetrySetupView>();
     Build(root, view);
+    root.AddComponent<Animation::LevelRetrySetupViewAnimator>();
     // The lost level's table is gone when the offer opens: the felt is drawn under the dim, so the offer
     // stands over an empty table rather than a black window.
     if (auto* rt = root.GetComponent<Engine::UI::RectTransform>()) ViewKit::Backdrop(rt)->Owner().SetAsFirstSibling();

@@ -15,6 +15,7 @@ protected:
     void OnViewLoaded(const LevelSetupViewModel& model) override;
     void OpenBoosterInfo() override;
     void CloseBoosterInfo() override;
+    std::vector<Engine::Component*> ViewSpaceOverrideCandidates() override;
 };
 
 } // namespace Velmora::UI

@@ -10,6 +10,8 @@
 #include "Code/UI/Helpers/CommonViewBuilder.h"
 #include "Code/UI/Helpers/ViewKit.h"
 #include "Code/UI/UIViewAnimator.h"
+#include "Code/UI/Views/LevelSetupView_Components/LevelSetupViewAnimator.h"
+#include "Engine/Animation/Animator.h"
 #include "Code/UI/UIViewController.h"
 #include "Code/UI/Views/BoosterIntroductionView.h"
 #include "Code/UI/Views/DialogTemplate.h"
@@ -22,6 +24,15 @@ namespace Velmora::UI {
 using namespace Engine::UI;
 using Data::BoosterType;
 namespace Palette = Graphics::Palette;
+
+// The context the level will be played in: a main-track set-up past the last main level opens a bonus
+// level, which is played (and paid) as end of content. The analytics' active context cannot tell: it is
+// that of the last level played, and after a start that of none.
+Services::GameSessionContext LevelSetupView::PricingContext(const LevelSetupViewModel& model) {
+    if (model.LevelContext == Services::GameSessionContext::main && Data::LevelProvider::IsBonus())
+        return Services::GameSessionContext::end_of_content;
+    return model.LevelContext;
+}
 
 std::string LevelSetupView::HeaderText(const LevelSetupViewModel& model) {
     const bool bonus = model.LevelContext == Services::GameSessionContext::main && Data::LevelProvider::IsBonus();
@@ -94,7 +105,9 @@ void LevelSetupView::OnViewLoaded(const LevelSetupViewModel& model) {
     if (Label* multiplier = m_RewardsMultiplierLabel.Get()) multiplier->SetText(MultiplierText(model.RewardMultiplier));
     if (auto* preview = m_RewardsPreview.Get()) preview->SetMultiplier(model.RewardMultiplier);
     if (Label* coins = m_CoinPayoutLabel.Get())
-        coins->SetText("x " + std::to_string(Game::LevelCompletePayoutTotalProvider(model.LevelNumber, model.RewardMultiplier).Total()));
+        coins->SetText("x " + std::to_string(Game::LevelCompletePayoutTotalProvider(model.LevelNumber, model.RewardMultiplier,
+                                                                                    PricingContext(model))
+                                                 .Total()));
 
     bool lockAll = false;
     if (Data::ProgressionData::FetchProgressionTagStatus<Data::Progression::BoostersIntroduced>() ==
@@ -153,8 +166,26 @@ void LevelSetupView::Close() {
     UIView::Close();
 }
 
+std::vector<Engine::Component*> LevelSetupView::ViewSpaceOverrideCandidates() {
+    // The set-up makes room through its animator only.
+    if (auto* animator = Owner().GetComponent<Animation::LevelSetupViewAnimator>()) return {animator};
+    return {};
+}
+
+bool LevelSetupView::PlayBoosterInfo(UIViewAnimator* animator, bool open) {
+    Engine::SceneObject* panel = m_BoosterInfoPanel.Get();
+    if (!panel) return false;
+    if (!animator) {
+        panel->SetActive(open);
+        return true;
+    }
+    // The panel grows out of its button and shrinks back into it; it stays active, at no size, when closed.
+    if (open) panel->SetActive(true);
+    return animator->PlayAnimation(open ? Animation::BOOSTER_INFO_OPEN_ANIMATION : Animation::BOOSTER_INFO_CLOSE_ANIMATION);
+}
+
 void LevelSetupView::OpenBoosterInfo() {
-    if (auto* panel = m_BoosterInfoPanel.Get()) panel->SetActive(true);
+    PlayBoosterInfo(Owner().GetComponent<Animation::LevelSetupViewAnimator>(), true);
     for (Selector* s : Selectors())
         if (s) {
             s->SetSelectionAvailable(false);
@@ -162,9 +193,7 @@ void LevelSetupView::OpenBoosterInfo() {
         }
 }
 
-void LevelSetupView::CloseBoosterInfo() {
-    if (auto* panel = m_BoosterInfoPanel.Get()) panel->SetActive(false);
-}
+void LevelSetupView::CloseBoosterInfo() { PlayBoosterInfo(Owner().GetComponent<Animation::LevelSetupViewAnimator>(), false); }
 
 void LevelSetupView::UIEvent_CloseBoosterInfo() {
     CloseBoosterInfo();
@@ -182,11 +211,36 @@ void LevelSetupView::AddWidget(Engine::UI::RectTransform& widget) {
 LevelSetupView* LevelSetupView::BuildTemplate(Engine::SceneObject& root) {
     auto* view = root.AddComponent<LevelSetupView>();
     Build(root, view);
+    root.AddComponent<Animation::LevelSetupViewAnimator>();
     return view;
+}
+
+void LevelSetupView::AddSetupStates(Engine::SceneObject& root) {
+    auto* animator = root.GetComponent<Engine::Animator>();
+    const auto& controller = animator ? animator->Controller() : nullptr;
+    auto* group = root.GetComponent<Engine::UI::CanvasGroup>();
+    if (!controller || controller->layers.empty() || !group) return;
+    using Engine::AnimationCurve;
+    auto hide = std::make_shared<Engine::AnimationClip>(Animation::VIEW_HIDE_ANIMATION, SETUP_HIDE_SECONDS, false);
+    hide->Curve("", "m_GroupAlpha", AnimationCurve::EaseInOut(0, 1, SETUP_HIDE_SECONDS, 0));
+    auto open = std::make_shared<Engine::AnimationClip>(Animation::BOOSTER_INFO_OPEN_ANIMATION, BOOSTER_INFO_SECONDS, false);
+    auto close = std::make_shared<Engine::AnimationClip>(Animation::BOOSTER_INFO_CLOSE_ANIMATION, BOOSTER_INFO_SECONDS, false);
+    for (const char* axis : {"scale.x", "scale.y"}) {
+        hide->Curve("Panel", axis, AnimationCurve::EaseInOut(0, 1, SETUP_HIDE_SECONDS, 0.94f));
+        open->Curve("Panel/BoosterInfoPanel", axis, AnimationCurve::EaseInOut(0, 0, BOOSTER_INFO_SECONDS, 1));
+        close->Curve("Panel/BoosterInfoPanel", axis, AnimationCurve::EaseInOut(0, 1, BOOSTER_INFO_SECONDS, 0));
+    }
+    auto& states = controller->layers.front().states;
+    states.push_back({Animation::VIEW_HIDE_ANIMATION, hide, 1.0f});
+    states.push_back({Animation::BOOSTER_INFO_OPEN_ANIMATION, open, 1.0f});
+    states.push_back({Animation::BOOSTER_INFO_CLOSE_ANIMATION, close, 1.0f});
 }
 
 void LevelSetupView::Build(Engine::SceneObject& root, LevelSetupView* view) {
     DialogTemplate t = DialogTemplate::Make(root, {920, 1320});
+    // The set-ups bring animators of their own (entry hold, stepping aside, the booster information).
+    if (auto* plain = root.GetComponent<UIViewAnimator>()) root.RemoveComponent(plain);
+    AddSetupStates(root);
     view->m_ImagePanel = t.panel->Owner().GetComponent<Image>();
 
     // The header ribbon with the level's name.

@@ -17,6 +17,8 @@
 
 namespace Velmora::UI {
 
+class UIViewAnimator;
+
 struct LevelSetupViewModel {
     LevelSetupViewModel() = default;
     LevelSetupViewModel(int number, Services::GameSessionContext context, Data::LevelDifficulty difficulty,
@@ -93,6 +95,7 @@ public:
     void CreateBoosterPurchaseView(Selector* selector);
 
     static std::string HeaderText(const LevelSetupViewModel& model);
+    static Services::GameSessionContext PricingContext(const LevelSetupViewModel& model);
     static std::string MultiplierText(int multiplier);
 
     static LevelSetupView* BuildTemplate(Engine::SceneObject& root);
@@ -103,8 +106,16 @@ protected:
     virtual void OpenBoosterInfo();
     virtual void CloseBoosterInfo();
 
-    // The shared template of the set-up and the retry set-up.
+    std::vector<Engine::Component*> ViewSpaceOverrideCandidates() override;
+    // Opens or closes the booster information panel through `animator` (shown or hidden at once without).
+    bool PlayBoosterInfo(UIViewAnimator* animator, bool open);
+
+    // The shared template of the set-up and the retry set-up (each adds its own animator).
     static void Build(Engine::SceneObject& root, LevelSetupView* view);
+    static constexpr float SETUP_HIDE_SECONDS = 0.2f;
+    static constexpr float BOOSTER_INFO_SECONDS = 0.2f;
+    // The states of the set-ups' templates besides the dialogs' entry and exit.
+    static void AddSetupStates(Engine::SceneObject& root);
 
 private:
     bool m_Transitioning = false;

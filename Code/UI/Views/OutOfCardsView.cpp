@@ -17,6 +17,7 @@
 #include "Code/UI/Helpers/ViewKit.h"
 #include "Code/UI/UIViewController.h"
 #include "Code/UI/Views/OutOfCardsView_Components/OutOfCardsViewAnimator.h"
+#include "Engine/Animation/Animator.h"
 #include "Engine/Core/Scene.h"
 #include "Engine/Render/Camera.h"
 #include "Engine/UI/Canvas.h"
@@ -48,9 +49,8 @@ Engine::SceneObject* AdLook(RectTransform* parent, const char* name, const std::
 OutOfCardsView* OutOfCardsView::BuildTemplate(Engine::SceneObject& root) {
     RectTransform* rt = ViewKit::FullScreenRoot(root);
     auto* group = root.AddComponent<CanvasGroup>();
-    // The table stays in sight behind the offer, dimmed.
-    auto* dim = ViewKit::Fill("Dim", rt)->Owner().AddComponent<Image>();
-    dim->SetColor(Engine::Color{0.02f, 0.1f, 0.12f, 0.55f});
+    // No full-screen dimmer: the table stays live under the offer, so a board card that still fits, undo
+    // and the wild-card button keep taking taps while it is up. Only the panel and the buttons catch them.
     auto* view = root.AddComponent<OutOfCardsView>();
 
     // Everything moves with the continue button, which is placed by the rack when the popup opens.
@@ -102,7 +102,17 @@ OutOfCardsView* OutOfCardsView::BuildTemplate(Engine::SceneObject& root) {
     view->m_QuitButton = &quit->Owner();
 
     root.AddComponent<Animation::OutOfCardsViewAnimator>();
-    ViewKit::AddDialogAnimation(root, *group, "ButtonLayout/Panel");
+    Engine::Animator* animator = ViewKit::AddDialogAnimation(root, *group, "ButtonLayout/Panel");
+    // The buttons arrive after the panel, and the entry (during which the view takes no press) lasts until
+    // ENTRY_SECONDS: a player drawing from the rack in a steady rhythm has the offer's continue button
+    // appear under the finger, and the tap meant for the rack must not buy a continue.
+    const auto& controller = animator ? animator->Controller() : nullptr;
+    if (controller && !controller->layers.empty())
+        for (Engine::AnimatorStateDef& state : controller->layers.front().states)
+            if (state.name == Animation::OutOfCardsViewAnimator::DefaultEntryAnimationName && state.clip)
+                for (const char* path : {"ButtonLayout/ContinueButton", "ButtonLayout/RewardedContinueButton", "ButtonLayout/QuitButton"})
+                    for (const char* axis : {"scale.x", "scale.y"})
+                        state.clip->Curve(path, axis, Engine::AnimationCurve::EaseInOut(BUTTONS_ARRIVE_SECONDS, 0, ENTRY_SECONDS, 1));
     return view;
 }
 

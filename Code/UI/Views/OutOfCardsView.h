@@ -48,6 +48,10 @@ public:
     static constexpr float BUTTON_OFFSET_X = 0.32f;
     static constexpr float BUTTON_OFFSET_Y = 0.75f;
     static constexpr const char* CONTINUE_SOURCE = "continue";
+    // The entry: the panel fades in, the buttons grow in from BUTTONS_ARRIVE_SECONDS, and no button takes
+    // a press (nor the release of a press begun) before ENTRY_SECONDS.
+    static constexpr float BUTTONS_ARRIVE_SECONDS = 0.6f;
+    static constexpr float ENTRY_SECONDS = 1.0f;
 
     OutOfCardsViewEvent OnWantsQuit;
     // (cards paid, 0 coins / 1 consumable / 2 rewarded video)

@@ -1,16 +1,21 @@
 #include "Code/Game/GameMode/Costs/LevelCompletePayoutTotalProvider.h"
 
+#include "Code/Service/Analytics/AnalyticsManager.h"
+
 namespace Velmora::Game {
 
 LevelCompletePayoutTotalProvider::LevelCompletePayoutTotalProvider(int level)
+    : LevelCompletePayoutTotalProvider(level, 1, Services::AnalyticsManager::ActiveContext()) {}
+
+LevelCompletePayoutTotalProvider::LevelCompletePayoutTotalProvider(int level, int multiplier)
+    : LevelCompletePayoutTotalProvider(level, multiplier, Services::AnalyticsManager::ActiveContext()) {}
+
+LevelCompletePayoutTotalProvider::LevelCompletePayoutTotalProvider(int level, int multiplier,
+                                                                   Services::GameSessionContext context)
     : m_CoinRangesMain{{1, 13, 200}, {14, 64, 250}, {65, 105, 300}, {106, 9999, 400}},
       m_CoinRangesTreasureHunt{{1, 9, 100}, {10, 10, 200}} {
     int priced = 0;
-    if (PricedLevelForActiveContext(level, priced)) m_Total = TotalForMainLevel(priced);
-}
-
-LevelCompletePayoutTotalProvider::LevelCompletePayoutTotalProvider(int level, int multiplier)
-    : LevelCompletePayoutTotalProvider(level) {
+    if (PricedLevelForContext(context, level, priced)) m_Total = TotalForMainLevel(priced);
     m_Total *= multiplier;
 }
 

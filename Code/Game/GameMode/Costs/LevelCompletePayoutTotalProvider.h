@@ -16,6 +16,8 @@ public:
 
     explicit LevelCompletePayoutTotalProvider(int level);
     LevelCompletePayoutTotalProvider(int level, int multiplier);
+    // Priced for `context` instead of the active one: what a level of that context will pay when won.
+    LevelCompletePayoutTotalProvider(int level, int multiplier, Services::GameSessionContext context);
 
     int Total() const { return m_Total; }
     int Value() const override { return m_Total; }

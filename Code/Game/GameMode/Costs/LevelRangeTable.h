@@ -1,6 +1,8 @@
 #pragma once
 #include <vector>
 
+#include "Code/Service/Analytics/GameSessionContext.h"
+
 namespace Velmora::Game {
 
 // One priced range of level numbers, valid for Min <= level <= Max.
@@ -22,5 +24,8 @@ inline int LookupLevelRange(const std::vector<LevelRange>& table, int level, int
 // The level whose prices a session context uses, or false when the context prices nothing (daily quest and
 // unknown contexts keep a provider's initial value). End of content prices the level after the last main one.
 bool PricedLevelForActiveContext(int level, int& pricedLevel);
+// The same for a given context (a screen that prices a level before it is played, when the active
+// context is still that of the last level played, or of none).
+bool PricedLevelForContext(Services::GameSessionContext context, int level, int& pricedLevel);
 
 } // namespace Velmora::Game

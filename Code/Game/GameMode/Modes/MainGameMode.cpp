@@ -60,6 +60,9 @@ void MainGameMode::OnGameEnd() {
     results->RackedCardsRemaining = m_Table->RackCount();
     m_Results = results;
     if (ISessionViews* views = ISessionViews::Current(); views && views->OutOfCardsOpen()) views->CloseOutOfCards();
+    // A pause opened just before the end (the win follows the last clear by half a second) leaves with
+    // the level instead of staying under the end screens.
+    if (ISessionViews* views = ISessionViews::Current()) views->ClosePause();
 }
 
 void MainGameMode::OnGameWin() {
@@ -137,7 +140,8 @@ void MainGameMode::PerformUndo() {
 }
 
 void MainGameMode::OnGameViewWantsPause() {
-    if (!SessionReady()) return;
+    // Once the board is empty the win is on its way: there is nothing left to pause.
+    if (!SessionReady() || m_Table->BoardCount() == 0) return;
     ISessionViews* views = ISessionViews::Current();
     if (!views) return;
     PauseCallbacks callbacks;

@@ -7,6 +7,8 @@
 #include "Code/Game/Card/Collections/CardCollectionLayoutHandler.h"
 #include "Code/Game/Card/Collections/CardEntityCollection.h"
 #include "Code/Game/GameMode/Modes/SidescrollingGameModeAnimator.h"
+#include "Code/Game/GameMode/Modes/SidescrollingGameModeBoundsLineRenderer.h"
+#include "Code/Game/GameMode/ISessionViews.h"
 #include "Code/Game/GameMode/Table/PileTableDriver.h"
 #include "Code/Graphics/Palette.h"
 #include "Code/Rendering/Card/CardEntityRenderer.h"
@@ -189,8 +191,18 @@ void SidescrollingGameMode::OnScrollComplete() {
 
 void SidescrollingGameMode::OnGameWin() {
     MainGameMode::OnGameWin();
-    // The stage clears with the board: its frame fades as the level's results come up.
-    StartCoroutine(FadeDecor({m_DecorFinishLine, m_DecorBoundsLine, m_DecorBoundsLineShadow, m_DecorShrubbery}, SCROLL_DECOR_FADE));
+    StartCoroutine(StageConcealRoutine());
+}
+
+Engine::Coroutine SidescrollingGameMode::StageConcealRoutine() {
+    // The table stays framed under the level-complete screen; the frame (finish line, bounds line and its
+    // shadow) fades once the rack-up screen has come up over it.
+    for (;;) {
+        co_await Engine::EndOfFrame{};
+        ISessionViews* views = ISessionViews::Current();
+        if (views && views->RackupOpen()) break;
+    }
+    co_await FadeDecor({m_DecorFinishLine, m_DecorBoundsLine, m_DecorBoundsLineShadow}, SCROLL_DECOR_FADE);
 }
 
 Engine::Coroutine SidescrollingGameMode::FadeDecor(std::vector<Engine::Handle<Engine::SpriteRenderer>> decor, float duration) {
@@ -210,6 +222,11 @@ SidescrollingGameMode* SidescrollingGameMode::BuildTemplate(Engine::SceneObject&
     auto* decor = Engine::SceneObject::Create("Decor", &root);
     game->m_DecorBoundsLineShadow = Decor(*decor, "BoundsLineShadow", BoundsLineSprite(Color::RGBA8(0, 0, 0, 70)), -201, {0, y - 0.03f, 0});
     game->m_DecorBoundsLine = Decor(*decor, "BoundsLine", BoundsLineSprite(Palette::ACCENT_CREAM.WithAlpha(0.85f)), -200, {0, y, 0});
+    // The chalk line stands still and whole on the felt (no scroll, nothing faded by its material).
+    auto* lineRenderer = game->m_DecorBoundsLine->Owner().AddComponent<SidescrollingGameModeBoundsLineRenderer>();
+    lineRenderer->m_Direction = {0, 1};
+    lineRenderer->m_Speed = 0;
+    lineRenderer->m_FadeAmount = 0;
     game->m_DecorShrubbery = Decor(*decor, "Shrubbery", ShrubberySprite(), -200, {0, y, 0});
     game->m_DecorFinishLine = Decor(*decor, "FinishLine", FinishLineSprite(), -200, {0, y, 0});
     return game;

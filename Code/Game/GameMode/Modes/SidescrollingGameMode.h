@@ -14,7 +14,8 @@ class SidescrollingGameModeAnimator;
 // area are in play (those beyond its right edge, the blend point, are dimmed, face down and out of reach).
 // Clearing cards scrolls the board left to bring more in, until its right end meets the area's right edge;
 // a card put back by undo that would lie left of the area scrolls it back. A bounds line, shrubbery and a
-// finish line frame the level.
+// finish line frame the level; the bounds line fades once the board's end is reached, and after a win the
+// finish line, bounds line and shadow fade when the rack-up screen opens.
 class SidescrollingGameMode : public MainGameMode {
 public:
     static constexpr float SCROLL_DECOR_FADE = 0.35f;
@@ -47,6 +48,7 @@ protected:
 
 private:
     BoardCardCollection* Board() const;
+    Engine::Coroutine StageConcealRoutine();
     Engine::Coroutine FadeDecor(std::vector<Engine::Handle<Engine::SpriteRenderer>> decor, float duration);
 
     Engine::Handle<Animation::SidescrollingGameModeAnimator> m_Animator;

@@ -8,6 +8,8 @@
 #include "Code/UI/Helpers/RectTransformExtensions.h"
 #include "Code/UI/UIParticle.h"
 #include "Code/UI/Views/HubView.h"
+#include "Code/UI/Views/LevelRetrySetupView.h"
+#include "Code/UI/Views/LevelSetupView.h"
 #include "Code/Utility/TimeFormatter.h"
 #include "Code/VLVariables.h"
 #include "Engine/Platform/Prefs.h"
@@ -24,6 +26,11 @@ Engine::Vector3 WorldOf(Engine::UI::RectTransform* rt, const Engine::Transform& 
 
 void LivesEmptyView::OnPrepareView() {
     AttemptViewSpaceOverride<HubView>();
+    // The set-ups step aside while the popup is up (a retry set-up is a LevelSetupView too: asked once).
+    LevelSetupView* setup = nullptr;
+    if (UIViewController::HasViewInStack<LevelSetupView>(setup) && setup && !dynamic_cast<LevelRetrySetupView*>(setup))
+        setup->AttemptViewSpaceOverride<LivesEmptyView>(this);
+    AttemptViewSpaceOverride<LevelRetrySetupView>();
     WriteCount();
     if (auto* cost = m_LabelCost.Get()) cost->SetText(std::to_string(VLVariables::LIVES_REPLENISH_COST));
 }

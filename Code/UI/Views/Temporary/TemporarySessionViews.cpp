@@ -18,6 +18,7 @@
 #include "Code/UI/Routine/LevelCompleteSequenceRoutine.h"
 #include "Code/UI/UIViewController.h"
 #include "Code/UI/Views/GameQuitConfirmationView.h"
+#include "Code/UI/Views/LevelCompleteRackupView.h"
 #include "Code/UI/Views/OutOfCardsView.h"
 #include "Code/UI/Views/PauseView.h"
 #include "Code/UI/Views/HubView.h"
@@ -118,6 +119,15 @@ void TemporarySessionViews::OpenOutOfCards(Game::GameMode& game, Game::OutOfCard
 
 void TemporarySessionViews::CloseOutOfCards() {
     for (OutOfCardsView* view : Engine::SceneManager::FindComponents<OutOfCardsView>(false))
+        if (!view->Closing()) view->Close();
+}
+
+bool TemporarySessionViews::RackupOpen() const { return UIViewController::HasViewInStack<LevelCompleteRackupView>(); }
+
+void TemporarySessionViews::ClosePause() {
+    for (PauseView* view : Engine::SceneManager::FindComponents<PauseView>(false))
+        if (!view->Closing()) view->Close();
+    for (GameQuitConfirmationView* view : Engine::SceneManager::FindComponents<GameQuitConfirmationView>(false))
         if (!view->Closing()) view->Close();
 }
 

@@ -24,6 +24,8 @@ public:
     void OpenOutOfCards(Game::GameMode& game, Game::OutOfCardsCallbacks callbacks) override;
     void CloseOutOfCards() override;
     void OpenPause(Game::GameMode& game, Game::PauseCallbacks callbacks) override;
+    void ClosePause() override;
+    bool RackupOpen() const override;
     void OpenQuitConfirmation(int coinLoss, const std::vector<Game::IQuitConfirmationProgressLossWidgetProvider*>& widgets,
                               std::function<void()> onConfirm, std::function<void()> onDismiss) override;
     void OpenLevelComplete(Game::GameMode& game, std::shared_ptr<Game::GameResults> results, int restorationTokens,

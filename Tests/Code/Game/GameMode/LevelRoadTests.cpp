@@ -5,6 +5,7 @@
 #include "Code/Data/ProgressionData.h"
 #include "Code/Game/Events/Undo/UndoHandler.h"
 #include "Code/Game/Routine/LevelFailRoutine.h"
+#include "Code/UI/Views/GameView.h"
 #include "Tests/Code/UI/Views/SessionPopupTaps.h"
 #include "Engine/Platform/Prefs.h"
 #include "Tests/Code/Game/GameMode/SessionFixture.h"
@@ -77,6 +78,29 @@ TEST_F(SessionFixture, AWonLevelScoresItsStreakAdvancesTheLevelAndGivesTheLifeBa
     // Back from a win, the next level's set-up is offered.
     ASSERT_NE(SetupView(), nullptr);
     EXPECT_EQ(SetupView()->m_HeaderLabel.Get()->Text(), "Level 2");
+}
+
+// The pause pressed between the last clear and the win (its 0.5 s) does not stay under the end screens:
+// the win takes it away, and a press once the board is empty opens none.
+TEST_F(SessionFixture, APauseInTheHalfSecondBeforeTheWinLeavesWithTheLevel) {
+    StartLevelFromHub();
+    SessionPopups::PlayAnimations();
+    ASSERT_TRUE(ClearOne());
+    ASSERT_TRUE(ClearOne());
+    auto* screen = Engine::SceneManager::FindComponent<UI::GameView>(false);
+    ASSERT_NE(screen, nullptr);
+    Engine::SceneObject* pause = FindByName(screen->Owner(), "Pause");
+    ASSERT_NE(pause, nullptr);
+    // Pressed while the last card flies to the pile, and again once the board is empty.
+    ASSERT_TRUE(StepUntilIdle());
+    Tools::TableFixtureDriver::Tap(*ClearableCard());
+    TapControl(*pause, [] { SessionPopups::StepFrame(); });
+    ASSERT_TRUE(StepUntil([] { return Table()->BoardCount() == 0; }, 60));
+    TapControl(*pause, [] { SessionPopups::StepFrame(); });
+    ASSERT_TRUE(StepUntil([] { return SessionPopups::LevelCompleteOpen(); }, 120));
+    EXPECT_TRUE(StepUntil([] { return SessionPopups::Open<UI::PauseView>() == nullptr; }, 30));
+    ASSERT_TRUE(SessionPopups::CollectRackup());
+    EXPECT_EQ(SessionPopups::Open<UI::PauseView>(), nullptr);
 }
 
 TEST_F(SessionFixture, QuitFromPauseReturnsToTheHubAsAnAbandonedLevel) {

@@ -7,6 +7,8 @@
 #include "Code/UI/Elements/ConsumableRenderers/UndoConsumableRenderer.h"
 #include "Code/UI/Views/GameView.h"
 #include "Code/UI/Views/OutOfCardsView.h"
+#include "Code/UI/Helpers/RectTransformExtensions.h"
+#include "Tests/Code/UI/ViewTapping.h"
 #include "Tests/Code/Game/Tutorial/IntroductionFixture.h"
 
 namespace Velmora::Tests {
@@ -53,6 +55,14 @@ TEST_F(RescueIntroductionTest, TheFirstOutOfCardsScreenGivesAFreeContinueAndTake
     EXPECT_EQ(Pointer()->PointerType(), UI::TutorialPointerView::PointType::Tappable);
     EXPECT_EQ(Lightbox()->Elements().size(), 3u);
     EXPECT_TRUE(LiftedElementsAreLit());
+    // The explanation's box stands clear of the screen's panel.
+    Engine::SceneObject* panel = FindByName(screen->Owner(), "Panel");
+    ASSERT_NE(panel, nullptr);
+    ASSERT_NE(Dialogue()->DialogueLayout(), nullptr);
+    const Engine::Rect box = UI::RectTransformExtensions::GetWorldRect(*Dialogue()->DialogueLayout());
+    const Engine::Rect card = UI::RectTransformExtensions::GetWorldRect(*panel->GetComponent<Engine::UI::RectTransform>());
+    EXPECT_TRUE(box.y + box.height <= card.y || card.y + card.height <= box.y)
+        << "box " << box.y << ".." << box.y + box.height << ", panel " << card.y << ".." << card.y + card.height;
 
     // A press elsewhere reaches nothing; the press on the button continues the level for free.
     TapAnywhere({540, 1800});
@@ -65,6 +75,39 @@ TEST_F(RescueIntroductionTest, TheFirstOutOfCardsScreenGivesAFreeContinueAndTake
     EXPECT_EQ(OutOfCards(), nullptr);
     ASSERT_TRUE(StepUntil([] { return Lightbox() == nullptr && Pointer() == nullptr && Dialogue() == nullptr; }, SECOND));
     EXPECT_TRUE(StepUntil([] { return Table()->RackCount() > 0; }, 3 * SECOND));
+}
+
+// The three drawn last leaves the two on the board fitting: the offer that opens is already the
+// introduction's (free, nothing else offered, its button held), the two is cleared under it, and then the
+// same offer is lightboxed.
+TEST_F(RescueIntroductionTest, AnOfferOpenedWhileACardStillFitsIsIntroducedOnceNothingFits) {
+    UseLevel({Rank(CardRank::Two, CardSuit::Hearts, -2), Rank(CardRank::Nine, CardSuit::Spades, 2)},
+             {Rank(CardRank::Queen, CardSuit::Clubs), Rank(CardRank::Three, CardSuit::Spades)}, 3);
+    StartLevelFromHub();
+    Step(SECOND);
+    ASSERT_TRUE(Draw());
+    ASSERT_TRUE(StepUntil([] { return OutOfCards() != nullptr; }, 5 * SECOND));
+    UI::OutOfCardsView* screen = OutOfCards();
+    Step(2 * SECOND);
+    EXPECT_EQ(Lightbox(), nullptr);
+    EXPECT_EQ(Continues(), 1);
+    auto* button = screen->ContinueConsumableRenderer();
+    ASSERT_NE(button, nullptr);
+    EXPECT_TRUE(button->RendersAsFree());
+    EXPECT_FALSE(screen->m_QuitButton && screen->m_QuitButton->ActiveInHierarchy());
+    // Held while the two fits: a press buys nothing and the offer stays.
+    TapControl(button->Owner(), [] { Step(); });
+    Step(10);
+    EXPECT_EQ(OutOfCards(), screen);
+    EXPECT_EQ(Continues(), 1);
+
+    ASSERT_TRUE(ClearOne());
+    ASSERT_TRUE(StepUntil([] { return Lightbox() != nullptr; }, 3 * SECOND));
+    EXPECT_EQ(OutOfCards(), screen);
+    EXPECT_EQ(Continues(), 1);
+    TapControl(button->Owner(), [] { Step(); });
+    ASSERT_TRUE(StepUntil([] { return CompletedKey("Continue Introduction"); }, 5 * SECOND));
+    EXPECT_EQ(Continues(), 0);
 }
 
 // Draws while nothing fits and clears from the board start nothing; the first draw taken while a board

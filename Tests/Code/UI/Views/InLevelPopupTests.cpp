@@ -11,6 +11,9 @@
 #include "Code/Service/ServicesHandler.h"
 #include "Code/UI/Elements/RewardedAdButton.h"
 #include "Code/UI/Views/FadeableTextPopupView.h"
+#include "Code/UI/Views/GameView.h"
+#include "Code/UI/Elements/ConsumableRenderers/UndoConsumableRenderer.h"
+#include "Code/UI/Elements/ConsumableRenderers/WildcardConsumableRenderer.h"
 #include "Code/UI/Views/SimulatedRewardedVideoView.h"
 #include "Code/Utility/NetworkUtility.h"
 #include "Engine/Platform/Prefs.h"
@@ -101,6 +104,69 @@ TEST_F(InLevelPopupTest, AContinueFromTheBankPaysFiveCardsAndSpendsNoCoins) {
     EXPECT_EQ(Data::BalanceData::GetBalance(Data::BalanceType::Coins), coins);
     EXPECT_EQ(Continues(), 5);
     ASSERT_TRUE(StepUntil([] { return Table()->RackCount() == 5; }, 240));
+}
+
+// The offer opens under a finger that was drawing from the rack: neither a tap on its continue button 0.7 s
+// after it opened nor a press begun during its entry and released after it buys anything; a press made on
+// the open offer does.
+TEST_F(InLevelPopupTest, APressBegunBeforeTheOfferHasOpenedBuysNoContinue) {
+    StartLevelFromHub();
+    while (Table()->RackCount() > 0) {
+        ASSERT_TRUE(StepUntilIdle());
+        ASSERT_TRUE(TapRack());
+        Step();
+    }
+    ASSERT_TRUE(StepUntil([] { return SessionPopups::Open<OutOfCardsView>() != nullptr; }, 5));
+    OutOfCardsView* offer = SessionPopups::Open<OutOfCardsView>();
+    Engine::SceneObject& button = offer->ContinueConsumableRenderer()->Owner();
+    auto* animator = offer->Owner().GetComponent<UI::UIViewAnimator>();
+    const int coins = Data::BalanceData::GetBalance(Data::BalanceType::Coins);
+    auto centre = [&button] {
+        auto* rt = button.GetComponent<Engine::UI::RectTransform>();
+        const Engine::Rect r = rt->GetRect();
+        const Engine::Vector3 c = rt->GetTransform().TransformPoint({r.x + r.width * 0.5f, r.y + r.height * 0.5f, 0});
+        return Engine::Vector2{c.x, c.y};
+    };
+
+    Step(40); // the rhythm's next beat, 0.7 s after the last draw
+    TapControl(button, [] { Step(); });
+    EXPECT_FALSE(animator->EntryAnimationComplete());
+    Engine::Input::QueuePointer(Engine::PointerPhase::Began, centre());
+    ASSERT_TRUE(StepUntil([&] { return animator->EntryAnimationComplete(); }, 120));
+    Step(2);
+    Engine::Input::QueuePointer(Engine::PointerPhase::Ended, centre());
+    Step(2);
+    EXPECT_EQ(Data::BalanceData::GetBalance(Data::BalanceType::Coins), coins);
+    EXPECT_EQ(Continues(), 0);
+    EXPECT_EQ(SessionPopups::Open<OutOfCardsView>(), offer);
+
+    TapControl(button, [] { Step(); });
+    EXPECT_LT(Data::BalanceData::GetBalance(Data::BalanceType::Coins), coins);
+    EXPECT_EQ(Continues(), 5);
+}
+
+// The offer leaves the table's own ways out usable: the undo button puts the last draw back into the rack
+// (the offer closes with it), and the wild-card button, once the offer is up again, lays a wild card on the
+// pile and closes it.
+TEST_F(InLevelPopupTest, UndoAndTheWildCardButtonWorkWhileTheOfferIsUp) {
+    Data::ConsumableHandler::DepositConsumable<Data::UndoConsumable>("test", 1);
+    Data::ConsumableHandler::DepositConsumable<Data::WildCardConsumable>("test", 1);
+    OpenOffer();
+    ASSERT_TRUE(SessionPopups::WaitUntilReady<OutOfCardsView>());
+    auto* screen = Engine::SceneManager::FindComponent<UI::GameView>(false);
+    ASSERT_NE(screen, nullptr);
+    TapControl(screen->UndoConsumableRenderer()->Owner(), [] { SessionPopups::StepFrame(); });
+    ASSERT_TRUE(StepUntil([] { return Table()->RackCount() == 1 && SessionPopups::Open<OutOfCardsView>() == nullptr; }, 120));
+    EXPECT_EQ(Data::ConsumableHandler::FetchConsumableCount<Data::UndoConsumable>(), 0);
+
+    ASSERT_TRUE(StepUntilIdle());
+    ASSERT_TRUE(TapRack());
+    ASSERT_TRUE(StepUntil([] { return SessionPopups::Open<OutOfCardsView>() != nullptr; }, 60));
+    ASSERT_TRUE(SessionPopups::WaitUntilReady<OutOfCardsView>());
+    ASSERT_TRUE(StepUntilIdle());
+    TapControl(screen->WildCardConsumableRenderer()->Owner(), [] { SessionPopups::StepFrame(); });
+    ASSERT_TRUE(StepUntil([] { return SessionPopups::Open<OutOfCardsView>() == nullptr; }, 120));
+    EXPECT_EQ(Data::ConsumableHandler::FetchConsumableCount<Data::WildCardConsumable>(), 0);
 }
 
 // A watched video pays three cards once: a second press and a repeated completion while it shows pay

@@ -2,6 +2,10 @@
 
 #include "Code/Game/GameMode/Modes/SidescrollingGameMode.h"
 #include "Code/Game/GameMode/Modes/SidescrollingGameModeAnimator.h"
+#include "Code/Game/GameMode/Modes/SidescrollingGameModeBoundsLineRenderer.h"
+#include "Code/UI/Views/LevelCompleteRackupView.h"
+#include "Engine/Log/Log.h"
+#include "Tests/Code/UI/Views/SessionPopupTaps.h"
 #include "Code/Rendering/Card/CardEntityRenderer.h"
 #include "Tests/Code/Game/GameMode/SessionFixture.h"
 
@@ -79,6 +83,58 @@ TEST_F(SidescrollingSessionTest, TheBoardSpansItsCardsCornersAndItsFinishLineFol
     auto* finish = Mode()->m_DecorFinishLine.Get();
     EXPECT_EQ(finish->Owner().Parent(), &Table()->Board()->Owner());
     EXPECT_NEAR(finish->GetTransform().Position().x, 8.35f + Mode()->m_DecorCardDistance + 0.15f, 1e-3f);
+}
+
+// After a win the frame stays under the level-complete screen and fades (the shrubbery excepted) only once
+// the rack-up screen has opened.
+TEST_F(SidescrollingSessionTest, AfterAWinTheFinishAndBoundsLinesFadeWhenTheRackupOpens) {
+    StartLevelFromHub();
+    SessionPopups::PlayAnimations();
+    Game::SidescrollingGameMode* mode = Mode();
+    Engine::Handle<Engine::SpriteRenderer> finish(mode->m_DecorFinishLine.Get()), line(mode->m_DecorBoundsLine.Get()),
+        shadow(mode->m_DecorBoundsLineShadow.Get()), shrubbery(mode->m_DecorShrubbery.Get());
+    const float lineAlpha = line->Alpha();
+    ASSERT_GT(lineAlpha, 0.5f);
+    Game()->OnGameViewWantsPause();
+    ASSERT_TRUE(SessionPopups::Tap<UI::PauseView>("DebugWinButton"));
+    ASSERT_TRUE(StepUntil([] { return SessionPopups::LevelCompleteOpen(); }, 120));
+    Step(60);
+    ASSERT_FALSE(UI::UIViewController::HasViewInStack<UI::LevelCompleteRackupView>());
+    EXPECT_EQ(finish->Alpha(), 1.0f);
+    EXPECT_EQ(line->Alpha(), lineAlpha);
+    ASSERT_TRUE(StepUntil([] { return UI::UIViewController::HasViewInStack<UI::LevelCompleteRackupView>(); }, 1200));
+    Step(40); // the 0.35 s fade
+    ASSERT_TRUE(finish && line && shadow && shrubbery);
+    EXPECT_EQ(finish->Alpha(), 0.0f);
+    EXPECT_EQ(line->Alpha(), 0.0f);
+    EXPECT_EQ(shadow->Alpha(), 0.0f);
+    EXPECT_EQ(shrubbery->Alpha(), 1.0f);
+}
+
+// The bounds line hands its scene settings to its own material when enabled; without a sprite renderer it
+// says so and sets nothing.
+TEST_F(SidescrollingSessionTest, TheBoundsLineGivesItsMaterialItsScrollWidthAndFade) {
+    StartLevelFromHub();
+    Engine::SpriteRenderer* line = Mode()->m_DecorBoundsLine.Get();
+    auto* settings = line->Owner().GetComponent<Game::SidescrollingGameModeBoundsLineRenderer>();
+    ASSERT_NE(settings, nullptr);
+    settings->m_Speed = 0.5f;
+    settings->m_Direction = {0, -1};
+    settings->SetShaderProperties();
+    const Engine::Material& block = *line->SharedMaterial();
+    EXPECT_EQ(block.GetVector("_ScrollSpeed"), (Engine::Vector4{0, -0.5f, 0, 0}));
+    EXPECT_EQ(block.GetFloat("_Width", -1), 1.0f);
+    EXPECT_EQ(block.GetFloat("_FadeAmount", -1), 0.0f);
+    EXPECT_GT(block.DrawTint().a, 0.99f); // the line is drawn whole
+    line->SetDrawMode(Engine::SpriteDrawMode::Tiled);
+    line->SetSize({0.4f, 6});
+    line->Owner().SetActive(false);
+    line->Owner().SetActive(true);
+    EXPECT_FLOAT_EQ(block.GetFloat("_Width", -1), 0.4f);
+
+    Engine::Log::ClearCaptured();
+    Engine::SceneObject::Create("bare")->AddComponent<Game::SidescrollingGameModeBoundsLineRenderer>();
+    EXPECT_TRUE(Engine::Log::Contains(Game::SidescrollingGameModeBoundsLineRenderer::MISSING_RENDERER_LINE));
 }
 
 } // namespace
