@@ -34,6 +34,10 @@ void PrepareLevel4(const Velmora::Testing::TempFolder& folder) {
     Prefs::SetString("VLData_Promotions", std::string("{\"weekend\":{\"Expiry\":\"") + AHEAD_DAY + "T18:00:00\",\"LastShown\":\"" +
                                               AHEAD_DAY + "T00:00:00+00:00\",\"Refresh\":\"0001-01-01T00:00:00\",\"State\":0,\"PurchasedProducts\":[]}}");
     Prefs::SetInt("Undo Introduction.Completed", 1);
+    // Level 3 explained the streak; level 4 has only its rack left to introduce.
+    for (const char* streak : {"Streak Introduction", "Streak Broken Introduction", "Streak Double Payout Introduction",
+                               "Streak Save Introduction"})
+        Prefs::SetInt(std::string(streak) + ".Completed", 1);
     Prefs::Close();
 }
 
@@ -45,7 +49,7 @@ constexpr int RHYTHM_TAPS = 14;
 constexpr int RHYTHM_END = RHYTHM_FIRST + RHYTHM_BEAT * RHYTHM_TAPS;
 
 std::string RhythmLines() {
-    std::string s = "160 tap 540 1520\n290 tap 540 1380\n360 tap 540 1464\n";
+    std::string s = "164 tap 540 1520\n290 tap 540 1380\n360 tap 540 1464\n";
     for (int i = 0; i < RHYTHM_TAPS; ++i) s += std::to_string(RHYTHM_FIRST + i * RHYTHM_BEAT) + " tap 506 1174\n";
     return s;
 }
@@ -84,7 +88,7 @@ TEST_F(HeadlessOutOfCardsTest, DrawingOutTheRackInARhythmBuysNoContinue) {
     const Saved saved = ReadSaved(m_Folder);
     EXPECT_EQ(saved.coins, START_COINS) << ReadAll(log);
     // The offer is the continue introduction's: its continue is given, and waits unspent.
-    EXPECT_EQ(saved.continues, 1);
+    EXPECT_EQ(saved.continues, 1) << ReadAll(log);
     EXPECT_EQ(ReadAll(log).find("level_continue"), std::string::npos);
 }
 
@@ -127,7 +131,8 @@ TEST_F(HeadlessOutOfCardsTest, AFittingCardIsTakenUnderTheOfferAndTheFirstOfferI
     // The introduction's continue was taken, free: the level goes on with five more cards and all the coins.
     ASSERT_TRUE(Prefs::Open(m_Folder.File("data/prefs.sqlite")));
     EXPECT_EQ(Prefs::GetInt("Continue Introduction.Completed"), 1) << text;
-    EXPECT_EQ(Prefs::GetInt("VLData_BalCoin", START_COINS), START_COINS);
+    // Nothing was spent (the streak's coin rewards may have paid in the meantime).
+    EXPECT_GE(Prefs::GetInt("VLData_BalCoin", START_COINS), START_COINS);
     EXPECT_EQ(Prefs::GetInt("Continue_Count", 0), 0);
     Prefs::Close();
     EXPECT_NE(text.find("ContinueConsumable.Withdraw"), std::string::npos);

@@ -18,7 +18,7 @@ using Velmora::Testing::TempFolder;
 
 constexpr const char* FIRST_START = "110 tap 540 1390\n210 tap 540 1520\n";
 // A later start: the landing screen, the hub, the task-log button, the first row's cost.
-constexpr const char* BUY_FIRST_TASK = "160 tap 540 1520\n290 tap 944 1720\n330 tap 820 856\n";
+constexpr const char* BUY_FIRST_TASK = "164 tap 540 1520\n290 tap 944 1720\n330 tap 820 856\n";
 
 int RunProgram(const TempFolder& folder, const std::string& options, const std::string& log) {
     return Velmora::Testing::RunHeadlessProgram(folder, "--build development " + options, folder.File(log));
@@ -68,7 +68,7 @@ TEST_F(RestorationScenarioTest, ABoughtTaskPlaysIsSavedAndStaysAfterARestart) {
     EXPECT_EQ(Tokens(folder), 2);
     EXPECT_TRUE(std::filesystem::exists(folder.File("data/Restoration.dat")));
 
-    ASSERT_EQ(RunProgram(folder, "--frames 300 --script " + Script(folder, "hub.script", "160 tap 540 1520\n"), "restart.log"), 0);
+    ASSERT_EQ(RunProgram(folder, "--frames 300 --script " + Script(folder, "hub.script", "164 tap 540 1520\n"), "restart.log"), 0);
     const std::string restart = ReadAll(folder.File("restart.log"));
     EXPECT_NE(restart.find("[Restoration] Loaded Area: [0] area.garden"), std::string::npos) << restart;
     EXPECT_EQ(restart.find("refunded"), std::string::npos) << restart;
