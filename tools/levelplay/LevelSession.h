@@ -9,6 +9,7 @@
 
 #include "Code/App/SessionSetup.h"
 #include "Code/App/ViewsSetup.h"
+#include "Code/Data/BalanceData.h"
 #include "Code/Data/DataSource.h"
 #include "Code/Data/Level/LevelDatabase.h"
 #include "Code/Data/Level/LevelDatabaseSerializer.h"
@@ -26,6 +27,7 @@
 #include "Engine/Backend/FrameLoop.h"
 #include "Engine/Core/Scene.h"
 #include "Engine/Core/SceneObject.h"
+#include "Engine/Platform/Clock.h"
 #include "Engine/Platform/Prefs.h"
 
 namespace Velmora::Tools {
@@ -40,6 +42,11 @@ public:
         Services::AnalyticsManager::ResetForTests();
         Game::GameSessionHandler::ResetForTests();
         Engine::Prefs::OpenInMemory();
+        // Every play starts from the same player: a fixed calendar day, fresh balances, no progression tag
+        // reached by an earlier play in this process.
+        Engine::Clock::SetFixed(FIXED_DAY, 0);
+        Data::BalanceData::ResetForTests();
+        for (auto* tag : Data::ProgressionData::FetchProgressionTags()) tag->Status = Data::Progression::ProgressionTagStatus::Unreached;
         // The packaged databases, read once per process (the level itself is handed in).
         static auto main = Data::LevelDatabaseSerializer::LoadAsset(Data::LevelDatabaseSerializer::MAIN_LEVEL_DATABASE_PATH);
         static auto bonus = Data::LevelDatabaseSerializer::LoadAsset(Data::LevelDatabaseSerializer::BONUS_LEVEL_DATABASE_PATH);
@@ -63,6 +70,7 @@ public:
 
     // Ends the level road (before the scene is reset).
     static void Stop() {
+        Engine::Clock::ResetOverride();
         Game::GameSessionHandler::ResetForTests();
         Game::ISessionViews::SetCurrent(nullptr);
         Services::AnalyticsManager::ResetForTests();
@@ -78,6 +86,8 @@ public:
     }
 
 private:
+    // 2026-03-10 12:00:00 UTC.
+    static constexpr double FIXED_DAY = 1773144000.0;
     class Host : public Engine::Component {};
 };
 

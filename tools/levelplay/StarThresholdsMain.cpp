@@ -33,7 +33,7 @@ using namespace Velmora;
 
 namespace {
 
-constexpr double STRONG_SHARE = 0.35;
+constexpr double STRONG_SHARE = 0.25;
 constexpr int SEARCH_CAP = 4000;
 
 int RoundDown(int value, int step) { return value / step * step; }
