@@ -16,7 +16,8 @@ if [ "$n" -lt 1 ]; then echo "level.sh: the level number must be at least 1" >&2
 out=${2:-/tmp/velmora-level-$n}
 rm -rf "$out" && mkdir -p "$out/data"
 cd "$out"
-"$bin" --headless --offline --data-dir "$out/data" --frames 300 --script "$here/first_start.script" --log "$out/first.log" > /dev/null
+"$bin" --headless --offline --data-dir "$out/data" --frames 300 --script "$here/first_start.script" --log "$out/first.log" > /dev/null 2>&1 ||
+    { echo "level.sh: the first start failed (see $out/first.log)" >&2; exit 1; }
 sqlite3 "$out/data/prefs.sqlite" "INSERT OR REPLACE INTO prefs (key, value) VALUES ('VLData_LvlIndex', $((n - 1)));"
 # The boosters' one-time introduction (from level 7) would stand over the set-up: it counts as seen.
 sqlite3 "$out/data/prefs.sqlite" "INSERT OR REPLACE INTO prefs (key, value) VALUES ('PTAG_BOOSTER_ThreeWildCards', 'Reached');"
@@ -29,7 +30,8 @@ sqlite3 "$out/data/prefs.sqlite" "INSERT OR REPLACE INTO prefs (key, value) VALU
 sqlite3 "$out/data/prefs.sqlite" "INSERT OR REPLACE INTO prefs (key, value) VALUES ('VLData_DailyLoginBonus_UnpaidDay', '0');"
 sqlite3 "$out/data/prefs.sqlite" "INSERT OR REPLACE INTO prefs (key, value) VALUES ('VLData_DailyLoginBonus_SessionOrigin', '$today 00:00:00');"
 sqlite3 "$out/data/prefs.sqlite" "INSERT OR REPLACE INTO prefs (key, value) VALUES ('VLData_Promotions', '{\"weekend\":{\"Expiry\":\"${today}T18:00:00\",\"LastShown\":\"${today}T00:00:00+00:00\",\"Refresh\":\"0001-01-01T00:00:00\",\"State\":0,\"PurchasedProducts\":[]}}');"
-"$bin" --headless --offline --data-dir "$out/data" --frames 780 --script "$here/level.script" --log "$out/level.log" > /dev/null
+"$bin" --headless --offline --data-dir "$out/data" --frames 780 --script "$here/level.script" --log "$out/level.log" > /dev/null 2>&1 ||
+    { echo "level.sh: the level run failed (see $out/level.log)" >&2; exit 1; }
 if ! grep -q "\[Tutorial\] introductions of this level" "$out/level.log"; then
     echo "level.sh: level $n was not reached (the hub or a popup stayed in the way; see $out/level.log and $out/level_hub.png)" >&2
     exit 1
