@@ -43,8 +43,9 @@ struct Database {
 
 // Deals known to have no way through on the level road, each waiting for its level to be re-authored
 // (their boards are kept as they are for now). Listed so that they are seen, not skipped: the test fails
-// when one of them is cleared again, so the list cannot outlive its reason. Level 091's rack is tight, and
-// the rank card its streak pays at a random place in the rack can leave this deal without a way through.
+// when one of them is cleared again, so the list cannot outlive its reason. Level 091's rack is tight: on
+// this deal the rank card its streak pays lands at the front of the rack (an Ace where the planned draw
+// lay), and the rack has no spare card left to make up the draw it costs.
 const std::vector<std::pair<std::string, unsigned>> KNOWN_STUCK_DEALS = {{"Level 091", 20261864u}};
 
 bool KnownStuck(const std::string& name, unsigned seed) {
