@@ -586,6 +586,10 @@ PANEL_GAP = 0.6
 # 45 were planned without it and their deals play through in the mode as they are, so they keep their
 # boards; 66 and 88 did not (a lock waiting for a key beyond the blend point stops the scroll).
 REACH_PLANNED = {66, 88}
+# Main levels given spare rack cards beyond their share: their racks were so short that a rank card paid by
+# the streak, which the game inserts at a random place in the rack, could leave a deal without a way
+# through. The spare cards are drawn after the board's faces, so the board stays as it was.
+EXTRA_SPARE = {91: 3}
 
 
 class Reach:
@@ -800,7 +804,7 @@ def try_plan(plan, seed):
                 revealed_at[j] = moves
 
     tornados = plan.get("tornados", 0)
-    spare = max(MIN_SPARE, plan["spare"], MIN_RACK - len(rack) - tornados)
+    spare = max(MIN_SPARE, plan["spare"], MIN_RACK - len(rack) - tornados) + plan.get("extra_spare", 0)
     tornado_at = []
     for _ in range(spare):
         rack.append(planner.random_face())
@@ -993,6 +997,7 @@ def main_spec(number):
         # Before level 3 the out-of-cards offer is locked: a player out of cards can only leave the level,
         # so the first two levels come with a long rack.
         "spare": 14 if number < 3 else max(0, 8 - number // 15 - 2 * difficulty),
+        "extra_spare": EXTRA_SPARE.get(number, 0),
         "late_tornado": number > 70,
         "streak": streak_input(number, rng),
         "panels": SIDESCROLLING.get(number, 1),

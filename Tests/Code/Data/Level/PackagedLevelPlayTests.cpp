@@ -4,7 +4,6 @@
 #include <cstdlib>
 #include <filesystem>
 #include <string>
-#include <utility>
 #include <vector>
 
 #include "Code/Data/Card/ExtraCardModel.h"
@@ -40,19 +39,6 @@ struct Database {
     // Main and bonus levels must be cleared on every deal; a treasure hunt's level on one of its deals.
     bool everyDeal = true;
 };
-
-// Deals known to have no way through on the level road, each waiting for its level to be re-authored
-// (their boards are kept as they are for now). Listed so that they are seen, not skipped: the test fails
-// when one of them is cleared again, so the list cannot outlive its reason. Level 091's rack is tight: on
-// this deal the rank card its streak pays lands at the front of the rack (an Ace where the planned draw
-// lay), and the rack has no spare card left to make up the draw it costs.
-const std::vector<std::pair<std::string, unsigned>> KNOWN_STUCK_DEALS = {{"Level 091", 20261864u}};
-
-bool KnownStuck(const std::string& name, unsigned seed) {
-    for (const auto& [level, s] : KNOWN_STUCK_DEALS)
-        if (level == name && s == seed) return true;
-    return false;
-}
 
 // Whether a deal of the level depends on the generator: a card with a random face, an extra card (it deals
 // random cards) or a streak reward that pays rank cards.
@@ -111,9 +97,7 @@ TEST_P(PackagedLevelPlay, EveryLevelLoadsWithARackAndCanBeEmptied) {
             cleared += result.Emptied ? 1 : 0;
             // The win is played out to the session's end: its results grade it, and any win earns a star.
             if (result.Emptied) EXPECT_GE(result.Stars, 1) << level->Name() << " (seed " << seed << ") won with score " << result.Score;
-            if (KnownStuck(level->Name(), seed))
-                EXPECT_FALSE(result.Emptied) << level->Name() << " (seed " << seed << ") is cleared now: take it off KNOWN_STUCK_DEALS";
-            else if (GetParam().everyDeal)
+            if (GetParam().everyDeal)
                 EXPECT_TRUE(result.Emptied) << level->Name() << " (seed " << seed << ") not cleared after " << result.Nodes << " moves";
         }
         EXPECT_GT(cleared, 0) << level->Name() << " not cleared on any of its " << deals << " deals";
