@@ -112,8 +112,11 @@ INSTANTIATE_TEST_SUITE_P(All, PackagedLevelPlay,
                                            Database{Data::LevelDatabaseSerializer::MAIN_LEVEL_DATABASE_PATH, "Main061to080", 1, 61, 80},
                                            Database{Data::LevelDatabaseSerializer::MAIN_LEVEL_DATABASE_PATH, "Main081to100", 1, 81, 100},
                                            Database{Data::LevelDatabaseSerializer::MAIN_LEVEL_DATABASE_PATH, "Main101to120", 1, 101, 1000},
-                                           Database{Data::LevelDatabaseSerializer::BONUS_LEVEL_DATABASE_PATH, "Bonus01to16", 121, 1, 16},
-                                           Database{Data::LevelDatabaseSerializer::BONUS_LEVEL_DATABASE_PATH, "Bonus17to32", 121, 17, 1000},
+                                           Database{Data::LevelDatabaseSerializer::BONUS_LEVEL_DATABASE_PATH, "Bonus01to06", 121, 1, 6},
+                                           Database{Data::LevelDatabaseSerializer::BONUS_LEVEL_DATABASE_PATH, "Bonus07to12", 121, 7, 12},
+                                           // Its search is the longest of all: a run of its own.
+                                           Database{Data::LevelDatabaseSerializer::BONUS_LEVEL_DATABASE_PATH, "Bonus13", 121, 13, 13},
+                                           Database{Data::LevelDatabaseSerializer::BONUS_LEVEL_DATABASE_PATH, "Bonus14to32", 121, 14, 1000},
                                            Database{Data::LevelDatabaseSerializer::TREASURE_HUNT_DATABASE_PATH, "TreasureHunt", 21, 1, 1000, false},
                                            Database{Data::LevelDatabaseSerializer::TREASURE_HUNT_LAGOON_DATABASE_PATH, "TreasureHuntLagoon", 21, 1, 1000, false}),
                          [](const ::testing::TestParamInfo<Database>& info) { return std::string(info.param.label); });
