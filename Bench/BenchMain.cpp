@@ -38,6 +38,9 @@ constexpr Goal GOALS[] = {
     {"BM_AutoPlayLevel/0", "sim_per_wall", false, 200, "auto-played level 1, simulated s per wall s"},
     {"BM_AutoPlayLevel/10", "sim_per_wall", false, 200, "auto-played level 11, simulated s per wall s"},
     {"BM_AutoPlayLevel/60", "sim_per_wall", false, 200, "auto-played level 61, simulated s per wall s"},
+    // Star thresholds grade the wins: three stars for a strong one, not for every one.
+    {"BM_GreedyWinRateByBand/iterations:1", "three_star_win_pct", false, 20, "greedy wins over the main levels with three stars, at least (%)"},
+    {"BM_GreedyWinRateByBand/iterations:1", "three_star_win_pct", true, 50, "greedy wins over the main levels with three stars, at most (%)"},
 };
 
 // Keeps what the console shows, plus each run's figures for the goal table.

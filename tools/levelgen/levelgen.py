@@ -10,7 +10,8 @@ bridge) at the genre's spacing (the cards of a row nearly touching, each row hal
 behind it), the larger boards as wide as the board area the table camera frames, and given faces by playing it through once in a
 random uncovering order: each cleared card is made to fit the pile's top card, with deliberate breaks
 where a rack card is drawn. The rack holds the start card, one card per break and some spare cards,
-so every level can be cleared; star thresholds follow the score of that play.
+so every level can be cleared; star thresholds follow the scores the game's own winning plays reach
+(tools/levelgen/star_thresholds.json, written by build/levelthresholds), else the score of that play.
 
 Drawing the rack's last card opens the out-of-cards offer at once, so that card is no play: every
 rack holds at least MIN_SPARE cards the planned play does not draw, and at least MIN_RACK cards in
@@ -546,6 +547,22 @@ REDEAL = {"Bonus 01": 1, "Bonus 21": 1, "Level 040": 1, "Level 054": 1, "Level 0
           "Level 113": 1, "Level 114": 1}
 
 
+# Star thresholds sampled from the game's own winning plays of each level (build/levelthresholds writes
+# the file from the packaged levels): they take the place of the planned play's. A level missing from the
+# file keeps the planned play's thresholds.
+THRESHOLDS_FILE = os.path.join(os.path.dirname(os.path.abspath(__file__)), "star_thresholds.json")
+
+
+def sampled_thresholds():
+    if not os.path.exists(THRESHOLDS_FILE):
+        return {}
+    with open(THRESHOLDS_FILE, encoding="utf-8") as f:
+        return json.load(f)
+
+
+SAMPLED_THRESHOLDS = sampled_thresholds()
+
+
 def plan_level(plan, seed):
     """Builds one level dict from a plan; retries other seeds until the play-through succeeds."""
     seed += 7777 * REDEAL.get(plan["name"], 0)
@@ -555,6 +572,8 @@ def plan_level(plan, seed):
             plan = dict(plan, shape=SHAPES[(SHAPES.index(plan["shape"]) + 1) % len(SHAPES)])
         level = try_plan(plan, seed * 131 + attempt)
         if level is not None:
+            if plan["name"] in SAMPLED_THRESHOLDS:
+                level["starThresholds"] = [int(t) for t in SAMPLED_THRESHOLDS[plan["name"]]]
             return level
     raise RuntimeError("could not plan level " + plan["name"])
 
@@ -563,6 +582,44 @@ def plan_level(plan, seed):
 # level's shape, laid side by side; the game scrolls the next one in as the player clears from the left.
 SIDESCROLLING = {25: 2, 45: 2, 66: 3, 88: 3}
 PANEL_GAP = 0.6
+# Side-scrolling levels whose planned play keeps to the side-scrolling mode's reach (see Reach). 25 and
+# 45 were planned without it and their deals play through in the mode as they are, so they keep their
+# boards; 66 and 88 did not (a lock waiting for a key beyond the blend point stops the scroll).
+REACH_PLANNED = {66, 88}
+# Main levels given spare rack cards beyond their share: their racks were so short that a rank card paid by
+# the streak, which the game inserts at a random place in the rack, could leave a deal without a way
+# through. The spare cards are drawn after the board's faces, so the board stays as it was.
+EXTRA_SPARE = {91: 3}
+
+
+class Reach:
+    """The side-scrolling mode's reach, as the game plays it: the board is moved left until its left end
+    meets the play area's left edge; only cards whose centre lies at or left of the area's right edge (the
+    blend point) are in play; each time a card leaves, the board scrolls left by as much as its left end
+    moved, until its right end meets the area's right edge, after which it scrolls no more."""
+
+    def __init__(self, placed):
+        self.placed = placed
+        lo = min(x - half_extents(a)[0] for x, y, a in placed)
+        self.offset = min(0.0, BOX[0] - lo)
+        self.scrolling = True
+
+    def lit(self, i):
+        return self.placed[i][0] + self.offset <= BOX[1]
+
+    def after_removal(self, removed):
+        left = [i for i in range(len(self.placed)) if not removed[i]]
+        if not self.scrolling or not left:
+            return
+        lo = min(self.placed[i][0] - half_extents(self.placed[i][2])[0] for i in left) + self.offset
+        hi = max(self.placed[i][0] + half_extents(self.placed[i][2])[0] for i in left) + self.offset
+        if not (lo > BOX[0] and hi > BOX[1]):
+            return
+        d = BOX[0] - lo
+        if hi + d < BOX[1]:
+            self.scrolling = False
+            d = BOX[1] - hi
+        self.offset += d
 
 
 def try_plan(plan, seed):
@@ -656,8 +713,10 @@ def try_plan(plan, seed):
         moves += 1
         streak = 0
 
+    reach = Reach(placed) if plan.get("reach") else None
+
     def uncovered(i):
-        return not removed[i] and all(removed[j] for j in covers[i])
+        return not removed[i] and all(removed[j] for j in covers[i]) and (reach is None or reach.lit(i))
 
     draw(planner.random_face())
     for i in range(n):
@@ -669,6 +728,8 @@ def try_plan(plan, seed):
         guard += 1
         if guard > 10 * n + 50:
             return None
+        if reach is not None:
+            reach.after_removal(removed)
         available = [i for i in range(n) if uncovered(i)]
         extras = [i for i in available if cards[i]["kind"] == EXTRA]
         if extras:
@@ -743,7 +804,7 @@ def try_plan(plan, seed):
                 revealed_at[j] = moves
 
     tornados = plan.get("tornados", 0)
-    spare = max(MIN_SPARE, plan["spare"], MIN_RACK - len(rack) - tornados)
+    spare = max(MIN_SPARE, plan["spare"], MIN_RACK - len(rack) - tornados) + plan.get("extra_spare", 0)
     tornado_at = []
     for _ in range(spare):
         rack.append(planner.random_face())
@@ -941,9 +1002,11 @@ def main_spec(number):
         # Before level 3 the out-of-cards offer is locked: a player out of cards can only leave the level,
         # so the first two levels come with a long rack.
         "spare": 14 if number < 3 else max(0, 8 - number // 15 - 2 * difficulty),
+        "extra_spare": EXTRA_SPARE.get(number, 0),
         "late_tornado": number > 70,
         "streak": streak_input(number, rng),
         "panels": SIDESCROLLING.get(number, 1),
+        "reach": number in REACH_PLANNED,
     }
 
 

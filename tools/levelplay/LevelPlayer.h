@@ -1,6 +1,9 @@
 #pragma once
-// Plays one packaged level on the card table, the way a player would: taps on the cards' inputs, the
-// rack's first card for a draw, undo through the undo handler. Two players share the table:
+// Plays one packaged level the way a player would: taps on the cards' inputs, the rack's first card for a
+// draw, undo through the undo handler. By default the level is played on the real level road, in the game
+// mode its type is played in (LevelSession: the side-scrolling mode's reach and scroll, streak rewards,
+// the score and stars of the win); `Table::Fixture` plays it on the bare table instead (the table fixture,
+// no game mode). Two players share the table:
 //   - Search(): depth-first with undo, board clears before draws, states seen once; it stops at the
 //     first emptied board or after a node cap. Shows that a level can be cleared with its rack.
 //   - Greedy(): any card the rules let go (picked at random, as a player who does not look ahead
@@ -15,6 +18,7 @@
 #include <cstdlib>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <unordered_set>
 #include <vector>
@@ -34,6 +38,7 @@
 #include "Engine/Random/Random.h"
 #include "Engine/Routines/Coroutine.h"
 #include "Engine/Time/Time.h"
+#include "tools/levelplay/LevelSession.h"
 #include "tools/tablefixture/TableFixture.h"
 
 namespace Velmora::Tools {
@@ -45,14 +50,20 @@ public:
         bool Emptied = false; // the board was cleared
         int Nodes = 0;        // moves tried (search) or made (greedy)
         int Frames = 0;
+        // On the level road, once an emptied board's win has been played out: the win's score (the game's
+        // and the rack's) and stars as the mode's results hold them; -1 otherwise.
+        int Score = -1;
+        int Stars = -1;
     };
+
+    enum class Table { Session, Fixture };
 
     // The table frame step. Longer than a display frame: every wait and flight of the table is timed in
     // seconds, so the moves come out the same, only in fewer frames.
-    static constexpr float STEP = 1.0f / 20.0f;
+    static constexpr float STEP = 1.0f / 10.0f;
 
-    LevelPlayer(std::shared_ptr<const Data::LevelDataObject> level, int levelNumber, unsigned seed)
-        : m_Level(std::move(level)), m_LevelNumber(levelNumber), m_Seed(seed), m_Pick(seed) {}
+    LevelPlayer(std::shared_ptr<const Data::LevelDataObject> level, int levelNumber, unsigned seed, Table table = Table::Session)
+        : m_Level(std::move(level)), m_LevelNumber(levelNumber), m_Seed(seed), m_Source(table), m_Pick(seed) {}
     ~LevelPlayer() { Reset(); }
 
     Result Search(int nodeCap) {
@@ -60,6 +71,7 @@ public:
         if (!(result.Dealt = Deal())) return Finish(result);
         m_Seen.clear();
         result.Emptied = SearchFrom(nodeCap, result.Nodes);
+        if (result.Emptied) PlayOutWin(result);
         return Finish(result);
     }
 
@@ -67,8 +79,9 @@ public:
         Result result;
         if (!(result.Dealt = Deal())) return Finish(result);
         for (;;) {
-            if (m_Table.Board->CardCount() == 0) {
+            if (m_Piles.Board->CardCount() == 0) {
                 result.Emptied = true;
+                PlayOutWin(result);
                 break;
             }
             const auto moves = Moves();
@@ -103,21 +116,72 @@ private:
     // A move: a board card to tap, or none for the rack's first card.
     using Move = Engine::Handle<Game::CardEntity>;
 
+    // The handles of the table being played, from whichever source dealt it.
+    struct Piles {
+        Engine::Handle<Game::CardTable> Cards;
+        Engine::Handle<Game::BoardCardCollection> Board;
+        Engine::Handle<Game::RackedCardCollection> Rack;
+        Engine::Handle<Game::ClearedCardCollection> Cleared;
+        Engine::Handle<Game::CardCollectionLayoutHandler> Layout;
+        bool Valid() const { return Cards && Board && Rack && Cleared && Layout; }
+    };
+
     bool Deal() {
         Reset();
         Engine::Random::Seed(m_Seed);
+        MapCovers();
+        m_WinScore = m_WinStars = -1;
+        if (m_Source == Table::Session) {
+            m_Session.Start(m_Level, m_LevelNumber);
+            m_Completed = Game::GameSessionHandler::OnSessionCompleted.Add([this](Game::GameMode& mode) {
+                if (auto results = mode.FetchResults()) {
+                    m_WinScore = results->Score();
+                    m_WinStars = results->Stars;
+                }
+            });
+            Game::PileTableDriver* table = nullptr;
+            for (int i = 0; i < 4000 && !(table = LevelSession::Table()); ++i) Frame();
+            if (!table || !table->Table()) return false;
+            m_Mode.Reset(LevelSession::Mode());
+            Game::CardTable* cards = table->Table();
+            m_Piles = {Engine::Handle<Game::CardTable>(cards), Engine::Handle<Game::BoardCardCollection>(cards->Board()),
+                       Engine::Handle<Game::RackedCardCollection>(cards->Rack()), Engine::Handle<Game::ClearedCardCollection>(cards->Cleared()),
+                       Engine::Handle<Game::CardCollectionLayoutHandler>(cards->Layout())};
+            return m_Piles.Valid() && Idle() && m_Piles.Cleared->CardCount() > 0;
+        }
         m_Table.LevelNumber = m_LevelNumber;
         // The game's own table (the game mode's table driver over the card table builder); shadows off, as
         // they only change the look.
         m_Table.Build(*m_Level, 1080.0f / 1920.0f, false);
         m_Table.SetCues(&m_Cue, &m_Cue, &m_Cue, &m_Cue);
-        MapCovers();
+        m_Piles = {m_Table.Cards, m_Table.Board, m_Table.Rack, m_Table.Cleared, m_Table.Layout};
         m_Table.Begin();
         for (int i = 0; i < 4000 && !m_Table.Settled(); ++i) Frame();
         return m_Table.Settled() && Idle() && m_Table.Cleared->CardCount() > 0;
     }
 
+    // The table takes a move now.
+    bool Ready() const {
+        if (m_Source == Table::Session) return m_Piles.Valid() && m_Mode && m_Piles.Cards->Ready();
+        return m_Table.Ready();
+    }
+
+    // On the level road: runs the win to the session's completion, where the mode's results are final.
+    void PlayOutWin(Result& result) {
+        if (m_Source != Table::Session) return;
+        for (int i = 0; i < 2000 && m_WinStars < 0; ++i) Frame();
+        result.Score = m_WinScore;
+        result.Stars = m_WinStars;
+    }
+
     void Reset() {
+        if (m_Completed) {
+            Game::GameSessionHandler::OnSessionCompleted.Remove(*m_Completed);
+            m_Completed.reset();
+        }
+        if (m_Source == Table::Session) LevelSession::Stop();
+        m_Piles = {};
+        m_Mode.Reset(nullptr);
         Engine::SceneManager::ResetForTests();
         Engine::Scheduler::Clear();
         Engine::Time::Reset();
@@ -140,7 +204,7 @@ private:
     // the tornado turn it off while they run).
     bool Idle() {
         for (int i = 0; i < 4000; ++i) {
-            if (m_Table.Ready() && UI::Input::ExtendedInputModule::IsInputEnabled()) {
+            if (Ready() && UI::Input::ExtendedInputModule::IsInputEnabled()) {
                 Frame();
                 Frame();
                 return true;
@@ -164,11 +228,11 @@ private:
         };
         std::vector<Candidate> clears;
         std::vector<Move> wild;
-        auto& board = *m_Table.Board;
-        const auto& dealt = m_Table.Layout->BoardCards();
+        auto& board = *m_Piles.Board;
+        const auto& dealt = m_Piles.Layout->BoardCards();
         std::vector<bool> present(dealt.size());
         for (std::size_t i = 0; i < dealt.size(); ++i) present[i] = dealt[i].Get() && board.Contains(*dealt[i].Get());
-        const auto tappable = m_Table.Cards->TappableBoardCards();
+        const auto tappable = m_Piles.Cards->TappableBoardCards();
         for (int i = static_cast<int>(dealt.size()) - 1; i >= 0; --i) {
             Game::CardEntity* card = dealt[static_cast<std::size_t>(i)].Get();
             if (!card || !present[static_cast<std::size_t>(i)] || std::find(tappable.begin(), tappable.end(), card) == tappable.end())
@@ -196,9 +260,9 @@ private:
         std::vector<Move> moves;
         for (const auto& c : clears) moves.emplace_back(c.card);
         moves.insert(moves.end(), wild.begin(), wild.end());
-        Game::CardEntity* first = m_Table.Rack->First();
-        const bool wildTop = dynamic_cast<Game::WildCard*>(m_Table.Cleared->Last()) != nullptr;
-        if (first && first->HasInput() && !wildTop && m_Table.Rack->CardCount() > 1) moves.emplace_back();
+        Game::CardEntity* first = m_Piles.Rack->First();
+        const bool wildTop = dynamic_cast<Game::WildCard*>(m_Piles.Cleared->Last()) != nullptr;
+        if (first && first->HasInput() && !wildTop && m_Piles.Rack->CardCount() > 1) moves.emplace_back();
         return moves;
     }
 
@@ -215,17 +279,17 @@ private:
 
     void Play(const Move& move) {
         if (Game::CardEntity* card = move.Get()) Game::CardTable::Tap(*card);
-        else m_Table.Cards->DrawFromRack();
+        else m_Piles.Cards->DrawFromRack();
         Idle();
     }
 
     // What the table looks like to the rules: each board card still on the board with its face, side and
-    // behaviours, the rack's length and the pile's top.
+    // behaviours, the rack's cards and the pile's top.
     std::string Key() {
         std::string key;
-        for (const auto& h : m_Table.Layout->BoardCards()) {
+        for (const auto& h : m_Piles.Layout->BoardCards()) {
             Game::CardEntity* card = h.Get();
-            if (!card || !m_Table.Board->Contains(*card)) {
+            if (!card || !m_Piles.Board->Contains(*card)) {
                 key += '-';
                 continue;
             }
@@ -233,17 +297,22 @@ private:
             key += static_cast<char>('0' + card->Behaviours().Count());
             key += card->HasInput() ? '+' : '.';
         }
-        key += '|' + std::to_string(m_Table.Rack->CardCount()) + '|';
-        if (Game::CardEntity* top = m_Table.Cleared->Last()) key += top->ToString();
+        // The rack by its cards, not only its length: a streak reward puts a card at a random place in it,
+        // so two ways to the same board can leave different racks.
+        key += '|';
+        for (Game::CardEntity* card : m_Piles.Rack->Cards())
+            if (card) key += card->ToString();
+        key += '|';
+        if (Game::CardEntity* top = m_Piles.Cleared->Last()) key += top->ToString();
         return key;
     }
 
     bool SearchFrom(int nodeCap, int& nodes) {
-        if (m_Table.Board->CardCount() == 0) return true;
+        if (m_Piles.Board->CardCount() == 0) return true;
         if (!m_Seen.insert(Key()).second) return false;
         for (const Move& move : Moves()) {
             if (nodes >= nodeCap) return false;
-            if (move.Get() == nullptr && !m_Table.Rack->First()) continue;
+            if (move.Get() == nullptr && !m_Piles.Rack->First()) continue;
             ++nodes;
             const std::size_t steps = UndoSteps();
             Play(move);
@@ -264,7 +333,13 @@ private:
     std::shared_ptr<const Data::LevelDataObject> m_Level;
     int m_LevelNumber;
     unsigned m_Seed;
+    Table m_Source;
     TableFixture m_Table;
+    LevelSession m_Session;
+    Piles m_Piles;
+    Engine::Handle<Game::MainGameMode> m_Mode;
+    std::optional<std::uint64_t> m_Completed;
+    int m_WinScore = -1, m_WinStars = -1;
     SilentCue m_Cue;
     std::unordered_set<std::string> m_Seen;
     std::vector<std::uint64_t> m_Covers;

@@ -9,6 +9,8 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <exception>
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
@@ -17,6 +19,7 @@
 #include "Code/Audio/SFXCue.h"
 #include "Code/Data/Level/LevelDatabase.h"
 #include "Code/Data/Level/LevelDatabaseSerializer.h"
+#include "Code/Data/Level/LevelLoadReport.h"
 #include "Code/Game/Card/Special/ExtraCardRevealBehaviour.h"
 #include "Engine/Backend/Application.h"
 #include "Engine/Core/Scene.h"
@@ -49,14 +52,34 @@ std::shared_ptr<const Data::LevelDataObject> g_level;
 Tools::TableFixture g_table;
 QuietCue g_quiet;
 
-std::shared_ptr<const Data::LevelDataObject> LoadLevel(int number) {
+// Main level `number` as the game reads it (the packaged database through the asset root, so its streak
+// rewards resolve); none, with the reason, when it cannot be had. A database with a level skipped is
+// refused whole: the numbers of the levels after it would name other levels.
+std::shared_ptr<const Data::LevelDataObject> LoadLevel(int number, std::string& error) {
     const char* assets = std::getenv("VELMORA_ASSETS");
-    std::string root = assets ? assets : "Assets";
-    auto database = Data::LevelDatabaseSerializer::LoadFile(root + "/LevelDatabases/MainLevelDatabase.json");
-    if (database && number >= 1 && number <= static_cast<int>(database->GetLevels().size()))
-        return database->GetLevels()[static_cast<size_t>(number - 1)];
-    Engine::Log::Warning("[TableFixture] level " + std::to_string(number) + " not found; dealing nothing");
-    return Data::LevelDataObject::Create({}, {});
+    const std::filesystem::path root = assets && *assets ? assets : "Assets";
+    Data::LevelLoadReport report;
+    std::shared_ptr<LevelDatabase> database;
+    try {
+        database = Data::LevelDatabaseSerializer::LoadAsset(root, Data::LevelDatabaseSerializer::MAIN_LEVEL_DATABASE_PATH, &report);
+    } catch (const std::exception& e) {
+        error = std::string("the main level database could not be read under ") + root.string() + " (set VELMORA_ASSETS): " + e.what();
+        return nullptr;
+    }
+    if (!database) {
+        error = "the main level database could not be read under " + root.string() + " (set VELMORA_ASSETS)";
+        return nullptr;
+    }
+    if (!report.SkippedLevels.empty()) {
+        error = "the main level database skipped a level: " + report.SkippedLevels.front();
+        return nullptr;
+    }
+    const int count = static_cast<int>(database->GetLevels().size());
+    if (number < 1 || number > count) {
+        error = "there is no main level " + std::to_string(number) + " (1 to " + std::to_string(count) + ")";
+        return nullptr;
+    }
+    return database->GetLevels()[static_cast<size_t>(number - 1)];
 }
 
 // A picture of this frame's table. Drawn on a surface of its own: a screenshot asked for from inside a
@@ -144,8 +167,13 @@ int main(int argc, char** argv) {
         std::fputs(Engine::Application::HelpText().c_str(), stdout);
         return 0;
     }
+    std::string loadError;
+    g_level = LoadLevel(g_settings.level, loadError);
+    if (!g_level) {
+        std::fprintf(stderr, "tablefixture: %s\n", loadError.c_str());
+        return 1;
+    }
     Engine::SceneManager::Register("Table fixture", [](Engine::Scene&) {
-        g_level = LoadLevel(g_settings.level);
         g_table.LevelNumber = g_settings.level;
         g_table.Build(*g_level, 0.0f);
         g_table.SetCues(&g_quiet, &g_quiet, &g_quiet, &g_quiet);

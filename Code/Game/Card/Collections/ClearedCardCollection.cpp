@@ -135,6 +135,8 @@ void ClearedCardCollection::PerformUndo(const Events::ClearedWithdrawn& evnt) {
     CardEntity* card = evnt.Withdrawn();
     if (!card) return;
     Engine::Log::Info("[Cleared] take back: " + card->Owner().Name());
+    // The card comes back from the discard pile, which hid it.
+    if (!card->Owner().ActiveSelf()) card->Owner().SetActive(true);
     Deposit(*card);
     CardMotion::MoveTo(*this, card->Owner(), GetTransform().Position(), 0.35f);
 }

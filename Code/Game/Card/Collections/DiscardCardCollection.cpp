@@ -22,11 +22,17 @@ void DiscardCardCollection::OnDeposited(CardEntity& card) {
     card.GetTransform().SetPosition(GetTransform().Position());
     card.Owner().SetParent(&Owner(), true);
     ResetCard(card);
+    // A card out of play is never drawn again: the pile lies where the cleared pile lies, and a reset
+    // card (full opacity) would cover the cleared pile's real top. An animated deposit shows the card
+    // for its flight and hides it when the flight ends.
+    if (!m_DepositingAnimated) card.Owner().SetActive(false);
 }
 
 void DiscardCardCollection::DepositAnimated(CardEntity& card, std::shared_ptr<CardEntityAnimation> animation) {
     Engine::Vector3 at = card.GetTransform().Position();
+    m_DepositingAnimated = animation != nullptr;
     Deposit(card);
+    m_DepositingAnimated = false;
     card.GetTransform().SetPosition(at);
     if (!animation) return;
     Engine::Handle<DiscardCardCollection> self(this);

@@ -15,7 +15,7 @@ class CardEntityAnimation;
 
 // The discard pile (the design's DiscardedCardCollection) for cards that leave play without reaching
 // the cleared pile: the opened lock and key and the top card a two-hit clear takes. A card arriving
-// there is moved onto the pile, reset when it can be, and hidden once its animation ends.
+// there is moved onto the pile, reset when it can be, and hidden: at once, or once its animation ends.
 class DiscardCardCollection : public CardEntityCollection, public Undo::IUndoPerformer<Events::DiscardedDeposited> {
 public:
     template <class T>
@@ -33,6 +33,8 @@ protected:
 
 private:
     void ResetCard(CardEntity& card);
+
+    bool m_DepositingAnimated = false;
 };
 
 using DiscardedCardCollection = DiscardCardCollection;

@@ -62,7 +62,11 @@ void PileTableDriver::PrepareLayout(const Data::LevelDataObject& level) {
     // emptied event inside the clear, before the clear's own event, so the win is told after the clear.
     m_Board->OnCardCleared.AddKeyed(this, [this](CardEntity& card, CardClearOptions& options) {
         OnCardCleared.Raise(StepOf(card), TableClearOptions{options.IncrementScore, options.IncrementStreak});
-        if (m_Board && m_Board->CardCount() == 0) OnBoardEmptied.Raise();
+        if (m_Board && m_Board->CardCount() == 0) AnnounceBoardEmptied();
+    });
+    // Not every last card leaves by a clear: whatever empties the board wins the level.
+    m_Board->OnCollectionEmptied.AddKeyed(this, [this](CardEntityCollection&) {
+        if (m_Dealt && !m_EmptiedAnnounced) StartCoroutine(AnnounceEmptiedBoard());
     });
     m_Rack->OnWithdraw.AddKeyed(this, [this](CardEntity& card, RackedCardCollection::WithdrawOptions options) {
         OnRackWithdrawn(card, options.BreakStreak);
@@ -73,6 +77,7 @@ void PileTableDriver::PrepareLayout(const Data::LevelDataObject& level) {
     });
     m_Board->OnCardWithdrawn.AddKeyed(this, [this](CardEntityCollection&, CardEntity& card) { OnBoardWithdrawn.Raise(&card); });
     m_Board->OnCardDeposited.AddKeyed(this, [this](CardEntityCollection&, CardEntity& card) {
+        m_EmptiedAnnounced = false;
         if (m_Dealt) OnBoardDeposited.Raise(&card);
     });
     m_Cleared->OnCardWithdrawn.AddKeyed(this, [this](CardEntityCollection&, CardEntity& card) { OnClearedWithdrawn.Raise(&card); });
@@ -202,6 +207,7 @@ void PileTableDriver::Unsubscribe() {
     if (m_Board) {
         m_Board->OnCardWithdrawn.RemoveAll(this);
         m_Board->OnCardDeposited.RemoveAll(this);
+        m_Board->OnCollectionEmptied.RemoveAll(this);
     }
     if (m_Cleared) m_Cleared->OnCardWithdrawn.RemoveAll(this);
     if (m_Rack) {
@@ -251,6 +257,17 @@ Engine::Coroutine PileTableDriver::BoughtWildCardFlight(Engine::Handle<CardEntit
         m_Cleared->Deposit(*landedCard);
         landedCard->GetTransform().SetLocalPosition({0, 0, 0});
     }
+}
+
+void PileTableDriver::AnnounceBoardEmptied() {
+    if (m_EmptiedAnnounced) return;
+    m_EmptiedAnnounced = true;
+    OnBoardEmptied.Raise();
+}
+
+Engine::Coroutine PileTableDriver::AnnounceEmptiedBoard() {
+    co_await Engine::NextFrame{};
+    if (m_Board && m_Board->CardCount() == 0) AnnounceBoardEmptied();
 }
 
 } // namespace Velmora::Game

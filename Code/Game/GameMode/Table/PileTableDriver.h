@@ -77,6 +77,10 @@ private:
     void OnRackWithdrawn(CardEntity& card, bool breakStreak);
     Engine::Coroutine CountedDraw(Engine::Handle<CardEntity> card);
     Engine::Coroutine BoughtWildCardFlight(Engine::Handle<CardEntity> card, float flight);
+    // The board emptied by a withdrawal that was no clear (an extra card's deal, the lock and key taken
+    // off late in their clear): told a frame later, unless a clear has told it by then.
+    Engine::Coroutine AnnounceEmptiedBoard();
+    void AnnounceBoardEmptied();
 
     CardTableOptions m_Options;
     Engine::Handle<CardTable> m_Table;
@@ -88,6 +92,8 @@ private:
     float m_BoardAdvantage = 0;
     int m_Flights = 0;
     bool m_Dealt = false;
+    // OnBoardEmptied has been raised for the board as it is now (cleared when a card comes back).
+    bool m_EmptiedAnnounced = false;
 };
 
 } // namespace Velmora::Game

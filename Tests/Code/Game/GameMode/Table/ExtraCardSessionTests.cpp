@@ -48,8 +48,11 @@ protected:
                                                    rack());
         auto second = Data::LevelDataObject::Create(
             {Extra(3, 0, 0.5f), Wild(0, 0.8f), RankAt(CardRank::Queen, CardSuit::Diamonds, -2, 0.5f)}, rack());
+        // Level 4: a Six covers an extra card of two, the only other card; the rack starts on a Five.
+        auto last = Data::LevelDataObject::Create({Extra(2, 2, 0.5f), RankAt(CardRank::Six, CardSuit::Clubs, 2, 0.8f)},
+                                                  {Rank(CardRank::Five, CardSuit::Clubs), Rank(CardRank::King, CardSuit::Spades)});
         int i = 0;
-        for (auto& level : {first, second, first}) {
+        for (auto& level : {first, second, first, last}) {
             level->SetName("X" + std::to_string(++i));
             level->SetStarThresholds({200, 300, 1000});
             db->AddLevel(level);
@@ -122,6 +125,20 @@ TEST_F(ExtraCardSession, AWildCardLiftedOffAnExtraCardLeavesItToDealNotToBeClear
     EXPECT_EQ(Table()->BoardCount(), 3);
     EXPECT_EQ(Table()->RackCount(), 1);
     EXPECT_EQ(TopFace(), Game::CardFace::From(CardSuit::Clubs, CardRank::Four));
+}
+
+// The board empties by the extra card's deal, not by a clear: the level is won all the same.
+TEST_F(ExtraCardSession, ABoardEmptiedByAnExtraCardsDealIsWon) {
+    Data::DataSource::OfType<Data::ProgressionData>().SetMainLevelIndex(3);
+    int wins = 0;
+    const auto completed = Game::GameSessionHandler::OnSessionCompleted.Add([&wins](Game::GameMode&) { ++wins; });
+    StartLevelFromHub();
+    ASSERT_TRUE(StepUntilIdle());
+    const auto& dealt = Table()->Layout()->BoardCards();
+    ASSERT_TRUE(Game::CardTable::Tap(*dealt[1].Get())); // Six on the Five: uncovers the extra card, the last card
+    ASSERT_TRUE(StepUntil([] { return Table() && Table()->BoardCount() == 0; }, 600));
+    EXPECT_TRUE(StepUntil([&wins] { return wins == 1; }, 600)) << "the emptied board was never won";
+    Game::GameSessionHandler::OnSessionCompleted.Remove(completed);
 }
 
 } // namespace
