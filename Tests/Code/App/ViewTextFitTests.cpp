@@ -74,11 +74,23 @@ std::string PathOf(SceneObject& object, SceneObject& root) {
     return path;
 }
 
-// The nearest drawn panel, tile or button around a label (below the view's own full-screen backdrop).
+// Whether a local rectangle of the label lies inside the image's rect (by `tol` canvas units).
+bool Inside(Engine::UI::Label& label, Engine::Rect local, Engine::UI::Image& box, float tol) {
+    Engine::Rect r = box.Rect()->GetRect();
+    for (Engine::Vector2 corner : {Engine::Vector2{local.x, local.y}, Engine::Vector2{local.xMax(), local.yMax()}}) {
+        Engine::Vector2 p = box.Rect()->WorldToLocal(label.Rect()->LocalToWorld(corner));
+        if (p.x < r.x - tol || p.x > r.xMax() + tol || p.y < r.y - tol || p.y > r.yMax() + tol) return false;
+    }
+    return true;
+}
+
+// The nearest drawn panel, tile or button that the label's rect is placed on (a label placed beside or
+// below a shape on purpose, a badge or a marker's caption, has none).
 Engine::UI::Image* BoxOf(Engine::UI::Label& label, SceneObject& root) {
     for (SceneObject* p = label.Owner().Parent(); p && p != &root; p = p->Parent()) {
         auto* image = p->GetComponent<Engine::UI::Image>();
-        if (image && image->Enabled() && image->GetColor().a > 0.05f) return image;
+        if (!image || !image->Enabled() || image->GetColor().a <= 0.05f) continue;
+        return Inside(label, label.Rect()->GetRect(), *image, 1.0f) ? image : nullptr;
     }
     return nullptr;
 }
@@ -87,13 +99,7 @@ Engine::UI::Image* BoxOf(Engine::UI::Label& label, SceneObject& root) {
 bool SpillsOutOf(Engine::UI::Label& label, Engine::UI::Image& box) {
     Engine::Rect ink = label.TextBounds();
     if (ink.width <= 0) return false;
-    Engine::Rect r = box.Rect()->GetRect();
-    const float tol = 2.0f + 0.04f * label.EffectiveFontSize();
-    for (Engine::Vector2 corner : {Engine::Vector2{ink.x, ink.y}, Engine::Vector2{ink.xMax(), ink.yMax()}}) {
-        Engine::Vector2 p = box.Rect()->WorldToLocal(label.Rect()->LocalToWorld(corner));
-        if (p.x < r.x - tol || p.x > r.xMax() + tol || p.y < r.y - tol || p.y > r.yMax() + tol) return true;
-    }
-    return false;
+    return !Inside(label, ink, box, 2.0f + 0.04f * label.EffectiveFontSize());
 }
 
 // "<view> <path>: "<text>" <what is wrong>" for every drawn label under `root` that does not fit its rect or
@@ -239,8 +245,15 @@ TEST_P(ViewTextFitTest, ViewsFilledWithThePackagedDataFitTheirTexts) {
     auto& progression = Data::DataSource::OfType<Data::ProgressionData>();
     auto setup = [&](int number, int multiplier) {
         progression.SetLevelIndex(number - 1);
-        return UI::UIViewController::CreateView<UI::LevelSetupView, UI::LevelSetupViewModel>(
+        auto* view = UI::UIViewController::CreateView<UI::LevelSetupView, UI::LevelSetupViewModel>(
             UI::LevelSetupViewModel(number, Services::GameSessionContext::main, Data::LevelDifficulty::Hard, Data::ALL_BOOSTERS, multiplier));
+        // The locked boosters' bubbles, as a tap on each shows them.
+        std::function<void(SceneObject&)> open = [&](SceneObject& o) {
+            if (o.Name() == "LockedPopup") o.SetActive(true);
+            for (auto* c : o.Children()) open(*c);
+        };
+        if (number < 7) open(view->Owner());
+        return view;
     };
     Check<UI::LevelSetupView>("LevelSetupView(level 3)", [&] { return setup(3, 1); });
     Check<UI::LevelSetupView>("LevelSetupView(level 7, rewards x2)", [&] { return setup(7, 2); });

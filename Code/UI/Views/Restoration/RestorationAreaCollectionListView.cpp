@@ -72,6 +72,10 @@ RestorationAreaCollectionListViewAreaButton* BuildButton(RectTransform& layout, 
 
     auto* nameRt = ViewKit::Box("Name", body, {0, 0}, {1, 0}, {0.5f, 0}, {0, 36}, {0, 50});
     Label* name = ViewKit::Text(nameRt, kind == Kind::ComingSoon ? "Coming soon" : "", 32, Palette::ACCENT_CREAM, TextAnchor::MiddleCenter, true);
+    // One line under the face: a long name is set smaller rather than wrapped below the button.
+    name->SetWordWrapping(false);
+    name->SetFontSizeRange(18, 32);
+    name->SetAutoSize(true);
 
     RestorationAreaCollectionListViewAreaButton* button = nullptr;
     if (kind == Kind::Unlocked) {
@@ -90,11 +94,12 @@ RestorationAreaCollectionListViewAreaButton* BuildButton(RectTransform& layout, 
     } else {
         button = rt->Owner().AddComponent<RestorationAreaCollectionListViewAreaButton>();
     }
-    if (kind == Kind::Completed || kind == Kind::Locked) {
+    // A completed area carries a tick; a locked one shows only its steel face and dimmed picture (a cross
+    // there would read as a close button).
+    if (kind == Kind::Completed) {
         auto* badge = ViewKit::Box("Badge", face, {1, 1}, {1, 1}, {0.5f, 0.5f}, {-22, -22}, {70, 70});
         auto* badgeImage = badge->Owner().AddComponent<Engine::UI::Image>();
-        badgeImage->SetSprite(kind == Kind::Completed ? Graphics::UIParticleIcons::Emblem(Palette::EXTRA_GREEN_DARK, IconKind::Check)
-                                                      : Graphics::UIParticleIcons::Emblem(Palette::LOCK_STEEL_DARK, IconKind::Close));
+        badgeImage->SetSprite(Graphics::UIParticleIcons::Emblem(Palette::EXTRA_GREEN_DARK, IconKind::Check));
         badgeImage->SetRaycastTarget(false);
     }
     button->m_LabelName = name;
