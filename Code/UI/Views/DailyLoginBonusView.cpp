@@ -74,7 +74,8 @@ DailyLoginBonusViewLocalPayoutRenderer* BuildEntry(RectTransform* parent, int da
     ViewKit::Panel(glow, Palette::ACCENT_GOLD, 40, false)->SetRaycastTarget(false);
     auto* glowGroup = glow->Owner().AddComponent<CanvasGroup>();
     glowGroup->SetAlpha(0);
-    ViewKit::Panel(rt, Palette::ACCENT_CREAM, 32, true)->SetRaycastTarget(false);
+    // No drop shadow: its margin would inset the face from the rect the texts are laid out in.
+    ViewKit::Panel(rt, Palette::ACCENT_CREAM, 32, false)->SetRaycastTarget(false);
     // A locked day dims its tile, not its texts and icons, which stay dark on light.
     auto* lock = ViewKit::Fill("Locked", rt);
     ViewKit::Panel(lock, Color{0.05f, 0.15f, 0.17f, 0.4f}, 32, false)->SetRaycastTarget(false);

@@ -82,12 +82,7 @@ RestorationAreaCollectionListViewAreaButton* BuildButton(RectTransform& layout, 
         auto* active = rt->Owner().AddComponent<RestorationAreaCollectionListViewActiveAreaButton>();
         auto* bar = ViewKit::Box("Progress", body, {0.5f, 0}, {0.5f, 0}, {0.5f, 0}, {0, -10}, {200, 44});
         ViewKit::Panel(bar, Palette::PANEL_DARK, 22, false)->SetRaycastTarget(false);
-        auto* fillRt = ViewKit::Box("Fill", bar, {0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {-8, -8});
-        auto* fill = fillRt->Owner().AddComponent<Engine::UI::Image>();
-        fill->SetSprite(UiShapes::RoundedPanel(64, 36, 16, Palette::ACCENT_GOLD));
-        fill->SetType(Engine::UI::Image::Type::Filled);
-        fill->SetFillMethod(Engine::UI::Image::FillMethod::Horizontal);
-        fill->SetRaycastTarget(false);
+        auto* fill = Elements::RoundedProgressFill::Create(*bar, Palette::ACCENT_GOLD, 4);
         active->m_ProgressFill = fill;
         active->m_ProgressLabel = ViewKit::Text(ViewKit::Fill("Label", bar), "0/0", 28, Palette::TEXT_LIGHT, TextAnchor::MiddleCenter, true);
         button = active;
