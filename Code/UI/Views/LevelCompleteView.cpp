@@ -31,14 +31,15 @@ LevelCompleteView* LevelCompleteView::BuildTemplate(Engine::SceneObject& root) {
     auto* overlay = ViewKit::Fill("Overlay", rt)->Owner().AddComponent<Image>();
     overlay->SetColor(Palette::PANEL_OVERLAY);
 
-    // The medallion (the screen's character): a gold star on a dark disc in a gold ring.
-    auto* character = ViewKit::Centred("Character", rt, {0, 500}, {320, 320});
-    Icon(character, IconKind::Circle, 320, Palette::ACCENT_GOLD_DARK);
-    Icon(ViewKit::Centred("Ring", character, {0, 0}, {296, 296}), IconKind::Circle, 296, Palette::ACCENT_GOLD);
-    Icon(ViewKit::Centred("Disc", character, {0, 0}, {262, 262}), IconKind::Circle, 262, Palette::PANEL_DARK);
-    Icon(ViewKit::Centred("Star", character, {0, 6}, {184, 184}), IconKind::Star, 184, Palette::ACCENT_GOLD);
+    // The medallion (the screen's character): a gold star on a dark disc in a gold ring. It sits below the
+    // game screen's streak meter (which stays on screen: 315 to 445 from the top) with the counter below it.
+    auto* character = ViewKit::Centred("Character", rt, {0, 365}, {250, 250});
+    Icon(character, IconKind::Circle, 250, Palette::ACCENT_GOLD_DARK);
+    Icon(ViewKit::Centred("Ring", character, {0, 0}, {232, 232}), IconKind::Circle, 232, Palette::ACCENT_GOLD);
+    Icon(ViewKit::Centred("Disc", character, {0, 0}, {204, 204}), IconKind::Circle, 204, Palette::PANEL_DARK);
+    Icon(ViewKit::Centred("Star", character, {0, 5}, {144, 144}), IconKind::Star, 144, Palette::ACCENT_GOLD);
     // The counter the coins fly into.
-    auto* counter = ViewKit::Centred("Counter", rt, {0, 255}, {480, 140});
+    auto* counter = ViewKit::Centred("Counter", rt, {0, 140}, {480, 140});
     ViewKit::Panel(counter, Palette::PANEL_DARK, 70, true)->SetRaycastTarget(false);
     auto* coinIcon = ViewKit::Box("CoinIcon", counter, {0, 0.5f}, {0, 0.5f}, {0.5f, 0.5f}, {80, 0}, {104, 104});
     Icon(coinIcon, IconKind::Coin, 104, Palette::ACCENT_GOLD);
@@ -47,7 +48,7 @@ LevelCompleteView* LevelCompleteView::BuildTemplate(Engine::SceneObject& root) {
     coinLabel->SetRaycastTarget(false);
 
     // The row the reveal coins pop up on, with its fill line.
-    auto* row = ViewKit::Centred("CoinRow", rt, {0, 80}, {860, 70});
+    auto* row = ViewKit::Centred("CoinRow", rt, {0, -40}, {860, 70});
     auto* revealer = row->Owner().AddComponent<Elements::LevelCompleteViewCoinRevealer>();
     revealer->m_PositionTarget = coinIcon;
     auto* line = ViewKit::Box("FillLine", row, {0, 0}, {1, 0}, {0.5f, 1}, {0, -14}, {0, 8});
