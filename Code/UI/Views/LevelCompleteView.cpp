@@ -47,16 +47,21 @@ LevelCompleteView* LevelCompleteView::BuildTemplate(Engine::SceneObject& root) {
     Label* coinLabel = ViewKit::Text(label, "0", 72, Palette::ACCENT_CREAM, TextAnchor::MiddleCenter, true);
     coinLabel->SetRaycastTarget(false);
 
-    // The row the reveal coins pop up on, with its fill line.
-    auto* row = ViewKit::Centred("CoinRow", rt, {0, -40}, {860, 70});
+    // The row the reveal coins pop up on, and under it the title the reveal fills in: a gold ribbon that
+    // grows from the left behind its caption, and leaves when the coins have flown.
+    auto* row = ViewKit::Centred("CoinRow", rt, {0, 0}, {860, 70});
     auto* revealer = row->Owner().AddComponent<Elements::LevelCompleteViewCoinRevealer>();
     revealer->m_PositionTarget = coinIcon;
-    auto* line = ViewKit::Box("FillLine", row, {0, 0}, {1, 0}, {0.5f, 1}, {0, -14}, {0, 8});
-    auto* fill = ViewKit::Panel(line, Palette::ACCENT_GOLD, 4, false);
+    auto* ribbon = ViewKit::Box("Title", row, {0.5f, 0}, {0.5f, 0}, {0.5f, 1}, {0, -24}, {440, 64});
+    // Painted at its own size, so its round ends are not stretched by the fill.
+    auto* fill = ribbon->Owner().AddComponent<Image>();
+    fill->SetSprite(UiShapes::RoundedPanel(440, 64, 32, Palette::ACCENT_GOLD));
     fill->SetRaycastTarget(false);
     fill->SetType(Image::Type::Filled);
     fill->SetFillMethod(Image::FillMethod::Horizontal);
     fill->SetFillAmount(0);
+    ViewKit::Text(ViewKit::Fill("Caption", ribbon), "Coins won", 40, Palette::TEXT_DARK, TextAnchor::MiddleCenter, true)
+        ->SetRaycastTarget(false);
     revealer->m_TitleFade = fill;
 
     // The banner that drops in and leaves again.
