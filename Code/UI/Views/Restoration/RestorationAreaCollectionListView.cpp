@@ -44,6 +44,32 @@ std::shared_ptr<UiSprite> AreaArt(const std::string& key, int w, int h) {
     return Graphics::RestorationArt::Sprite(key, w, h);
 }
 
+// The band of the area's scene a preview shows, centred this far above the scene's middle (scene units):
+// where the gardens' trees and fountains, the terrace's pergola and the room's hearth stand.
+constexpr float PREVIEW_FOCUS_Y = 400;
+
+// The area's scene as it first stands (its ground and every top-level object with art), scaled to the
+// picture's width and cut to it, so a preview shows the place and not only its bare ground.
+void RenderPreview(Engine::UI::Image& picture, const Restoration::Playback::RestorationSceneTemplate& scene) {
+    for (SceneObject* child : std::vector<SceneObject*>(picture.Owner().Children()))
+        if (child->Name() == "Preview") SceneObject::Destroy(child);
+    if (!picture.Owner().GetComponent<Engine::UI::RectMask>()) picture.Owner().AddComponent<Engine::UI::RectMask>();
+    const Engine::Rect r = picture.Rect()->GetRect();
+    if (r.width <= 0) return;
+    const float scale = r.width / 1080.0f;
+    auto* preview = ViewKit::Centred("Preview", picture.Rect(), {0, 0}, {0, 0});
+    for (const auto& o : scene.m_Objects) {
+        if (!o.m_Active || !o.m_Parent.empty() || !Graphics::RestorationArt::Known(o.m_Art)) continue;
+        auto* rt = ViewKit::Centred(o.m_Name.c_str(), preview, {o.m_Position.x * scale, (o.m_Position.y - PREVIEW_FOCUS_Y) * scale},
+                                    {o.m_Size.x * scale, o.m_Size.y * scale});
+        if (o.m_Rotation != 0) rt->Owner().GetTransform().SetLocalRotation(Engine::Quaternion::Euler(0, 0, o.m_Rotation));
+        auto* image = rt->Owner().AddComponent<Engine::UI::Image>();
+        image->SetSprite(Graphics::RestorationArt::Sprite(o.m_Art, static_cast<int>(o.m_Size.x), static_cast<int>(o.m_Size.y)));
+        image->SetColor(picture.GetColor());
+        image->SetRaycastTarget(false);
+    }
+}
+
 // A button of the strip, of any kind: a round face with the area's icon, a state badge and the name.
 RestorationAreaCollectionListViewAreaButton* BuildButton(RectTransform& layout, RestorationAreaCollectionListView::ButtonKind kind) {
     using Kind = RestorationAreaCollectionListView::ButtonKind;
@@ -166,8 +192,10 @@ void RestorationAreaCollectionListViewActiveAreaButton::OnChapterAssigned(Restor
 void RestorationAreaCollectionListViewAreaInspectorRenderState::RenderArea(int /*state*/, const Restoration::RestorationAreaPtr& area) {
     m_Area = area;
     if (!area) return;
-    if (m_AreaBackground)
+    if (m_AreaBackground) {
         if (auto sprite = AreaArt(area->AreaCollectionInspectorBackground(), 900, 480)) m_AreaBackground->SetSprite(sprite);
+        if (area->RestorationScene()) RenderPreview(*m_AreaBackground, *area->RestorationScene());
+    }
     if (m_AreaTextLabel) m_AreaTextLabel->SetText(area->AreaCollectionInspectorText());
     if (m_AreaTitleLabel) m_AreaTitleLabel->SetText(area->AreaName());
 }
