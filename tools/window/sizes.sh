@@ -4,7 +4,7 @@
 #     after a scripted resize away and back;
 #   screens.script (a later start at main level 12 with three restoration tokens, online through a probe
 #     page served on loopback so the simulated store opens): the daily bonus, the hub, the shop, the task
-#     log before and after a bought task, and the hub's task-log button then.
+#     log before and after a bought task, the hub's task-log button then, and main level 12.
 #   tools/window/sizes.sh [WxH ...]     default: 1080x1920 (9:16) 1920x1080 (16:9) 640x1920 (1:3) 360x640 (smallest)
 set -e
 here=$(cd "$(dirname "$0")" && pwd)
@@ -42,7 +42,20 @@ for size in "$@"; do
   pref "$dir/later" PTAG_FirstLaunch "'Reached'"
   pref "$dir/later" PTAG_HourlyRewardIntroduced "'Reached'"
   pref "$dir/later" VLData_BalRestoration 3
+  # The boosters and the table's introductions seen, so the set-up's Play reaches the level.
+  pref "$dir/later" PTAG_BOOSTER_ThreeWildCards "'Reached'"
+  for t in 'Undo Introduction' 'Streak Introduction' 'Streak Broken Introduction' 'Streak Double Payout Introduction' \
+           'Streak Save Introduction' 'SuitCard Introduction' 'Continue Introduction' 'Rack Withdraw Introduction' \
+           'Board Withdraw Introduction'; do
+    pref "$dir/later" "$t.Completed" 1
+  done
+  # In a window taller than 9 : 16 the hub's top bar and bottom row keep to the window's edges: their taps
+  # move by the extra height (in reference units) beyond the frame.
+  awk -v size="$size" 'BEGIN { split(size, d, "x"); w = d[1]; h = d[2]; e = h / w > 16 / 9 ? (h - w * 16 / 9) / 2 * 1080 / w : 0 }
+    $4 ~ /^\^/ { sub(/^\^/, "", $4); $4 = $4 - e }
+    $4 ~ /^_/ { sub(/^_/, "", $4); $4 = $4 + e }
+    { print }' "$here/screens.script" >"$dir/screens.script"
   (cd "$dir" && "$bin" --headless --assets "$out/assets" --build development --seed 7 --window-size "$size" \
-    --data-dir "$dir/later" --frames 1810 --script "$here/screens.script" --log "$dir/later_log.txt")
+    --data-dir "$dir/later" --frames 2510 --script "$dir/screens.script" --log "$dir/later_log.txt")
 done
 echo "screens in $out"
