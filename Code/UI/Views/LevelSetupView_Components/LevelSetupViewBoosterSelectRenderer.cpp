@@ -149,9 +149,10 @@ LevelSetupViewBoosterSelectRenderer* LevelSetupViewBoosterSelectRenderer::Build(
     selector->m_SelectedRenderer = &selected->Owner();
     selected->Owner().SetActive(false);
 
-    // The locked bubble above the button.
-    auto* popup = ViewKit::Box("LockedPopup", root, {0.5f, 1}, {0.5f, 1}, {0.5f, 0}, {0, 12}, {300, 110});
-    ViewKit::Panel(popup, Palette::PANEL_DARK, 26, true)->SetRaycastTarget(false);
+    // The locked bubble below the button (above it, it would cover the boosters' heading). No drop shadow:
+    // its margin would leave the face smaller than the rect the text is laid out in.
+    auto* popup = ViewKit::Box("LockedPopup", root, {0.5f, 0}, {0.5f, 0}, {0.5f, 1}, {0, -14}, {300, 110});
+    ViewKit::Panel(popup, Palette::PANEL_DARK, 26, false)->SetRaycastTarget(false);
     // Two lines at most inside the bubble's rounded corners.
     auto* popupText = ViewKit::Box("Text", popup, {0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {-36, -20});
     auto* popupLabel = ViewKit::Text(popupText, "", 30, Palette::ACCENT_CREAM, TextAnchor::MiddleCenter, true);
