@@ -14,6 +14,10 @@
 #include "Code/App/GameStartupScreens.h"
 #include "Code/App/ShopViewOpener.h"
 #include "Code/App/ViewsSetup.h"
+#include "Code/Campaigns/LevelClimbCampaign/Views/LevelClimbIntroductionView.h"
+#include "Code/Campaigns/TreasureHunt/Views/TreasureHuntIntroductionView.h"
+#include "Code/Data/Consumables/ConsumableBank.h"
+#include "Code/Data/Consumables/ConsumableHandler.h"
 #include "Code/Data/DataSource.h"
 #include "Code/Data/Level/LevelProvider.h"
 #include "Code/Data/ProgressionData.h"
@@ -258,7 +262,17 @@ TEST_P(ViewTextFitTest, ViewsFilledWithThePackagedDataFitTheirTexts) {
     Check<UI::LevelSetupView>("LevelSetupView(level 3)", [&] { return setup(3, 1); });
     Check<UI::LevelSetupView>("LevelSetupView(level 7, rewards x2)", [&] { return setup(7, 2); });
     Check<UI::LevelSetupView>("LevelSetupView(level 12)", [&] { return setup(12, 1); });
+    Data::ConsumableHandler::Fetch<Data::ThreeWildCardsBoosterConsumable>().Deposit("test", 12);
+    Data::ConsumableHandler::Fetch<Data::WindmillBoosterConsumable>().Deposit("test", 3);
+    Data::ConsumableHandler::Fetch<Data::ClearFaceupsBoosterConsumable>().Deposit("test", 1);
+    Check<UI::LevelSetupView>("LevelSetupView(level 12, boosters in stock)", [&] { return setup(12, 3); });
     progression.SetLevelIndex(0);
+
+    // The campaigns' screens, on the packaged campaigns.
+    Check<UI::LevelClimbIntroductionView>("LevelClimbIntroductionView",
+                                          [] { return UI::UIViewController::CreateView<UI::LevelClimbIntroductionView>(); });
+    Check<UI::TreasureHuntIntroductionView>("TreasureHuntIntroductionView",
+                                            [] { return UI::UIViewController::CreateView<UI::TreasureHuntIntroductionView>(); });
 
     // The restoration screens of every area.
     const auto& collection = Restoration::RestorationAreaProvider::MainRestorationCollection();
