@@ -78,7 +78,7 @@ Label::Laid Label::Layout(const std::vector<StyledChar>& chars, float size, floa
         adv[i] = a->GetGlyph(cp).advance * unit[i] + m_charSpacing;
         if (i > 0 && atlasOf[i - 1] == a) adv[i] += a->Kerning(chars[i - 1].codepoint, cp) * unit[i];
     }
-    // Lines: break at newlines, and with wrapping at the last space before the overflow.
+    // Lines: break at newlines, and with wrapping at the last space (or hyphen) before the overflow.
     std::vector<std::pair<size_t, size_t>> lines; // [start, end)
     size_t start = 0;
     while (start <= n) {
@@ -98,10 +98,12 @@ Label::Laid Label::Layout(const std::vector<StyledChar>& chars, float size, floa
                 } else {
                     end = j;
                     next = j;
+                    out.brokeWord = true;
                 }
                 break;
             }
-            if (cp == ' ') lastSpace = j;
+            // A line may also end after a hyphen or a slash inside a word (kept on the line).
+            if (cp == ' ' || ((cp == '-' || cp == '/') && j > start)) lastSpace = j;
             x += adv[j];
         }
         if (j >= n) {
@@ -225,7 +227,7 @@ void Label::Build() {
         float lo = m_sizeMin, hi = m_sizeMax;
         auto fits = [&](float s) {
             Laid l = Layout(m_parsed, s, wrap, scale);
-            return l.height <= r.height + 0.01f && l.width <= r.width + 0.01f;
+            return l.height <= r.height + 0.01f && l.width <= r.width + 0.01f && !l.brokeWord;
         };
         if (fits(hi)) size = hi;
         else {
@@ -270,6 +272,9 @@ void Label::Build() {
     int h = a % 3, v = a / 3;
     float top = v == 0 ? r.yMax() : v == 1 ? r.yMax() - (r.height - laid.height) / 2 : r.y + laid.height;
     m_info = TextInfo{};
+    m_fit = TextFit{};
+    m_fit.brokenWord = laid.brokeWord;
+    m_fit.cut = used != &m_parsed;
     m_info.characterCount = static_cast<int>(laid.chars.size());
     m_info.lineCount = static_cast<int>(laid.lines.size());
     m_info.meshInfo.resize(laid.atlases.size());
@@ -301,6 +306,8 @@ void Label::Build() {
             }
         }
     }
+    bool inkAny = false;
+    Vector2 ink0{1e30f, 1e30f}, ink1{-1e30f, -1e30f};
     for (size_t i = 0; i < laid.chars.size(); ++i) {
         auto& ci = laid.chars[i];
         const StyledChar& sc = (*used)[i];
@@ -313,6 +320,12 @@ void Label::Build() {
             bool below = line.descender < r.y - 0.01f;
             bool right = !m_wrap && ci.topRight.x > r.xMax() + 0.01f;
             ci.isVisible = !below && !right;
+            if (m >= 0 && !ci.isVisible) m_fit.cut = true;
+        }
+        if (m >= 0 && (ci.isVisible || static_cast<int>(i) >= m_maxVisible)) {
+            inkAny = true;
+            ink0 = {std::min(ink0.x, ci.bottomLeft.x), std::min(ink0.y, ci.bottomLeft.y)};
+            ink1 = {std::max(ink1.x, ci.topRight.x), std::max(ink1.y, ci.topRight.y)};
         }
         if (!ci.isVisible) continue;
         ci.materialIndex = m;
@@ -326,6 +339,13 @@ void Label::Build() {
         mesh.uvs.insert(mesh.uvs.end(), {Vector2{u0, v1}, Vector2{u0, v0}, Vector2{u1, v0}, Vector2{u1, v1}});
         mesh.colors.insert(mesh.colors.end(), {ci.color, ci.color, ci.color, ci.color});
     }
+    if (inkAny) {
+        // Glyphs are snapped to whole pixels and DejaVu's accents and descenders reach a little past a
+        // line box sized by eye: a small margin keeps such text counted as fitting.
+        const float tol = 0.5f + 0.04f * size + 1.0f / scale;
+        m_fit.tooWide = ink0.x < r.x - tol || ink1.x > r.xMax() + tol;
+        m_fit.tooTall = ink0.y < r.y - tol || ink1.y > r.yMax() + tol;
+    }
     m_info.characterInfo = std::move(laid.chars);
     m_info.lineInfo = std::move(laid.lines);
     m_materials = laid.atlases;
@@ -336,6 +356,20 @@ void Label::Build() {
     m_dirty = false;
     m_vertexDirty = true;
     TextLaidOut.Raise();
+}
+
+std::string Label::TextFit::Describe() const {
+    std::string s;
+    auto add = [&](bool on, const char* what) {
+        if (!on) return;
+        if (!s.empty()) s += ", ";
+        s += what;
+    };
+    add(tooWide, "wider than its rect");
+    add(tooTall, "taller than its rect");
+    add(brokenWord, "broken inside a word");
+    add(cut, "cut short");
+    return s.empty() ? "fits" : s;
 }
 
 int Label::VisibleCharacterCount() {

@@ -44,7 +44,8 @@ public:
     void SetLineSpacing(float s) { Change(m_lineSpacing, s); }
     float CharacterSpacing() const { return m_charSpacing; }
     void SetCharacterSpacing(float s) { Change(m_charSpacing, s); }
-    // Auto-size picks the largest size in [min, max] at which the text fits the rect.
+    // Auto-size picks the largest size in [min, max] at which the text fits the rect without a line broken
+    // inside a word; when none does, the smallest.
     bool AutoSize() const { return m_autoSize; }
     void SetAutoSize(bool a) { Change(m_autoSize, a); }
     float FontSizeMin() const { return m_sizeMin; }
@@ -64,6 +65,18 @@ public:
     Vector2 PreferredValues(const std::string& text, float width);
     // Bounds of the drawn quads in local space.
     Engine::Rect TextBounds();
+
+    // How the last layout sat in the rect. Glyph ink is measured (not line boxes), with a tolerance of a
+    // few hundredths of the font size, so text sized to its rect by eye counts as fitting.
+    struct TextFit {
+        bool tooWide = false;    // ink left or right of the rect
+        bool tooTall = false;    // ink above or below the rect
+        bool brokenWord = false; // wrapping had to break a line inside a word
+        bool cut = false;        // the ellipsis or truncation hid part of the text
+        bool Fits() const { return !tooWide && !tooTall && !brokenWord && !cut; }
+        std::string Describe() const;
+    };
+    const TextFit& Fit() { EnsureLayout(); return m_fit; }
 
     // Lays out now (discarding vertex edits) and returns the result.
     void ForceMeshUpdate();
@@ -99,6 +112,7 @@ private:
         std::vector<int> glyphMaterial; // per char
         std::vector<Vector4> glyphUvPx;  // per char: atlas x, y, w, h
         float width = 0, height = 0;
+        bool brokeWord = false; // a line ended inside a word
     };
     template <class T>
     void Change(T& field, T value) {
@@ -129,6 +143,7 @@ private:
     std::vector<StyledChar> m_parsed;
     bool m_parsedDirty = true;
     TextInfo m_info;
+    TextFit m_fit;
     std::vector<FontAtlas*> m_materials;
     std::vector<int> m_atlasHeights;
     Engine::Rect m_layoutRect{};

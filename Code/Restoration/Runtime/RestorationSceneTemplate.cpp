@@ -12,8 +12,8 @@
 #include "Engine/Log/Log.h"
 #include "Engine/UI/CanvasGroup.h"
 #include "Engine/UI/Image.h"
+#include "Engine/UI/RawImage.h"
 #include "Engine/UI/RectTransform.h"
-#include "Engine/UI/SafeArea.h"
 
 namespace Velmora::Restoration::Playback {
 
@@ -94,6 +94,52 @@ UI::RectTransform* Centred(const std::string& name, SceneObject* parent, Vector2
     return rt;
 }
 
+constexpr int FRAME_WIDTH = 1080, FRAME_HEIGHT = 1920;
+// How far the bleed reaches past the frame, in frames: enough for a window of any shape the game opens.
+constexpr int BLEED_COLUMNS = 4;
+constexpr float BLEED_REACH = 4000;
+// The share of the picture's height repeated below the frame: the bottom of its ground, below every object.
+constexpr float GROUND_BAND = 0.25f;
+
+UI::RawImage* BleedPiece(SceneObject& parent, const std::shared_ptr<UI::UiSprite>& sprite, Vector2 centre, Vector2 size,
+                         Engine::Rect uv) {
+    auto* rt = UI::RectTransform::Create("BleedPiece", &parent);
+    rt->SetAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
+    rt->SetAnchoredPosition(centre);
+    rt->SetSizeDelta(size);
+    auto* image = rt->Owner().AddComponent<UI::RawImage>();
+    image->SetTexture(sprite);
+    image->SetUvRect(uv);
+    image->SetRaycastTarget(false);
+    return image;
+}
+
+// The scene's picture continued past its 9 : 16 frame at the frame's own scale, so a wide or tall window
+// shows more of the same place: copies of the ground picture beside the frame, each mirrored against its
+// neighbour so edges meet; above, the picture's top row drawn on upward (the sky goes on); below, the
+// bottom of its ground repeated, mirrored row by row, with its strokes at their size.
+void BuildBleed(SceneObject& root, const std::shared_ptr<UI::UiSprite>& ground) {
+    auto* bleed = UI::RectTransform::Create("Backdrop", &root);
+    bleed->SetAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
+    bleed->SetSizeDelta({FRAME_WIDTH, FRAME_HEIGHT});
+    const float w = FRAME_WIDTH, h = FRAME_HEIGHT, band = h * GROUND_BAND;
+    const float topRow = 1.0f / h; // one texel's share of the picture's height
+    for (int k = -BLEED_COLUMNS; k <= BLEED_COLUMNS; ++k) {
+        const bool mirrored = k % 2 != 0;
+        const float x = static_cast<float>(k) * w;
+        // uv x runs right to left on a mirrored column.
+        const float u0 = mirrored ? 1.0f : 0.0f, uw = mirrored ? -1.0f : 1.0f;
+        if (k != 0) BleedPiece(bleed->Owner(), ground, {x, 0}, {w, h}, {u0, 0, uw, 1});
+        BleedPiece(bleed->Owner(), ground, {x, h / 2 + BLEED_REACH / 2}, {w, BLEED_REACH}, {u0, 1 - topRow, uw, topRow});
+        // Row 0 meets the frame's bottom edge with the picture's bottom row (flipped); the rows alternate.
+        for (int row = 0; static_cast<float>(row) * band < BLEED_REACH; ++row) {
+            const bool flipped = row % 2 == 0;
+            BleedPiece(bleed->Owner(), ground, {x, -h / 2 - band * (static_cast<float>(row) + 0.5f)}, {w, band},
+                       flipped ? Engine::Rect{u0, GROUND_BAND, uw, -GROUND_BAND} : Engine::Rect{u0, 0, uw, GROUND_BAND});
+        }
+    }
+}
+
 } // namespace
 
 bool RestorationSceneTemplate::KnownAnimation(const std::string& name) { return ExtraClip(name) != nullptr; }
@@ -102,16 +148,7 @@ RestorationScene* RestorationSceneTemplate::Instantiate(SceneObject* parent) con
     auto* root = UI::RectTransform::Create("RestorationScene (" + m_Name + ")", parent);
     root->Stretch();
     auto* scene = root->Owner().AddComponent<RestorationScene>();
-    if (!m_Backdrop.empty()) {
-        auto* bleed = UI::RectTransform::Create("Backdrop", &root->Owner());
-        bleed->SetAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
-        bleed->SetSizeDelta({1080, 1920});
-        bleed->Owner().AddComponent<UI::ScreenFill>()->coverAspect = 1080.0f / 1920.0f;
-        auto* image = bleed->Owner().AddComponent<UI::Image>();
-        image->SetSprite(Graphics::RestorationArt::Sprite(m_Backdrop, 1080, 1920));
-        image->SetColor({0.78f, 0.8f, 0.78f, 1});
-        image->SetRaycastTarget(false);
-    }
+    if (!m_Backdrop.empty()) BuildBleed(root->Owner(), Graphics::RestorationArt::Sprite(m_Backdrop, FRAME_WIDTH, FRAME_HEIGHT));
     auto* content = Centred("Content", &root->Owner(), {0, 0}, {1080, 1920});
     auto* camera = root->Owner().AddComponent<RestorationSceneCamera>();
     camera->m_Content = &content->Owner();

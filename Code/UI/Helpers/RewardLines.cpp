@@ -53,15 +53,23 @@ void RewardLines::BuildTile(Engine::UI::RectTransform* parent, const RewardableI
         image->SetRaycastTarget(false);
         return;
     }
-    // The icon takes what the caption leaves of a fixed-size parent, at most 140 units.
-    const float height = parent->SizeDelta().y > 0 && parent->AnchorMin().y == parent->AnchorMax().y ? parent->SizeDelta().y : 300;
-    const float side = std::clamp(height - 3.4f * fontSize, 56.0f, 140.0f);
-    auto* icon = ViewKit::Box("Icon", parent, {0.5f, 1}, {0.5f, 1}, {0.5f, 1}, {0, -16}, {side, side});
+    // The icon takes what two lines of caption leave of the parent (as laid out, also when stretched), at
+    // most 140 units and never wider than the parent.
+    const Engine::Rect box = parent->GetRect();
+    const float height = box.height > 0 ? box.height : 300;
+    const float width = box.width > 0 ? box.width : 300;
+    const float side = std::clamp(std::min(height - 2.6f * fontSize - 32, width - 24), 48.0f, 140.0f);
+    auto* icon = ViewKit::Box("Icon", parent, {0.5f, 1}, {0.5f, 1}, {0.5f, 1}, {0, -12}, {side, side});
     auto* image = icon->Owner().AddComponent<Engine::UI::Image>();
     image->SetSprite(IconOf(item));
+    image->SetPreserveAspect(true);
     image->SetRaycastTarget(false);
-    auto* caption = ViewKit::Box("Caption", parent, {0, 0}, {1, 0}, {0.5f, 0}, {0, 8}, {-12, fontSize * 2.6f});
-    ViewKit::Text(caption, Caption(item), fontSize, textColor, Engine::UI::TextAnchor::MiddleCenter, true);
+    // Two lines under the icon; a caption that needs more (or a word wider than the tile) is set smaller.
+    auto* caption = ViewKit::Box("Caption", parent, {0, 0}, {1, 0}, {0.5f, 0}, {0, 6}, {-20, fontSize * 2.5f});
+    auto* label = ViewKit::Text(caption, Caption(item), fontSize, textColor, Engine::UI::TextAnchor::MiddleCenter, true);
+    label->SetLineSpacing(0.9f);
+    label->SetFontSizeRange(fontSize * 0.5f, fontSize);
+    label->SetAutoSize(true);
 }
 
 void RewardLines::Build(Engine::UI::RectTransform* parent, const Items& items, float rowHeight, float fontSize,

@@ -74,17 +74,18 @@ DailyLoginBonusViewLocalPayoutRenderer* BuildEntry(RectTransform* parent, int da
     ViewKit::Panel(glow, Palette::ACCENT_GOLD, 40, false)->SetRaycastTarget(false);
     auto* glowGroup = glow->Owner().AddComponent<CanvasGroup>();
     glowGroup->SetAlpha(0);
-    ViewKit::Panel(rt, Palette::ACCENT_CREAM, 32, true)->SetRaycastTarget(false);
+    // No drop shadow: its margin would inset the face from the rect the texts are laid out in.
+    ViewKit::Panel(rt, Palette::ACCENT_CREAM, 32, false)->SetRaycastTarget(false);
+    // A locked day dims its tile, not its texts and icons, which stay dark on light.
+    auto* lock = ViewKit::Fill("Locked", rt);
+    ViewKit::Panel(lock, Color{0.05f, 0.15f, 0.17f, 0.4f}, 32, false)->SetRaycastTarget(false);
+    auto* lockGroup = lock->Owner().AddComponent<CanvasGroup>();
+    lockGroup->SetAlpha(0);
     auto* caption = ViewKit::Box("DayCaption", rt, {0, 1}, {1, 1}, {0.5f, 1}, {0, -10}, {0, 44});
     ViewKit::Text(caption, "DAY", 28, Palette::TEXT_MUTED, TextAnchor::MiddleCenter, true);
     auto* number = ViewKit::Box("DayNumber", rt, {0, 1}, {1, 1}, {0.5f, 1}, {0, -44}, {0, 48});
     Label* dayLabel = ViewKit::Text(number, "", 40, Palette::TEXT_DARK, TextAnchor::MiddleCenter, true);
-    auto* item = ViewKit::Box("ItemEntry", rt, {0, 0}, {1, 1}, {0.5f, 0.5f}, {0, -40}, {0, -90});
-
-    auto* lock = ViewKit::Fill("Locked", rt);
-    ViewKit::Panel(lock, Color{0.05f, 0.15f, 0.17f, 0.55f}, 32, false)->SetRaycastTarget(false);
-    auto* lockGroup = lock->Owner().AddComponent<CanvasGroup>();
-    lockGroup->SetAlpha(0);
+    auto* item = ViewKit::Box("ItemEntry", rt, {0, 0}, {1, 1}, {0.5f, 0.5f}, {0, -46}, {-8, -92});
     auto* claimed = ViewKit::Fill("Claimed", rt);
     ViewKit::Panel(claimed, Color{0.98f, 0.96f, 0.9f, 0.7f}, 32, false)->SetRaycastTarget(false);
     auto* tick = ViewKit::Centred("Tick", claimed, {0, -10}, {120, 120});

@@ -133,9 +133,18 @@ LevelCompleteRackupView* LevelCompleteRackupView::BuildTemplate(Engine::SceneObj
     animator->m_RestorationTokenBalance = tokenBalance;
     animator->m_RestorationTokensPayoutLabel = view->m_RestorationTokensPayoutLabel;
     const Engine::Vector3 up{0, 1, 0}, down{0, -1, 0}, left{-1, 0, 0};
-    for (RectTransform* part : {title, stars, coins, tokens, caption, coinBalance->Owner().GetComponent<RectTransform>(),
-                                tokenBalance->Owner().GetComponent<RectTransform>(), character})
-        animator->m_Hideables.emplace_back(Hideable(part, part == title || part == stars ? up : part == caption ? down : left));
+    RectTransform* coinChip = coinBalance->Owner().GetComponent<RectTransform>();
+    RectTransform* tokenChip = tokenBalance->Owner().GetComponent<RectTransform>();
+    for (RectTransform* part : {title, stars, coins, tokens, caption, coinChip, tokenChip, character}) {
+        auto* hideable = Hideable(part, part == title || part == stars ? up : part == caption ? down : left);
+        // The balances hold still for most of their (longer) move, so the new balance stays readable after
+        // the last coin lands before it slides away with the rest.
+        if (part == coinChip || part == tokenChip) {
+            hideable->m_PositioningDuration = 1.1f;
+            hideable->m_PositioningInterpolation = Engine::AnimationCurve({{0, 0}, {0.7f, 0}, {1, 1}});
+        }
+        animator->m_Hideables.emplace_back(hideable);
+    }
     return view;
 }
 

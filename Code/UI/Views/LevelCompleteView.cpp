@@ -31,14 +31,15 @@ LevelCompleteView* LevelCompleteView::BuildTemplate(Engine::SceneObject& root) {
     auto* overlay = ViewKit::Fill("Overlay", rt)->Owner().AddComponent<Image>();
     overlay->SetColor(Palette::PANEL_OVERLAY);
 
-    // The medallion (the screen's character): a gold star on a dark disc in a gold ring.
-    auto* character = ViewKit::Centred("Character", rt, {0, 500}, {320, 320});
-    Icon(character, IconKind::Circle, 320, Palette::ACCENT_GOLD_DARK);
-    Icon(ViewKit::Centred("Ring", character, {0, 0}, {296, 296}), IconKind::Circle, 296, Palette::ACCENT_GOLD);
-    Icon(ViewKit::Centred("Disc", character, {0, 0}, {262, 262}), IconKind::Circle, 262, Palette::PANEL_DARK);
-    Icon(ViewKit::Centred("Star", character, {0, 6}, {184, 184}), IconKind::Star, 184, Palette::ACCENT_GOLD);
+    // The medallion (the screen's character): a gold star on a dark disc in a gold ring. It sits below the
+    // game screen's streak meter (which stays on screen: 315 to 445 from the top) with the counter below it.
+    auto* character = ViewKit::Centred("Character", rt, {0, 365}, {250, 250});
+    Icon(character, IconKind::Circle, 250, Palette::ACCENT_GOLD_DARK);
+    Icon(ViewKit::Centred("Ring", character, {0, 0}, {232, 232}), IconKind::Circle, 232, Palette::ACCENT_GOLD);
+    Icon(ViewKit::Centred("Disc", character, {0, 0}, {204, 204}), IconKind::Circle, 204, Palette::PANEL_DARK);
+    Icon(ViewKit::Centred("Star", character, {0, 5}, {144, 144}), IconKind::Star, 144, Palette::ACCENT_GOLD);
     // The counter the coins fly into.
-    auto* counter = ViewKit::Centred("Counter", rt, {0, 255}, {480, 140});
+    auto* counter = ViewKit::Centred("Counter", rt, {0, 140}, {480, 140});
     ViewKit::Panel(counter, Palette::PANEL_DARK, 70, true)->SetRaycastTarget(false);
     auto* coinIcon = ViewKit::Box("CoinIcon", counter, {0, 0.5f}, {0, 0.5f}, {0.5f, 0.5f}, {80, 0}, {104, 104});
     Icon(coinIcon, IconKind::Coin, 104, Palette::ACCENT_GOLD);
@@ -46,17 +47,22 @@ LevelCompleteView* LevelCompleteView::BuildTemplate(Engine::SceneObject& root) {
     Label* coinLabel = ViewKit::Text(label, "0", 72, Palette::ACCENT_CREAM, TextAnchor::MiddleCenter, true);
     coinLabel->SetRaycastTarget(false);
 
-    // The row the reveal coins pop up on, with its fill line.
-    auto* row = ViewKit::Centred("CoinRow", rt, {0, 80}, {860, 70});
+    // The row the reveal coins pop up on, and under it the title the reveal fills in: a gold ribbon that
+    // grows from the left behind its caption, and leaves when the coins have flown.
+    auto* row = ViewKit::Centred("CoinRow", rt, {0, 0}, {860, 70});
     auto* revealer = row->Owner().AddComponent<Elements::LevelCompleteViewCoinRevealer>();
     revealer->m_PositionTarget = coinIcon;
-    auto* line = ViewKit::Box("FillLine", row, {0, 0}, {1, 0}, {0.5f, 1}, {0, -14}, {0, 8});
-    auto* fill = ViewKit::Panel(line, Palette::ACCENT_GOLD, 4, false);
+    auto* ribbon = ViewKit::Box("Title", row, {0.5f, 0}, {0.5f, 0}, {0.5f, 1}, {0, -24}, {440, 64});
+    // Painted at its own size, so its round ends are not stretched by the fill.
+    auto* fill = ribbon->Owner().AddComponent<Image>();
+    fill->SetSprite(UiShapes::RoundedPanel(440, 64, 32, Palette::ACCENT_GOLD));
     fill->SetRaycastTarget(false);
     fill->SetType(Image::Type::Filled);
     fill->SetFillMethod(Image::FillMethod::Horizontal);
     fill->SetFillAmount(0);
     revealer->m_TitleFade = fill->Owner().AddComponent<Elements::UIFadableImage>();
+    ViewKit::Text(ViewKit::Fill("Caption", ribbon), "Coins won", 40, Palette::TEXT_DARK, TextAnchor::MiddleCenter, true)
+        ->SetRaycastTarget(false);
 
     // The banner that drops in and leaves again.
     auto* banner = ViewKit::Box("Banner", rt, {0.5f, 1}, {0.5f, 1}, {0.5f, 1}, {0, -170}, {900, 210});

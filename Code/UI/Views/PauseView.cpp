@@ -8,6 +8,7 @@
 #include "Code/Data/ProgressionData.h"
 #include "Code/Data/SettingsData.h"
 #include "Code/Graphics/Palette.h"
+#include "Code/Graphics/SettingsIcons.h"
 #include "Code/UI/UIViewController.h"
 #include "Code/UI/Views/DialogTemplate.h"
 #include "Engine/UI/UiShapes.h"
@@ -21,11 +22,13 @@ namespace {
 
 // A labelled on/off switch: a grey track with its knob on the left, covered while on by a green track with
 // its knob on the right (the toggle's check graphic).
-Toggle* Switch(const char* name, RectTransform* parent, float y, const std::string& caption, IconKind icon) {
+Toggle* Switch(const char* name, RectTransform* parent, float y, const std::string& caption,
+              const std::shared_ptr<UiSprite>& icon) {
     auto* row = ViewKit::Box(name, parent, {0, 1}, {1, 1}, {0.5f, 1}, {0, y}, {-140, 120});
     auto* iconRt = ViewKit::Box("Icon", row, {0, 0.5f}, {0, 0.5f}, {0, 0.5f}, {10, 0}, {70, 70});
     auto* iconImage = iconRt->Owner().AddComponent<Image>();
-    iconImage->SetSprite(UiShapes::Icon(icon, 70, Palette::ACCENT_GOLD_DARK));
+    iconImage->SetSprite(icon);
+    iconImage->SetPreserveAspect(true);
     iconImage->SetRaycastTarget(false);
     ViewKit::Text(ViewKit::Box("Caption", row, {0, 0}, {1, 1}, {0, 0.5f}, {110, 0}, {-350, 0}), caption, 50,
                   Palette::TEXT_DARK, TextAnchor::MiddleLeft, true)
@@ -64,8 +67,10 @@ PauseView* PauseView::BuildTemplate(Engine::SceneObject& root) {
                   Palette::TEXT_MUTED)
         ->SetRaycastTarget(false);
 
-    Toggle* music = Switch("Music", t.panel, -280, "Music", IconKind::Circle);
-    Toggle* sound = Switch("Sound", t.panel, -420, "Sound", IconKind::Star);
+    static const auto note = ViewKit::SpriteOf(Graphics::SettingsIcons::MusicNote(Palette::ACCENT_GOLD_DARK));
+    static const auto speaker = ViewKit::SpriteOf(Graphics::SettingsIcons::Speaker(Palette::ACCENT_GOLD_DARK));
+    Toggle* music = Switch("Music", t.panel, -280, "Music", note);
+    Toggle* sound = Switch("Sound", t.panel, -420, "Sound", speaker);
     view->m_ToggleMusic = music;
     view->m_ToggleSFX = sound;
     Engine::Handle<PauseView> self(view);

@@ -11,6 +11,9 @@ namespace Palette = Graphics::Palette;
 
 PrivacyGateView* PrivacyGateView::BuildTemplate(Engine::SceneObject& root) {
     DialogTemplate t = DialogTemplate::Make(root, {920, 1180});
+    // The gate stands on the table's own backdrop: the launch screen's logo and loading line are not left
+    // showing through its dim.
+    ViewKit::Backdrop(t.root)->Owner().SetSiblingIndex(0);
     auto* title = ViewKit::Box("Title", t.panel, {0, 1}, {1, 1}, {0.5f, 1}, {0, -80}, {-100, 110});
     ViewKit::Text(title, "Welcome to Velmora", 64, Palette::TEXT_DARK, TextAnchor::MiddleCenter, true);
     auto* body = ViewKit::Box("Body", t.panel, {0, 1}, {1, 1}, {0.5f, 1}, {0, -210}, {-130, 330});

@@ -22,8 +22,9 @@ namespace Palette = Graphics::Palette;
 namespace {
 
 constexpr float COLUMN_HEIGHT = 1180;
-constexpr float SMALL_COLUMN_WIDTH = 320;
-constexpr float LARGE_COLUMN_WIDTH = 560;
+// A reduced shop shows two columns whole and a good part of the third, so its side reads as scrolling on.
+constexpr float SMALL_COLUMN_WIDTH = 300;
+constexpr float LARGE_COLUMN_WIDTH = 520;
 constexpr float SPACING = 28;
 // Each column carries its own gutter, so the content's width is the sum of its columns (plus the shop's
 // margin) and nothing is cut off at the end.

@@ -132,6 +132,54 @@ TEST_F(LabelTests, OverflowModesCutTextThatDoesNotFit) {
     EXPECT_TRUE(wrapped.characterInfo[0].isVisible);
 }
 
+// A label reports how its laid-out text sits in its rect: every way of not fitting, with its wrapping and
+// auto-size rules, and text sized to its rect by eye (descenders, a line box a little taller) as fitting.
+TEST_F(LabelTests, FitNamesEveryWayTheTextLeavesItsRect) {
+    struct Case {
+        const char* text;
+        Vector2 size;
+        bool wrap;
+        bool wide, tall, broken;
+    };
+    const Case cases[] = {
+        {"Gypsy jog", {400, 46}, false, false, false, false},                    // snug single line
+        {"Rewards x2", {150, 46}, false, true, false, false},                    // one line, too narrow
+        {"Rewards x2", {200, 120}, true, false, false, false},                   // wraps at its space
+        {"1h Unlimited Lives", {190, 200}, true, false, false, true},            // "Unlimited" is too long
+        {"one two three four five six", {200, 60}, true, false, true, false},    // lines below the rect
+        {"long-winded", {150, 200}, true, false, false, false},                  // a hyphen break is fine
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        Label* label = MakeLabel(c.text, c.size);
+        label->SetWordWrapping(c.wrap);
+        label->SetAlignment(TextAnchor::MiddleCenter);
+        const Label::TextFit& fit = label->Fit();
+        EXPECT_EQ(fit.tooWide, c.wide) << fit.Describe();
+        EXPECT_EQ(fit.tooTall, c.tall) << fit.Describe();
+        EXPECT_EQ(fit.brokenWord, c.broken) << fit.Describe();
+        EXPECT_EQ(fit.Fits(), !c.wide && !c.tall && !c.broken);
+    }
+
+    // Auto-size shrinks until no word breaks, not merely until the lines fit the rect's width.
+    Label* label = MakeLabel("1h Unlimited Lives", {190, 200});
+    label->SetAutoSize(true);
+    label->SetFontSizeRange(20, 60);
+    EXPECT_TRUE(label->Fit().Fits()) << label->Fit().Describe();
+    EXPECT_LT(label->EffectiveFontSize(), 40);
+    // Below its smallest size it reports what is left.
+    label->SetFontSizeRange(50, 60);
+    EXPECT_TRUE(label->Fit().brokenWord);
+
+    // Text the ellipsis or truncation shortens does not fit either.
+    Label* cut = MakeLabel("A rather long player name", {200, 60});
+    cut->SetWordWrapping(false);
+    cut->SetOverflow(Label::Overflow::Ellipsis);
+    EXPECT_TRUE(cut->Fit().cut);
+    EXPECT_FALSE(cut->Fit().tooWide);
+    EXPECT_FALSE(cut->Fit().Fits());
+}
+
 TEST_F(LabelTests, EditedVerticesAreWhatIsDrawn) {
     OffscreenTarget target(1080, 1920);
     ASSERT_TRUE(target.Valid());

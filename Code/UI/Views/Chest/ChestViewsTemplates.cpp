@@ -22,6 +22,8 @@ namespace Palette = Graphics::Palette;
 namespace {
 
 constexpr const char* CHEST_PATH = "Chest";
+constexpr const char* CHARGE_PATH = "Charge";
+constexpr const char* CHARGE_ALPHA = "m_ChargeAlpha";
 
 // The chest's state machine: Default (a slow sway) -> squeeze (on a press) -> Idle (held squeezed) ->
 // release (on the release, from either) which ends with the lid open; "hide" shrinks the chest away.
@@ -30,21 +32,33 @@ std::shared_ptr<AnimatorController> ChestController() {
     for (const char* flag : {"PointerDown", "PointerReleased", "Squeezed", "Opened"}) ctl->AddParameter(flag, AnimatorParameterType::Bool);
     AnimatorLayerDef& layer = ctl->AddLayer("Base Layer");
     layer.defaultState = "Default";
-    auto clip = [](const char* name, float length, bool loop, AnimationCurve sx, AnimationCurve sy) {
+    // The charge glow behind the chest: none while it sways, gathering while it is squeezed, throbbing while
+    // it is held, and bursting out on the release.
+    auto clip = [](const char* name, float length, bool loop, AnimationCurve sx, AnimationCurve sy, AnimationCurve charge,
+                   AnimationCurve chargeScale) {
         auto c = std::make_shared<AnimationClip>(name, length, loop);
         c->Curve(CHEST_PATH, "scale.x", std::move(sx));
         c->Curve(CHEST_PATH, "scale.y", std::move(sy));
+        c->Curve("", CHARGE_ALPHA, std::move(charge));
+        c->Curve(CHARGE_PATH, "scale.x", chargeScale);
+        c->Curve(CHARGE_PATH, "scale.y", std::move(chargeScale));
         return c;
     };
+    const AnimationCurve none({{0, 0}, {0.1f, 0}}), small({{0, 0.6f}, {0.1f, 0.6f}});
     layer.states.push_back({"Default", clip("Default", 1.6f, true, AnimationCurve({{0, 1}, {0.8f, 1.04f}, {1.6f, 1}}),
-                                            AnimationCurve({{0, 1}, {0.8f, 0.97f}, {1.6f, 1}})), 1});
+                                            AnimationCurve({{0, 1}, {0.8f, 0.97f}, {1.6f, 1}}), none, small), 1});
     layer.states.push_back({"squeeze", clip("squeeze", 0.35f, false, AnimationCurve({{0, 1}, {0.35f, 1.14f}}),
-                                            AnimationCurve({{0, 1}, {0.35f, 0.82f}})), 1});
+                                            AnimationCurve({{0, 1}, {0.35f, 0.82f}}), AnimationCurve({{0, 0}, {0.35f, 0.85f}}),
+                                            AnimationCurve({{0, 0.6f}, {0.35f, 1}})), 1});
     layer.states.push_back({"Idle", clip("Idle", 0.3f, true, AnimationCurve({{0, 1.14f}, {0.15f, 1.16f}, {0.3f, 1.14f}}),
-                                         AnimationCurve({{0, 0.82f}, {0.15f, 0.8f}, {0.3f, 0.82f}})), 1});
+                                         AnimationCurve({{0, 0.82f}, {0.15f, 0.8f}, {0.3f, 0.82f}}),
+                                         AnimationCurve({{0, 0.85f}, {0.15f, 1}, {0.3f, 0.85f}}),
+                                         AnimationCurve({{0, 1}, {0.15f, 1.07f}, {0.3f, 1}})), 1});
     layer.states.push_back({"release", clip("release", 0.45f, false, AnimationCurve({{0, 1.14f}, {0.15f, 0.86f}, {0.3f, 1.12f}, {0.45f, 1}}),
-                                            AnimationCurve({{0, 0.82f}, {0.15f, 1.25f}, {0.3f, 0.95f}, {0.45f, 1}})), 1});
-    layer.states.push_back({"hide", clip("hide", 0.3f, false, AnimationCurve({{0, 1}, {0.3f, 0}}), AnimationCurve({{0, 1}, {0.3f, 0}})), 1});
+                                            AnimationCurve({{0, 0.82f}, {0.15f, 1.25f}, {0.3f, 0.95f}, {0.45f, 1}}),
+                                            AnimationCurve({{0, 1}, {0.45f, 0}}), AnimationCurve({{0, 1}, {0.45f, 1.5f}})), 1});
+    layer.states.push_back({"hide", clip("hide", 0.3f, false, AnimationCurve({{0, 1}, {0.3f, 0}}), AnimationCurve({{0, 1}, {0.3f, 0}}),
+                                         none, small), 1});
     layer.transitions.push_back({"squeeze", "Idle", {}, true, 1.0f});
     layer.transitions.push_back({"squeeze", "release", {{"PointerReleased", ConditionMode::If}}, false, 1.0f});
     layer.transitions.push_back({"Idle", "release", {{"PointerReleased", ConditionMode::If}}, false, 1.0f});
@@ -72,12 +86,23 @@ ChestOpenView* ChestOpenView::BuildTemplate(SceneObject& root) {
     RectTransform* rt = DarkScreen(root);
     auto* title = ViewKit::Box("Title", rt, {0, 1}, {1, 1}, {0.5f, 1}, {0, -360}, {0, 130});
     ViewKit::Text(title, "Star Chest", 96, Palette::ACCENT_GOLD, TextAnchor::MiddleCenter, true);
+    auto* charge = ViewKit::Centred(CHARGE_PATH, rt, {0, 40}, {820, 820});
+    auto* chargeImage = charge->Owner().AddComponent<Engine::UI::Image>();
+    chargeImage->SetSprite(UiShapes::Icon(IconKind::Circle, 256, Color{1, 0.84f, 0.4f, 0.45f}));
+    chargeImage->SetRaycastTarget(false);
+    auto* chargeGroup = charge->Owner().AddComponent<CanvasGroup>();
+    chargeGroup->SetAlpha(0);
     auto* chest = ViewKit::Centred(CHEST_PATH, rt, {0, 40}, {620, 620});
     auto* image = chest->Owner().AddComponent<Engine::UI::Image>();
     image->SetSprite(ViewKit::SpriteOf(Graphics::ChestArt::Closed(512)));
     image->SetRaycastTarget(false);
     auto* instruction = ViewKit::Box("Instruction", rt, {0, 0}, {1, 0}, {0.5f, 0}, {0, 420}, {0, 100});
-    root.AddComponent<Animator>()->SetController(ChestController());
+    auto* animator = root.AddComponent<Animator>();
+    Handle<CanvasGroup> glow(chargeGroup);
+    animator->BindFloat(CHARGE_ALPHA, [glow](float a) {
+        if (auto* g = glow.Get()) g->SetAlpha(a);
+    });
+    animator->SetController(ChestController());
     auto* view = root.AddComponent<ChestOpenView>();
     view->m_ChestImage = image;
     view->m_OpenedSprite = ViewKit::SpriteOf(Graphics::ChestArt::Open(512));
@@ -86,7 +111,7 @@ ChestOpenView* ChestOpenView::BuildTemplate(SceneObject& root) {
 }
 
 ChestRewardView* ChestRewardView::BuildTemplate(SceneObject& root) {
-    RectTransform* rt = DarkScreen(root, 0.97f);
+    RectTransform* rt = DarkScreen(root, 1.0f); // whole: the chest screen's title is not to show through
     auto* glowRt = ViewKit::Centred("Glow", rt, {0, 120}, {900, 900});
     auto* glow = glowRt->Owner().AddComponent<Engine::UI::Image>();
     glow->SetSprite(UiShapes::Icon(IconKind::Circle, 256, Color{1, 0.86f, 0.45f, 0.22f}));
@@ -128,7 +153,7 @@ ChestRewardView* ChestRewardView::BuildTemplate(SceneObject& root) {
 }
 
 ChestSummaryView* ChestSummaryView::BuildTemplate(SceneObject& root) {
-    RectTransform* rt = DarkScreen(root, 0.97f);
+    RectTransform* rt = DarkScreen(root, 1.0f); // whole: the chest screen's title is not to show through
     auto* title = ViewKit::Box("Title", rt, {0, 1}, {1, 1}, {0.5f, 1}, {0, -380}, {0, 130});
     ViewKit::Text(title, "You got", 90, Palette::ACCENT_GOLD, TextAnchor::MiddleCenter, true);
     auto* layoutRt = ViewKit::Centred("Cards", rt, {0, 20}, {900, 700});

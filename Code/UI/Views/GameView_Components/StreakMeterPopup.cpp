@@ -15,7 +15,9 @@ StreakMeterPopup* StreakMeterPopup::BuildTemplate(Engine::SceneObject& root) {
     auto* button = ViewKit::Box("Button", t.panel, {0.5f, 0}, {0.5f, 0}, {0.5f, 0}, {0, 70}, {460, 140});
     auto* view = root.AddComponent<StreakMeterPopup>();
     ViewKit::Text(title, TITLE, 62, Palette::TEXT_DARK, TextAnchor::MiddleCenter, true);
-    ViewKit::Text(message, MESSAGE, 42, Palette::TEXT_MUTED, TextAnchor::MiddleCenter);
+    auto* text = ViewKit::Text(message, MESSAGE, 40, Palette::TEXT_MUTED, TextAnchor::MiddleCenter);
+    text->SetFontSizeRange(28, 40);
+    text->SetAutoSize(true);
     ViewKit::OnClick(ViewKit::PillButton(button, "Got it", Palette::BUTTON_GREEN, 54), view, &StreakMeterPopup::UIEvent_OnButtonPressed);
     return view;
 }

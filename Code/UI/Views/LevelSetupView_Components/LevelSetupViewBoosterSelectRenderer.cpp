@@ -149,11 +149,16 @@ LevelSetupViewBoosterSelectRenderer* LevelSetupViewBoosterSelectRenderer::Build(
     selector->m_SelectedRenderer = &selected->Owner();
     selected->Owner().SetActive(false);
 
-    // The locked bubble above the button.
-    auto* popup = ViewKit::Box("LockedPopup", root, {0.5f, 1}, {0.5f, 1}, {0.5f, 0}, {0, 16}, {330, 120});
-    ViewKit::Panel(popup, Palette::PANEL_DARK, 26, true)->SetRaycastTarget(false);
-    auto* popupLabel = ViewKit::Text(ViewKit::Fill("Text", popup), "", 32, Palette::ACCENT_CREAM, TextAnchor::MiddleCenter, true);
+    // The locked bubble below the button (above it, it would cover the boosters' heading). No drop shadow:
+    // its margin would leave the face smaller than the rect the text is laid out in.
+    auto* popup = ViewKit::Box("LockedPopup", root, {0.5f, 0}, {0.5f, 0}, {0.5f, 1}, {0, -14}, {300, 110});
+    ViewKit::Panel(popup, Palette::PANEL_DARK, 26, false)->SetRaycastTarget(false);
+    // Two lines at most inside the bubble's rounded corners.
+    auto* popupText = ViewKit::Box("Text", popup, {0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {-36, -20});
+    auto* popupLabel = ViewKit::Text(popupText, "", 30, Palette::ACCENT_CREAM, TextAnchor::MiddleCenter, true);
     popupLabel->SetWordWrapping(true);
+    popupLabel->SetFontSizeRange(20, 30);
+    popupLabel->SetAutoSize(true);
     popupLabel->SetRaycastTarget(false);
     selector->m_LockedPopup = &popup->Owner();
     selector->m_LockedPopupLabel = popupLabel;

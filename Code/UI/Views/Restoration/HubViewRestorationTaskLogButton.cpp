@@ -43,12 +43,7 @@ HubViewRestorationTaskLogButton* HubViewRestorationTaskLogButton::Build(SceneObj
 
     auto* progress = ViewKit::Box("Progress", rt, {0.5f, 0}, {0.5f, 0}, {0.5f, 0}, {0, 8}, {200, 50});
     ViewKit::Panel(progress, Palette::PANEL_DARK, 25, false)->SetRaycastTarget(false);
-    auto* fillRt = ViewKit::Box("Fill", progress, {0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {-10, -10});
-    auto* fill = fillRt->Owner().AddComponent<Engine::UI::Image>();
-    fill->SetSprite(UiShapes::RoundedPanel(64, 40, 18, Palette::ACCENT_GOLD));
-    fill->SetType(Engine::UI::Image::Type::Filled);
-    fill->SetFillMethod(Engine::UI::Image::FillMethod::Horizontal);
-    fill->SetRaycastTarget(false);
+    auto* fill = Elements::RoundedProgressFill::Create(*progress, Palette::ACCENT_GOLD, 5);
     auto* progressTextRt = ViewKit::Fill("Label", progress);
     Label* progressLabel = ViewKit::Text(progressTextRt, "0/0", 32, Palette::ACCENT_CREAM, TextAnchor::MiddleCenter, true);
 

@@ -1,4 +1,5 @@
 #pragma once
+#include "Code/UI/Elements/RoundedProgressFill.h"
 #include "Engine/Core/Component.h"
 #include "Engine/Core/Event.h"
 #include "Engine/Core/Object.h"
@@ -21,7 +22,7 @@ class HubViewRestorationTaskLogButton : public Engine::Component {
 public:
     Engine::SceneObject* m_ProgressParent = nullptr;
     Engine::UI::Label* m_ProgressLabel = nullptr;
-    Engine::UI::Image* m_ProgressFill = nullptr;
+    Elements::RoundedProgressFill* m_ProgressFill = nullptr;
     Engine::SceneObject* m_BadgeParent = nullptr;
     Engine::UI::Image* m_BadgeRenderer = nullptr;
     std::shared_ptr<Engine::UI::UiSprite> m_BadgeSpriteGreen, m_BadgeSpriteRed;

@@ -44,6 +44,32 @@ std::shared_ptr<UiSprite> AreaArt(const std::string& key, int w, int h) {
     return Graphics::RestorationArt::Sprite(key, w, h);
 }
 
+// The band of the area's scene a preview shows, centred this far above the scene's middle (scene units):
+// where the gardens' trees and fountains, the terrace's pergola and the room's hearth stand.
+constexpr float PREVIEW_FOCUS_Y = 400;
+
+// The area's scene as it first stands (its ground and every top-level object with art), scaled to the
+// picture's width and cut to it, so a preview shows the place and not only its bare ground.
+void RenderPreview(Engine::UI::Image& picture, const Restoration::Playback::RestorationSceneTemplate& scene) {
+    for (SceneObject* child : std::vector<SceneObject*>(picture.Owner().Children()))
+        if (child->Name() == "Preview") SceneObject::Destroy(child);
+    if (!picture.Owner().GetComponent<Engine::UI::RectMask>()) picture.Owner().AddComponent<Engine::UI::RectMask>();
+    const Engine::Rect r = picture.Rect()->GetRect();
+    if (r.width <= 0) return;
+    const float scale = r.width / 1080.0f;
+    auto* preview = ViewKit::Centred("Preview", picture.Rect(), {0, 0}, {0, 0});
+    for (const auto& o : scene.m_Objects) {
+        if (!o.m_Active || !o.m_Parent.empty() || !Graphics::RestorationArt::Known(o.m_Art)) continue;
+        auto* rt = ViewKit::Centred(o.m_Name.c_str(), preview, {o.m_Position.x * scale, (o.m_Position.y - PREVIEW_FOCUS_Y) * scale},
+                                    {o.m_Size.x * scale, o.m_Size.y * scale});
+        if (o.m_Rotation != 0) rt->Owner().GetTransform().SetLocalRotation(Engine::Quaternion::Euler(0, 0, o.m_Rotation));
+        auto* image = rt->Owner().AddComponent<Engine::UI::Image>();
+        image->SetSprite(Graphics::RestorationArt::Sprite(o.m_Art, static_cast<int>(o.m_Size.x), static_cast<int>(o.m_Size.y)));
+        image->SetColor(picture.GetColor());
+        image->SetRaycastTarget(false);
+    }
+}
+
 // A button of the strip, of any kind: a round face with the area's icon, a state badge and the name.
 RestorationAreaCollectionListViewAreaButton* BuildButton(RectTransform& layout, RestorationAreaCollectionListView::ButtonKind kind) {
     using Kind = RestorationAreaCollectionListView::ButtonKind;
@@ -72,29 +98,29 @@ RestorationAreaCollectionListViewAreaButton* BuildButton(RectTransform& layout, 
 
     auto* nameRt = ViewKit::Box("Name", body, {0, 0}, {1, 0}, {0.5f, 0}, {0, 36}, {0, 50});
     Label* name = ViewKit::Text(nameRt, kind == Kind::ComingSoon ? "Coming soon" : "", 32, Palette::ACCENT_CREAM, TextAnchor::MiddleCenter, true);
+    // One line under the face: a long name is set smaller rather than wrapped below the button.
+    name->SetWordWrapping(false);
+    name->SetFontSizeRange(18, 32);
+    name->SetAutoSize(true);
 
     RestorationAreaCollectionListViewAreaButton* button = nullptr;
     if (kind == Kind::Unlocked) {
         auto* active = rt->Owner().AddComponent<RestorationAreaCollectionListViewActiveAreaButton>();
         auto* bar = ViewKit::Box("Progress", body, {0.5f, 0}, {0.5f, 0}, {0.5f, 0}, {0, -10}, {200, 44});
         ViewKit::Panel(bar, Palette::PANEL_DARK, 22, false)->SetRaycastTarget(false);
-        auto* fillRt = ViewKit::Box("Fill", bar, {0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {-8, -8});
-        auto* fill = fillRt->Owner().AddComponent<Engine::UI::Image>();
-        fill->SetSprite(UiShapes::RoundedPanel(64, 36, 16, Palette::ACCENT_GOLD));
-        fill->SetType(Engine::UI::Image::Type::Filled);
-        fill->SetFillMethod(Engine::UI::Image::FillMethod::Horizontal);
-        fill->SetRaycastTarget(false);
+        auto* fill = Elements::RoundedProgressFill::Create(*bar, Palette::ACCENT_GOLD, 4);
         active->m_ProgressFill = fill;
         active->m_ProgressLabel = ViewKit::Text(ViewKit::Fill("Label", bar), "0/0", 28, Palette::TEXT_LIGHT, TextAnchor::MiddleCenter, true);
         button = active;
     } else {
         button = rt->Owner().AddComponent<RestorationAreaCollectionListViewAreaButton>();
     }
-    if (kind == Kind::Completed || kind == Kind::Locked) {
+    // A completed area carries a tick; a locked one shows only its steel face and dimmed picture (a cross
+    // there would read as a close button).
+    if (kind == Kind::Completed) {
         auto* badge = ViewKit::Box("Badge", face, {1, 1}, {1, 1}, {0.5f, 0.5f}, {-22, -22}, {70, 70});
         auto* badgeImage = badge->Owner().AddComponent<Engine::UI::Image>();
-        badgeImage->SetSprite(kind == Kind::Completed ? Graphics::UIParticleIcons::Emblem(Palette::EXTRA_GREEN_DARK, IconKind::Check)
-                                                      : Graphics::UIParticleIcons::Emblem(Palette::LOCK_STEEL_DARK, IconKind::Close));
+        badgeImage->SetSprite(Graphics::UIParticleIcons::Emblem(Palette::EXTRA_GREEN_DARK, IconKind::Check));
         badgeImage->SetRaycastTarget(false);
     }
     button->m_LabelName = name;
@@ -166,8 +192,10 @@ void RestorationAreaCollectionListViewActiveAreaButton::OnChapterAssigned(Restor
 void RestorationAreaCollectionListViewAreaInspectorRenderState::RenderArea(int /*state*/, const Restoration::RestorationAreaPtr& area) {
     m_Area = area;
     if (!area) return;
-    if (m_AreaBackground)
+    if (m_AreaBackground) {
         if (auto sprite = AreaArt(area->AreaCollectionInspectorBackground(), 900, 480)) m_AreaBackground->SetSprite(sprite);
+        if (area->RestorationScene()) RenderPreview(*m_AreaBackground, *area->RestorationScene());
+    }
     if (m_AreaTextLabel) m_AreaTextLabel->SetText(area->AreaCollectionInspectorText());
     if (m_AreaTitleLabel) m_AreaTitleLabel->SetText(area->AreaName());
 }

@@ -1,4 +1,5 @@
 #pragma once
+#include "Code/UI/Elements/RoundedProgressFill.h"
 #include <functional>
 #include <memory>
 #include <vector>
@@ -48,7 +49,7 @@ protected:
 // The current area's button, with the area's progress.
 class RestorationAreaCollectionListViewActiveAreaButton : public RestorationAreaCollectionListViewAreaButton {
 public:
-    Engine::UI::Image* m_ProgressFill = nullptr;
+    Elements::RoundedProgressFill* m_ProgressFill = nullptr;
     Engine::UI::Label* m_ProgressLabel = nullptr;
 
 protected:

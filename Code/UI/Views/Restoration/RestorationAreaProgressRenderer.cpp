@@ -61,13 +61,7 @@ RestorationAreaProgressRenderer* RestorationAreaProgressRenderer::Build(RectTran
     auto* track = ViewKit::Panel(trackRt, Palette::PANEL_DARK, 36, false);
     auto* trackButton = trackRt->Owner().AddComponent<Button>();
     trackButton->SetTargetGraphic(track);
-    auto* fillRt = ViewKit::Box("Fill", rt, {0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {-12, -12});
-    auto* fill = fillRt->Owner().AddComponent<Engine::UI::Image>();
-    fill->SetSprite(UiShapes::RoundedPanel(96, 64, 30, Palette::BUTTON_GREEN));
-    fill->SetType(Engine::UI::Image::Type::Filled);
-    fill->SetFillMethod(Engine::UI::Image::FillMethod::Horizontal);
-    fill->SetFillAmount(0);
-    fill->SetRaycastTarget(false);
+    auto* fill = Elements::RoundedProgressFill::Create(*rt, Palette::BUTTON_GREEN, 6);
     auto* labelRt = ViewKit::Fill("Label", rt);
     Label* label = ViewKit::Text(labelRt, "0/0", 44, Palette::ACCENT_CREAM, TextAnchor::MiddleCenter, true);
 

@@ -1,4 +1,5 @@
 #pragma once
+#include "Code/UI/Elements/RoundedProgressFill.h"
 #include "Code/Restoration/RestorationArea.h"
 #include "Engine/Core/Component.h"
 
@@ -17,7 +18,7 @@ class RestorationAreaProgressRenderer : public Engine::Component {
 public:
     Restoration::RestorationAreaPtr m_Current;
     int m_TasksCompleted = 0;
-    Engine::UI::Image* m_ProgressFill = nullptr;
+    Elements::RoundedProgressFill* m_ProgressFill = nullptr;
     Engine::UI::Label* m_ProgressLabel = nullptr;
     RestorationAreaRewardEntry* m_RewardEntry = nullptr;
     Engine::UI::Image* m_RewardIcon = nullptr;

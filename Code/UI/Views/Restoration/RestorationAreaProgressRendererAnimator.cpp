@@ -17,7 +17,7 @@ void RestorationAreaProgressRendererAnimator::OnCreate() {
     if (!m_Animator.Get()) Engine::Log::Error("failed to resolve expected Animator component (" + Owner().Name() + ")");
 }
 
-void RestorationAreaProgressRendererAnimator::Initialize(RestorationAreaProgressRenderer* renderer, Engine::UI::Image* fill,
+void RestorationAreaProgressRendererAnimator::Initialize(RestorationAreaProgressRenderer* renderer, Elements::RoundedProgressFill* fill,
                                                          Engine::UI::Label* label) {
     m_ProgressRenderer = renderer;
     m_ProgressFill = fill;

@@ -1,4 +1,5 @@
 #pragma once
+#include "Code/UI/Elements/RoundedProgressFill.h"
 #include <functional>
 
 #include "Engine/Core/Component.h"
@@ -25,12 +26,12 @@ public:
 
     Engine::Handle<RestorationAreaProgressRenderer> m_ProgressRenderer;
     Engine::UI::Label* m_ProgressLabel = nullptr;
-    Engine::UI::Image* m_ProgressFill = nullptr;
+    Elements::RoundedProgressFill* m_ProgressFill = nullptr;
     std::function<void()> OnProgressionAnimationCompleted;
     Engine::Handle<Engine::Animator> m_Animator;
     float m_FillProgress = 0; // driven by the clip from 0 to 1
 
-    void Initialize(RestorationAreaProgressRenderer* renderer, Engine::UI::Image* fill, Engine::UI::Label* label);
+    void Initialize(RestorationAreaProgressRenderer* renderer, Elements::RoundedProgressFill* fill, Engine::UI::Label* label);
     void AnimateProgression(int current, int target);
     std::shared_ptr<Engine::IWaitCondition> WaitForCompletion();
     bool Complete() const { return *m_Complete; }

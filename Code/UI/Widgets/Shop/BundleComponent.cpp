@@ -45,7 +45,7 @@ void BundleComponent::InitialiseInternal(std::shared_ptr<const Data::Shop::Bundl
             const float x = (static_cast<float>(i % perRow) - (static_cast<float>(inRow) - 1) * 0.5f) * cellWidth;
             auto* cell = ViewKit::Box("BundleItem", grid, {0.5f, 1}, {0.5f, 1}, {0.5f, 1}, {x, -static_cast<float>(row) * CELL_H},
                                       {cellWidth - 6, CELL_H - 6});
-            RewardLines::BuildTile(cell, *items[static_cast<std::size_t>(i)], Graphics::Palette::TEXT_DARK);
+            RewardLines::BuildTile(cell, *items[static_cast<std::size_t>(i)], Graphics::Palette::TEXT_DARK, perRow > 3 ? 28.0f : 32.0f);
             ++m_ItemEntries;
         }
     }

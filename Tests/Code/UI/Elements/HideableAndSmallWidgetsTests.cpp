@@ -122,6 +122,31 @@ TEST_F(SmallWidgetsTest, MaterialDriversClampOrKeepTheirAmounts) {
     EXPECT_EQ(fill->MaterialInUse(), first); // one copy, reused
 }
 
+// The rounded fill is a bar with round ends at every fill, not a rounded shape cut off at the fill (which
+// reads as a tapered wedge at small fills): from a dot of the bar's height to the whole track.
+TEST_F(SmallWidgetsTest, ARoundedFillKeepsItsRoundEndsAtEveryFill) {
+    auto* canvas = MakeCanvas("Canvas");
+    auto* track = RectTransform::Create("Track", &canvas->Owner());
+    track->SetSizeDelta({210, 50});
+    auto* fill = RoundedProgressFill::Create(*track, Engine::Color::White(), 5); // a 200 x 40 extent
+    auto* image = fill->FillRenderer();
+    ASSERT_NE(image, nullptr);
+    EXPECT_EQ(image->GetType(), Engine::UI::Image::Type::Sliced);
+    EXPECT_FALSE(image->Enabled()) << "nothing drawn when empty";
+    const struct {
+        float amount, width;
+    } cases[] = {{1.0f / 8, 40 + 160.0f / 8}, {0.5f, 120}, {1, 200}, {1.5f, 200}};
+    for (const auto& c : cases) {
+        fill->SetFillAmount(c.amount);
+        EXPECT_TRUE(image->Enabled());
+        EXPECT_NEAR(fill->Owner().GetComponent<RectTransform>()->GetRect().width, c.width, 0.01f) << c.amount;
+        EXPECT_NEAR(fill->Owner().GetComponent<RectTransform>()->GetRect().height, 40, 0.01f);
+    }
+    EXPECT_FLOAT_EQ(fill->MaterialInUse()->GetFloat("_FillAmount"), 1.5f);
+    fill->SetFillAmount(0);
+    EXPECT_FALSE(image->Enabled());
+}
+
 TEST_F(SmallWidgetsTest, ScrollingBackgroundRepeatsAcrossItsRectAndScrolls) {
     auto* canvas = MakeCanvas("Canvas");
     auto* rt = RectTransform::Create("Background", &canvas->Owner());
