@@ -27,7 +27,7 @@ std::string SweepScript(int draws, int sweepsPerDraw) {
     std::vector<Point> spots;
     for (double y = 2.5; y >= -1.6; y -= 0.38)
         for (double x = -4.4; x <= 4.4; x += 0.45) spots.push_back(Ref(x, y));
-    std::string s = "160 tap 540 1520\n290 tap 540 1380\n360 tap 540 1464\n";
+    std::string s = "164 tap 540 1520\n290 tap 540 1380\n360 tap 540 1464\n";
     int frame = 760;
     for (int d = 0; d <= draws; ++d) {
         for (int sweep = 0; sweep < sweepsPerDraw; ++sweep) {
