@@ -8,7 +8,7 @@
 #include "Code/Campaigns/HelpingHand/Views/HelpingHandIntroduction.h"
 #include "Code/Campaigns/HelpingHand/Views/HelpingHandIntroductionView.h"
 #include "Code/Campaigns/HelpingHand/Views/HelpingHandQuitConfirmationProgressLossWidget.h"
-#include "Code/ICampaignLifecycle.h"
+#include "Code/Startup/ICampaignLifecycle.h"
 #include "Code/Service/Analytics/ICampaignAnalyticsFacts.h"
 #include "Code/UI/Views/Chest/ChestOpenView.h"
 #include "Code/UI/Views/HubView.h"
@@ -22,7 +22,7 @@
 #include "Code/Campaigns/TreasureHunt/Views/TreasureHuntCompleteView.h"
 #include "Code/Campaigns/TreasureHunt/Views/TreasureHuntIntroductionView.h"
 #include "Code/Campaigns/TreasureHunt/Views/TreasureHuntView.h"
-#include "Code/VLApplication.h"
+#include "Code/Startup/VLApplication.h"
 
 namespace Velmora {
 namespace {

@@ -20,7 +20,7 @@
 #include "Code/Audio/AudioHandler.h"
 #include "Code/UI/Helpers/SavingFailedNotice.h"
 #include "Code/UI/Views/SettingsView.h"
-#include "Code/VLApplication.h"
+#include "Code/Startup/VLApplication.h"
 #include "Engine/Core/Scene.h"
 #include "Engine/Core/Templates.h"
 #include "Engine/Log/Log.h"

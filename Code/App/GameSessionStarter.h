@@ -1,5 +1,5 @@
 #pragma once
-#include "Code/IGameSessionStarter.h"
+#include "Code/Startup/IGameSessionStarter.h"
 
 namespace Velmora {
 

@@ -1,5 +1,5 @@
 #pragma once
-#include "Code/IStartupScreens.h"
+#include "Code/Startup/IStartupScreens.h"
 
 namespace Velmora {
 

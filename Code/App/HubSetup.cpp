@@ -1,6 +1,6 @@
 #include "Code/App/HubSetup.h"
 
-#include "Code/UserOnboarding.h"
+#include "Code/Onboarding/UserOnboarding.h"
 #include "Code/App/HubViewSettlementQueue.h"
 #include "Code/App/ViewsSetup.h"
 #include "Code/UI/Helpers/RewardedVideoButtonBuilder.h"

@@ -1,5 +1,5 @@
 #pragma once
-#include "Code/IPlatformServicesStarter.h"
+#include "Code/Startup/IPlatformServicesStarter.h"
 
 namespace Velmora {
 

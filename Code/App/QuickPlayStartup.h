@@ -1,5 +1,5 @@
 #pragma once
-#include "Code/IQuickPlayStartup.h"
+#include "Code/Startup/IQuickPlayStartup.h"
 
 namespace Velmora {
 

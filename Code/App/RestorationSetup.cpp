@@ -7,19 +7,19 @@
 #include "Code/Restoration/IRestorationTaskLog.h"
 #include "Code/Restoration/Runtime/RestorationPlaybackRoutine.h"
 #include "Code/UI/Views/HubView_Components/HubViewAnimator.h"
-#include "Code/UI/Views/Restoration/RestorationAreaCollectionListView.h"
-#include "Code/UI/Views/Restoration/RestorationAreaCompletePayoutView.h"
-#include "Code/UI/Views/Restoration/RestorationAreaCompleteView.h"
-#include "Code/UI/Views/Restoration/RestorationAreaCompletionPayoutRoutine.h"
-#include "Code/UI/Views/Restoration/RestorationAreaUnlockView.h"
-#include "Code/UI/Views/Restoration/RestorationAreaUnlockedView.h"
-#include "Code/UI/Views/Restoration/RestorationOutOfContentView.h"
-#include "Code/UI/Views/Restoration/RestorationAreaVisitView.h"
-#include "Code/UI/Views/Restoration/RestorationDialogueViewOpener.h"
-#include "Code/UI/Views/Restoration/RestorationExplanationView.h"
-#include "Code/UI/Views/Restoration/RestorationIntroduction.h"
-#include "Code/UI/Views/Restoration/RestorationTaskLogLink.h"
-#include "Code/UI/Views/Restoration/RestorationTaskLogView.h"
+#include "Code/Restoration/Views/RestorationAreaCollectionListView.h"
+#include "Code/Restoration/Views/RestorationAreaCompletePayoutView.h"
+#include "Code/Restoration/Views/RestorationAreaCompleteView.h"
+#include "Code/Restoration/Views/RestorationAreaCompletionPayoutRoutine.h"
+#include "Code/Restoration/Views/RestorationAreaUnlockView.h"
+#include "Code/Restoration/Views/RestorationAreaUnlockedView.h"
+#include "Code/Restoration/Views/RestorationOutOfContentView.h"
+#include "Code/Restoration/Views/RestorationAreaVisitView.h"
+#include "Code/Restoration/Views/RestorationDialogueViewOpener.h"
+#include "Code/Restoration/Views/RestorationExplanationView.h"
+#include "Code/Restoration/Views/RestorationIntroduction.h"
+#include "Code/Restoration/Views/RestorationTaskLogLink.h"
+#include "Code/Restoration/Views/RestorationTaskLogView.h"
 
 namespace Velmora {
 
@@ -39,6 +39,8 @@ void RegisterRestoration() {
     Restoration::Playback::IRestorationDialogueView::SetCurrent(std::make_unique<UI::RestorationDialogueViewOpener>());
     // The hub makes room for the task log, and hides all of itself while a bought task plays.
     static const bool listed = [] {
+        // The restoration's introduction runs third in the hub's settlement, after the stars and the level.
+        UI::HubView::ListSettlementType<UI::RestorationIntroduction>(2);
         UI::HubViewAnimator::ListOverrideSource<UI::RestorationTaskLogView>();
         UI::HubViewAnimator::ListOverrideSource<Restoration::Playback::RestorationPlaybackRoutine>();
         UI::HubViewAnimator::ListOverrideSource<UI::RestorationAreaCompleteView>();

@@ -8,7 +8,7 @@
 #include "Code/UI/UIViewController.h"
 #include "Code/UI/Views/PromoPopupView.h"
 #include "Code/UI/Views/ShopView.h"
-#include "Code/VLApplication.h"
+#include "Code/Startup/VLApplication.h"
 #include "Engine/Log/Log.h"
 
 namespace Velmora {

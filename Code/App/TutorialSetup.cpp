@@ -3,7 +3,7 @@
 #include <memory>
 
 #include "Code/Game/GameMode/ITutorialChooser.h"
-#include "Code/Game/Tutorial/TutorialRoutineChooser.h"
+#include "Code/Tutorial/TutorialRoutineChooser.h"
 
 namespace Velmora {
 

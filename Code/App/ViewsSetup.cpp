@@ -6,7 +6,7 @@
 
 #include "Code/Service/IErrorScreen.h"
 #include "Code/UI/Helpers/ViewKit.h"
-#include "Code/UI/Input/ExtendedInputModule.h"
+#include "Code/Input/ExtendedInputModule.h"
 #include "Code/UI/Views/BoosterIntroductionView.h"
 #include "Code/UI/Views/BoosterPurchaseView.h"
 #include "Code/UI/Views/ConfirmationView.h"

@@ -1,5 +1,5 @@
 #pragma once
-#include "Code/VLVariables.h"
+#include "Code/Core/VLVariables.h"
 
 namespace Velmora::Data {
 

@@ -2,11 +2,11 @@
 #include <functional>
 #include <memory>
 
-#include "Code/ICampaignLifecycle.h"
-#include "Code/IGameSessionStarter.h"
-#include "Code/IOnboarding.h"
-#include "Code/IPlatformServicesStarter.h"
-#include "Code/StartupScreensStandIn.h"
+#include "Code/Startup/ICampaignLifecycle.h"
+#include "Code/Startup/IGameSessionStarter.h"
+#include "Code/Startup/IOnboarding.h"
+#include "Code/Startup/IPlatformServicesStarter.h"
+#include "Code/Startup/StartupScreensStandIn.h"
 
 namespace Velmora::Tests {
 

@@ -1,11 +1,8 @@
 #!/usr/bin/env python3
 """Checks that the includes between the parts of Code/ run one way.
 
-A unit is a top-level folder of Code/ (Code/Data, Code/Game, ...), or a file directly in Code/ on its
-own. Three folders count as units of their own: Code/UI/Input (the input gates, below the game; it includes
-nothing else of Code/UI), Code/Game/Tutorial (the tutorials, above the game and the views they drive) and
-Code/UI/Views/Restoration (the restoration's screens, above the restoration and the hub it plays on).
-The units' include graph has no cycle, except the card entity <-> renderer pair of the component design
+A unit is a top-level folder of Code/ (Code/Data, Code/Game, ...): the folders alone say the layers, and no
+source but Main.cpp lies directly in Code/. The units' include graph has no cycle, except the card entity <-> renderer pair of the component design
 (Game <-> Rendering). Engine/ includes nothing of Code/, and Code/ reaches SDL, SQLite and libcurl only
 through Engine/.
 
@@ -21,8 +18,8 @@ INCLUDE = re.compile(r'\s*#\s*include\s*([<"])([^">]+)[">]')
 SOURCE_SUFFIXES = (".h", ".hpp", ".cpp", ".inl")
 # Unit pairs that may include each other (the card entity holds its renderer, the renderer reads its card).
 ALLOWED_PAIRS = {frozenset(("Game", "Rendering"))}
-# Folders that are units of their own, apart from the top-level folder that holds them.
-OWN_UNITS = ("UI/Input", "Game/Tutorial", "UI/Views/Restoration")
+# The one source that lies directly in Code/: the program's entry.
+LOOSE_SOURCES = ("Code/Main.cpp",)
 PLATFORM_HEADERS = re.compile(r"(SDL2?/|SDL[_.]|sqlite3|curl/)")
 
 
@@ -31,9 +28,6 @@ def unit_of(path):
     parts = path.split("/")
     if len(parts) == 2:
         return os.path.splitext(parts[1])[0]
-    for own in OWN_UNITS:
-        if "/".join(parts[1:-1]).startswith(own) and ("/".join(parts[1:-1]) + "/").startswith(own + "/"):
-            return own
     return parts[1]
 
 
@@ -104,14 +98,14 @@ def main():
     for path in sources(root, "Code"):
         source = unit_of(path)
         units.add(source)
+        if path.count("/") == 1 and path not in LOOSE_SOURCES:
+            problems.append(f"{path}: lies loose in Code/; a source belongs to the folder of its part")
         for number, quote, target in includes(root, path):
             if PLATFORM_HEADERS.match(target):
                 problems.append(f"{path}:{number}: includes <{target}>: Code/ reaches the platform only through Engine/")
             if quote != '"' or not target.startswith("Code/"):
                 continue
             destination = unit_of(target)
-            if source == "UI/Input" and target.startswith("Code/UI/") and destination != "UI/Input":
-                problems.append(f"{path}:{number}: includes \"{target}\": Code/UI/Input includes nothing else of Code/UI")
             if destination != source:
                 arrows.setdefault(source, {}).setdefault(destination, []).append((f"{path}:{number}", target))
 

@@ -31,7 +31,7 @@
 #include "Code/Game/Card/Kinds/LockCard.h"
 #include "Code/Game/Card/Kinds/WildCard.h"
 #include "Code/Game/GameMode/Table/CardTable.h"
-#include "Code/UI/Input/ExtendedInputModule.h"
+#include "Code/Input/ExtendedInputModule.h"
 #include "Engine/Backend/FrameLoop.h"
 #include "Engine/Backend/Input.h"
 #include "Engine/Core/Scene.h"

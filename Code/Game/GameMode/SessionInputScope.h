@@ -1,5 +1,5 @@
 #pragma once
-#include "Code/UI/Input/ExtendedInputModule.h"
+#include "Code/Input/ExtendedInputModule.h"
 
 namespace Velmora::Game {
 

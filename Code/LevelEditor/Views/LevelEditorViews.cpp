@@ -8,7 +8,7 @@
 #include "Code/LevelEditor/Views/LevelEditorLevelSetupView.h"
 #include "Code/LevelEditor/Views/LevelEditorLoadLevelView.h"
 #include "Code/LevelEditor/Views/LevelEditorView.h"
-#include "Code/UI/Input/ExtendedInputModule.h"
+#include "Code/Input/ExtendedInputModule.h"
 #include "Code/UI/UIViewController.h"
 #include "Engine/Core/Scene.h"
 #include "Engine/Core/SceneObject.h"

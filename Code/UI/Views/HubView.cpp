@@ -24,7 +24,6 @@
 #include "Code/UI/Views/HubView_Components/ILevelSetupScreen.h"
 #include "Code/UI/Views/HubView_Components/ISettingsScreen.h"
 #include "Code/UI/Views/Lives/LivesEmptyView.h"
-#include "Code/UI/Views/Restoration/RestorationIntroduction.h"
 #include "Code/UI/Views/HubView_Components/Routines/HubViewBonusPopupRoutine.h"
 #include "Code/UI/Views/HubView_Components/Routines/HubViewLevelProgressionRoutine.h"
 #include "Code/UI/Views/HubView_Components/Routines/HubViewLevelTransitionRoutine.h"
@@ -107,7 +106,7 @@ std::vector<HubView::SettlementPriority>& HubView::PriorityTable() {
     static std::vector<SettlementPriority> table = {
         {T(typeid(HubViewStarDepositRoutine)), "HubViewStarDepositRoutine"},
         {T(typeid(HubViewLevelProgressionRoutine)), "HubViewLevelProgressionRoutine"},
-        {T(typeid(RestorationIntroduction)), "RestorationIntroduction"},
+        {std::nullopt, "RestorationIntroduction"},
         {std::nullopt, "HubViewStreakTournamentProgressionRoutine"},
         {std::nullopt, "StreakTournamentCampaign.ClaimRewardRoutine"},
         {T(typeid(Data::DailyLoginBonusProgressionRoutine)), "DailyLoginBonusProgressionRoutine"},

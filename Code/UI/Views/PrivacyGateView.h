@@ -1,5 +1,5 @@
 #pragma once
-#include "Code/PrivacyGateViewModel.h"
+#include "Code/Startup/PrivacyGateViewModel.h"
 #include "Code/UI/UIView.h"
 
 namespace Velmora::UI {

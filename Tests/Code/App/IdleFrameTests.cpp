@@ -8,7 +8,7 @@
 #include "Code/Data/Level/LevelProvider.h"
 #include "Code/Data/LivesData.h"
 #include "Code/App/GameStartupScreens.h"
-#include "Code/IStartupScreens.h"
+#include "Code/Startup/IStartupScreens.h"
 #include "Code/UI/Views/HubView.h"
 #include "Code/Data/BalanceData.h"
 #include "Code/UI/Animation/UIParticleStack.h"

@@ -5,7 +5,7 @@
 #include "Code/UI/Views/DialogueView.h"
 #include "Code/UI/Views/HubView.h"
 #include "Code/UI/Views/TransitionView.h"
-#include "Code/UserOboardingRoutine.h"
+#include "Code/Onboarding/UserOboardingRoutine.h"
 #include "Tests/Code/UI/RealViewFixture.h"
 
 namespace Velmora::Tests {

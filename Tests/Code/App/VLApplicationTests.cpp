@@ -14,7 +14,7 @@
 #include "Code/Promotions/PromotionManager.h"
 #include "Code/UI/Helpers/SavingFailedNotice.h"
 #include "Code/Utility/NetworkUtility.h"
-#include "Code/VLApplication.h"
+#include "Code/Startup/VLApplication.h"
 #include "Engine/Assets/AssetRoot.h"
 #include "Engine/Platform/AppInfo.h"
 #include "Engine/Platform/Prefs.h"

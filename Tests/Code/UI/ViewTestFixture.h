@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "Code/UI/Input/ExtendedInputModule.h"
+#include "Code/Input/ExtendedInputModule.h"
 #include "Code/UI/UIViewController.h"
 #include "Engine/Animation/Animator.h"
 #include "Engine/Animation/Tween.h"

@@ -15,7 +15,7 @@
 #include "Code/Game/Events/GameEventHandler.h"
 #include "Code/Game/Events/RackDeposited.h"
 #include "Code/Rendering/Card/CardEntityRenderer.h"
-#include "Code/UI/Input/ExtendedInputModule.h"
+#include "Code/Input/ExtendedInputModule.h"
 #include "Engine/Animation/Ease.h"
 #include "Engine/Animation/Over.h"
 #include "Engine/Core/Scene.h"

@@ -14,7 +14,7 @@
 #include "Code/Game/Events/Undo/UndoHandler.h"
 #include "Code/Game/Utility/CardEntityObstructionUtility.h"
 #include "Code/Rendering/Card/CardEntityRenderer.h"
-#include "Code/UI/Input/ExtendedInputModule.h"
+#include "Code/Input/ExtendedInputModule.h"
 #include "Code/Utility/MathUtility.h"
 #include "Engine/Core/Scene.h"
 #include "Engine/Core/Transform.h"

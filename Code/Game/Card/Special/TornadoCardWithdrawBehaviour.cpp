@@ -16,7 +16,7 @@
 #include "Code/Routine/WaitForDurationWithCallback.h"
 #include "Code/Rendering/Card/CardEntityRenderer.h"
 #include "Code/Rendering/Card/CardSpriteLibrary.h"
-#include "Code/UI/Input/ExtendedInputModule.h"
+#include "Code/Input/ExtendedInputModule.h"
 #include "Engine/Core/Scene.h"
 #include "Engine/Animation/Over.h"
 #include "Engine/Core/Transform.h"

@@ -2,7 +2,7 @@
 #include <vector>
 
 #include "Code/Data/Level/BoosterType.h"
-#include "Code/Game/Data/IValueProvider.h"
+#include "Code/Game/GameMode/Costs/IValueProvider.h"
 #include "Code/Game/GameMode/Costs/LevelRangeTable.h"
 
 namespace Velmora::Game {

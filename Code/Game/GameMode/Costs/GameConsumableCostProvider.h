@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Code/Game/Data/IValueProvider.h"
+#include "Code/Game/GameMode/Costs/IValueProvider.h"
 #include "Code/Game/GameMode/Costs/EscalatingCost.h"
 
 namespace Velmora::Game {

@@ -1,7 +1,7 @@
 #pragma once
 #include <vector>
 
-#include "Code/Game/Data/IValueProvider.h"
+#include "Code/Game/GameMode/Costs/IValueProvider.h"
 #include "Code/Game/GameMode/Costs/LevelRangeTable.h"
 
 namespace Velmora::Game {

@@ -1,6 +1,6 @@
 #include "Code/UI/Views/HourlyReward/HourlyRewardIntroduction.h"
 
-#include "Code/UI/Input/ExtendedInputModule.h"
+#include "Code/Input/ExtendedInputModule.h"
 #include "Code/UI/UIViewController.h"
 #include "Code/UI/Views/HourlyReward/HourlyRewardButton.h"
 #include "Code/UI/Views/HourlyReward/HourlyRewardViews.h"

@@ -11,7 +11,7 @@
 #include "Code/UI/Views/LevelRetrySetupView.h"
 #include "Code/UI/Views/LevelSetupView.h"
 #include "Code/Utility/TimeFormatter.h"
-#include "Code/VLVariables.h"
+#include "Code/Core/VLVariables.h"
 #include "Engine/Platform/Prefs.h"
 
 namespace Velmora::UI {

@@ -9,7 +9,7 @@
 #include "Code/UI/Helpers/CommonViewBuilder.h"
 #include "Code/UI/Views/BoosterPurchaseView.h"
 #include "Code/UI/Views/Lives/LivesEmptyView.h"
-#include "Code/VLVariables.h"
+#include "Code/Core/VLVariables.h"
 #include "Engine/Platform/Prefs.h"
 #include "Engine/Platform/PrefsFaultInjection.h"
 #include "Tests/Code/Game/GameMode/SessionFixture.h"

@@ -4,7 +4,8 @@
 #include "Code/UI/Views/HubView_Components/Routines/HubViewLevelTransitionRoutine.h"
 #include "Code/UI/Views/HubView_Components/Routines/HubViewReviewRequestRoutine.h"
 #include "Code/UI/Views/HubView_Components/Routines/HubViewStarDepositRoutine.h"
-#include "Code/UI/Views/Restoration/RestorationIntroduction.h"
+#include "Code/App/RestorationSetup.h"
+#include "Code/Restoration/Views/RestorationIntroduction.h"
 #include "Tests/Code/UI/Views/HubFixture.h"
 
 namespace Velmora::Tests {
@@ -58,6 +59,7 @@ TEST_F(HubSettlementTest, ListedTypesTakeTheirPlaceAndOthersTheNumberWaiting) {
 
 // The restoration introduction's place was never filled, so it took the number of routines waiting.
 TEST_F(HubSettlementTest, TheRestorationIntroductionTakesTheThirdPlaceWhateverElseWaits) {
+    RegisterRestoration(); // as the program's start lists it
     for (int i = 0; i < 5; ++i) HubView::ScheduleSettlementRoutine(Spy("w" + std::to_string(i)), 9);
     auto* introduction = HubView::SettlementRoutine::Create<UI::RestorationIntroduction>();
     EXPECT_EQ(HubView::PriorityOf(*introduction), 2);

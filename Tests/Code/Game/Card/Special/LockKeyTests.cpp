@@ -4,7 +4,7 @@
 #include "Code/Game/Card/Kinds/LockCard.h"
 #include "Code/Game/Card/Special/LockKeyClearBehaviour.h"
 #include "Code/Rendering/Card/CardEntityRenderer.h"
-#include "Code/UI/Input/ExtendedInputModule.h"
+#include "Code/Input/ExtendedInputModule.h"
 #include "Tests/Code/Game/Card/Special/SpecialScenarioSupport.h"
 
 namespace Velmora::Tests {

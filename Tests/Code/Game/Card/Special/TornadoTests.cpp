@@ -6,7 +6,7 @@
 #include "Code/Data/Card/RankShiftRankCardModel.h"
 #include "Code/Data/Card/SuitCardModel.h"
 #include "Code/Data/Card/TornadoCardCardModel.h"
-#include "Code/UI/Input/ExtendedInputModule.h"
+#include "Code/Input/ExtendedInputModule.h"
 #include "Engine/Core/Transform.h"
 #include "Tests/Code/Game/Card/Special/SpecialScenarioSupport.h"
 

@@ -8,7 +8,7 @@
 #include "Code/Data/ProgressionData.h"
 #include "Code/Game/Card/Kinds/KeyCard.h"
 #include "Code/Game/Card/Kinds/LockCard.h"
-#include "Code/UI/Input/ExtendedInputModule.h"
+#include "Code/Input/ExtendedInputModule.h"
 #include "Engine/Render/RenderSystem.h"
 #include "Engine/Render/SoftwareRenderTarget.h"
 #include "Tests/Code/Game/GameMode/SessionFixture.h"
