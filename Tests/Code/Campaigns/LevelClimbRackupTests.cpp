@@ -69,6 +69,12 @@ protected:
 TEST_F(LevelClimbRackupTest, ACountedWinFillsTheWidgetByOneLevelOnTheRackup) {
     auto* widget = WinToRackup(2);
     ASSERT_NE(widget, nullptr);
+    // Created through the view manager: the rack-up received it as its progress widget and shows it below
+    // its top.
+    auto* rackup = SessionPopups::Open<LevelCompleteRackupView>();
+    EXPECT_EQ(widget->ParentView(), rackup);
+    EXPECT_EQ(rackup->ProgressWidget(), widget);
+    EXPECT_EQ(widget->Owner().GetComponent<Engine::UI::RectTransform>()->AnchoredPosition().y, -LevelCompleteRackupView::PROGRESS_WIDGET_TOP);
     // The step is saved with the win: a quit on the rack-up, before the widget shows it, keeps it.
     EXPECT_EQ(Engine::Prefs::GetInt(LevelClimbCampaign::SAVE_ID_LEVEL_PROGRESSION), 1);
     EXPECT_EQ(climb->LevelProgression(), 1);
@@ -169,8 +175,14 @@ TEST_F(LevelClimbRackupTest, TheTopOfTheClimbPaysTheLastChestAndReadsCompleted) 
 // bounces and reveals.
 TEST(LevelClimbProgressWidget, ShowsTheStretchTowardTheNextChestAndPicksItsShrub) {
     auto* root = Engine::SceneObject::Create("Root");
-    auto* rt = Engine::UI::RectTransform::Ensure(*root);
+    Engine::UI::RectTransform::Ensure(*root);
     const LevelClimbCampaign climb;
+    // The widget's template given the climb at level, as the view manager makes it.
+    auto make = [&](int level) {
+        auto* widget = UI::LevelClimbProgressWidget::BuildTemplate(*Engine::SceneObject::Create("Widget", root));
+        widget->SetWidgetModel(climb.WidgetModel(level));
+        return widget;
+    };
     const struct {
         int level;
         const char* text;
@@ -178,7 +190,7 @@ TEST(LevelClimbProgressWidget, ShowsTheStretchTowardTheNextChestAndPicksItsShrub
         int target;
     } cases[] = {{0, "0/2", 0, 2}, {1, "1/2", 0.5f, 2}, {2, "0/6", 0, 8}, {8, "0/12", 0, 20}, {19, "11/12", 11.0f / 12, 20}};
     for (const auto& c : cases) {
-        auto* widget = UI::LevelClimbProgressWidget::Build(*rt, 0, c.level, climb.Payouts());
+        auto* widget = make(c.level);
         EXPECT_EQ(widget->Text(), c.text) << c.level;
         EXPECT_FLOAT_EQ(widget->NormalisedProgress(), c.fill) << c.level;
         EXPECT_EQ(widget->PayoutTarget().Level, c.target) << c.level;
@@ -188,7 +200,7 @@ TEST(LevelClimbProgressWidget, ShowsTheStretchTowardTheNextChestAndPicksItsShrub
         EXPECT_EQ(animator->m_ShrubMid->Owner().ActiveSelf(), c.level < 8) << c.level;
         EXPECT_TRUE(animator->m_ShrubTop->Owner().ActiveSelf()) << c.level;
     }
-    auto* animator = UI::LevelClimbProgressWidget::Build(*rt, 0, 0, climb.Payouts())->Animator();
+    auto* animator = make(0)->Animator();
     const struct {
         int level;
         UI::LevelClimbProgressWidgetRevealablePart* part;
