@@ -7,7 +7,9 @@
 #include "Code/Data/Rewards/CoinReward.h"
 #include "Code/Campaigns/LevelClimbCampaign/Views/LevelClimbCampaignPayoutView.h"
 #include "Code/Campaigns/LevelClimbCampaign/Views/LevelClimbProgressWidget.h"
+#include "Code/Campaigns/LevelClimbCampaign/Views/LevelClimbCampaignPayoutViewAnimator.h"
 #include "Code/Campaigns/LevelClimbCampaign/Views/LevelClimbProgressWidgetAnimator.h"
+#include "Engine/UI/CanvasGroup.h"
 #include "Code/UI/Views/LevelCompleteRackupView.h"
 #include "Engine/Assets/AssetRoot.h"
 #include "Engine/Platform/Prefs.h"
@@ -131,8 +133,14 @@ TEST_F(LevelClimbRackupTest, TheWinReachingAChestPaysItOpensItAndTheRackupWaitsF
     Step(20);
     ASSERT_EQ(SessionPopups::Open<UI::LevelClimbCampaignPayoutView>(), payout);
     ASSERT_NE(SessionPopups::Open<LevelCompleteRackupView>(), nullptr);
+    ASSERT_NE(payout->Animator(), nullptr);
     ASSERT_TRUE(StepUntil([&] { return payout->EligableForClose(); }, 200));
     TapControl(payout->Owner(), [] { Step(); });
+    // It leaves through its animator's fade.
+    Engine::Handle<UI::LevelClimbCampaignPayoutView> leaving(payout);
+    Step(3);
+    ASSERT_TRUE(leaving);
+    EXPECT_LT(leaving->Owner().GetComponent<Engine::UI::CanvasGroup>()->Alpha(), 1.0f);
     ASSERT_TRUE(StepUntil([&] { return widget->Text() == "0/6"; }, 60));
     // The widget's next chest is a chest icon showing its closed chest.
     ASSERT_NE(widget->PayoutChestIcon(), nullptr);

@@ -23,19 +23,25 @@ namespace {
 
 constexpr const char* CHEST_PATH = "Chest";
 
-// The chest's state machine: Default (a slow sway) -> squeeze (on a press) -> Idle (held squeezed) ->
-// release (on the release, from either) which ends with the lid open; "hide" shrinks the chest away.
+// The chest's state machine: View Entry (the chest grows in) -> Default (a slow sway) -> squeeze (on a press)
+// -> Idle (held squeezed) -> release (on the release, from either) which ends with the lid open; "hide"
+// shrinks the chest away, and View Exit keeps it away while the screen leaves.
 std::shared_ptr<AnimatorController> ChestController() {
     auto ctl = std::make_shared<AnimatorController>();
     for (const char* flag : {"PointerDown", "PointerReleased", "Squeezed", "Opened"}) ctl->AddParameter(flag, AnimatorParameterType::Bool);
     AnimatorLayerDef& layer = ctl->AddLayer("Base Layer");
-    layer.defaultState = "Default";
+    layer.defaultState = UIViewAnimator::DefaultEntryAnimationName;
     auto clip = [](const char* name, float length, bool loop, AnimationCurve sx, AnimationCurve sy) {
         auto c = std::make_shared<AnimationClip>(name, length, loop);
         c->Curve(CHEST_PATH, "scale.x", std::move(sx));
         c->Curve(CHEST_PATH, "scale.y", std::move(sy));
         return c;
     };
+    layer.states.push_back({UIViewAnimator::DefaultEntryAnimationName,
+                            clip("View Entry", 0.3f, false, AnimationCurve({{0, 0}, {0.2f, 1.08f}, {0.3f, 1}}),
+                                 AnimationCurve({{0, 0}, {0.2f, 1.08f}, {0.3f, 1}})), 1});
+    layer.states.push_back({UIViewAnimator::DefaultExitAnimationName,
+                            clip("View Exit", 0.2f, false, AnimationCurve({{0, 0}, {0.2f, 0}}), AnimationCurve({{0, 0}, {0.2f, 0}})), 1});
     layer.states.push_back({"Default", clip("Default", 1.6f, true, AnimationCurve({{0, 1}, {0.8f, 1.04f}, {1.6f, 1}}),
                                             AnimationCurve({{0, 1}, {0.8f, 0.97f}, {1.6f, 1}})), 1});
     layer.states.push_back({"squeeze", clip("squeeze", 0.35f, false, AnimationCurve({{0, 1}, {0.35f, 1.14f}}),
@@ -45,6 +51,7 @@ std::shared_ptr<AnimatorController> ChestController() {
     layer.states.push_back({"release", clip("release", 0.45f, false, AnimationCurve({{0, 1.14f}, {0.15f, 0.86f}, {0.3f, 1.12f}, {0.45f, 1}}),
                                             AnimationCurve({{0, 0.82f}, {0.15f, 1.25f}, {0.3f, 0.95f}, {0.45f, 1}})), 1});
     layer.states.push_back({"hide", clip("hide", 0.3f, false, AnimationCurve({{0, 1}, {0.3f, 0}}), AnimationCurve({{0, 1}, {0.3f, 0}})), 1});
+    layer.transitions.push_back({UIViewAnimator::DefaultEntryAnimationName, "Default", {}, true, 1.0f});
     layer.transitions.push_back({"squeeze", "Idle", {}, true, 1.0f});
     layer.transitions.push_back({"squeeze", "release", {{"PointerReleased", ConditionMode::If}}, false, 1.0f});
     layer.transitions.push_back({"Idle", "release", {{"PointerReleased", ConditionMode::If}}, false, 1.0f});
@@ -79,6 +86,7 @@ ChestOpenView* ChestOpenView::BuildTemplate(SceneObject& root) {
     auto* instruction = ViewKit::Box("Instruction", rt, {0, 0}, {1, 0}, {0.5f, 0}, {0, 420}, {0, 100});
     root.AddComponent<Animator>()->SetController(ChestController());
     auto* view = root.AddComponent<ChestOpenView>();
+    root.AddComponent<ChestOpenViewAnimator>();
     view->m_ChestImage = image;
     view->m_OpenedSprite = ViewKit::SpriteOf(Graphics::ChestArt::Open(512));
     view->m_InstructionLabel = ViewKit::Text(instruction, "Press and hold the chest!", 58, Palette::ACCENT_CREAM, TextAnchor::MiddleCenter, true);
