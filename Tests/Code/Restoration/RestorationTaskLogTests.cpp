@@ -10,6 +10,7 @@
 #include "Code/UI/Views/Restoration/RestorationAreaCollectionListView.h"
 #include "Code/UI/Views/Restoration/RestorationAreaCompletePayoutView.h"
 #include "Code/UI/Views/Restoration/RestorationAreaCompleteView.h"
+#include "Code/UI/Views/Restoration/RestorationAreaCompleteViewAnimator.h"
 #include "Code/UI/Views/Restoration/RestorationAreaUnlockView.h"
 #include "Code/UI/Views/Restoration/RestorationAreaUnlockedView.h"
 #include "Code/UI/Views/Restoration/RestorationAreaUnlockedViewAnimator.h"
@@ -44,6 +45,13 @@
 // The task log on a real hub with the game's templates, over the small fixture areas.
 namespace Velmora::Tests {
 namespace {
+
+// The area-complete screen takes taps once its animator's entry (its fade, then a hold) has completed and
+// its clip has reported that a tap may continue.
+bool TakesTaps(UI::RestorationAreaCompleteView& view) {
+    auto* animator = view.Owner().GetComponent<UI::RestorationAreaCompleteViewAnimator>();
+    return view.ContinueReady() && animator && animator->EntryAnimationComplete();
+}
 
 using Data::BalanceData;
 using Data::BalanceType;
@@ -323,7 +331,7 @@ TEST_F(RestorationTaskLogTest, TheLastTaskOfAnAreaRunsTheWholeCompletionSequence
     TapOn(*shade);
     StepDt(40);
     EXPECT_FALSE(complete->Hidden()) << "a tap before it is ready does nothing";
-    ASSERT_TRUE(StepUntil([&] { return complete->ContinueReady(); }, 120, DT));
+    ASSERT_TRUE(StepUntil([&] { return TakesTaps(*complete); }, 240, DT));
     TapOn(*shade);
     ASSERT_TRUE(StepUntil([&] { return complete->Hidden(); }, 60, DT));
     // The replay of five tasks lasts 5 x 0.5 + 0.65 s; the view comes back only then.
@@ -372,7 +380,7 @@ TEST_F(RestorationTaskLogTest, AnAreaWithoutRewardsStillCompletesAndTheLastOneSa
     ASSERT_TRUE(StepUntil([] { return OpenView<UI::RestorationAreaCompleteView>() != nullptr; }, 1200, DT));
     auto* complete = OpenView<UI::RestorationAreaCompleteView>();
     auto* shade = FindByName(complete->Owner(), "Shade");
-    ASSERT_TRUE(StepUntil([&] { return complete->ContinueReady(); }, 120, DT));
+    ASSERT_TRUE(StepUntil([&] { return TakesTaps(*complete); }, 240, DT));
     TapOn(*shade);
     ASSERT_TRUE(StepUntil([&] { return complete->DismissalReady(); }, 600, DT));
     TapOn(*shade);
