@@ -9,6 +9,7 @@
 #include "Code/UI/Views/Restoration/RestorationAreaProgressRenderer.h"
 #include "Code/UI/Views/Restoration/RestorationAreaCollectionListView.h"
 #include "Code/UI/Views/Restoration/RestorationAreaCompletePayoutView.h"
+#include "Code/UI/Views/Restoration/RestorationAreaCompletePayoutViewAnimator.h"
 #include "Code/UI/Views/Restoration/RestorationAreaCompleteView.h"
 #include "Code/UI/Views/Restoration/RestorationAreaCompleteViewAnimator.h"
 #include "Code/UI/Views/Restoration/RestorationAreaUnlockView.h"
@@ -304,13 +305,25 @@ TEST_F(RestorationTaskLogTest, TheLastTaskOfAnAreaRunsTheWholeCompletionSequence
     auto* popup = OpenView<UI::RestorationAreaCompletePayoutView>();
     Engine::Handle<UI::RestorationAreaCompletePayoutView> openPopup(popup);
     EXPECT_TRUE(openLog.Get()) << "the task log stays under the popup";
+    // The icon flies on its path, driven by the popup's "Reward Layout", and lands on its slot.
+    auto* animator = popup->Owner().GetComponent<UI::RestorationAreaCompletePayoutViewAnimator>();
+    ASSERT_NE(animator, nullptr);
+    ASSERT_TRUE(StepUntil([&] {
+        const float x = popup->m_RewardIcon->Owner().GetTransform().Position().x;
+        return x != popup->m_RewardIconSlot->Position().x;
+    }, 2, DT)) << "the icon starts away from its slot";
     ASSERT_TRUE(StepUntil([&] { return popup->LayoutComplete(); }, 120, DT));
+    EXPECT_NEAR(popup->m_RewardIcon->Owner().GetTransform().Position().x, animator->m_RewardIconPath->AnchorC().x, 1.0f);
+    EXPECT_NEAR(popup->m_RewardIcon->Owner().GetTransform().Position().y, animator->m_RewardIconPath->AnchorC().y, 1.0f);
     StepDt(30);
     EXPECT_TRUE(popup->Entries().empty());
     TapScreen();
     ASSERT_TRUE(StepUntil([&] { return popup->ContentsShown(); }, 60, DT));
     ASSERT_EQ(popup->Entries().size(), 1u);
     EXPECT_EQ(popup->Entries()[0]->m_PayoutAmountText->Text(), "10");
+    EXPECT_FALSE(popup->m_RewardIcon->Owner().ActiveSelf()) << "the opened gift made way for its rows";
+    StepDt(15);
+    EXPECT_NEAR(popup->Entries()[0]->Owner().GetTransform().LocalScale().x, 1.0f, 0.01f) << "the row popped in by its Layout";
     StepDt(30);
     EXPECT_TRUE(openPopup.Get()) << "the popup waits for its second tap";
     const Engine::Vector3 gift = popup->m_RewardIconSlot->Position();
