@@ -77,6 +77,9 @@ TEST_F(LevelClimbRackupTest, ACountedWinFillsTheWidgetByOneLevelOnTheRackup) {
     EXPECT_EQ(widget->ParentView(), rackup);
     EXPECT_EQ(rackup->ProgressWidget(), widget);
     EXPECT_EQ(widget->Owner().GetComponent<Engine::UI::RectTransform>()->AnchoredPosition().y, -LevelCompleteRackupView::PROGRESS_WIDGET_TOP);
+    // Its chest shows closed from the start (the template is built on an inactive object).
+    ASSERT_NE(widget->PayoutChestIcon(), nullptr);
+    EXPECT_EQ(widget->PayoutChestIcon()->Owner().GetComponent<Engine::UI::Image>()->Sprite(), widget->PayoutChestIcon()->LockedSprite());
     // The step is saved with the win: a quit on the rack-up, before the widget shows it, keeps it.
     EXPECT_EQ(Engine::Prefs::GetInt(LevelClimbCampaign::SAVE_ID_LEVEL_PROGRESSION), 1);
     EXPECT_EQ(climb->LevelProgression(), 1);

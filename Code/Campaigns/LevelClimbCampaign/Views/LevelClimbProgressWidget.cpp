@@ -71,6 +71,8 @@ LevelClimbProgressWidget* LevelClimbProgressWidget::BuildTemplate(Engine::SceneO
     icon->m_SpriteLocked = ViewKit::SpriteOf(Graphics::ChestArt::Closed(130));
     icon->m_SpriteUnlocked = ViewKit::SpriteOf(Graphics::ChestArt::Open(130));
     icon->SetUnlocked(false);
+    // The template is built inactive, before the icon has looked its image up: the closed chest is set here.
+    image->SetSprite(icon->m_SpriteLocked);
 
     // The three shrubs grow over the chest, the first chest's lowest.
     auto* animator = rt->Owner().AddComponent<LevelClimbProgressWidgetAnimator>();
