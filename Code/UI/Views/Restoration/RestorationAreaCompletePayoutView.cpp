@@ -2,7 +2,6 @@
 
 #include <stdexcept>
 
-#include "Code/Game/Tutorial/YieldInstructions/WaitForTapInput.h"
 #include "Code/Graphics/Palette.h"
 #include "Code/Graphics/UIParticleIcons.h"
 #include "Code/UI/UIViewController.h"
@@ -122,7 +121,7 @@ const std::vector<RestorationAreaCompletePayoutViewPayoutEntry*>& RestorationAre
 Coroutine RestorationAreaCompletePayoutView::PayoutRoutine() {
     if (!m_Animator) m_Animator = Owner().GetComponent<RestorationAreaCompletePayoutViewAnimator>();
     if (auto* animator = m_Animator.Get()) co_await animator->RewardIconLayoutAnimation();
-    co_await Game::Tutorial::WaitForTapInput{};
+    co_await RestorationAreaCompletePayoutViewAnimator::WaitForTap();
     const auto& rewards = ViewModel().Rewarded;
     if (rewards.empty()) {
         // Nothing to lay out: the popup ends at this tap rather than failing with the task log still open.

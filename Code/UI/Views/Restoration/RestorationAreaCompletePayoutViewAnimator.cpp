@@ -3,12 +3,12 @@
 #include <algorithm>
 #include <stdexcept>
 
-#include "Code/Game/Tutorial/YieldInstructions/WaitForTapInput.h"
 #include "Code/Graphics/Palette.h"
 #include "Code/UI/Helpers/ViewKit.h"
 #include "Code/UI/Routine/WaitForAnimation.h"
 #include "Engine/Animation/Ease.h"
 #include "Engine/Core/SceneObject.h"
+#include "Engine/Backend/Input.h"
 #include "Engine/Log/Log.h"
 #include "Engine/UI/Image.h"
 #include "Engine/UI/Label.h"
@@ -60,6 +60,10 @@ void RestorationAreaCompletePayoutViewAnimator::OnAnimateEntry() {
     // Shown at once: the dialog frame's own pop-in is not played.
     if (auto* group = Owner().GetComponent<CanvasGroup>()) group->SetAlpha(1);
     InvokeEntryAnimationCompletion();
+}
+
+WaitUntil RestorationAreaCompletePayoutViewAnimator::WaitForTap() {
+    return WaitUntil([] { return Input::PrimaryReleasedThisFrame(); });
 }
 
 std::shared_ptr<AnimatorController> RestorationAreaCompletePayoutViewAnimator::EntryController() {
@@ -158,7 +162,7 @@ Coroutine RestorationAreaCompletePayoutViewAnimator::ContentsRoutine() {
         co_await WaitSeconds(ENTRY_SPACING);
     }
     m_ContentsLaidOut = true;
-    co_await Game::Tutorial::WaitForTapInput{};
+    co_await WaitForTap();
     *m_ContentsPayoutComplete = true;
     co_await NextFrame{};
 }

@@ -45,6 +45,9 @@ public:
     // Throws NO_CONTENTS_ERROR for an empty list.
     std::shared_ptr<Engine::IWaitCondition> ContentsPayoutAnimation(const std::vector<std::shared_ptr<Data::Rewards::RewardableItem>>& contents);
 
+    // A completed tap anywhere (the primary pointer released in a frame), read past the UI's routing.
+    static Engine::WaitUntil WaitForTap();
+
     bool LayoutComplete() const { return *m_LayoutComplete; }
     bool ContentsLaidOut() const { return m_ContentsLaidOut; }
     const std::vector<RestorationAreaCompletePayoutViewPayoutEntry*>& Entries() const { return m_Entries; }
