@@ -7,6 +7,7 @@
 #include "Code/Campaigns/HelpingHand/HelpingHandCampaign.h"
 #include "Code/Campaigns/HelpingHand/Views/HelpingHandIntroduction.h"
 #include "Code/Campaigns/HelpingHand/Views/HelpingHandIntroductionView.h"
+#include "Code/Campaigns/HelpingHand/Views/HelpingHandProgressWidget.h"
 #include "Code/Campaigns/HelpingHand/Views/HelpingHandQuitConfirmationProgressLossWidget.h"
 #include "Code/Startup/ICampaignLifecycle.h"
 #include "Code/Service/Analytics/ICampaignAnalyticsFacts.h"
@@ -16,6 +17,7 @@
 #include "Code/UI/Views/HubView_Components/HubViewCampaignButtonShelf.h"
 #include "Code/Campaigns/LevelClimbCampaign/Views/LevelClimbIntroduction.h"
 #include "Code/Campaigns/LevelClimbCampaign/Views/LevelClimbIntroductionView.h"
+#include "Code/Campaigns/LevelClimbCampaign/Views/LevelClimbProgressWidget.h"
 #include "Code/App/StreakTournamentSetup.h"
 #include "Code/Campaigns/TreasureHunt/TreasureHuntIntroduction.h"
 #include "Code/Campaigns/TreasureHunt/TreasureHuntProgression.h"
@@ -63,6 +65,9 @@ void RegisterCampaigns() {
     RegisterViewTemplate<UI::LevelClimbIntroductionView>(&UI::LevelClimbIntroductionView::BuildTemplate);
     Services::ICampaignAnalyticsFacts::SetCurrent(std::make_unique<GameplayCampaignAnalyticsFacts>());
     Engine::Templates::Register<UI::HelpingHandQuitConfirmationProgressLossWidget>(&UI::HelpingHandQuitConfirmationProgressLossWidget::BuildTemplate);
+    // The progress widgets the campaigns create on the level set-up and the rack-up.
+    RegisterWidgetTemplate<UI::HelpingHandProgressWidget>(&UI::HelpingHandProgressWidget::BuildTemplate);
+    RegisterWidgetTemplate<UI::LevelClimbProgressWidget>(&UI::LevelClimbProgressWidget::BuildTemplate);
     // The chest screen, for campaigns that open what they pay on it.
     RegisterViewTemplate<UI::ChestOpenView>(&UI::ChestOpenView::BuildTemplate);
     RegisterStreakTournament();

@@ -8,7 +8,9 @@
 #include "Code/Campaigns/StreakTournament/Views/StreakTournamentIntroduction.h"
 #include "Code/Campaigns/StreakTournament/Views/StreakTournamentIntroductionView.h"
 #include "Code/Campaigns/StreakTournament/Views/StreakTournamentResultsView.h"
+#include "Code/Campaigns/StreakTournament/Views/StreakTournamentScoringRenderingWidget.h"
 #include "Code/Campaigns/StreakTournament/Views/StreakTournamentStandingsView.h"
+#include "Code/App/ViewsSetup.h"
 #include "Code/UI/Views/HubView.h"
 #include "Code/UI/Views/HubView_Components/HubViewAnimator.h"
 #include "Engine/Core/Templates.h"
@@ -22,6 +24,8 @@ void RegisterStreakTournament() {
     Engine::Templates::Register<UI::StreakTournamentStandingsView>(std::function(&UI::StreakTournamentStandingsView::BuildTemplate));
     Engine::Templates::Register<UI::StreakTournamentResultsView>(std::function(&UI::StreakTournamentResultsView::BuildTemplate));
     Engine::Templates::Register<UI::StreakTournamentInformationView>(std::function(&UI::StreakTournamentInformationView::BuildTemplate));
+    // The score layer the tournament's tracker creates on the game screen.
+    RegisterWidgetTemplate<UI::StreakTournamentScoringRenderingWidget>(&UI::StreakTournamentScoringRenderingWidget::BuildTemplate);
     static const bool listed = [] {
         UI::HubView::ListSettlementType<UI::HubViewStreakTournamentProgressionRoutine>(3);
         UI::HubView::ListSettlementType<Data::Campaign::StreakTournamentCampaign::ClaimRewardRoutine>(4);

@@ -73,6 +73,11 @@ std::vector<UIViewController::ViewTemplate>& GameViewTemplates() {
     return list;
 }
 
+std::vector<UIViewController::WidgetTemplate>& GameWidgetTemplates() {
+    static std::vector<UIViewController::WidgetTemplate> list;
+    return list;
+}
+
 void RegisterViews() {
     RegisterViewTemplate<UI::LaunchView>(&UI::LaunchView::BuildTemplate);
     RegisterViewTemplate<UI::PrivacyGateView>(&UI::PrivacyGateView::BuildTemplate);
@@ -114,6 +119,7 @@ UIViewController* BuildViewRoot() {
     canvas->SetSortingLayerName("UI_1");
     auto* controller = root->AddComponent<UIViewController>();
     controller->SetViewTemplates(GameViewTemplates());
+    controller->SetWidgetTemplates(GameWidgetTemplates());
     auto* events = Engine::SceneObject::Create("EventSystem");
     events->AddComponent<Engine::UI::EventSystem>();
     events->AddComponent<UI::Input::ExtendedInputModule>();

@@ -27,6 +27,20 @@ void RegisterViewTemplate(T* (*builder)(Engine::SceneObject&)) {
         list.push_back(UI::UIViewController::ViewTemplate::Of<T>());
 }
 
+// The game scene's widget template list: one entry per widget type that some feature creates on a view
+// (UIViewController::CreateWidget). The features register their widgets' templates and append here.
+std::vector<UI::UIViewController::WidgetTemplate>& GameWidgetTemplates();
+
+// Registers a widget's template builder, keyed by its type, and lists it in GameWidgetTemplates (once).
+template <class W>
+void RegisterWidgetTemplate(W* (*builder)(Engine::SceneObject&)) {
+    Engine::Templates::Register<W>(std::function<W*(Engine::SceneObject&)>(builder));
+    auto& list = GameWidgetTemplates();
+    const std::type_index type(typeid(W));
+    if (std::none_of(list.begin(), list.end(), [&](const auto& e) { return e.type && *e.type == type; }))
+        list.push_back(UI::UIViewController::WidgetTemplate::Of<W>());
+}
+
 // Builds the game scene's UI root: the screen-covering canvas with the view manager on it, and the event
 // system with the game's input module.
 UI::UIViewController* BuildViewRoot();

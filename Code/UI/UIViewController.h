@@ -129,6 +129,7 @@ public:
     }
     const std::vector<ViewTemplate>& ViewTemplates() const { return m_ViewTemplates; }
     void SetWidgetTemplates(std::vector<WidgetTemplate> templates) { m_WidgetTemplates = std::move(templates); }
+    const std::vector<WidgetTemplate>& WidgetTemplates() const { return m_WidgetTemplates; }
 
     // Drops the cached controller and every event hub (tests; a new controller does the same).
     static void ResetForTests();
@@ -141,6 +142,12 @@ private:
     // `configure` finish it, then announces it placed.
     template <class T, class Configure>
     static T* PlaceWidget(UIView& view, Configure&& configure);
+    // The view's placement of a widget of type T: through its receiver of T, else of the first kind T is
+    // received as that the view accepts; empty when it accepts none.
+    template <class T, class... Kinds>
+    static std::function<void(T&)> FindReciever(UIView& view, std::tuple<Kinds...>*);
+    template <class T, class Kind>
+    static std::function<void(T&)> RecieverOf(UIView& view);
     template <class T>
     static bool InstantiateView(T*& view, std::string& error);
     template <class T>
@@ -310,8 +317,9 @@ T* UIViewController::PlaceWidget(UIView& view, Configure&& configure) {
     if (!ViewController().GetViewWidget<T>(type))
         throw std::runtime_error("No UIViewWidget template of type " + TypeExtensions::ToPrettyType<T>() +
                                  " found in m_WidgetTemplates collection.");
-    auto* receiver = view.Owner().template GetComponent<UIView::IUIViewWidgetReciever<T>>();
-    if (!receiver) {
+    std::function<void(T&)> place =
+        FindReciever<T>(view, static_cast<typename UIViewWidgetRecievedAs<T>::type*>(nullptr));
+    if (!place) {
         Engine::Log::Info("failed to create UIViewWidget of type" + TypeExtensions::ToPrettyType<T>() + " as UIView: " +
                           view.Owner().Name() + " doesn't implement the expected IUIViewWidgetReciever<" +
                           TypeExtensions::ToPrettyType<T>() + "> interface");
@@ -319,10 +327,25 @@ T* UIViewController::PlaceWidget(UIView& view, Configure&& configure) {
     }
     T* widget = dynamic_cast<T*>(Engine::Templates::Instantiate(type, &view.Owner(), true));
     if (!widget) return nullptr;
-    receiver->OnRecievedWidget(widget);
+    place(*widget);
     configure(*widget);
     static_cast<UIViewWidget*>(widget)->OnWidgetPlaced(view);
     return widget;
+}
+
+template <class T, class Kind>
+std::function<void(T&)> UIViewController::RecieverOf(UIView& view) {
+    static_assert(std::is_base_of_v<Kind, T>, "a widget is received as one of its own bases");
+    auto* receiver = view.Owner().template GetComponent<UIView::IUIViewWidgetReciever<Kind>>();
+    if (!receiver) return {};
+    return [receiver](T& widget) { receiver->OnRecievedWidget(static_cast<Kind*>(&widget)); };
+}
+
+template <class T, class... Kinds>
+std::function<void(T&)> UIViewController::FindReciever(UIView& view, std::tuple<Kinds...>*) {
+    std::function<void(T&)> place = RecieverOf<T, T>(view);
+    ((place = place ? std::move(place) : RecieverOf<T, Kinds>(view)), ...);
+    return place;
 }
 
 template <class T>

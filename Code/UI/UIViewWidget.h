@@ -1,4 +1,7 @@
 #pragma once
+#include <tuple>
+#include <type_traits>
+
 #include "Engine/Core/Component.h"
 #include "Engine/Core/Object.h"
 
@@ -27,9 +30,13 @@ private:
     Engine::Handle<UIView> m_ParentView;
 };
 
-// A widget with a model; every assignment of the model runs the hook again.
-template <class T>
-class UIViewWidgetOf : public UIViewWidget {
+// A widget with a model; every assignment of the model runs the hook again. Base is UIViewWidget or a
+// widget kind a host view accepts (a view below the widget's subsystem names only that kind).
+template <class T, class Base = UIViewWidget>
+class UIViewWidgetOf : public Base {
+    static_assert(std::is_base_of_v<UIViewWidget, Base>, "a widget's base is a UIViewWidget");
+
+
 public:
     const T& WidgetModel() const { return m_WidgetModel; }
     void SetWidgetModel(T model) {
@@ -42,6 +49,18 @@ protected:
 
 private:
     T m_WidgetModel{};
+};
+
+// The types a view may accept a widget of type W as: W itself, then the kinds W lists, in order, in its
+// `RecievedAs` (a std::tuple of its own base classes). A campaign's widget lists the view-side kinds so that
+// views, which sit below the campaigns, accept it without naming it.
+template <class W, class = void>
+struct UIViewWidgetRecievedAs {
+    using type = std::tuple<>;
+};
+template <class W>
+struct UIViewWidgetRecievedAs<W, std::void_t<typename W::RecievedAs>> {
+    using type = typename W::RecievedAs;
 };
 
 } // namespace Velmora::UI

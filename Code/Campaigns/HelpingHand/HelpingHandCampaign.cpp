@@ -112,7 +112,9 @@ void HelpingHandCampaign::OnHubViewCreated() {
 void HelpingHandCampaign::OnLevelSetupViewCreated(UI::LevelSetupView& view) {
     if (!Available() || !Counted(static_cast<int>(view.LevelSetupContext()))) return;
     EnsurePopups();
-    UI::HelpingHandProgressWidget::CreateOn(view, *this);
+    UI::HelpingHandProgressWidget::ProgressWidgetModel model;
+    model.Campaign = this;
+    UI::UIViewController::CreateWidget<UI::HelpingHandProgressWidget>(view, model);
 }
 
 void HelpingHandCampaign::OnSessionCreated(Game::GameMode& game) {

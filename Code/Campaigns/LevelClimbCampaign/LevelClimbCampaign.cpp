@@ -87,10 +87,14 @@ void LevelClimbCampaign::OnLevelSetupViewCreated(UI::LevelSetupView& view) {
     m_UnshownStep.reset(); // a new level: a step no rack-up showed is only in the count
     if (!Active() || !counted || Completed()) return;
     EnsurePopups();
-    if (auto* rt = view.Owner().GetComponent<Engine::UI::RectTransform>()) {
-        auto* widget = UI::LevelClimbProgressWidget::Build(*rt, 0, m_LevelProgression, m_Payouts);
-        if (auto* placed = widget->Owner().GetComponent<Engine::UI::RectTransform>()) view.AddWidget(*placed);
-    }
+    UI::UIViewController::CreateWidget<UI::LevelClimbProgressWidget>(view, WidgetModel(m_LevelProgression));
+}
+
+UI::LevelClimbProgressWidgetModel LevelClimbCampaign::WidgetModel(int level) const {
+    UI::LevelClimbProgressWidgetModel model;
+    model.Level = level;
+    model.Payouts = m_Payouts;
+    return model;
 }
 
 void LevelClimbCampaign::OnRackupViewCreated(UI::LevelCompleteRackupView& view) {
@@ -99,14 +103,12 @@ void LevelClimbCampaign::OnRackupViewCreated(UI::LevelCompleteRackupView& view) 
     if (!model.Progressed) m_UnshownStep.reset();
     if (!Active() || !counted || (Completed() && !m_UnshownStep)) return;
     EnsurePopups();
-    auto* rt = view.Owner().GetComponent<Engine::UI::RectTransform>();
-    if (!rt) return;
     // The win has counted its step already; the widget starts where the climb stood before it.
     const int shown = m_UnshownStep ? m_UnshownStep->Before : m_LevelProgression;
-    auto* widget = UI::LevelClimbProgressWidget::Build(*rt, UI::LevelClimbProgressWidget::RACKUP_TOP, shown, m_Payouts);
     // The rack-up keeps it, stops it taking taps when the collect starts and plays one level on it after a
     // progressed win; the chest that step reached is presented when that has played.
-    view.OnRecievedWidget(*widget);
+    auto* widget = UI::UIViewController::CreateWidget<UI::LevelClimbProgressWidget>(view, WidgetModel(shown));
+    if (!widget) return;
     Engine::Handle<UI::LevelClimbProgressWidget> handle(widget);
     widget->OnProgressionAnimationComplete.Add([handle] {
         auto* climb = GameplayCampaignHandler::FetchCampaignOfType<LevelClimbCampaign>();

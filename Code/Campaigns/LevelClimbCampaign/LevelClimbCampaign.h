@@ -15,6 +15,7 @@ namespace Velmora::UI {
 class LevelCompleteRackupView;
 class LevelSetupView;
 class LevelClimbProgressWidget;
+struct LevelClimbProgressWidgetModel;
 }
 
 namespace Velmora::Data::Campaign {
@@ -45,6 +46,8 @@ public:
     void SetLevelProgression(int value);
     bool Completed() const { return m_LevelProgression >= LEVEL_MAX; }
     const std::array<Payout, 3>& Payouts() const { return m_Payouts; }
+    // The model of a progress widget showing the climb at level.
+    UI::LevelClimbProgressWidgetModel WidgetModel(int level) const;
     // The chest paid when the progression reaches level; none when no payout sits there.
     bool FindPayout(int level, Chest& reward) const;
 

@@ -21,7 +21,8 @@ Engine::Coroutine StreakTournamentScoringTracker::StartRoutine() {
     while (true) {
         GameView* view = nullptr;
         if (UIViewController::HasViewInStack<GameView>(view) && view) {
-            m_Widget = StreakTournamentScoringRenderingWidget::Build(*view);
+            m_Widget = UIViewController::CreateWidget<StreakTournamentScoringRenderingWidget>(
+                *view, StreakTournamentScoringRenderingWidget::ScoringWidgetModel{});
             co_return;
         }
         co_await Engine::EndOfFrame{};

@@ -2,15 +2,15 @@
 
 #include <stdexcept>
 
-#include "Code/Tutorial/YieldInstructions/WaitForTapInput.h"
 #include "Code/Graphics/Palette.h"
 #include "Code/Graphics/UIParticleIcons.h"
 #include "Code/UI/UIViewController.h"
 #include "Code/UI/Views/Chest/ChestIcons.h"
 #include "Code/UI/Views/DialogTemplate.h"
+#include "Code/Restoration/Views/RestorationAreaCompletePayoutViewAnimator.h"
 #include "Code/Restoration/Views/RestorationAreaProgressRenderer.h"
 #include "Code/Restoration/Views/RestorationTaskLogView.h"
-#include "Engine/Animation/Over.h"
+#include "Engine/Animation/Animator.h"
 #include "Engine/Log/Log.h"
 #include "Engine/UI/Image.h"
 #include "Engine/UI/Label.h"
@@ -23,8 +23,6 @@ using namespace Engine::UI;
 namespace Palette = Graphics::Palette;
 
 namespace {
-constexpr float ROW_HEIGHT = 120;
-
 class PayoutDone : public IWaitCondition {
 public:
     explicit PayoutDone(std::shared_ptr<bool> done) : m_Done(std::move(done)) {}
@@ -46,7 +44,10 @@ void RestorationAreaCompletePayoutViewPayoutEntry::SetReward(const Data::Rewards
 }
 
 RestorationAreaCompletePayoutView* RestorationAreaCompletePayoutView::BuildTemplate(SceneObject& root) {
-    DialogTemplate t = DialogTemplate::Make(root, {860, 1100});
+    DialogTemplate t = DialogTemplate::MakeWith<RestorationAreaCompletePayoutViewAnimator>(root, {860, 1100});
+    if (auto* frame = root.GetComponent<Engine::Animator>(); frame && frame->Controller())
+        RestorationAreaCompletePayoutViewAnimator::AddStates(*frame->Controller());
+    auto* animator = root.GetComponent<RestorationAreaCompletePayoutViewAnimator>();
     auto* title = ViewKit::Box("Title", t.panel, {0, 1}, {1, 1}, {0.5f, 1}, {0, -80}, {-100, 110});
     ViewKit::Text(title, "Area restored!", 66, Palette::TEXT_DARK, TextAnchor::MiddleCenter, true);
     auto* subtitle = ViewKit::Box("Subtitle", t.panel, {0, 1}, {1, 1}, {0.5f, 1}, {0, -190}, {-100, 70});
@@ -61,6 +62,13 @@ RestorationAreaCompletePayoutView* RestorationAreaCompletePayoutView::BuildTempl
     view->m_RewardIcon = iconRt->Owner().AddComponent<Engine::UI::Image>();
     view->m_RewardIcon->SetPreserveAspect(true);
     view->m_RewardIcon->SetRaycastTarget(false);
+    view->m_Animator = animator;
+    animator->m_RewardIconTransform = iconRt;
+    animator->m_PayoutEntryLayout = view->m_PayoutEntryLayout;
+    // The flight ends on the icon's slot in the panel, wherever the panel stands.
+    auto* path = SceneObject::Create("RewardIconPath", &root)->AddComponent<Animation::UIBezier>();
+    path->m_TargetC = view->m_RewardIconSlot;
+    animator->m_RewardIconPath = path;
     return view;
 }
 
@@ -78,7 +86,8 @@ void RestorationAreaCompletePayoutView::OnViewLoaded(const PayoutViewModel& mode
         m_RewardIcon->SetSprite(source->Sprite());
         m_IconFrom = source->Owner().GetTransform().Position();
         m_RewardIcon->Owner().GetTransform().SetPosition(m_IconFrom);
-        m_RewardIcon->Owner().GetTransform().SetLocalScale({0.4f, 0.4f, 1});
+        m_RewardIcon->Owner().GetTransform().SetLocalScale(
+            {RestorationAreaCompletePayoutViewAnimator::ICON_START_SCALE, RestorationAreaCompletePayoutViewAnimator::ICON_START_SCALE, 1});
     }
     source->Owner().SetActive(false);
     RestorationTaskLogView* log = nullptr;
@@ -98,64 +107,33 @@ std::shared_ptr<IWaitCondition> RestorationAreaCompletePayoutView::AwaitPayoutAn
     return std::make_shared<PayoutDone>(m_PayoutComplete);
 }
 
+bool RestorationAreaCompletePayoutView::LayoutComplete() const { return m_Animator && m_Animator->LayoutComplete(); }
+
+bool RestorationAreaCompletePayoutView::ContentsShown() const {
+    return m_NothingToShow || (m_Animator && m_Animator->ContentsLaidOut());
+}
+
+const std::vector<RestorationAreaCompletePayoutViewPayoutEntry*>& RestorationAreaCompletePayoutView::Entries() const {
+    static const std::vector<RestorationAreaCompletePayoutViewPayoutEntry*> none;
+    return m_Animator ? m_Animator->Entries() : none;
+}
+
 Coroutine RestorationAreaCompletePayoutView::PayoutRoutine() {
-    co_await RewardIconLayoutAnimation();
-    co_await Game::Tutorial::WaitForTapInput{};
-    co_await ContentsPayoutAnimation();
-    co_await EndOfFrame{};
-    *m_PayoutComplete = true;
-    Close();
-}
-
-Coroutine RestorationAreaCompletePayoutView::RewardIconLayoutAnimation() {
-    if (m_RewardIcon && m_RewardIconSlot) {
-        Transform& icon = m_RewardIcon->Owner().GetTransform();
-        RectTransform* slot = m_RewardIconSlot;
-        const Vector3 from = m_IconFrom;
-        co_await Over(ICON_FLIGHT, [&](float t) {
-            // A quadratic curve that rises above the straight line, eased out.
-            const float e = 1 - (1 - t) * (1 - t);
-            const Vector3 to = slot->Position();
-            const Vector3 mid{(from.x + to.x) * 0.5f, std::max(from.y, to.y) + 260, 0};
-            const float a = (1 - e) * (1 - e), b = 2 * (1 - e) * e, c = e * e;
-            icon.SetPosition({a * from.x + b * mid.x + c * to.x, a * from.y + b * mid.y + c * to.y, 0});
-            const float s = 0.4f + 0.6f * e;
-            icon.SetLocalScale({s, s, 1});
-            return true;
-        });
-    }
-    m_LayoutComplete = true;
-}
-
-Coroutine RestorationAreaCompletePayoutView::ContentsPayoutAnimation() {
+    if (!m_Animator) m_Animator = Owner().GetComponent<RestorationAreaCompletePayoutViewAnimator>();
+    if (auto* animator = m_Animator.Get()) co_await animator->RewardIconLayoutAnimation();
+    co_await RestorationAreaCompletePayoutViewAnimator::WaitForTap();
     const auto& rewards = ViewModel().Rewarded;
     if (rewards.empty()) {
         // Nothing to lay out: the popup ends at this tap rather than failing with the task log still open.
         Log::Warning("[Restoration] the finished area has no rewards to show");
-        m_ContentsShown = true;
-        co_return;
+        m_NothingToShow = true;
+    } else if (auto* animator = m_Animator.Get()) {
+        if (m_HintLabel) m_HintLabel->SetText("Tap to continue");
+        co_await animator->ContentsPayoutAnimation(rewards);
     }
-    if (m_HintLabel) m_HintLabel->SetText("Tap to continue");
-    if (m_RewardIcon) m_RewardIcon->Owner().SetActive(false);
-    co_await WaitSeconds(CONTENTS_REVEAL);
-    const float top = (static_cast<float>(rewards.size()) - 1) * ROW_HEIGHT * 0.5f;
-    for (size_t i = 0; i < rewards.size(); ++i) {
-        auto* row = ViewKit::Centred("Reward", m_PayoutEntryLayout, {0, top - static_cast<float>(i) * ROW_HEIGHT + 20}, {520, 110});
-        ViewKit::Panel(row, Palette::PANEL_SHADE, 40, false);
-        auto* entry = row->Owner().AddComponent<RestorationAreaCompletePayoutViewPayoutEntry>();
-        auto* iconRt = ViewKit::Box("Icon", row, {0, 0.5f}, {0, 0.5f}, {0, 0.5f}, {30, 0}, {96, 96});
-        entry->m_PayoutIconRenderer = iconRt->Owner().AddComponent<Engine::UI::Image>();
-        entry->m_PayoutIconRenderer->SetPreserveAspect(true);
-        entry->m_PayoutIconRenderer->SetRaycastTarget(false);
-        auto* amount = ViewKit::Box("Amount", row, {0, 0}, {1, 1}, {0.5f, 0.5f}, {60, 0}, {-160, 0});
-        entry->m_PayoutAmountText = ViewKit::Text(amount, "", 54, Palette::TEXT_DARK, TextAnchor::MiddleLeft, true);
-        entry->SetReward(*rewards[i]);
-        m_Entries.push_back(entry);
-        co_await WaitSeconds(ENTRY_SPACING);
-    }
-    m_ContentsShown = true;
-    co_await Game::Tutorial::WaitForTapInput{};
-    co_await NextFrame{};
+    co_await EndOfFrame{};
+    *m_PayoutComplete = true;
+    Close();
 }
 
 } // namespace Velmora::UI

@@ -15,6 +15,7 @@ class RectTransform;
 namespace Velmora::UI {
 
 class RestorationAreaProgressRenderer;
+class RestorationAreaCompletePayoutViewAnimator;
 
 struct RestorationAreaCompletePayoutViewModel {
     RestorationAreaProgressRenderer* ProgressRenderer = nullptr;
@@ -29,15 +30,12 @@ public:
     void SetReward(const Data::Rewards::RewardableItem& reward);
 };
 
-// The popup that pays out a finished area: the area's reward icon flies out of the task log's progress bar
-// to the middle of the popup, a tap opens it, its rewards are laid out one by one, and a second tap ends
-// the popup, which then closes itself. The rewards were paid before it opened; it only shows them.
+// The popup that pays out a finished area: its animator flies the area's reward icon out of the task log's
+// progress bar to the middle of the popup, a tap opens it, its rewards are laid out one by one, and a second
+// tap ends the popup, which then closes itself. The rewards were paid before it opened; it only shows them.
 class RestorationAreaCompletePayoutView : public UIViewOf<RestorationAreaCompletePayoutViewModel> {
 public:
     using PayoutViewModel = RestorationAreaCompletePayoutViewModel;
-    static constexpr float ICON_FLIGHT = 0.8f;
-    static constexpr float CONTENTS_REVEAL = 0.15f;
-    static constexpr float ENTRY_SPACING = 0.05f;
 
     static RestorationAreaCompletePayoutView* Create(RestorationAreaProgressRenderer* progressRenderer,
                                                      std::vector<std::shared_ptr<Data::Rewards::RewardableItem>> rewarded);
@@ -47,9 +45,9 @@ public:
     // Where the gift opened (the middle of the popup): the world point the paid rewards fly on from.
     Engine::Vector3 GiftPosition() const;
 
-    bool LayoutComplete() const { return m_LayoutComplete; }
-    bool ContentsShown() const { return m_ContentsShown; }
-    const std::vector<RestorationAreaCompletePayoutViewPayoutEntry*>& Entries() const { return m_Entries; }
+    bool LayoutComplete() const;
+    bool ContentsShown() const;
+    const std::vector<RestorationAreaCompletePayoutViewPayoutEntry*>& Entries() const;
 
     Engine::UI::Image* m_RewardIcon = nullptr;
     Engine::UI::RectTransform* m_RewardIconSlot = nullptr;
@@ -63,15 +61,13 @@ protected:
 
 private:
     Engine::Coroutine PayoutRoutine();
-    Engine::Coroutine RewardIconLayoutAnimation();
-    Engine::Coroutine ContentsPayoutAnimation();
 
+    Engine::Handle<RestorationAreaCompletePayoutViewAnimator> m_Animator;
     std::shared_ptr<bool> m_PayoutComplete = std::make_shared<bool>(false);
     bool m_Started = false;
-    bool m_LayoutComplete = false;
-    bool m_ContentsShown = false;
+    // A finished area without rewards ends the popup at its first tap.
+    bool m_NothingToShow = false;
     Engine::Vector3 m_IconFrom{};
-    std::vector<RestorationAreaCompletePayoutViewPayoutEntry*> m_Entries;
 };
 
 } // namespace Velmora::UI

@@ -9,6 +9,8 @@
 #include "Code/UI/UIViewController.h"
 #include "Code/UI/Helpers/ViewKit.h"
 #include "Code/UI/Views/HubView.h"
+#include "Code/Restoration/Views/RestorationAreaCompleteViewAnimator.h"
+#include "Engine/Animation/Animator.h"
 #include "Engine/Animation/Over.h"
 #include "Engine/Log/Log.h"
 #include "Engine/Time/Time.h"
@@ -26,13 +28,14 @@ using namespace Engine::UI;
 namespace Palette = Graphics::Palette;
 
 namespace {
+// Ends once the animator has played its "Hide" (or is gone with its view).
 class HiddenWait : public IWaitCondition {
 public:
-    explicit HiddenWait(std::shared_ptr<bool> hidden) : m_Hidden(std::move(hidden)) {}
-    bool KeepWaiting() override { return !*m_Hidden; }
+    explicit HiddenWait(Handle<RestorationAreaCompleteViewAnimator> animator) : m_Animator(animator) {}
+    bool KeepWaiting() override { return m_Animator && !m_Animator->Hidden(); }
 
 private:
-    std::shared_ptr<bool> m_Hidden;
+    Handle<RestorationAreaCompleteViewAnimator> m_Animator;
 };
 constexpr int STAR_COUNT = 10;
 constexpr float STAR_RADIUS = 330;
@@ -44,6 +47,8 @@ RestorationAreaCompleteView* RestorationAreaCompleteView::BuildTemplate(SceneObj
     auto* shade = ViewKit::Fill("Shade", rt);
     auto* shadeImage = ViewKit::Panel(shade, Palette::PANEL_OVERLAY, 0, false);
     auto* view = root.AddComponent<RestorationAreaCompleteView>();
+    root.AddComponent<Engine::Animator>()->SetController(RestorationAreaCompleteViewAnimator::Controller());
+    view->m_ViewAnimator = root.AddComponent<RestorationAreaCompleteViewAnimator>();
     view->m_Group = group;
     auto* click = shade->Owner().AddComponent<Button>();
     click->SetTargetGraphic(shadeImage);
@@ -77,27 +82,30 @@ RestorationAreaCompleteView* RestorationAreaCompleteView::Create() {
 void RestorationAreaCompleteView::OnPrepareView() {
     HubView* hub = nullptr;
     if (UIViewController::HasViewInStack<HubView>(hub) && hub) hub->AttemptViewSpaceOverride(this);
+    auto* animator = Owner().GetComponent<RestorationAreaCompleteViewAnimator>();
+    m_ViewAnimator = animator;
+    if (!animator) {
+        Log::Error(MISSING_ANIMATOR_ERROR);
+        return;
+    }
+    // The hint shows once the screen takes taps.
+    Handle<RestorationAreaCompleteView> self(this);
+    animator->OnEntryAnimationComplete.Add([self] {
+        if (auto* view = self.Get(); view && view->m_HintLabel && !view->m_ViewDismissalReady)
+            view->m_HintLabel->SetText("Tap to see the area come together");
+    });
 }
+
+bool RestorationAreaCompleteView::Hidden() const { return m_ViewAnimator && m_ViewAnimator->Hidden(); }
 
 void RestorationAreaCompleteView::OnViewLoaded(const int&) {
     const auto& area = Restoration::RestorationProgression::CurrentArea();
     if (m_AreaLabel) m_AreaLabel->SetText(area ? area->AreaName() + " is restored" : "");
     if (m_Group) m_Group->SetAlpha(0);
-    StartCoroutine(Entry());
 }
 
 void RestorationAreaCompleteView::OnUpdate() {
     if (m_Rays) m_Rays->GetTransform().SetLocalEulerZ(static_cast<float>(std::fmod(Time::UnscaledTime() * 12.0, 360.0)));
-}
-
-Coroutine RestorationAreaCompleteView::Entry() {
-    co_await Over(ENTRY_DURATION, [this](float t) {
-        if (m_Group) m_Group->SetAlpha(t);
-        return true;
-    });
-    co_await WaitSeconds(CONTINUE_READY_AFTER - ENTRY_DURATION);
-    m_ViewContinueReady = true;
-    if (m_HintLabel) m_HintLabel->SetText("Tap to see the area come together");
 }
 
 void RestorationAreaCompleteView::UIEvent_OnClicked() {
@@ -106,16 +114,12 @@ void RestorationAreaCompleteView::UIEvent_OnClicked() {
         Close();
         return;
     }
-    if (!m_Hiding) StartCoroutine(Hide());
+    if (m_Hiding) return;
+    m_Hiding = true;
+    if (auto* animator = m_ViewAnimator.Get()) animator->BeginHide();
 }
 
-Coroutine RestorationAreaCompleteView::Hide() {
-    m_Hiding = true;
-    const float from = m_Group ? m_Group->Alpha() : 1;
-    co_await Over(HIDE_DURATION, [this, from](float t) {
-        if (m_Group) m_Group->SetAlpha(from * (1 - t));
-        return true;
-    });
+void RestorationAreaCompleteView::AnimationEvent_OnPrepareRestorationScene() {
     // The scene goes back to its bare state, ready for the replay.
     try {
         if (auto* scene = Restoration::Playback::RestorationScene::Current())
@@ -123,23 +127,14 @@ Coroutine RestorationAreaCompleteView::Hide() {
     } catch (const std::exception& e) {
         Log::Error(std::string("[Restoration] can't prepare the scene for the replay: ") + e.what());
     }
-    m_Hiding = false;
-    *m_Hidden = true;
 }
 
-std::shared_ptr<IWaitCondition> RestorationAreaCompleteView::AwaitViewHidden() { return std::make_shared<HiddenWait>(m_Hidden); }
+std::shared_ptr<IWaitCondition> RestorationAreaCompleteView::AwaitViewHidden() { return std::make_shared<HiddenWait>(m_ViewAnimator); }
 
 void RestorationAreaCompleteView::Restore() {
     m_ViewDismissalReady = true;
     if (m_HintLabel) m_HintLabel->SetText("Tap to continue");
-    StartCoroutine(Show());
-}
-
-Coroutine RestorationAreaCompleteView::Show() {
-    co_await Over(ENTRY_DURATION, [this](float t) {
-        if (m_Group) m_Group->SetAlpha(t);
-        return true;
-    });
+    if (auto* animator = m_ViewAnimator.Get()) animator->Restore();
 }
 
 } // namespace Velmora::UI

@@ -11,16 +11,14 @@ class Label;
 
 namespace Velmora::UI {
 
-// The full-screen celebration of a finished area. It enters, and after a moment a tap hides it so that the
-// whole area can be replayed on the hub's scene; it comes back (Restore) and the next tap closes it.
+class RestorationAreaCompleteViewAnimator;
+
+// The full-screen celebration of a finished area. Its animator brings it in; once it takes taps, a tap hides
+// it so that the whole area can be replayed on the hub's scene; it comes back (Restore) and the next tap
+// closes it.
 class RestorationAreaCompleteView : public UIViewOf<int> {
 public:
-    static constexpr float ENTRY_DURATION = 0.6f;
-    static constexpr float ENTRY_WAIT_PERIOD = 2.0f;
-    static constexpr float CONTINUE_READY_AFTER = 1.0f;
-    static constexpr float HIDE_DURATION = 0.4f;
-
-    enum class Stage { Entering, Shown, Hidden, Restored };
+    static constexpr const char* MISSING_ANIMATOR_ERROR = "failed to resolve expected RestorationAreaCompleteViewAnimator component reference";
 
     static RestorationAreaCompleteView* Create();
     // Ends when the view has hidden itself after a tap.
@@ -30,7 +28,7 @@ public:
     void UIEvent_OnClicked();
 
     bool ContinueReady() const { return m_ViewContinueReady; }
-    bool Hidden() const { return *m_Hidden; }
+    bool Hidden() const;
     bool DismissalReady() const { return m_ViewDismissalReady; }
 
     Engine::UI::CanvasGroup* m_Group = nullptr;
@@ -40,20 +38,21 @@ public:
 
     static RestorationAreaCompleteView* BuildTemplate(Engine::SceneObject& root);
 
+    // Events of the animator's clips: the entry has come far enough for a tap to continue; the screen has
+    // faded away and the hub's scene goes back to its bare state for the replay.
+    void AnimationEvent_OnContinueReady() { m_ViewContinueReady = true; }
+    void AnimationEvent_OnPrepareRestorationScene();
+
 protected:
     void OnPrepareView() override;
     void OnViewLoaded(const int&) override;
     void OnUpdate() override;
 
 private:
-    Engine::Coroutine Entry();
-    Engine::Coroutine Hide();
-    Engine::Coroutine Show();
-
+    Engine::Handle<RestorationAreaCompleteViewAnimator> m_ViewAnimator;
     bool m_ViewContinueReady = false;
     bool m_ViewDismissalReady = false;
     bool m_Hiding = false;
-    std::shared_ptr<bool> m_Hidden = std::make_shared<bool>(false);
 };
 
 } // namespace Velmora::UI

@@ -3,6 +3,7 @@
 
 #include "Code/Game/GameMode/IGameScreen.h"
 #include "Code/UI/UIView.h"
+#include "Code/UI/Views/GameView_Components/GameViewWidget.h"
 #include "Engine/Core/Object.h"
 #include "Engine/Core/SceneObject.h"
 #include "Engine/UI/RectTransform.h"
@@ -41,7 +42,7 @@ struct GameViewModel {
 // the coin label, the pause button and the undo and wild-card buttons. It owns no game logic: it passes
 // the player's requests to its game mode (which subscribes once the level is ready) and follows the
 // counters, the undo history and the balances.
-class GameView : public UIViewOf<GameViewModel>, public Game::IGameScreen {
+class GameView : public UIViewOf<GameViewModel>, public Game::IGameScreen, public UIView::IUIViewWidgetReciever<GameViewWidget> {
 public:
     using GameViewModel = UI::GameViewModel;
 
@@ -82,6 +83,8 @@ public:
 protected:
     void OnPrepareView() override;
     void OnViewLoaded(const GameViewModel& model) override;
+    // A layer over the game screen stays where the view manager put it, under the view.
+    void OnRecievedWidget(GameViewWidget*) override {}
     void OnUpdate() override;
     void OnDisable() override;
     std::vector<Engine::Component*> ViewSpaceOverrideCandidates() override;

@@ -202,7 +202,14 @@ void LevelCompleteRackupView::OnPointerClick(PointerEventData&) {
     BeginRackup();
 }
 
-void LevelCompleteRackupView::OnRecievedWidget(RackupProgressWidget& widget) { m_LevelClimbProgressWidget.Reset(&widget); }
+void LevelCompleteRackupView::OnRecievedWidget(RackupProgressWidget* widget) {
+    m_LevelClimbProgressWidget.Reset(widget);
+    if (auto* rt = widget ? widget->Owner().GetComponent<Engine::UI::RectTransform>() : nullptr) {
+        rt->SetAnchors({0.5f, 1}, {0.5f, 1});
+        rt->SetPivot({0.5f, 1});
+        rt->SetAnchoredPosition({0, -PROGRESS_WIDGET_TOP});
+    }
+}
 
 void LevelCompleteRackupView::HideProgressWidget() {
     if (auto* widget = m_LevelClimbProgressWidget.Get()) widget->Hide();

@@ -6,6 +6,7 @@
 #include "Code/Routine/Routine.h"
 #include "Code/Service/Analytics/GameSessionContext.h"
 #include "Code/UI/UIView.h"
+#include "Code/UI/Views/LevelCompleteRackupView_Components/RackupProgressWidget.h"
 #include "Engine/Core/Object.h"
 #include "Engine/UI/EventHandlers.h"
 #include "Engine/UI/Label.h"
@@ -38,7 +39,9 @@ struct RackupViewModel {
 // the coin balance and, when a restoration token was won, the token beside its balance. A tap collects:
 // the coins burst into the balance, the token flies into its balance, everything slides away, then the
 // post-rack-up routines other features scheduled run one by one before the screen closes.
-class LevelCompleteRackupView : public UIViewOf<RackupViewModel>, public Engine::UI::IPointerClickHandler {
+class LevelCompleteRackupView : public UIViewOf<RackupViewModel>,
+                                public Engine::UI::IPointerClickHandler,
+                                public UIView::IUIViewWidgetReciever<RackupProgressWidget> {
 public:
     using RackupViewModel = UI::RackupViewModel;
 
@@ -66,9 +69,11 @@ public:
     bool RackupAvailable() const { return m_RackupAvailable; }
     bool RackupInvoked() const { return m_RackupInvoked; }
     void BeginRackup();
-    // A campaign's progress widget placed on this screen: kept, made to ignore taps when the collect
-    // starts, and played one level on after a progressed win.
-    void OnRecievedWidget(RackupProgressWidget& widget);
+    // A campaign's progress widget created on this screen (UIViewController::CreateWidget): kept, shown
+    // PROGRESS_WIDGET_TOP below the screen's top, made to ignore taps when the collect starts, and played
+    // one level on after a progressed win.
+    static constexpr float PROGRESS_WIDGET_TOP = 70;
+    void OnRecievedWidget(RackupProgressWidget* widget) override;
     RackupProgressWidget* ProgressWidget() const { return m_LevelClimbProgressWidget.Get(); }
     // Another feature's popup takes the screen after the collect: the progress widget slides away.
     void HideProgressWidget();

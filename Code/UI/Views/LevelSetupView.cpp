@@ -208,6 +208,10 @@ void LevelSetupView::AddWidget(Engine::UI::RectTransform& widget) {
     if (auto* area = m_WidgetArea.Get()) area->Place(widget);
 }
 
+void LevelSetupView::OnRecievedWidget(LevelSetupViewWidget* widget) {
+    if (auto* rt = widget ? widget->Owner().GetComponent<Engine::UI::RectTransform>() : nullptr) AddWidget(*rt);
+}
+
 LevelSetupView* LevelSetupView::BuildTemplate(Engine::SceneObject& root) {
     auto* view = root.AddComponent<LevelSetupView>();
     Build(root, view);

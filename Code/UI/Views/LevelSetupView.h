@@ -10,6 +10,7 @@
 #include "Code/UI/UIView.h"
 #include "Code/UI/Views/LevelSetupView_Components/LevelSetupViewBoosterSelectRenderer.h"
 #include "Code/UI/Views/LevelSetupView_Components/LevelSetupViewRewardPreviewPopup.h"
+#include "Code/UI/Views/LevelSetupView_Components/LevelSetupViewWidget.h"
 #include "Code/UI/Views/LevelSetupView_Components/LevelSetupViewWidgetArea.h"
 #include "Engine/Math/Color.h"
 #include "Engine/UI/Image.h"
@@ -42,7 +43,7 @@ struct LevelSetupModel {
 // view does not close itself: the opener's transition removes it); closing without playing reports
 // OnCancel. The first time it opens from the hub after boosters unlock, two of each are given and the
 // booster introduction is shown over it.
-class LevelSetupView : public UIViewOf<LevelSetupViewModel> {
+class LevelSetupView : public UIViewOf<LevelSetupViewModel>, public UIView::IUIViewWidgetReciever<LevelSetupViewWidget> {
 public:
     using LevelSetupViewModel = UI::LevelSetupViewModel;
     using LevelSetupModel = UI::LevelSetupModel;
@@ -75,6 +76,8 @@ public:
     Engine::Handle<LevelSetupViewWidgetArea> m_WidgetArea;
     // Puts a feature's widget (a campaign's progress) in the widget area, shown after a moment.
     void AddWidget(Engine::UI::RectTransform& widget);
+    // A campaign's widget created on this view (UIViewController::CreateWidget) goes to the widget area.
+    void OnRecievedWidget(LevelSetupViewWidget* widget) override;
 
     // Adds a reward a campaign pays with this level to the rewards bubble.
     void AddPayoutIcon(std::shared_ptr<Engine::UI::UiSprite> icon);

@@ -9,6 +9,8 @@
 #include "Code/Campaigns/LevelClimbCampaign/LevelClimbCampaign.h"
 #include "Code/Campaigns/LevelClimbCampaign/Views/LevelClimbProgressWidget.h"
 #include "Code/Campaigns/HelpingHand/Views/HelpingHandQuitConfirmationProgressLossWidget.h"
+#include "Code/Campaigns/StreakTournament/Views/StreakTournamentScoringRenderingWidget.h"
+#include "Code/UI/UIViewController.h"
 #include "Code/Game/Card/Behaviour/RandomBehaviour.h"
 #include "Code/Utility/TimeFormatter.h"
 #include "Code/Game/Card/Kinds/WildCard.h"
@@ -254,6 +256,28 @@ TEST_F(HelpingHandSessionTest, WithoutAStreakTheQuitAsksNothingMoreAndTheSetupSh
     auto* confirmation = SessionPopups::Open<UI::GameQuitConfirmationView>();
     ASSERT_NE(confirmation, nullptr);
     EXPECT_FALSE(confirmation->PopupApplicable());
+}
+
+// The campaign's widget comes from its registered template through the view manager: the set-up accepts it
+// as one of its band's widgets; the game screen's score layer it does not accept, and nothing is added.
+TEST_F(HelpingHandSessionTest, TheSetupTakesTheCampaignWidgetIntoItsBandAndRefusesTheGameScreensLayer) {
+    Game::ISessionViews::Current()->OpenHub(nullptr, nullptr);
+    ASSERT_TRUE(Find("Hub")->Press("Play"));
+    ASSERT_TRUE(StepUntilSetup());
+    UI::LevelSetupView* setup = SetupView();
+    auto* widget = setup->Owner().GetComponentInChildren<UI::HelpingHandProgressWidget>(true);
+    ASSERT_NE(widget, nullptr);
+    EXPECT_EQ(widget->ParentView(), setup);
+    EXPECT_EQ(widget->WidgetModel().Campaign, helping);
+    ASSERT_NE(setup->m_WidgetArea.Get(), nullptr);
+    EXPECT_EQ(widget->Owner().Parent(), &setup->m_WidgetArea->Owner());
+    const int placed = setup->m_WidgetArea->WidgetCount();
+    Engine::Log::ClearCaptured();
+    EXPECT_EQ(UI::UIViewController::CreateWidget<UI::StreakTournamentScoringRenderingWidget>(*setup, UI::StreakTournamentScoringWidgetModel{}),
+              nullptr);
+    EXPECT_TRUE(Engine::Log::Contains("doesn't implement the expected IUIViewWidgetReciever<StreakTournamentScoringRenderingWidget> interface"));
+    EXPECT_EQ(setup->m_WidgetArea->WidgetCount(), placed);
+    EXPECT_EQ(setup->Owner().GetComponentInChildren<UI::StreakTournamentScoringRenderingWidget>(true), nullptr);
 }
 
 TEST_F(HelpingHandSessionTest, ATreasureHuntLevelNeitherGetsHelpNorResetsTheStreak) {

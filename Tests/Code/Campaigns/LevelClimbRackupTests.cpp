@@ -7,7 +7,9 @@
 #include "Code/Data/Rewards/CoinReward.h"
 #include "Code/Campaigns/LevelClimbCampaign/Views/LevelClimbCampaignPayoutView.h"
 #include "Code/Campaigns/LevelClimbCampaign/Views/LevelClimbProgressWidget.h"
+#include "Code/Campaigns/LevelClimbCampaign/Views/LevelClimbCampaignPayoutViewAnimator.h"
 #include "Code/Campaigns/LevelClimbCampaign/Views/LevelClimbProgressWidgetAnimator.h"
+#include "Engine/UI/CanvasGroup.h"
 #include "Code/UI/Views/LevelCompleteRackupView.h"
 #include "Engine/Assets/AssetRoot.h"
 #include "Engine/Platform/Prefs.h"
@@ -69,6 +71,15 @@ protected:
 TEST_F(LevelClimbRackupTest, ACountedWinFillsTheWidgetByOneLevelOnTheRackup) {
     auto* widget = WinToRackup(2);
     ASSERT_NE(widget, nullptr);
+    // Created through the view manager: the rack-up received it as its progress widget and shows it below
+    // its top.
+    auto* rackup = SessionPopups::Open<LevelCompleteRackupView>();
+    EXPECT_EQ(widget->ParentView(), rackup);
+    EXPECT_EQ(rackup->ProgressWidget(), widget);
+    EXPECT_EQ(widget->Owner().GetComponent<Engine::UI::RectTransform>()->AnchoredPosition().y, -LevelCompleteRackupView::PROGRESS_WIDGET_TOP);
+    // Its chest shows closed from the start (the template is built on an inactive object).
+    ASSERT_NE(widget->PayoutChestIcon(), nullptr);
+    EXPECT_EQ(widget->PayoutChestIcon()->Owner().GetComponent<Engine::UI::Image>()->Sprite(), widget->PayoutChestIcon()->LockedSprite());
     // The step is saved with the win: a quit on the rack-up, before the widget shows it, keeps it.
     EXPECT_EQ(Engine::Prefs::GetInt(LevelClimbCampaign::SAVE_ID_LEVEL_PROGRESSION), 1);
     EXPECT_EQ(climb->LevelProgression(), 1);
@@ -125,8 +136,14 @@ TEST_F(LevelClimbRackupTest, TheWinReachingAChestPaysItOpensItAndTheRackupWaitsF
     Step(20);
     ASSERT_EQ(SessionPopups::Open<UI::LevelClimbCampaignPayoutView>(), payout);
     ASSERT_NE(SessionPopups::Open<LevelCompleteRackupView>(), nullptr);
+    ASSERT_NE(payout->Animator(), nullptr);
     ASSERT_TRUE(StepUntil([&] { return payout->EligableForClose(); }, 200));
     TapControl(payout->Owner(), [] { Step(); });
+    // It leaves through its animator's fade.
+    Engine::Handle<UI::LevelClimbCampaignPayoutView> leaving(payout);
+    Step(3);
+    ASSERT_TRUE(leaving);
+    EXPECT_LT(leaving->Owner().GetComponent<Engine::UI::CanvasGroup>()->Alpha(), 1.0f);
     ASSERT_TRUE(StepUntil([&] { return widget->Text() == "0/6"; }, 60));
     // The widget's next chest is a chest icon showing its closed chest.
     ASSERT_NE(widget->PayoutChestIcon(), nullptr);
@@ -169,8 +186,14 @@ TEST_F(LevelClimbRackupTest, TheTopOfTheClimbPaysTheLastChestAndReadsCompleted) 
 // bounces and reveals.
 TEST(LevelClimbProgressWidget, ShowsTheStretchTowardTheNextChestAndPicksItsShrub) {
     auto* root = Engine::SceneObject::Create("Root");
-    auto* rt = Engine::UI::RectTransform::Ensure(*root);
+    Engine::UI::RectTransform::Ensure(*root);
     const LevelClimbCampaign climb;
+    // The widget's template given the climb at level, as the view manager makes it.
+    auto make = [&](int level) {
+        auto* widget = UI::LevelClimbProgressWidget::BuildTemplate(*Engine::SceneObject::Create("Widget", root));
+        widget->SetWidgetModel(climb.WidgetModel(level));
+        return widget;
+    };
     const struct {
         int level;
         const char* text;
@@ -178,7 +201,7 @@ TEST(LevelClimbProgressWidget, ShowsTheStretchTowardTheNextChestAndPicksItsShrub
         int target;
     } cases[] = {{0, "0/2", 0, 2}, {1, "1/2", 0.5f, 2}, {2, "0/6", 0, 8}, {8, "0/12", 0, 20}, {19, "11/12", 11.0f / 12, 20}};
     for (const auto& c : cases) {
-        auto* widget = UI::LevelClimbProgressWidget::Build(*rt, 0, c.level, climb.Payouts());
+        auto* widget = make(c.level);
         EXPECT_EQ(widget->Text(), c.text) << c.level;
         EXPECT_FLOAT_EQ(widget->NormalisedProgress(), c.fill) << c.level;
         EXPECT_EQ(widget->PayoutTarget().Level, c.target) << c.level;
@@ -188,7 +211,7 @@ TEST(LevelClimbProgressWidget, ShowsTheStretchTowardTheNextChestAndPicksItsShrub
         EXPECT_EQ(animator->m_ShrubMid->Owner().ActiveSelf(), c.level < 8) << c.level;
         EXPECT_TRUE(animator->m_ShrubTop->Owner().ActiveSelf()) << c.level;
     }
-    auto* animator = UI::LevelClimbProgressWidget::Build(*rt, 0, 0, climb.Payouts())->Animator();
+    auto* animator = make(0)->Animator();
     const struct {
         int level;
         UI::LevelClimbProgressWidgetRevealablePart* part;

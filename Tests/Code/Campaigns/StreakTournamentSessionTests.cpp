@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "Code/App/CampaignSetup.h"
 #include "Code/Campaigns/GameplayCampaignHandler.h"
 #include "Code/Campaigns/StreakTournament/StreakTournamentCampaign.h"
 #include "Code/Campaigns/StreakTournament/StreakTournamentScoringTracker.h"
@@ -24,6 +25,8 @@ protected:
     static constexpr double T_1030 = 1773138600.0;
 
     void SetUp() override {
+        // The campaigns' templates (the score layer among them), as the game registers them at start-up.
+        RegisterCampaigns();
         SessionFixture::SetUp();
         GameplayCampaignHandler::ResetForTests();
         Engine::Clock::SetFixed(T_1030, 0);

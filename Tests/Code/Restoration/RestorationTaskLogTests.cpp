@@ -9,7 +9,9 @@
 #include "Code/Restoration/Views/RestorationAreaProgressRenderer.h"
 #include "Code/Restoration/Views/RestorationAreaCollectionListView.h"
 #include "Code/Restoration/Views/RestorationAreaCompletePayoutView.h"
+#include "Code/Restoration/Views/RestorationAreaCompletePayoutViewAnimator.h"
 #include "Code/Restoration/Views/RestorationAreaCompleteView.h"
+#include "Code/Restoration/Views/RestorationAreaCompleteViewAnimator.h"
 #include "Code/Restoration/Views/RestorationAreaUnlockView.h"
 #include "Code/Restoration/Views/RestorationAreaUnlockedView.h"
 #include "Code/Restoration/Views/RestorationAreaUnlockedViewAnimator.h"
@@ -44,6 +46,13 @@
 // The task log on a real hub with the game's templates, over the small fixture areas.
 namespace Velmora::Tests {
 namespace {
+
+// The area-complete screen takes taps once its animator's entry (its fade, then a hold) has completed and
+// its clip has reported that a tap may continue.
+bool TakesTaps(UI::RestorationAreaCompleteView& view) {
+    auto* animator = view.Owner().GetComponent<UI::RestorationAreaCompleteViewAnimator>();
+    return view.ContinueReady() && animator && animator->EntryAnimationComplete();
+}
 
 using Data::BalanceData;
 using Data::BalanceType;
@@ -296,13 +305,25 @@ TEST_F(RestorationTaskLogTest, TheLastTaskOfAnAreaRunsTheWholeCompletionSequence
     auto* popup = OpenView<UI::RestorationAreaCompletePayoutView>();
     Engine::Handle<UI::RestorationAreaCompletePayoutView> openPopup(popup);
     EXPECT_TRUE(openLog.Get()) << "the task log stays under the popup";
+    // The icon flies on its path, driven by the popup's "Reward Layout", and lands on its slot.
+    auto* animator = popup->Owner().GetComponent<UI::RestorationAreaCompletePayoutViewAnimator>();
+    ASSERT_NE(animator, nullptr);
+    ASSERT_TRUE(StepUntil([&] {
+        const float x = popup->m_RewardIcon->Owner().GetTransform().Position().x;
+        return x != popup->m_RewardIconSlot->Position().x;
+    }, 2, DT)) << "the icon starts away from its slot";
     ASSERT_TRUE(StepUntil([&] { return popup->LayoutComplete(); }, 120, DT));
+    EXPECT_NEAR(popup->m_RewardIcon->Owner().GetTransform().Position().x, animator->m_RewardIconPath->AnchorC().x, 1.0f);
+    EXPECT_NEAR(popup->m_RewardIcon->Owner().GetTransform().Position().y, animator->m_RewardIconPath->AnchorC().y, 1.0f);
     StepDt(30);
     EXPECT_TRUE(popup->Entries().empty());
     TapScreen();
     ASSERT_TRUE(StepUntil([&] { return popup->ContentsShown(); }, 60, DT));
     ASSERT_EQ(popup->Entries().size(), 1u);
     EXPECT_EQ(popup->Entries()[0]->m_PayoutAmountText->Text(), "10");
+    EXPECT_FALSE(popup->m_RewardIcon->Owner().ActiveSelf()) << "the opened gift made way for its rows";
+    StepDt(15);
+    EXPECT_NEAR(popup->Entries()[0]->Owner().GetTransform().LocalScale().x, 1.0f, 0.01f) << "the row popped in by its Layout";
     StepDt(30);
     EXPECT_TRUE(openPopup.Get()) << "the popup waits for its second tap";
     const Engine::Vector3 gift = popup->m_RewardIconSlot->Position();
@@ -323,7 +344,7 @@ TEST_F(RestorationTaskLogTest, TheLastTaskOfAnAreaRunsTheWholeCompletionSequence
     TapOn(*shade);
     StepDt(40);
     EXPECT_FALSE(complete->Hidden()) << "a tap before it is ready does nothing";
-    ASSERT_TRUE(StepUntil([&] { return complete->ContinueReady(); }, 120, DT));
+    ASSERT_TRUE(StepUntil([&] { return TakesTaps(*complete); }, 240, DT));
     TapOn(*shade);
     ASSERT_TRUE(StepUntil([&] { return complete->Hidden(); }, 60, DT));
     // The replay of five tasks lasts 5 x 0.5 + 0.65 s; the view comes back only then.
@@ -372,7 +393,7 @@ TEST_F(RestorationTaskLogTest, AnAreaWithoutRewardsStillCompletesAndTheLastOneSa
     ASSERT_TRUE(StepUntil([] { return OpenView<UI::RestorationAreaCompleteView>() != nullptr; }, 1200, DT));
     auto* complete = OpenView<UI::RestorationAreaCompleteView>();
     auto* shade = FindByName(complete->Owner(), "Shade");
-    ASSERT_TRUE(StepUntil([&] { return complete->ContinueReady(); }, 120, DT));
+    ASSERT_TRUE(StepUntil([&] { return TakesTaps(*complete); }, 240, DT));
     TapOn(*shade);
     ASSERT_TRUE(StepUntil([&] { return complete->DismissalReady(); }, 600, DT));
     TapOn(*shade);

@@ -5,7 +5,6 @@
 #include "Code/Graphics/Palette.h"
 #include "Code/UI/Helpers/ViewKit.h"
 #include "Code/UI/UIViewController.h"
-#include "Code/UI/Views/LevelSetupView.h"
 #include "Code/Utility/TimeFormatter.h"
 
 namespace Velmora::UI {
@@ -13,10 +12,11 @@ namespace Velmora::UI {
 using namespace Engine::UI;
 namespace Palette = Graphics::Palette;
 
-HelpingHandProgressWidget* HelpingHandProgressWidget::CreateOn(LevelSetupView& view, Data::Campaign::HelpingHandCampaign& campaign) {
-    auto* parent = view.Owner().GetComponent<RectTransform>();
-    if (!parent) return nullptr;
-    auto* rt = ViewKit::Box("HelpingHandProgressWidget", parent, {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {640, 150});
+HelpingHandProgressWidget* HelpingHandProgressWidget::BuildTemplate(Engine::SceneObject& root) {
+    auto* rt = root.AddComponent<RectTransform>();
+    rt->SetAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
+    rt->SetPivot({0.5f, 0.5f});
+    rt->SetSizeDelta({640, 150});
     ViewKit::Panel(rt, Palette::ACCENT_CREAM, 36);
     auto* badge = ViewKit::Box("Badge", rt, {0, 0.5f}, {0, 0.5f}, {0, 0.5f}, {14, 0}, {120, 120});
     ViewKit::Picture(badge, HelpingHandArt::HandBadge(120));
@@ -34,11 +34,6 @@ HelpingHandProgressWidget* HelpingHandProgressWidget::CreateOn(LevelSetupView& v
     }
     auto* button = rt->Owner().AddComponent<Button>();
     ViewKit::OnClick(button, widget, &HelpingHandProgressWidget::UIEvent_OnPressed);
-    HelpingHandProgressWidgetModel model;
-    model.Campaign = &campaign;
-    view.AddWidget(*rt);
-    widget->SetWidgetModel(model);
-    static_cast<UIViewWidget*>(widget)->OnWidgetPlaced(view);
     return widget;
 }
 

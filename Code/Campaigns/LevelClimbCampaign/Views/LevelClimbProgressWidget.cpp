@@ -39,8 +39,11 @@ std::pair<int, int> LevelClimbProgressWidget::Stretch(int level, const PayoutLis
     return {last, last};
 }
 
-LevelClimbProgressWidget* LevelClimbProgressWidget::Build(RectTransform& parent, float top, int level, const PayoutList& payouts) {
-    auto* rt = ViewKit::Box("LevelClimbProgressWidget", &parent, {0.5f, 1}, {0.5f, 1}, {0.5f, 1}, {0, -top}, {640, 150});
+LevelClimbProgressWidget* LevelClimbProgressWidget::BuildTemplate(Engine::SceneObject& root) {
+    auto* rt = root.AddComponent<RectTransform>();
+    rt->SetAnchors({0.5f, 1}, {0.5f, 1});
+    rt->SetPivot({0.5f, 1});
+    rt->SetSizeDelta({640, 150});
     ViewKit::Panel(rt, Palette::ACCENT_CREAM, 36);
     auto* title = ViewKit::Box("Title", rt, {0, 1}, {1, 1}, {0, 1}, {150, -14}, {-300, 46});
     ViewKit::Text(title, "Level Climb", 34, Palette::TEXT_DARK, TextAnchor::MiddleLeft, true);
@@ -68,6 +71,8 @@ LevelClimbProgressWidget* LevelClimbProgressWidget::Build(RectTransform& parent,
     icon->m_SpriteLocked = ViewKit::SpriteOf(Graphics::ChestArt::Closed(130));
     icon->m_SpriteUnlocked = ViewKit::SpriteOf(Graphics::ChestArt::Open(130));
     icon->SetUnlocked(false);
+    // The template is built inactive, before the icon has looked its image up: the closed chest is set here.
+    image->SetSprite(icon->m_SpriteLocked);
 
     // The three shrubs grow over the chest, the first chest's lowest.
     auto* animator = rt->Owner().AddComponent<LevelClimbProgressWidgetAnimator>();
@@ -98,11 +103,16 @@ LevelClimbProgressWidget* LevelClimbProgressWidget::Build(RectTransform& parent,
     // Where it only shows progress (the rack-up cuts its screen's input off) it keeps its colours.
     button->colors.disabled = Engine::Color::White();
     ViewKit::OnClick(button, widget, &LevelClimbProgressWidget::UIEvent_OnInformationButtonPress);
-    widget->SetModel({level, payouts});
-    animator->Initialise(*widget, level);
-    // Placed: the shine starts.
-    animator->BeginProgressFillShine();
     return widget;
+}
+
+void LevelClimbProgressWidget::OnWidgetModelProvided(const LevelClimbProgressModel& model) {
+    SetModel(model);
+    if (auto* animator = m_Animator.Get()) animator->Initialise(*this, model.Level);
+}
+
+void LevelClimbProgressWidget::OnWidgetPlaced() {
+    if (auto* animator = m_Animator.Get()) animator->BeginProgressFillShine();
 }
 
 const LevelClimbCampaign::Payout& LevelClimbProgressWidget::PayoutTarget() const {
@@ -186,7 +196,9 @@ void LevelClimbProgressWidget::AnimatePayoutChange() {
 
 Engine::Coroutine LevelClimbProgressWidget::PayoutChangeRoutine() {
     if (auto* animator = m_Animator.Get()) co_await animator->StartCoroutine(animator->Fill(0, 0.25f, 0.5f));
-    SetModel({m_Model.Level + 1, m_Model.Payouts});
+    LevelClimbProgressModel next = m_Model;
+    ++next.Level;
+    SetModel(next);
     // The new chest is a closed one again.
     if (auto* icon = m_PayoutChestIcon.Get()) icon->SetUnlocked(false);
 }

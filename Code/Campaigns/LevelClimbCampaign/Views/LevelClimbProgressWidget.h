@@ -14,31 +14,35 @@ namespace Velmora::UI {
 
 class LevelClimbProgressWidgetAnimator;
 
+// The climb as the widget is given it: the level reached and the chests on the way.
+struct LevelClimbProgressWidgetModel : UIViewWidget::IWidgetModel {
+    int Level = 0;
+    std::array<Data::Campaign::LevelClimbCampaign::Payout, 3> Payouts{};
+};
+
 // The climb's progress toward its next chest: the chest, a bar filling from the last chest to the next
 // with a shine running over it, the count "{0}/{1}" of levels on that stretch, the time left, and three
-// shrubs, one over each chest, that burn away as their chest is reached.
-class LevelClimbProgressWidget : public RackupProgressWidget {
+// shrubs, one over each chest, that burn away as their chest is reached. Created through the view manager
+// on the level set-up (in its band) and on the rack-up (which plays a won level on it).
+class LevelClimbProgressWidget : public UIViewWidgetOf<LevelClimbProgressWidgetModel, RackupProgressWidget> {
 public:
-    using PayoutList = std::array<Data::Campaign::LevelClimbCampaign::Payout, 3>;
-    struct LevelClimbProgressModel {
-        int Level = 0;
-        PayoutList Payouts;
-    };
+    using LevelClimbProgressModel = LevelClimbProgressWidgetModel;
+    using PayoutList = decltype(LevelClimbProgressWidgetModel::Payouts);
+    using RecievedAs = std::tuple<RackupProgressWidget, LevelSetupViewWidget>;
     static constexpr const char* FORMAT = "{0}/{1}";
     static constexpr const char* COMPLETED_TEXT = "Completed";
     static constexpr const char* ENDED_TEXT = "Ended";
-    // Where the rack-up screen shows it (the level set-up places it in its widget area).
-    static constexpr float RACKUP_TOP = 70;
 
-    // The widget under parent, its top `top` units below the parent's top, showing the climb at level.
-    static LevelClimbProgressWidget* Build(Engine::UI::RectTransform& parent, float top, int level, const PayoutList& payouts);
+    // The widget's template: panel, bar, chest and shrubs, before any model.
+    static LevelClimbProgressWidget* BuildTemplate(Engine::SceneObject& root);
 
     // Raised when one level of progress has been shown (the climb counts the level there).
     Engine::Event<> OnProgressionAnimationComplete;
 
+    // The climb as shown now (a played level moves it on from the model the widget was given).
     const LevelClimbProgressModel& Model() const { return m_Model; }
     const PayoutList& Payouts() const { return m_Model.Payouts; }
-    // A new model: target chest, count, fill and preview follow it.
+    // A new shown state: target chest, count, fill and preview follow it.
     void SetModel(const LevelClimbProgressModel& model);
 
     // The rack-up's side.
@@ -68,6 +72,12 @@ public:
 
     // The stretch that level lies on: the levels climbed since the last chest, and the stretch's length.
     static std::pair<int, int> Stretch(int level, const PayoutList& payouts);
+
+protected:
+    // The given model: shown at once, the shrubs of the chests already reached burnt away.
+    void OnWidgetModelProvided(const LevelClimbProgressModel& model) override;
+    // Placed on its view: the shine starts running over the bar.
+    void OnWidgetPlaced() override;
 
 private:
     Engine::Coroutine Countdown();

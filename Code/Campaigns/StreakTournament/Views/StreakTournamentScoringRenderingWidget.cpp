@@ -49,12 +49,11 @@ Engine::Coroutine StreakTournamentScoringRenderingWidgetScoreRenderer::Animate()
     m_Playing = false;
 }
 
-StreakTournamentScoringRenderingWidget* StreakTournamentScoringRenderingWidget::Build(UIView& view) {
-    RectTransform* root = view.ViewTransform();
-    auto* layer = ViewKit::Fill("StreakTournamentScoringRenderingWidget", root);
-    auto* widget = layer->Owner().AddComponent<StreakTournamentScoringRenderingWidget>();
+StreakTournamentScoringRenderingWidget* StreakTournamentScoringRenderingWidget::BuildTemplate(Engine::SceneObject& root) {
+    auto* layer = root.AddComponent<RectTransform>();
+    layer->Stretch();
+    auto* widget = root.AddComponent<StreakTournamentScoringRenderingWidget>();
     widget->m_Layer = layer;
-    widget->OnWidgetPlaced(view);
     return widget;
 }
 

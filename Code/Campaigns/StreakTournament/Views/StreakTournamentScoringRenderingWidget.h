@@ -3,6 +3,7 @@
 
 #include "Code/Game/Card/CardEntity.h"
 #include "Code/UI/UIViewWidget.h"
+#include "Code/UI/Views/GameView_Components/GameViewWidget.h"
 #include "Engine/Core/Component.h"
 #include "Engine/Math/Vector.h"
 #include "Engine/Routines/Coroutine.h"
@@ -12,7 +13,8 @@
 
 namespace Velmora::UI {
 
-class UIView;
+// The scoring layer needs nothing but its place on the game screen.
+struct StreakTournamentScoringWidgetModel : UIViewWidget::IWidgetModel {};
 
 // One floating score label: "{0}" popping up beside a cleared card, rising and fading. Available again once
 // its animation has ended.
@@ -37,19 +39,25 @@ private:
 };
 
 // The layer over the game screen on which the tournament's score labels pop up, pooled: a label is reused
-// once its animation has ended.
-class StreakTournamentScoringRenderingWidget : public UIViewWidget {
+// once its animation has ended. Created on the game screen through the view manager.
+class StreakTournamentScoringRenderingWidget : public UIViewWidgetOf<StreakTournamentScoringWidgetModel, GameViewWidget> {
 public:
+    using ScoringWidgetModel = StreakTournamentScoringWidgetModel;
+    using RecievedAs = std::tuple<GameViewWidget>;
+
     // Beside the card, in world units.
     Engine::Vector2 m_ScoreLayoutOffset{1, 0};
     Engine::Vector3 ScoreLayoutOffset() const { return {m_ScoreLayoutOffset.x, m_ScoreLayoutOffset.y, 0}; }
 
-    // The layer, full screen over the view's root.
-    static StreakTournamentScoringRenderingWidget* Build(UIView& view);
+    // The widget's template: the layer, full screen over the view it is created on.
+    static StreakTournamentScoringRenderingWidget* BuildTemplate(Engine::SceneObject& root);
 
     // Shows score at the card.
     void OnStreakScoreProgressed(Game::CardEntity& target, int score);
     const std::vector<Engine::Handle<StreakTournamentScoringRenderingWidgetScoreRenderer>>& Renderers() const { return m_ScoreRenderers; }
+
+protected:
+    void OnWidgetModelProvided(const ScoringWidgetModel&) override {}
 
 private:
     StreakTournamentScoringRenderingWidgetScoreRenderer* Take();

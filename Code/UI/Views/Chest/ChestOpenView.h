@@ -4,6 +4,7 @@
 
 #include "Code/Data/Rewards/RewardableItem.h"
 #include "Code/UI/UIView.h"
+#include "Code/UI/UIViewAnimator.h"
 #include "Engine/Core/Object.h"
 #include "Engine/Routines/Coroutine.h"
 #include "Engine/UI/EventHandlers.h"
@@ -51,5 +52,9 @@ private:
     Engine::CoroutineHandle m_ChestOpenRoutine;
     Engine::CoroutineHandle m_AwaitInputReleaseRoutine;
 };
+
+// The chest screen comes and goes through its state machine's "View Entry" (the chest grows in, then
+// sways) and "View Exit" states; nothing is prepared beyond the view.
+class ChestOpenViewAnimator : public UIViewAnimatorOf<ChestOpenView> {};
 
 } // namespace Velmora::UI

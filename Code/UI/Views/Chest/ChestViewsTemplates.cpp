@@ -25,13 +25,14 @@ constexpr const char* CHEST_PATH = "Chest";
 constexpr const char* CHARGE_PATH = "Charge";
 constexpr const char* CHARGE_ALPHA = "m_ChargeAlpha";
 
-// The chest's state machine: Default (a slow sway) -> squeeze (on a press) -> Idle (held squeezed) ->
-// release (on the release, from either) which ends with the lid open; "hide" shrinks the chest away.
+// The chest's state machine: View Entry (the chest grows in) -> Default (a slow sway) -> squeeze (on a press)
+// -> Idle (held squeezed) -> release (on the release, from either) which ends with the lid open; "hide"
+// shrinks the chest away, and View Exit keeps it away while the screen leaves.
 std::shared_ptr<AnimatorController> ChestController() {
     auto ctl = std::make_shared<AnimatorController>();
     for (const char* flag : {"PointerDown", "PointerReleased", "Squeezed", "Opened"}) ctl->AddParameter(flag, AnimatorParameterType::Bool);
     AnimatorLayerDef& layer = ctl->AddLayer("Base Layer");
-    layer.defaultState = "Default";
+    layer.defaultState = UIViewAnimator::DefaultEntryAnimationName;
     // The charge glow behind the chest: none while it sways, gathering while it is squeezed, throbbing while
     // it is held, and bursting out on the release.
     auto clip = [](const char* name, float length, bool loop, AnimationCurve sx, AnimationCurve sy, AnimationCurve charge,
@@ -45,6 +46,12 @@ std::shared_ptr<AnimatorController> ChestController() {
         return c;
     };
     const AnimationCurve none({{0, 0}, {0.1f, 0}}), small({{0, 0.6f}, {0.1f, 0.6f}});
+    layer.states.push_back({UIViewAnimator::DefaultEntryAnimationName,
+                            clip("View Entry", 0.3f, false, AnimationCurve({{0, 0}, {0.2f, 1.08f}, {0.3f, 1}}),
+                                 AnimationCurve({{0, 0}, {0.2f, 1.08f}, {0.3f, 1}}), none, small), 1});
+    layer.states.push_back({UIViewAnimator::DefaultExitAnimationName,
+                            clip("View Exit", 0.2f, false, AnimationCurve({{0, 0}, {0.2f, 0}}), AnimationCurve({{0, 0}, {0.2f, 0}}),
+                                 none, small), 1});
     layer.states.push_back({"Default", clip("Default", 1.6f, true, AnimationCurve({{0, 1}, {0.8f, 1.04f}, {1.6f, 1}}),
                                             AnimationCurve({{0, 1}, {0.8f, 0.97f}, {1.6f, 1}}), none, small), 1});
     layer.states.push_back({"squeeze", clip("squeeze", 0.35f, false, AnimationCurve({{0, 1}, {0.35f, 1.14f}}),
@@ -59,6 +66,7 @@ std::shared_ptr<AnimatorController> ChestController() {
                                             AnimationCurve({{0, 1}, {0.45f, 0}}), AnimationCurve({{0, 1}, {0.45f, 1.5f}})), 1});
     layer.states.push_back({"hide", clip("hide", 0.3f, false, AnimationCurve({{0, 1}, {0.3f, 0}}), AnimationCurve({{0, 1}, {0.3f, 0}}),
                                          none, small), 1});
+    layer.transitions.push_back({UIViewAnimator::DefaultEntryAnimationName, "Default", {}, true, 1.0f});
     layer.transitions.push_back({"squeeze", "Idle", {}, true, 1.0f});
     layer.transitions.push_back({"squeeze", "release", {{"PointerReleased", ConditionMode::If}}, false, 1.0f});
     layer.transitions.push_back({"Idle", "release", {{"PointerReleased", ConditionMode::If}}, false, 1.0f});
@@ -104,6 +112,7 @@ ChestOpenView* ChestOpenView::BuildTemplate(SceneObject& root) {
     });
     animator->SetController(ChestController());
     auto* view = root.AddComponent<ChestOpenView>();
+    root.AddComponent<ChestOpenViewAnimator>();
     view->m_ChestImage = image;
     view->m_OpenedSprite = ViewKit::SpriteOf(Graphics::ChestArt::Open(512));
     view->m_InstructionLabel = ViewKit::Text(instruction, "Press and hold the chest!", 58, Palette::ACCENT_CREAM, TextAnchor::MiddleCenter, true);

@@ -10,6 +10,7 @@
 #include "Code/UI/Views/LevelCompleteRackupView_Components/RackupProgressWidget.h"
 #include "Code/UI/Helpers/RectTransformExtensions.h"
 #include "Code/UI/UIParticle.h"
+#include "Code/UI/UIUtility.h"
 #include "Code/UI/Views/LevelCompleteRackupView.h"
 #include "Code/UI/Views/LevelCompleteView_Components/LevelCompleteViewStarRenderer.h"
 #include "Engine/Animation/Ease.h"
@@ -46,15 +47,22 @@ void LevelCompleteRackupViewAnimator::OnPrepareAnimation(LevelCompleteRackupView
         if (auto* star = m_Stars[static_cast<size_t>(i)].Get()) star->SetRevealed(false);
     if (m_CharacterTransform) {
         CharacterPositionTarget = m_CharacterTransform->AnchoredPosition();
-        m_CharacterTransform->SetAnchoredPosition(CharacterPositionTarget + Engine::Vector2{OFFSCREEN_X, 0});
+        PlaceOffScreenLeft(*m_CharacterTransform);
     }
     if (m_BalancePanelTransform) {
         BalancePanelPositionTarget = m_BalancePanelTransform->AnchoredPosition();
-        m_BalancePanelTransform->SetAnchoredPosition(BalancePanelPositionTarget + Engine::Vector2{OFFSCREEN_X, 0});
+        PlaceOffScreenLeft(*m_BalancePanelTransform);
     }
 }
 
 void LevelCompleteRackupViewAnimator::OnAnimateEntry() { StartCoroutine(Entry()); }
+
+// Just beyond the screen's left edge, whatever the window's shape; the slide in returns to the target.
+void LevelCompleteRackupViewAnimator::PlaceOffScreenLeft(Engine::UI::RectTransform& element) {
+    const Engine::Vector2 left = UIUtility::ComputeOffScreenPosition(UIUtility::Direction::Left, element);
+    element.GetTransform().SetPosition({left.x, left.y, 0});
+    element.SyncWithTransform();
+}
 
 Engine::Coroutine LevelCompleteRackupViewAnimator::MoveAnchored(Engine::Handle<Engine::UI::RectTransform> rt,
                                                                Engine::Vector2 to, float duration) {

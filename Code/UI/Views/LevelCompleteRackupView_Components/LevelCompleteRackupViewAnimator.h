@@ -34,7 +34,6 @@ public:
     static constexpr float COIN_FLIGHT = 1.2f;
     static constexpr float TOKEN_DELAY = 0.15f;
     static constexpr float TOKEN_FLIGHT = 0.65f;
-    static constexpr float OFFSCREEN_X = -1400.0f;
 
     Engine::Handle<Engine::UI::RectTransform> m_CharacterTransform;
     Engine::Handle<Engine::UI::RectTransform> m_BalancePanelTransform;
@@ -76,6 +75,7 @@ private:
     Engine::Coroutine PayoutCountdown(float duration, int steps);
     Engine::Coroutine TokenFlight();
     Engine::Coroutine MoveAnchored(Engine::Handle<Engine::UI::RectTransform> rt, Engine::Vector2 to, float duration);
+    static void PlaceOffScreenLeft(Engine::UI::RectTransform& element);
 
     bool m_RackingUp = false;
 };

@@ -1,12 +1,13 @@
 #pragma once
-#include "Engine/Core/Component.h"
+#include "Code/UI/Views/LevelSetupView_Components/LevelSetupViewWidget.h"
 
 namespace Velmora::UI {
 
-// A widget a campaign places on the rack-up screen to show the progress a won level makes. The rack-up
-// keeps it, stops it taking taps when the collect starts and, after its rewards have slid away, plays one
-// level of progress on it and waits for that and for whatever the progress opened (a reached chest).
-class RackupProgressWidget : public Engine::Component {
+// A campaign's progress widget: it stands in the level set-up's band and, placed on the rack-up screen,
+// shows the progress a won level makes. The rack-up keeps it, stops it taking taps when the collect starts
+// and, after its rewards have slid away, plays one level of progress on it and waits for that and for
+// whatever the progress opened (a reached chest).
+class RackupProgressWidget : public LevelSetupViewWidget {
 public:
     virtual void DisableInput() = 0;
     // Starts one level of progress.

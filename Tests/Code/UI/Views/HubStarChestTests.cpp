@@ -115,6 +115,12 @@ TEST_F(HubStarChestTest, AClaimTakesTwentyPaysTheChestAndShowsEachRewardThenTheS
     ASSERT_TRUE(UI::UIViewController::HasViewInStack<ChestOpenView>(chest));
     const size_t items = chest->ViewModel().Contents.size();
     ASSERT_GE(items, 3u); // what was actually paid
+    // The chest came in through the screen's own animator: grown in by "View Entry", now swaying.
+    auto* entry = chest->Owner().GetComponent<UI::ChestOpenViewAnimator>();
+    ASSERT_NE(entry, nullptr);
+    StepDt(12);
+    EXPECT_TRUE(entry->EntryAnimationComplete());
+    EXPECT_TRUE(chest->Owner().GetComponent<Engine::Animator>()->GetCurrentAnimatorStateInfo(0).IsName("Default"));
     Engine::UI::PointerEventData e;
     chest->OnPointerDown(e);
     StepDt(10);
