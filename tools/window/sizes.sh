@@ -1,6 +1,6 @@
 #!/bin/sh
 # Headless screenshots at several window shapes. PNGs go to OUT/WxH/ (default /tmp/velmora-sizes).
-#   sizes.script (a first start): the hub, the level set-up popup, level 1 and its pause popup, each again
+#   sizes.script (a later start, after a first start): the hub, the level set-up popup, level 1 and its pause popup, each again
 #     after a scripted resize away and back;
 #   screens.script (a later start at main level 12 with three restoration tokens, online through a probe
 #     page served on loopback so the simulated store opens): the daily bonus, the hub, the shop, the task
@@ -34,6 +34,9 @@ for size in "$@"; do
   dir="$out/$size"
   rm -rf "$dir" && mkdir -p "$dir/data" "$dir/later"
   sed "s/ SIZE\$/ $(echo "$size" | tr x ' ')/" "$here/sizes.script" >"$dir/sizes.script"
+  # A first start (the gate accepted, the onboarding begun) makes the folder, so the sizes run opens the hub.
+  (cd "$dir" && "$bin" --headless --offline --data-dir "$dir/data" --frames 300 \
+    --script "$here/../screens/first_start.script" --log "$dir/first_log.txt" >/dev/null 2>&1)
   (cd "$dir" && "$bin" --headless --offline --build development --seed 7 --window-size "$size" --data-dir "$dir/data" \
     --frames 980 --script "$dir/sizes.script" --log "$dir/log.txt")
   # A later start: the store file made by a short first run, then the player's progress set in it.
@@ -56,6 +59,6 @@ for size in "$@"; do
     $4 ~ /^_/ { sub(/^_/, "", $4); $4 = $4 + e }
     { print }' "$here/screens.script" >"$dir/screens.script"
   (cd "$dir" && "$bin" --headless --assets "$out/assets" --build development --seed 7 --window-size "$size" \
-    --data-dir "$dir/later" --frames 2510 --script "$dir/screens.script" --log "$dir/later_log.txt")
+    --data-dir "$dir/later" --frames 2570 --script "$dir/screens.script" --log "$dir/later_log.txt")
 done
 echo "screens in $out"
