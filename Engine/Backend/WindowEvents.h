@@ -9,6 +9,8 @@ public:
     // Reads every waiting event; false once the window was closed, destroyed from outside or a quit was
     // asked for (SIGINT and SIGTERM included).
     static bool Pump();
+    // Sleeps until an event arrives or `seconds` have passed, leaving the event for the next Pump.
+    static void WaitFor(double seconds);
 };
 
 } // namespace Velmora::Engine
