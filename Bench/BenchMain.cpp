@@ -10,6 +10,7 @@
 
 #include "Code/App/ProgramIdentity.h"
 #include "Engine/Log/Log.h"
+#include "Engine/Log/LogCapture.h"
 
 namespace {
 
@@ -38,6 +39,8 @@ constexpr Goal GOALS[] = {
     {"BM_AutoPlayLevel/0", "sim_per_wall", false, 200, "auto-played level 1, simulated s per wall s"},
     {"BM_AutoPlayLevel/10", "sim_per_wall", false, 200, "auto-played level 11, simulated s per wall s"},
     {"BM_AutoPlayLevel/60", "sim_per_wall", false, 200, "auto-played level 61, simulated s per wall s"},
+    {"BM_HundredLevelsMemory/iterations:1", "growth_mb", true, 1.0,
+     "headless, anonymous memory after 100 levels less after 10 (MB)"},
 };
 
 // Keeps what the console shows, plus each run's figures for the goal table.
@@ -113,6 +116,7 @@ void WriteGoals(const GoalReporter& reporter) {
 int main(int argc, char** argv) {
     Velmora::RegisterProgramIdentity();
     Velmora::Engine::Log::SetConsole(false);
+    Velmora::Engine::SetLogCapture(false); // as the program: no run reads the log back
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
     GoalReporter reporter;
