@@ -5,7 +5,7 @@
 #     the hub after it: taps are sent every few ms at the button (xdotool) from exec on, and the figure is the
 #     time of the tap after which the log shows it taken (the gate closed, the play button pressed);
 #   idle CPU (from /proc) on a still hub and in a dealt level nobody touches (main level 30: no tutorial),
-#     over 5 s;
+#     over 10 s (one clock tick of CPU is 0.1 %);
 #   anonymous memory (from the process map) on the hub, and how much of it is the C heap, and in the level.
 # Also names the renderer the window chose (its log line).
 # Prints the figures; with VELMORA_BENCH_GOALS set, appends their goal lines there (Bench/GoalTable.sh).
@@ -130,12 +130,12 @@ idle() { # script, settle seconds, data folder → "cpu% anonymous-kB heap-kB"
     pid=$!
     sleep "$2"
     t0=$(cpu_ticks $pid)
-    sleep 5
+    sleep 10
     t1=$(cpu_ticks $pid)
     anon=$(sed -n 's/^Anonymous: *\([0-9]*\) kB/\1/p' "/proc/$pid/smaps_rollup")
     heap=$(awk '/^[0-9a-f]+-[0-9a-f]+ / { heap = ($6 == "[heap]") } heap && /^Anonymous:/ { kb += $2 } END { print kb + 0 }' "/proc/$pid/smaps")
     kill "$pid"; wait "$pid" 2>/dev/null || true; pid=
-    echo "$(echo "scale=2; ($t1 - $t0) * 100 / 5 / $(getconf CLK_TCK)" | bc) $anon $heap"
+    echo "$(echo "scale=2; ($t1 - $t0) * 100 / 10 / $(getconf CLK_TCK)" | bc) $anon $heap"
 }
 : >hub.txt
 : >level.txt
