@@ -21,9 +21,13 @@ deps:
 CXX_COMPILER ?= clang++
 C_COMPILER ?= clang
 
+CONFIGURE_LINE = cmake -S . -B $(BUILD_DIR) -G Ninja -DCMAKE_BUILD_TYPE=$(BUILD_TYPE) -DCMAKE_CXX_COMPILER=$(CXX_COMPILER) \
+  -DCMAKE_C_COMPILER=$(C_COMPILER) $(CMAKE_FLAGS)
+# cmake runs when the build folder is new or the configure line changed; after that ninja reruns it itself
+# when a CMakeLists.txt changes or a source file comes or goes.
 configure: deps
-	@cmake -S . -B $(BUILD_DIR) -G Ninja -DCMAKE_BUILD_TYPE=$(BUILD_TYPE) -DCMAKE_CXX_COMPILER=$(CXX_COMPILER) \
-	  -DCMAKE_C_COMPILER=$(C_COMPILER) $(CMAKE_FLAGS) >/dev/null
+	@if [ ! -f $(BUILD_DIR)/build.ninja ] || [ "$$(cat $(BUILD_DIR)/configure-line 2>/dev/null)" != '$(CONFIGURE_LINE)' ]; then \
+	  $(CONFIGURE_LINE) >/dev/null && echo '$(CONFIGURE_LINE)' >$(BUILD_DIR)/configure-line; fi
 
 build: configure
 	@cmake --build $(BUILD_DIR) -j $(JOBS)

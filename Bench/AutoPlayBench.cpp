@@ -6,6 +6,8 @@
 #include <iterator>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
+#include <string>
 
 #include "Code/App/SessionSetup.h"
 #include "Code/App/ViewsSetup.h"
@@ -33,6 +35,7 @@
 #include "Engine/Animation/Animator.h"
 #include "Engine/Assets/AssetRoot.h"
 #include "Engine/Backend/FrameLoop.h"
+#include "Engine/Backend/HeapTrim.h"
 #include "Engine/Core/Scene.h"
 #include "Engine/Core/SceneObject.h"
 #include "Engine/Platform/Prefs.h"
@@ -195,3 +198,49 @@ static void BM_AutoPlayLevel(benchmark::State& state) {
     Services::AnalyticsManager::ResetForTests();
 }
 BENCHMARK(BM_AutoPlayLevel)->Arg(0)->Arg(10)->Arg(60)->Unit(benchmark::kMillisecond);
+
+namespace {
+// The process's anonymous memory in kB (/proc/self/smaps_rollup), after the heap's free pages went back to the
+// system, so what the figure holds is what is kept (and the heap's holes), not what a trim would give back.
+double AnonymousKb() {
+    HeapTrim::ReleaseFreePages();
+    std::ifstream in("/proc/self/smaps_rollup");
+    std::string line;
+    while (std::getline(in, line))
+        if (line.rfind("Anonymous:", 0) == 0) return std::strtod(line.c_str() + 10, nullptr);
+    return 0;
+}
+} // namespace
+
+// A hundred levels auto-played one after the other in one session, as a player goes from level to level
+// (the same greedy player and timings as BM_AutoPlayLevel: a level lost is played again, as in the game). What a level leaves behind shows as anonymous memory that
+// grows from level 10 to level 100 (goal: within 1 MB).
+static void BM_HundredLevelsMemory(benchmark::State& state) {
+    AssetRoot::SetRoot(AssetsFolder());
+    double after10 = 0, after100 = 0;
+    int won = 0;
+    for (auto _ : state) {
+        SetUpSession(0);
+        for (int played = 1; played <= 100; ++played) {
+            const int before = Data::ProgressionData::LevelNumber();
+            if (AutoPlayLevel(Data::LevelProvider::FetchLevelByNumber(before)) == 0) {
+                state.SkipWithError("a level did not come back to the hub");
+                break;
+            }
+            won += Data::ProgressionData::LevelNumber() > before ? 1 : 0;
+            if (played == 10) after10 = AnonymousKb();
+            if (played == 100) after100 = AnonymousKb();
+        }
+    }
+    state.counters["anon_mb_10"] = after10 / 1024;
+    state.counters["anon_mb_100"] = after100 / 1024;
+    state.counters["growth_mb"] = (after100 - after10) / 1024;
+    state.counters["won"] = won;
+    SceneManager::ResetForTests();
+    Scheduler::Clear();
+    Data::DataSourceHandler::ResetForTests();
+    Data::LevelProvider::ResetForTests();
+    Game::GameSessionHandler::ResetForTests();
+    Services::AnalyticsManager::ResetForTests();
+}
+BENCHMARK(BM_HundredLevelsMemory)->Iterations(1)->Unit(benchmark::kSecond);

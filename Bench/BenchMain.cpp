@@ -10,6 +10,7 @@
 
 #include "Code/App/ProgramIdentity.h"
 #include "Engine/Log/Log.h"
+#include "Engine/Log/LogCapture.h"
 
 namespace {
 
@@ -41,6 +42,8 @@ constexpr Goal GOALS[] = {
     // Star thresholds grade the wins: three stars for a strong one, not for every one.
     {"BM_GreedyWinRateByBand/iterations:1", "three_star_win_pct", false, 20, "greedy wins over the main levels with three stars, at least (%)"},
     {"BM_GreedyWinRateByBand/iterations:1", "three_star_win_pct", true, 50, "greedy wins over the main levels with three stars, at most (%)"},
+    {"BM_HundredLevelsMemory/iterations:1", "growth_mb", true, 1.0,
+     "headless, anonymous memory after 100 levels less after 10 (MB)"},
 };
 
 // Keeps what the console shows, plus each run's figures for the goal table.
@@ -116,6 +119,7 @@ void WriteGoals(const GoalReporter& reporter) {
 int main(int argc, char** argv) {
     Velmora::RegisterProgramIdentity();
     Velmora::Engine::Log::SetConsole(false);
+    Velmora::Engine::SetLogCapture(false); // as the program: no run reads the log back
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
     GoalReporter reporter;

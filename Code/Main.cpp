@@ -6,9 +6,12 @@
 #include "Code/App/RestorationTestbedScene.h"
 #include "Code/Graphics/AppIcon.h"
 #include "Engine/Backend/Application.h"
+#include "Engine/Log/LogCapture.h"
 
 int main(int argc, char** argv) {
     Velmora::RegisterProgramIdentity();
+    // Nothing in the program reads the log back (tests do): lines go to the console and the log file only.
+    Velmora::Engine::SetLogCapture(false);
     std::string error;
     auto options = Velmora::Engine::Application::ParseCommandLine(argc, argv, error);
     if (!options) {

@@ -12,9 +12,12 @@ if [ "${WITH_XVFB:-0}" = 1 ]; then PACKAGES+=(xvfb xdotool x11-utils wmctrl open
 # The memory run of the benchmarks reads peak memory from GNU time; the window run draws into Xvfb, picks
 # its level with sqlite3 and works its figures out with bc.
 if [ "${WITH_BENCH:-0}" = 1 ]; then PACKAGES+=(time xvfb bc sqlite3); fi
+# One dpkg-query for the whole list (it runs before every build).
+installed=" $(dpkg-query -W -f='${Package} ${Status}\n' "${PACKAGES[@]}" 2>/dev/null |
+  sed -n 's/^\([^ :]*\)[^ ]* install ok installed$/\1/p' | tr '\n' ' ') "
 missing=()
 for p in "${PACKAGES[@]}"; do
-  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
+  [[ "$installed" == *" $p "* ]] || missing+=("$p")
 done
 [ ${#missing[@]} -eq 0 ] && exit 0
 if [ "$(id -u)" -ne 0 ]; then

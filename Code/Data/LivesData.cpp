@@ -6,8 +6,12 @@
 #include "Code/Data/DataConstants.h"
 #include "Code/Data/SavedValues.h"
 #include "Engine/Platform/Prefs.h"
+#include "Engine/Time/DueTimes.h"
 
 namespace Velmora::Data {
+namespace {
+constexpr double REFILL_WAKE_MARGIN_SECONDS = 0.01;
+} // namespace
 
 LivesData::LivesDataEvent LivesData::OnLifeAwarded;
 LivesData::LivesDataEvent LivesData::OnLifeConsumed;
@@ -64,6 +68,8 @@ void LivesData::DepositLife(int amount) {
 void LivesData::OnTick() {
     if (m_Lives > 4) return;
     if (RegenDelta() > m_RegenDuration) SetLives(m_Lives + 1);
+    // A window standing still wakes for the next life (just past the moment, as the check above is strict).
+    if (m_Lives <= 4) Engine::DueTimes::In(RegenRemaining().TotalSeconds() + REFILL_WAKE_MARGIN_SECONDS);
 }
 
 void LivesData::EnableInfinityLives(Engine::TimeSpan duration) {

@@ -1,5 +1,6 @@
 #include "Engine/Backend/Application.h"
 
+#include <algorithm>
 #include <chrono>
 #include <limits>
 #include <thread>
@@ -22,6 +23,7 @@
 #include "Engine/Platform/Paths.h"
 #include "Engine/Platform/UrlOpener.h"
 #include "Engine/Random/Random.h"
+#include "Engine/Platform/Http.h"
 #include "Engine/Render/RenderContext.h"
 #include "Engine/Time/Time.h"
 
@@ -77,8 +79,22 @@ bool PrepareRun(const LaunchOptions& options, std::vector<ScriptEvent>& script) 
     return true;
 }
 
+// How long a still window may sleep after a frame that began at `frame`: as the frame loop allows, and no
+// further than the next scripted event or the frame limit; 0 when it should not sleep (the next frame is due
+// within a frame or two, the start-up is loading, or a request is in flight).
+double StillSleep(long long frame, const std::vector<ScriptEvent>& script, size_t nextScript, const LaunchOptions& options) {
+    if (FrameLoop::Unpaced() || Http::Pending() > 0) return 0;
+    const double frameTime = Time::TargetFrameTime();
+    double sleep = FrameLoop::StillSleepSeconds();
+    if (nextScript < script.size()) sleep = std::min(sleep, static_cast<double>(script[nextScript].frame - frame - 1) * frameTime);
+    if (options.frames > 0) sleep = std::min(sleep, static_cast<double>(options.frames - frame - 1) * frameTime);
+    return sleep > 2 * frameTime ? sleep : 0;
+}
+
 // Runs frames until the window closes, a quit is asked for or the frame limit is reached. In the window a
-// frame takes real time, capped at the target frame rate; headless each frame is a fixed 1/60 s step.
+// frame takes real time, capped at the target frame rate; headless each frame is a fixed 1/60 s step. A
+// window whose screen stands still sleeps until the next thing due or the next event, and the frame after
+// the sleep stands for every frame it slept through (frame numbers of the script included).
 void RunFrames(Display& display, const std::vector<ScriptEvent>& script, const LaunchOptions& options) {
     RenderContext& context = display.Context();
     const bool window = display.IsWindow();
@@ -86,9 +102,17 @@ void RunFrames(Display& display, const std::vector<ScriptEvent>& script, const L
     size_t nextScript = 0;
     auto last = std::chrono::steady_clock::now();
     bool presented = false;
+    bool slept = false;
     HeapTrim heapTrim;
     while (!AppInfo::QuitRequested()) {
         ++frame;
+        double sleptFor = 0;
+        long long framesSlept = 1;
+        if (slept) {
+            sleptFor = std::chrono::duration<double>(std::chrono::steady_clock::now() - last).count();
+            framesSlept = std::max(1LL, static_cast<long long>(sleptFor / Time::TargetFrameTime()));
+            frame += framesSlept - 1;
+        }
         if (window && !WindowEvents::Pump()) break;
         // A change of size raises Screen::Resized: its handlers refit under the engine's boundary.
         World::Guard("resize", [&] { Screen::SetSize(context.Width(), context.Height()); });
@@ -100,6 +124,7 @@ void RunFrames(Display& display, const std::vector<ScriptEvent>& script, const L
         if (window) {
             auto now = std::chrono::steady_clock::now();
             step = std::chrono::duration<float>(now - last).count();
+            if (slept) sleptFor = std::chrono::duration<double>(now - last).count();
             last = now;
         } else step = 1.0f / 60.0f;
 
@@ -107,7 +132,10 @@ void RunFrames(Display& display, const std::vector<ScriptEvent>& script, const L
         // In the window a frame that would look like the one on screen is neither drawn nor presented; a
         // screenshot draws its frame whole.
         auto mode = window && g_screenshots.empty() ? FrameLoop::FrameDraw::WhenChanged : FrameLoop::FrameDraw::Always;
-        const bool drew = FrameLoop::RunFrame(step, draw ? &context : nullptr, mode);
+        const bool drew = slept && mode == FrameLoop::FrameDraw::WhenChanged
+                              ? FrameLoop::RunCatchUpFrame(sleptFor, framesSlept, &context)
+                              : FrameLoop::RunFrame(step, draw ? &context : nullptr, mode);
+        slept = false;
         // A screenshot asked for during a frame that did not draw: draw the finished frame now.
         if (!draw && !g_screenshots.empty()) FrameLoop::Draw(context);
         for (auto& path : g_screenshots) display.SaveScreenshot(path);
@@ -122,10 +150,15 @@ void RunFrames(Display& display, const std::vector<ScriptEvent>& script, const L
                 presented = true;
             }
             heapTrim.AfterFrame(drew, std::chrono::steady_clock::now());
-            // Cap at the target frame rate.
+            // Cap at the target frame rate; a still screen sleeps until something is due.
             const float target = Time::TargetFrameTime();
             const float spent = std::chrono::duration<float>(std::chrono::steady_clock::now() - last).count();
-            if (spent < target && (drew || !FrameLoop::Unpaced()))
+            const double still = drew || !g_screenshots.empty() ? 0 : StillSleep(frame, script, nextScript, options);
+            if (still > 0) {
+                heapTrim.BeforeStillSleep();
+                WindowEvents::WaitFor(still - spent);
+                slept = true;
+            } else if (spent < target && (drew || !FrameLoop::Unpaced()))
                 std::this_thread::sleep_for(std::chrono::duration<float>(target - spent));
         }
         if (lastFrame) break;

@@ -10,7 +10,6 @@
 #include "Engine/Platform/Http.h"
 #include "Engine/Platform/Prefs.h"
 #include "Engine/Render/RenderSystem.h"
-#include "Engine/Time/Time.h"
 
 namespace Velmora::Engine {
 
@@ -23,7 +22,8 @@ EngineSystems::EngineSystems(bool headless) {
     AnimationSystem::Install();
     Physics::InstallPointerInput();
     AudioSystem::SetMain(std::make_unique<AudioSystem>(AudioSystem::CreateBackend(headless)));
-    FrameLoop::AddSystem(FramePhase::Late, 300, [] { AudioSystem::Main().Update(Time::UnscaledDeltaTime()); });
+    // A frame that ends a still window's sleep advances sounds by all it slept through.
+    FrameLoop::AddSystem(FramePhase::Late, 300, [] { AudioSystem::Main().Update(static_cast<float>(FrameLoop::FrameSeconds())); });
 }
 
 EngineSystems::~EngineSystems() {

@@ -14,6 +14,8 @@
 #include "Engine/Render/FrameRecorder.h"
 #include "Engine/Render/RenderContext.h"
 #include "Engine/Routines/Coroutine.h"
+#include "Engine/Routines/StillFrames.h"
+#include "Engine/Time/DueTimes.h"
 #include "Engine/Time/Time.h"
 #include "Engine/UI/LayoutChanges.h"
 
@@ -51,6 +53,11 @@ ChangeStamp CurrentStamp() {
 }
 ChangeStamp g_recordedAt;
 int g_quietFrames = 0;
+// WhenChanged frames in a row that drew nothing, had no input and ran no tween; set back to 0 by a frame
+// that did (or was run Always).
+int g_stillFrames = 0;
+double g_frameSeconds = 0;
+double g_catchingUp = 0; // the seconds a catch-up frame stands for, while it runs
 
 // Draws through the recorder of `target`, which is kept from frame to frame (a new target gets a new one).
 bool DrawWhenChanged(RenderContext& target, bool force) {
@@ -98,6 +105,7 @@ void FrameLoop::ClearSystems() {
     g_recorder.reset();
     g_redraw = false;
     g_quietFrames = 0;
+    g_stillFrames = 0;
 }
 
 void FrameLoop::Draw(RenderContext& target) {
@@ -113,8 +121,38 @@ bool FrameLoop::Unpaced() { return g_unpaced > 0; }
 void FrameLoop::RequestRedraw() { g_redraw = true; }
 long long FrameLoop::DrawnFrames() { return g_drawn; }
 
+// As many still frames as the recorder lets pass between two recordings: at least one of them recorded the
+// drawing and found it unchanged.
+bool FrameLoop::Still() {
+    return g_stillFrames >= UNANNOUNCED_CHECK_FRAMES && !g_redraw && !StillFrames::AnyFrameWaitWithin(UNANNOUNCED_CHECK_FRAMES);
+}
+double FrameLoop::FrameSeconds() { return g_frameSeconds; }
+
+double FrameLoop::StillSleepSeconds() {
+    if (!Still()) return 0;
+    return std::min({LONGEST_STILL_SLEEP, StillFrames::SecondsToNextTimedWait(), DueTimes::SecondsToNext()});
+}
+
+bool FrameLoop::RunCatchUpFrame(double seconds, long long frames, RenderContext* draw) {
+    frames = std::max(frames, 1LL);
+    // Each frame passed advances the clock by its share, so no step is cut to the longest one frame may take.
+    const float share = static_cast<float>(seconds / static_cast<double>(frames));
+    for (long long k = 1; k < frames; ++k) {
+        Time::BeginFrame(share);
+        StillFrames::AskConditionsForPassedFrame();
+    }
+    StillFrames::SetFramesToCatchUp(frames - 1);
+    g_quietFrames = UNANNOUNCED_CHECK_FRAMES; // record this frame's drawing whatever the counters say
+    g_catchingUp = seconds;
+    const bool drew = RunFrame(share, draw, FrameDraw::WhenChanged);
+    g_catchingUp = 0;
+    StillFrames::SetFramesToCatchUp(0);
+    return drew;
+}
+
 bool FrameLoop::RunFrame(float unscaledStep, RenderContext* draw, FrameDraw mode) {
     Time::BeginFrame(unscaledStep);
+    g_frameSeconds = g_catchingUp > 0 ? g_catchingUp : Time::UnscaledDeltaTime();
     bool focused = true;
     if (Input::BeginFrame(&focused)) {
         World::BroadcastFocus(focused);
@@ -144,6 +182,9 @@ bool FrameLoop::RunFrame(float unscaledStep, RenderContext* draw, FrameDraw mode
         draw->Flush();
         ++g_drawn;
     }
+    const bool still = draw && mode == FrameDraw::WhenChanged && !drew && !Input::AnyThisFrame() &&
+                       TweenSystem::RunningCount() == 0;
+    g_stillFrames = still ? g_stillFrames + 1 : 0;
 
     Scheduler::ResumeEndOfFrame();
 

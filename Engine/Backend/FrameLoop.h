@@ -41,6 +41,24 @@ public:
     // Frames that reached their surface, counted over the process.
     static long long DrawnFrames();
 
+    // Whether the screen stands still: the last frames run WhenChanged (enough of them that at least one
+    // recorded the drawing and found it unchanged) drew nothing, had no input and ran no tween, and no
+    // coroutine steps frame by frame (Engine/Routines/StillFrames.h). Such a window may sleep until something
+    // is due, and then run one frame for all it slept through (RunCatchUpFrame).
+    static bool Still();
+    // The frame that ends a sleep of `seconds` of unscaled time in which `frames` frames were due (at least 1):
+    // time and the frame count advance by all of it, waits counted in frames are resumed for each frame passed,
+    // and the drawing is recorded anew, so a change nothing announced shows in this frame. Returns whether it
+    // drew.
+    static bool RunCatchUpFrame(double seconds, long long frames, RenderContext* draw);
+    // Unscaled seconds the current frame stands for: its step, or all a catch-up frame caught up.
+    static double FrameSeconds();
+    // How long a still screen may sleep from the start of the frame just run: to the next timed wait or due
+    // time (Engine/Time/DueTimes.h), at most LONGEST_STILL_SLEEP; 0 when the screen is not still. What no wait
+    // announces (a condition polled each frame) is seen at least that often.
+    static double StillSleepSeconds();
+    static constexpr double LONGEST_STILL_SLEEP = 5.0;
+
     // While one is open (the start-up's loading), a window frame that drew nothing new is not held to the
     // frame cap: the next frame starts at once. Frames still count one by one, so waits for the next or the
     // end of a frame keep their meaning.

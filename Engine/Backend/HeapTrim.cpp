@@ -18,6 +18,13 @@ void HeapTrim::AfterFrame(bool drew, Clock::time_point now) {
     ++m_trims;
 }
 
+void HeapTrim::BeforeStillSleep() {
+    if (m_spellTrimmed) return;
+    ReleaseFreePages();
+    m_spellTrimmed = true;
+    ++m_trims;
+}
+
 void HeapTrim::ReleaseFreePages() {
 #if defined(__GLIBC__)
     malloc_trim(0);

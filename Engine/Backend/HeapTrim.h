@@ -16,6 +16,8 @@ public:
 
     // After each window frame: whether it drew, and when it ended.
     void AfterFrame(bool drew, Clock::time_point now);
+    // Before the window sleeps on a still screen (it may sleep for seconds): the spell's trim, now.
+    void BeforeStillSleep();
     int Trims() const { return m_trims; }
 
     // Hands the free pages of every heap arena back to the system (nothing where the C library has no such call).

@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <cmath>
 #include <string>
 
 #include "Engine/Backend/Application.h"
@@ -108,6 +109,12 @@ bool WindowEvents::Pump() {
         }
     }
     return !X11WindowWatch::Lost();
+}
+
+void WindowEvents::WaitFor(double seconds) {
+    if (seconds <= 0) return;
+    // Rounded up, so the moment waited for has passed when the sleep ends.
+    SDL_WaitEventTimeout(nullptr, static_cast<int>(std::ceil(seconds * 1000.0)));
 }
 
 } // namespace Velmora::Engine

@@ -17,6 +17,8 @@ public:
     static std::string KeyName(std::int32_t sdlKeycode);
     // True for a name the key events carry ("Escape", "Return", "Space", "Z", "F5", "Shift", ...).
     static bool KnownKeyName(const std::string& name);
+    // Sleeps until an event arrives or `seconds` have passed, leaving the event for the next Pump.
+    static void WaitFor(double seconds);
 };
 
 } // namespace Velmora::Engine

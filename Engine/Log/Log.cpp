@@ -1,4 +1,5 @@
 #include "Engine/Log/Log.h"
+#include "Engine/Log/LogCapture.h"
 
 #include <cstdio>
 #include <fstream>
@@ -12,6 +13,7 @@ struct LogState {
     std::unique_ptr<std::ofstream> file;
     std::string filePath;
     bool console = true;
+    bool capture = true;
     LogLevel consoleMinimum = LogLevel::Information;
 };
 LogState& State() {
@@ -49,8 +51,10 @@ void Log::Write(LogLevel level, std::string_view text) {
     auto& s = State();
     // The capture (what tests read back) is bounded so a long run cannot grow without limit; at 200,000 lines
     // it held some 15 MB, which a long soak showed as steady growth.
-    if (s.captured.size() >= CAPTURE_LIMIT) s.captured.erase(s.captured.begin(), s.captured.begin() + CAPTURE_LIMIT / 2);
-    s.captured.push_back({level, std::string(text)});
+    if (s.capture) {
+        if (s.captured.size() >= CAPTURE_LIMIT) s.captured.erase(s.captured.begin(), s.captured.begin() + CAPTURE_LIMIT / 2);
+        s.captured.push_back({level, std::string(text)});
+    }
     if (s.file && *s.file) {
         *s.file << "[" << LevelName(level) << "] " << text << '\n';
         s.file->flush();
@@ -80,6 +84,11 @@ void Log::SetFile(const std::string& path) {
     }
 }
 void Log::SetConsole(bool enabled) { State().console = enabled; }
+void SetLogCapture(bool keep) {
+    auto& s = State();
+    s.capture = keep;
+    if (!keep) std::vector<LogEntry>().swap(s.captured);
+}
 void Log::SetConsoleLevel(LogLevel minimum) { State().consoleMinimum = minimum; }
 const std::vector<LogEntry>& Log::Captured() { return State().captured; }
 void Log::ClearCaptured() { State().captured.clear(); }

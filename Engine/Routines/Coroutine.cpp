@@ -1,4 +1,5 @@
 #include "Engine/Routines/Coroutine.h"
+#include "Engine/Routines/StillFrames.h"
 
 #include <algorithm>
 #include <vector>
@@ -19,6 +20,8 @@ struct Task {
     std::shared_ptr<CoroutineState> state;
     std::shared_ptr<CoroutineState> parent; // set for nested coroutines: they stop with their parent
     bool dead = false;
+    // A condition found met while the frames of a still window's sleep were caught up: resumed in the frame.
+    bool conditionMet = false;
 };
 
 struct SchedulerState {
@@ -156,7 +159,7 @@ bool ShouldResume(Task* t) {
     case Detail::WaitKind::NextFrame: return true;
     case Detail::WaitKind::Seconds: return Time::TimeSinceStart() >= w.until;
     case Detail::WaitKind::RealSeconds: return Time::UnscaledTime() >= w.until;
-    case Detail::WaitKind::Condition: return !w.keepWaiting();
+    case Detail::WaitKind::Condition: return std::exchange(t->conditionMet, false) || !w.keepWaiting();
     case Detail::WaitKind::Child: return !w.child || w.child->done;
     default: return false;
     }
@@ -225,6 +228,15 @@ std::shared_ptr<CoroutineState> Scheduler::StartNested(Coroutine::HandleType par
     return t->state;
 }
 
+namespace {
+long long g_framesToCatchUp = 0;
+
+// A task that waits on `kind` again after its step goes on once for each frame the current one stands for.
+void CatchUp(Task* t, Detail::WaitKind kind) {
+    for (long long k = 0; k < g_framesToCatchUp && !t->dead && t->handle.promise().wait.kind == kind; ++k) Step(t);
+}
+} // namespace
+
 void Scheduler::ResumeFrame() {
     auto& s = S();
     size_t n = s.tasks.size();
@@ -243,7 +255,10 @@ void Scheduler::ResumeFrame() {
             Kill(t, false);
             continue;
         }
-        if (resume) Step(t);
+        if (!resume) continue;
+        const bool nextFrame = t->handle.promise().wait.kind == Detail::WaitKind::NextFrame;
+        Step(t);
+        if (nextFrame) CatchUp(t, Detail::WaitKind::NextFrame);
     }
     }
     Compact();
@@ -256,11 +271,53 @@ void Scheduler::ResumeEndOfFrame() {
         if (!t->dead && t->handle.promise().wait.kind == Detail::WaitKind::EndOfFrame) due.push_back(t.get());
     {
         IterationScope scope;
-        for (Task* t : due)
-            if (!t->dead) Step(t);
+        for (Task* t : due) {
+            if (t->dead) continue;
+            Step(t);
+            CatchUp(t, Detail::WaitKind::EndOfFrame);
+        }
     }
     Compact();
 }
+
+double StillFrames::SecondsToNextTimedWait() {
+    double next = NO_WAIT;
+    for (auto& t : S().tasks) {
+        if (t->dead || !t->handle) continue;
+        const auto& w = t->handle.promise().wait;
+        if (w.kind == Detail::WaitKind::RealSeconds) next = std::min(next, w.until - Time::UnscaledTime());
+        else if (w.kind == Detail::WaitKind::Seconds && Time::TimeScale() > 0)
+            next = std::min(next, (w.until - Time::TimeSinceStart()) / Time::TimeScale());
+    }
+    return std::max(next, 0.0);
+}
+
+void StillFrames::AskConditionsForPassedFrame() {
+    IterationScope scope;
+    for (size_t i = 0; i < S().tasks.size(); ++i) {
+        Task* t = S().tasks[i].get();
+        if (t->dead || !t->handle || t->conditionMet) continue;
+        auto& w = t->handle.promise().wait;
+        if (w.kind != Detail::WaitKind::Condition || w.beganFrame >= Time::FrameCount()) continue;
+        try {
+            t->conditionMet = !w.keepWaiting();
+        } catch (const std::exception&) {
+            // Asked again in the frame, which reports the failure and ends the coroutine.
+        }
+    }
+}
+
+bool StillFrames::AnyFrameWaitWithin(long long frames) {
+    for (auto& t : S().tasks) {
+        if (t->dead || !t->handle) continue;
+        const auto& w = t->handle.promise().wait;
+        if (w.kind == Detail::WaitKind::NextFrame) return true;
+        if (w.kind == Detail::WaitKind::Condition && Time::FrameCount() - w.beganFrame < frames) return true;
+    }
+    return false;
+}
+
+void StillFrames::SetFramesToCatchUp(long long frames) { g_framesToCatchUp = std::max(frames, 0LL); }
 
 void Scheduler::StopAll(Component* owner) {
     {

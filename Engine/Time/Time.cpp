@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "Engine/Time/DueTimes.h"
+
 namespace Velmora::Engine {
 
 void Time::BeginFrame(float unscaledStep) {
@@ -19,6 +21,7 @@ void Time::Reset() {
     s_time = s_unscaledTime = s_sceneLoadTime = 0;
     s_frame = 0;
     s_targetFrameRate = 60;
+    DueTimes::Clear(); // moments of the frame time that just started again from 0
 }
 
 } // namespace Velmora::Engine

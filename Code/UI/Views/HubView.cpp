@@ -331,6 +331,7 @@ void HubView::UIEvent_OnSettingsButtonPress() {
 }
 
 void HubView::UIEvent_OnPlayButtonPress() {
+    Log::Info("[HubView] play pressed");
     // An open setup screen (the level transition's, or one opened by an earlier press) stays as it is.
     ILevelSetupScreen& setup = ILevelSetupScreen::Current();
     if (setup.IsOpen()) return;

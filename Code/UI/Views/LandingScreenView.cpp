@@ -5,6 +5,7 @@
 #include "Code/UI/Helpers/ViewKit.h"
 #include "Engine/Core/SceneObject.h"
 #include "Engine/Animation/Animator.h"
+#include "Engine/Log/Log.h"
 
 namespace Velmora::UI {
 
@@ -60,6 +61,11 @@ LandingScreenView* LandingScreenView::BuildTemplate(SceneObject& root) {
     animator->SetController(EntryController());
     root.AddComponent<Animation::LandingScreenViewAnimator>();
     return view;
+}
+
+void LandingScreenView::UIEvent_OnPlayButtonPress() {
+    Engine::Log::Info("[LandingScreenView] play pressed");
+    Close();
 }
 
 } // namespace Velmora::UI

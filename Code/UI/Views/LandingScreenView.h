@@ -6,7 +6,7 @@ namespace Velmora::UI {
 // The title screen after the launch screen; its play button closes it through a fade through black.
 class LandingScreenView : public UIView {
 public:
-    void UIEvent_OnPlayButtonPress() { Close(); }
+    void UIEvent_OnPlayButtonPress();
 
     static LandingScreenView* BuildTemplate(Engine::SceneObject& root);
 };

@@ -24,6 +24,7 @@
 #include "Engine/Render/RenderSystem.h"
 #include "Engine/Routines/Coroutine.h"
 #include "Engine/Time/Time.h"
+#include "Engine/Time/TimeSpan.h"
 #include "Tests/Support/EngineFixture.h"
 
 using namespace Velmora;
@@ -89,6 +90,19 @@ protected:
         for (int i = 0; i < n; ++i) drawn += FrameLoop::RunFrame(1.0f / 60.0f, &m_surface, FrameLoop::FrameDraw::WhenChanged);
         return drawn;
     }
+    // One turn of the window's loop on a still screen: when the screen may sleep, the sleep passes at once (the
+    // device clock moved on by as much when `clock` is given) and one frame stands for it; otherwise one
+    // frame. Returns the seconds that turn stood for.
+    double WindowTurn(double* clock = nullptr) {
+        const double sleep = FrameLoop::StillSleepSeconds();
+        if (sleep <= 2.0 / 60.0) {
+            Frames(1);
+            return 1.0 / 60.0;
+        }
+        if (clock) Engine::Clock::SetFixed(*clock += sleep, 0);
+        FrameLoop::RunCatchUpFrame(sleep, static_cast<long long>(sleep * 60.0), &m_surface);
+        return sleep;
+    }
     template <class F>
     bool FramesUntil(F done, int max = 3000) {
         for (int i = 0; i < max && !done(); ++i) Frames(1);
@@ -110,6 +124,97 @@ TEST_F(IdleFrameTest, AStillHubDrawsNothingWhileTimersRun) {
     EXPECT_FALSE(waited);
     EXPECT_EQ(Frames(20), 0);
     EXPECT_TRUE(waited);
+}
+
+// The window sleeps on the still hub: seconds at a time when nothing is due, and never past a timed wait.
+TEST_F(IdleFrameTest, AStillHubSleepsUntilATimedWaitEndsAndNoLonger) {
+    ASSERT_EQ(Frames(120), 0);
+    EXPECT_DOUBLE_EQ(FrameLoop::StillSleepSeconds(), FrameLoop::LONGEST_STILL_SLEEP);
+
+    bool waited = false;
+    auto* host = SceneObject::Create("host")->AddComponent<Host>();
+    host->StartCoroutine([](bool& flag) -> Coroutine {
+        co_await WaitSeconds{2.0f};
+        flag = true;
+    }(waited));
+    const double began = Time::TimeSinceStart();
+    double elapsed = 0;
+    int turns = 0;
+    while (!waited && turns++ < 200) elapsed += WindowTurn();
+    ASSERT_TRUE(waited);
+    EXPECT_LE(turns, 12); // slept through, not stepped through
+    EXPECT_NEAR(Time::TimeSinceStart() - began, 2.0, 1.5 / 60.0);
+    EXPECT_NEAR(elapsed, 2.0, 1.5 / 60.0);
+    // Nothing else is due: the next sleep is a long one again, and it draws nothing.
+    Frames(10);
+    const long long drawn = FrameLoop::DrawnFrames();
+    EXPECT_GT(WindowTurn(), 3.0);
+    EXPECT_EQ(FrameLoop::DrawnFrames(), drawn);
+}
+
+// A frame that ends a sleep resumes each wait counted in frames once per frame slept through, as many times
+// as the frames would have.
+TEST_F(IdleFrameTest, AFrameAfterASleepCatchesUpEveryFrameCountedWait) {
+    ASSERT_EQ(Frames(120), 0);
+    int nextFrames = 0, endsOfFrame = 0;
+    auto* host = SceneObject::Create("host")->AddComponent<Host>();
+    host->StartCoroutine([](int& n) -> Coroutine {
+        for (;;) {
+            co_await NextFrame{};
+            ++n;
+        }
+    }(nextFrames));
+    host->StartCoroutine([](int& n) -> Coroutine {
+        for (;;) {
+            co_await EndOfFrame{};
+            ++n;
+        }
+    }(endsOfFrame));
+    // A condition that counts frame time (as an eased fade does) keeps its pace through the sleep.
+    struct FrameTimer : IWaitCondition {
+        float elapsed = 0;
+        bool KeepWaiting() override { return (elapsed += Time::DeltaTime()) < 2.0f; }
+    };
+    auto timer = std::make_shared<FrameTimer>();
+    bool timed = false;
+    host->StartCoroutine([](std::shared_ptr<FrameTimer> t, bool& done) -> Coroutine {
+        co_await t;
+        done = true;
+    }(timer, timed));
+    Frames(1);
+    nextFrames = endsOfFrame = 0;
+    const long long frame = Time::FrameCount();
+    const double time = Time::UnscaledTime();
+    FrameLoop::RunCatchUpFrame(3.0, 180, &m_surface);
+    EXPECT_EQ(Time::FrameCount() - frame, 180);
+    EXPECT_NEAR(Time::UnscaledTime() - time, 3.0, 1e-4);
+    EXPECT_EQ(nextFrames, 180);
+    EXPECT_EQ(endsOfFrame, 180);
+    EXPECT_TRUE(timed);
+    EXPECT_NEAR(timer->elapsed, 2.0f, 1.5f / 60.0f);
+    Frames(1);
+    EXPECT_EQ(nextFrames, 181);
+    EXPECT_EQ(endsOfFrame, 181);
+}
+
+// A life due while the window sleeps is added when it is due, not at the end of the longest sleep.
+TEST_F(IdleFrameTest, ALifeDueDuringASleepRefillsOnTime) {
+    double clock = START;
+    Engine::Clock::SetFixed(clock, 0);
+    auto& lives = Data::DataSource::OfType<Data::LivesData>();
+    lives.SetLives(Data::LivesData::LIVES_MAX - 1);
+    Frames(60);
+    const double dueIn = 3.5;
+    lives.RegenerationPrevious = Data::DataClock::Now() - lives.RegenDuration() + Engine::TimeSpan::FromSeconds(dueIn);
+    ASSERT_EQ(lives.Lives(), Data::LivesData::LIVES_MAX - 1);
+    const double began = clock;
+    int turns = 0;
+    while (lives.Lives() < Data::LivesData::LIVES_MAX && turns++ < 400) {
+        const double before = clock;
+        if (WindowTurn(&clock) < 1.0 / 30.0) Engine::Clock::SetFixed(clock = before + 1.0 / 60.0, 0);
+    }
+    ASSERT_EQ(lives.Lives(), Data::LivesData::LIVES_MAX);
+    EXPECT_NEAR(clock - began, dueIn, 0.2);
 }
 
 TEST_F(IdleFrameTest, ALifeRefillsOnTheStillHub) {
