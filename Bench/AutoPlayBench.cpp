@@ -85,6 +85,16 @@ void SetUpSession(int mainLevelIndex) {
     FrameLoop::RunFrame(FRAME, nullptr);
 }
 
+// What a run leaves behind goes, so the next benchmark starts from nothing.
+void TearDownSession() {
+    SceneManager::ResetForTests();
+    Scheduler::Clear();
+    Data::DataSourceHandler::ResetForTests();
+    Data::LevelProvider::ResetForTests();
+    Game::GameSessionHandler::ResetForTests();
+    Services::AnalyticsManager::ResetForTests();
+}
+
 // The open view of type V that is not on its way out, once its entry has ended (it takes input then).
 template <class V>
 V* Ready() {
@@ -190,12 +200,7 @@ static void BM_AutoPlayLevel(benchmark::State& state) {
     }
     state.counters["simulated_s"] = simulated / static_cast<double>(state.iterations());
     state.counters["sim_per_wall"] = wall > 0 ? simulated / wall : 0;
-    SceneManager::ResetForTests();
-    Scheduler::Clear();
-    Data::DataSourceHandler::ResetForTests();
-    Data::LevelProvider::ResetForTests();
-    Game::GameSessionHandler::ResetForTests();
-    Services::AnalyticsManager::ResetForTests();
+    TearDownSession();
 }
 BENCHMARK(BM_AutoPlayLevel)->Arg(0)->Arg(10)->Arg(60)->Unit(benchmark::kMillisecond);
 
@@ -236,11 +241,6 @@ static void BM_HundredLevelsMemory(benchmark::State& state) {
     state.counters["anon_mb_100"] = after100 / 1024;
     state.counters["growth_mb"] = (after100 - after10) / 1024;
     state.counters["won"] = won;
-    SceneManager::ResetForTests();
-    Scheduler::Clear();
-    Data::DataSourceHandler::ResetForTests();
-    Data::LevelProvider::ResetForTests();
-    Game::GameSessionHandler::ResetForTests();
-    Services::AnalyticsManager::ResetForTests();
+    TearDownSession();
 }
 BENCHMARK(BM_HundredLevelsMemory)->Iterations(1)->Unit(benchmark::kSecond);

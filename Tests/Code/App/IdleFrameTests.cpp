@@ -26,6 +26,7 @@
 #include "Engine/Time/Time.h"
 #include "Engine/Time/TimeSpan.h"
 #include "Tests/Support/EngineFixture.h"
+#include "Tests/Support/GameSceneAtHub.h"
 
 using namespace Velmora;
 using namespace Velmora::Engine;
@@ -33,13 +34,6 @@ using namespace Velmora::Engine;
 namespace {
 
 class Host : public Component {};
-
-// The player's own waits (privacy gate, landing screen) open nothing here.
-class StraightToHub : public GameStartupScreens {
-public:
-    ViewHandle OpenPrivacyGate(const PrivacyGateViewModel&) override { return {}; }
-    ViewHandle OpenLandingScreen() override { return {}; }
-};
 
 std::string DumpLog() {
     std::string out;
@@ -58,22 +52,8 @@ protected:
     void SetUp() override {
         EngineFixture::SetUp();
         FrameLoop::ClearSystems();
-        Prefs::OpenInMemory();
-        Prefs::DeleteAll();
-        // The onboarding counts as played: a first launch would play it instead of opening the hub.
-        Prefs::SetInt("VLData_LvlIndex", 0);
-        Prefs::SetString("PTAG_FirstLaunch", "Reached");
-        Data::DataSourceHandler::ResetForTests();
-        Data::LevelProvider::ResetForTests();
-        RenderSystem::Install();
-        AnimationSystem::Install();
-        RegisterGameScenes();
-        IStartupScreens::SetCurrent(std::make_unique<StraightToHub>());
-        ASSERT_TRUE(SceneManager::Load(GAME_SCENE));
-        ASSERT_TRUE(FramesUntil([] {
-            auto* hub = SceneManager::FindComponent<Velmora::UI::HubView>();
-            return hub && hub->Settled();
-        })) << DumpLog();
+        ASSERT_TRUE(Tests::LoadGameSceneStraightToHub());
+        ASSERT_TRUE(FramesUntil(Tests::HubSettled)) << DumpLog();
         // Whatever the hub still animates after settling comes to rest.
         Frames(180);
     }

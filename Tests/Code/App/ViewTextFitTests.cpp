@@ -49,6 +49,7 @@
 #include "Engine/UI/Canvas.h"
 #include "Engine/UI/Label.h"
 #include "Tests/Support/EngineFixture.h"
+#include "Tests/Support/GameSceneAtHub.h"
 
 using namespace Velmora;
 using Velmora::Engine::AnimationSystem;
@@ -64,13 +65,6 @@ using Velmora::Engine::Screen;
 using Velmora::Engine::Templates;
 
 namespace {
-
-// The player's own waits (privacy gate, landing screen) open nothing here.
-class StraightToHub : public GameStartupScreens {
-public:
-    ViewHandle OpenPrivacyGate(const PrivacyGateViewModel&) override { return {}; }
-    ViewHandle OpenLandingScreen() override { return {}; }
-};
 
 std::string PathOf(SceneObject& object, SceneObject& root) {
     std::string path = object.Name();
@@ -139,22 +133,8 @@ protected:
         Screen::SetSize(GetParam().width, GetParam().height);
         Screen::SetSafeInsets(0, 0, 0, 0);
         m_surface = std::make_unique<NullRenderContext>(GetParam().width, GetParam().height);
-        Prefs::OpenInMemory();
-        Prefs::DeleteAll();
-        // The onboarding counts as played: a first launch would play it instead of opening the hub.
-        Prefs::SetInt("VLData_LvlIndex", 0);
-        Prefs::SetString("PTAG_FirstLaunch", "Reached");
-        Data::DataSourceHandler::ResetForTests();
-        Data::LevelProvider::ResetForTests();
-        RenderSystem::Install();
-        AnimationSystem::Install();
-        RegisterGameScenes();
-        IStartupScreens::SetCurrent(std::make_unique<StraightToHub>());
-        ASSERT_TRUE(SceneManager::Load(GAME_SCENE));
-        ASSERT_TRUE(FramesUntil([] {
-            auto* hub = SceneManager::FindComponent<UI::HubView>();
-            return hub && hub->Settled();
-        }));
+        ASSERT_TRUE(Tests::LoadGameSceneStraightToHub());
+        ASSERT_TRUE(FramesUntil(Tests::HubSettled));
         Frames(60);
     }
     void TearDown() override {
