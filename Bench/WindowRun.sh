@@ -1,9 +1,10 @@
 #!/bin/sh
-# The window's figures under Xvfb (no GPU: SDL draws through software GL), each the median of three runs:
+# The window's figures under Xvfb (no GPU: the window is drawn by our rasteriser), each the median of three runs:
 #   exec to the first frame presented (read by polling the log, a few ms of resolution);
 #   exec to the first tap taken, a fresh start's privacy gate, and a returning player's landing screen and
 #     the hub after it: taps are sent every few ms at the button (xdotool) from exec on, and the figure is the
-#     time of the tap after which the log shows it taken (the gate closed, the play button pressed);
+#     time of the tap after which the log shows it taken (the lines the accept and play buttons write as
+#     their press is taken, not a later line: the gate's close waits for its exit animation);
 #   idle CPU (from /proc) on a still hub and in a dealt level nobody touches (main level 30: no tutorial),
 #     over 10 s (one clock tick of CPU is 0.1 %);
 #   anonymous memory (from the process map) on the hub, and how much of it is the C heap, and in the level.
@@ -81,7 +82,7 @@ for run in 1 2 3; do
     "$bin" --offline --data-dir data --log first.log >/dev/null 2>&1 &
     pid=$!
     until_logged first.log "[Application] first frame presented" "$start" >>first.txt
-    tap_taken first.log "step 9: close launch view" "$start" 540 1470 >>gate.txt
+    tap_taken first.log "[PrivacyGateView] accept pressed" "$start" 540 1470 >>gate.txt
     kill "$pid"; wait "$pid" 2>/dev/null || true; pid=
     renderer=$(sed -n 's/.*\[Application\] renderer: //p' first.log | head -1)
 done

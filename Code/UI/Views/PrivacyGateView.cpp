@@ -2,6 +2,7 @@
 
 #include "Code/Graphics/Palette.h"
 #include "Code/UI/Views/DialogTemplate.h"
+#include "Engine/Log/Log.h"
 #include "Engine/Platform/UrlOpener.h"
 
 namespace Velmora::UI {
@@ -30,12 +31,17 @@ PrivacyGateView* PrivacyGateView::BuildTemplate(Engine::SceneObject& root) {
     ViewKit::OnClick(
         ViewKit::PillButton(privacy, "Privacy Policy", Palette::PANEL_SHADE, 44, nullptr, Palette::BUTTON_BLUE), view,
         &PrivacyGateView::UIEvent_OnPrivacyPolicyButtonPress);
-    // No accept handler of its own: accepting is closing the gate.
-    ViewKit::OnClick<UIView>(ViewKit::PillButton(accept, "Accept & Play", Palette::BUTTON_GREEN, 58), view, &UIView::Close);
+    ViewKit::OnClick(ViewKit::PillButton(accept, "Accept & Play", Palette::BUTTON_GREEN, 58), view,
+                     &PrivacyGateView::UIEvent_OnAcceptButtonPress);
     return view;
 }
 
 void PrivacyGateView::UIEvent_OnTermsOfUseButtonPress() { Engine::UrlOpener::Open(ViewModel().TermsOfUseURL); }
 void PrivacyGateView::UIEvent_OnPrivacyPolicyButtonPress() { Engine::UrlOpener::Open(ViewModel().PrivacyPolicyURL); }
+
+void PrivacyGateView::UIEvent_OnAcceptButtonPress() {
+    Engine::Log::Info("[PrivacyGateView] accept pressed");
+    Close();
+}
 
 } // namespace Velmora::UI

@@ -14,6 +14,8 @@ class PrivacyGateView : public UIViewOf<PrivacyGateViewModel> {
 public:
     void UIEvent_OnTermsOfUseButtonPress();
     void UIEvent_OnPrivacyPolicyButtonPress();
+    // Accepting is closing the gate; the press is logged as it is taken.
+    void UIEvent_OnAcceptButtonPress();
 
     static PrivacyGateView* BuildTemplate(Engine::SceneObject& root);
 
