@@ -65,7 +65,8 @@ tap_taken() { # log, text, start, reference x, reference y
     set -- "$1" "$2" "$3" $(to_screen "$4" "$5")
     while [ $(($(now_ms) - $3)) -lt 20000 ]; do
         at=$(($(now_ms) - $3))
-        xdotool mousemove "$4" "$5" click 1 2>/dev/null
+        # In the background: an xdotool taps within a few ms but takes about 100 ms to leave the display.
+        xdotool mousemove "$4" "$5" click 1 >/dev/null 2>&1 &
         sleep 0.04
         grep -qF "$2" "$1" 2>/dev/null && { echo "$at"; return; }
     done
