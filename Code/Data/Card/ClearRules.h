@@ -16,7 +16,7 @@ namespace Velmora::Game {
 // CardFaceUtility::FetchRankDiffernece (King and Ace are neighbours); colour rules use the colour of
 // a suit, which throws for suit None, so records with suit None must not reach them.
 //
-// The per-kind helpers are the candidate's answers (what a card entity's Clearable(top) returns).
+// The per-kind helpers are the candidate's answers, by the candidate's kind and the top's.
 class ClearRules {
 public:
     enum class Verdict {

@@ -46,18 +46,12 @@ public:
     static constexpr int LAYER_DEFAULT = Engine::LayerMask::DEFAULT;
     static constexpr int LAYER_IGNORE_RAYCAST = Engine::LayerMask::IGNORE_RAYCAST;
 
-    // A card that can lie on top of the cleared pile: asks a candidate whether it may go on it.
+    // A kind that can lie on the cleared pile (rank, rank-shift, mega, suit, colour and wild cards, the
+    // kinds ClearRules takes as a top). Whether a card may go onto the top is ClearRules' answer for
+    // both cards' shown values, asked through DefaultClearBehaviour::Clearable.
     class IClearableCard {
     public:
         virtual ~IClearableCard() = default;
-        virtual bool ValidateClearPotential(CardEntity& other) = 0;
-    };
-    // A candidate's answer for a top of kind T.
-    template <class T>
-    class IClearableValidator {
-    public:
-        virtual ~IClearableValidator() = default;
-        virtual bool Clearable(const T& top) = 0;
     };
 
     // The card's behaviours in the order added. Holds handles; a behaviour whose object has been

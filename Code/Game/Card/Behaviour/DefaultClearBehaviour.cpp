@@ -12,6 +12,7 @@
 #include "Code/Game/Events/BoardWithdrawn.h"
 #include "Code/Game/Events/GameEventHandler.h"
 #include "Code/Game/Events/Undo/UndoHandler.h"
+#include "Code/Data/Card/ClearRules.h"
 #include "Engine/Log/Log.h"
 
 namespace Velmora::Game {
@@ -26,9 +27,13 @@ bool DefaultClearBehaviour::Clearable(BoardCardCollection& /*board*/, CardEntity
     return ClearedCardCollection::Accepts(target) && Clearable(target, ClearedCardCollection::ClearableTarget());
 }
 
-bool DefaultClearBehaviour::Clearable(CardEntity& card, CardEntity::IClearableCard* target) {
-    if (!target) return false;
-    return target->ValidateClearPotential(card);
+bool DefaultClearBehaviour::Clearable(const CardEntity& card, const CardEntity* pileTop) {
+    if (!pileTop) return false;
+    const ClearRules::Verdict verdict = ClearRules::Decide(pileTop->ToClearSubject(), card.ToClearSubject());
+    if (verdict == ClearRules::Verdict::NoRule)
+        Engine::Log::Info("<color=yellow>" + pileTop->Owner().Name() + " can't validate clear potential with " + card.Owner().Name() +
+                          "</color>");
+    return verdict == ClearRules::Verdict::Accepted;
 }
 
 void DefaultClearBehaviour::Clear(BoardCardCollection& board, CardEntity& target, const CardClearOptions& options) {

@@ -18,8 +18,10 @@ public:
     void SetComplete(bool complete) override { m_Complete = complete; }
     void Clear(BoardCardCollection& board, CardEntity& target, const CardClearOptions& options) override;
     bool Clearable(BoardCardCollection& board, CardEntity& target) override;
-    // The rule: false without a target (an empty cleared pile), otherwise the target's clear rule.
-    static bool Clearable(CardEntity& card, CardEntity::IClearableCard* target);
+    // The rule: false without a pile top (an empty cleared pile), otherwise ClearRules' verdict for the
+    // two cards' shown values. A candidate kind with no rule for the top's kind is refused with the
+    // information line "<color=yellow>{top} can't validate clear potential with {card}</color>" (object names).
+    static bool Clearable(const CardEntity& card, const CardEntity* pileTop);
     ClearedCardCollection* CardCollectionCleared();
 
 private:

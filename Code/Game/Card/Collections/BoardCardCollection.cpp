@@ -335,37 +335,36 @@ std::vector<CardEntity*> BoardCardCollection::FetchAllRevealedCards() const {
     return out;
 }
 
-std::vector<CardEntity*> BoardCardCollection::FetchClearableCardsFor(CardEntity::IClearableCard* target) const {
+std::vector<CardEntity*> BoardCardCollection::FetchClearableCardsFor(const CardEntity* pileTop) const {
     std::vector<CardEntity*> out;
-    if (!target) return out;
+    if (!pileTop) return out;
     for (CardEntity* card : FetchAllUnobstructedCards())
-        if (DefaultClearBehaviour::Clearable(*card, target)) out.push_back(card);
+        if (DefaultClearBehaviour::Clearable(*card, pileTop)) out.push_back(card);
     return out;
 }
 
-bool BoardCardCollection::TryFetchClearableCardFor(CardEntity::IClearableCard* target, CardEntity*& clearable) const {
+bool BoardCardCollection::TryFetchClearableCardFor(const CardEntity* pileTop, CardEntity*& clearable) const {
     clearable = nullptr;
-    if (!target) return false;
+    if (!pileTop) return false;
     for (CardEntity* card : Cards())
-        if (card && !CardEntityObstructionUtility::IsObstructed(*card) && DefaultClearBehaviour::Clearable(*card, target)) {
+        if (card && !CardEntityObstructionUtility::IsObstructed(*card) && DefaultClearBehaviour::Clearable(*card, pileTop)) {
             clearable = card;
             return true;
         }
     return false;
 }
 
-bool BoardCardCollection::Clearable(CardEntity::IClearableCard* target) const {
+bool BoardCardCollection::Clearable(const CardEntity* pileTop) const {
     CardEntity* found = nullptr;
-    return TryFetchClearableCardFor(target, found);
+    return TryFetchClearableCardFor(pileTop, found);
 }
 
 bool BoardCardCollection::Clearable(CardEntity& card) const {
-    auto* clearable = dynamic_cast<CardEntity::IClearableCard*>(&card);
-    if (!clearable) {
+    if (!ClearedCardCollection::Accepts(card)) {
         Engine::Log::Error("can't validate if card is clearable as it doesn't implement the CardEntity.IClearableCard interface");
         return false;
     }
-    return Clearable(clearable);
+    return Clearable(&card);
 }
 
 Engine::Bounds BoardCardCollection::FetchBounds() const {

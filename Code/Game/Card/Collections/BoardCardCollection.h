@@ -118,11 +118,11 @@ public:
             if (auto* t = dynamic_cast<T*>(c)) out.push_back(t);
         return out;
     }
-    // Uncovered cards the default clear rule lets onto `target`, in list order; none without a target.
-    std::vector<CardEntity*> FetchClearableCardsFor(CardEntity::IClearableCard* target) const;
-    bool Clearable(CardEntity::IClearableCard* target) const;
+    // Uncovered cards the default clear rule lets onto `pileTop`, in list order; none without a top.
+    std::vector<CardEntity*> FetchClearableCardsFor(const CardEntity* pileTop) const;
+    bool Clearable(const CardEntity* pileTop) const;
     bool Clearable(CardEntity& card) const;
-    bool TryFetchClearableCardFor(CardEntity::IClearableCard* target, CardEntity*& clearable) const;
+    bool TryFetchClearableCardFor(const CardEntity* pileTop, CardEntity*& clearable) const;
     Engine::Bounds FetchBounds() const;
     void DEBUG_LogUnobstructed() const;
 

@@ -31,11 +31,6 @@ std::string ClassName(const CardEntity& card) {
 }
 } // namespace
 
-CardEntity::IClearableCard* ClearedCardCollection::ClearableTarget() {
-    auto* pile = s_Instance.Get();
-    return pile && pile->m_ClearableTargetCard ? pile->m_ClearableTarget : nullptr;
-}
-
 CardEntity* ClearedCardCollection::ClearableTargetCard() {
     auto* pile = s_Instance.Get();
     return pile ? pile->m_ClearableTargetCard.Get() : nullptr;
@@ -81,13 +76,11 @@ void ClearedCardCollection::HideBelowTop() {
 void ClearedCardCollection::AnnounceTop(const CardEntity& cause) {
     CardEntity* top = Last();
     if (!top) {
-        m_ClearableTarget = nullptr;
         m_ClearableTargetCard.Reset();
         return;
     }
     auto* clearable = dynamic_cast<CardEntity::IClearableCard*>(top);
     if (!clearable) ThrowNotClearable(cause);
-    m_ClearableTarget = clearable;
     m_ClearableTargetCard.Reset(top);
     OnCardBecameClearable.Raise(*this, *clearable);
 }
@@ -95,7 +88,6 @@ void ClearedCardCollection::AnnounceTop(const CardEntity& cause) {
 void ClearedCardCollection::OnDeposited(CardEntity& card) {
     auto* clearable = dynamic_cast<CardEntity::IClearableCard*>(&card);
     if (!clearable) ThrowNotClearable(card);
-    m_ClearableTarget = clearable;
     m_ClearableTargetCard.Reset(&card);
     if (card.HasInput()) card.DisableInput();
     card.Owner().SetParent(&Owner(), true);

@@ -32,7 +32,9 @@ public:
     using ClearedCardCollectionEvent = Engine::Event<ClearedCardCollection&, CardEntity::IClearableCard&>;
     static inline ClearedCardCollectionEvent OnCardBecameClearable;
 
-    static CardEntity::IClearableCard* ClearableTarget();
+    // The top every clear is asked against (null when the pile is empty or none is enabled); the same
+    // card as ClearableTargetCard().
+    static CardEntity* ClearableTarget() { return ClearableTargetCard(); }
     // The top as a card (null when the pile is empty or none is enabled).
     static CardEntity* ClearableTargetCard();
     static ClearedCardCollection* Instance() { return s_Instance.Get(); }
@@ -72,7 +74,6 @@ private:
     void AnnounceTop(const CardEntity& cause);
 
     static inline Engine::Handle<ClearedCardCollection> s_Instance;
-    CardEntity::IClearableCard* m_ClearableTarget = nullptr;
     Engine::Handle<CardEntity> m_ClearableTargetCard;
     std::shared_ptr<CardEntityAnimation> m_ClearAnimation;
     Engine::Event<>::Id m_ClearAnimationListener = 0;

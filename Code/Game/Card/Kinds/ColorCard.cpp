@@ -4,7 +4,6 @@
 
 #include "Code/Game/Card/Kinds/CardKindOf.inl"
 #include "Code/Game/Card/Behaviour/CardBehaviour.h"
-#include "Code/Game/Card/Kinds/ClearPotential.h"
 #include "Code/Data/Card/CardFace.h"
 #include "Code/Data/Card/CardSuitExtensions.h"
 #include "Engine/Core/SceneObject.h"
@@ -30,7 +29,5 @@ SuitColor ColorCard::Color() const {
 void ColorCard::SetColor(SuitColor color) {
     if (auto* r = Renderer()) r->SetColor(color);
 }
-
-bool ColorCard::ValidateClearPotential(CardEntity& other) { return ValidateClearPotentialOf(*this, other); }
 
 } // namespace Velmora::Game

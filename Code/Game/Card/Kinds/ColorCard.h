@@ -1,7 +1,6 @@
 #pragma once
 #include "Code/Game/Card/CardEntity.h"
 #include "Code/Game/Card/Kinds/CardKindOf.h"
-#include "Code/Game/Card/Kinds/ClearableCandidate.h"
 #include "Code/Game/Card/Kinds/IColorCard.h"
 #include "Code/Game/Card/Kinds/ITornadoClearTarget.h"
 #include "Code/Game/Card/Kinds/IWindmillClearTarget.h"
@@ -14,7 +13,6 @@ class ColorCardRenderer;
 
 // A card of one colour: matches by colour, and any colour card goes onto a colour card.
 class ColorCard : public CardKindOf<ColorCard, Data::Card::ColorCardModel, ColorCardRenderer>,
-                  public ClearableCandidate,
                   public IColorCard,
                   public ITornadoClearTarget,
                   public IWindmillClearTarget {
@@ -26,7 +24,6 @@ public:
     // Held by the renderer.
     SuitColor Color() const override;
     void SetColor(SuitColor color);
-    bool ValidateClearPotential(CardEntity& other) override;
 
 protected:
     void OnCardModelProvided(const ColorCardModel& model) override;

@@ -4,7 +4,6 @@
 
 #include "Code/Game/Card/Kinds/CardKindOf.inl"
 #include "Code/Game/Card/Behaviour/CardBehaviour.h"
-#include "Code/Game/Card/Kinds/ClearPotential.h"
 #include "Code/Data/Card/CardFace.h"
 #include "Code/Data/Card/CardSuitExtensions.h"
 #include "Engine/Core/SceneObject.h"

@@ -4,7 +4,6 @@
 
 #include "Code/Game/Card/Kinds/CardKindOf.inl"
 #include "Code/Game/Card/Behaviour/CardBehaviour.h"
-#include "Code/Game/Card/Kinds/ClearPotential.h"
 #include "Code/Data/Card/CardFace.h"
 #include "Code/Data/Card/CardSuitExtensions.h"
 #include "Engine/Core/SceneObject.h"
@@ -36,7 +35,5 @@ void MegaCard::SetFaceB(CardFace face) {
     m_CardFaceB = face;
     if (auto* r = Renderer()) r->RenderFace(m_CardFaceA, m_CardFaceB);
 }
-
-bool MegaCard::ValidateClearPotential(CardEntity& other) { return ValidateClearPotentialOf(*this, other); }
 
 } // namespace Velmora::Game

@@ -1,7 +1,6 @@
 #pragma once
 #include "Code/Game/Card/CardEntity.h"
 #include "Code/Game/Card/Kinds/CardKindOf.h"
-#include "Code/Game/Card/Kinds/ClearableCandidate.h"
 #include "Code/Game/Card/Kinds/ITornadoClearTarget.h"
 #include "Code/Game/Card/Kinds/IWindmillClearTarget.h"
 #include "Code/Data/Card/MegaCardModel.h"
@@ -13,7 +12,6 @@ class MegaCardRenderer;
 
 // A card with two faces; either face may match.
 class MegaCard : public CardKindOf<MegaCard, Data::Card::MegaCardModel, MegaCardRenderer>,
-                 public ClearableCandidate,
                  public ITornadoClearTarget,
                  public IWindmillClearTarget {
 public:
@@ -25,7 +23,6 @@ public:
     CardFace FaceB() const { return m_CardFaceB; }
     void SetFaceA(CardFace face);
     void SetFaceB(CardFace face);
-    bool ValidateClearPotential(CardEntity& other) override;
 
 protected:
     void OnCardModelProvided(const MegaCardModel& model) override;

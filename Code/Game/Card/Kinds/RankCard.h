@@ -1,7 +1,6 @@
 #pragma once
 #include "Code/Game/Card/CardEntity.h"
 #include "Code/Game/Card/Kinds/CardKindOf.h"
-#include "Code/Game/Card/Kinds/ClearableCandidate.h"
 #include "Code/Game/Card/Kinds/ICardAdvantageSource.h"
 #include "Code/Game/Card/Kinds/IColorCard.h"
 #include "Code/Game/Card/Kinds/IRankCard.h"
@@ -16,7 +15,6 @@ class RankCardRenderer;
 
 // A playing card with one face: cleared one rank up or down, or by suit or colour onto those tops.
 class RankCard : public CardKindOf<RankCard, Data::Card::RankCardModel, RankCardRenderer>,
-                 public ClearableCandidate,
                  public IRankCard,
                  public IColorCard,
                  public ICardAdvantageSource,
@@ -34,7 +32,6 @@ public:
     CardSuit Suit() const override { return m_CardModel.Suit; }
     SuitColor Color() const override;
     CardFace AdvantageFace() const override { return m_CardModel; }
-    bool ValidateClearPotential(CardEntity& other) override;
 
 protected:
     void OnCardModelProvided(const RankCardModel& model) override;

@@ -4,7 +4,6 @@
 
 #include "Code/Game/Card/Kinds/CardKindOf.inl"
 #include "Code/Game/Card/Behaviour/CardBehaviour.h"
-#include "Code/Game/Card/Kinds/ClearPotential.h"
 #include "Code/Data/Card/CardFace.h"
 #include "Code/Data/Card/CardSuitExtensions.h"
 #include "Engine/Core/SceneObject.h"
@@ -51,8 +50,6 @@ CardFace RankShiftRankCard::AdvantageFace() const {
     if (m_ShiftDirection == -1) return CardFace::Previous(m_CardFace);
     return m_CardFace;
 }
-
-bool RankShiftRankCard::ValidateClearPotential(CardEntity& other) { return ValidateClearPotentialOf(*this, other); }
 
 namespace {
 void StartShiftAnimation(RankShiftRankCardRenderer* renderer) {

@@ -1,7 +1,6 @@
 #pragma once
 #include "Code/Game/Card/CardEntity.h"
 #include "Code/Game/Card/Kinds/CardKindOf.h"
-#include "Code/Game/Card/Kinds/ClearableCandidate.h"
 #include "Code/Game/Card/Kinds/ICardAdvantageSource.h"
 #include "Code/Game/Card/Kinds/IColorCard.h"
 #include "Code/Game/Card/Kinds/IRankCard.h"
@@ -14,7 +13,6 @@ class RankShiftRankCardRenderer;
 
 // A rank card whose rank moves one step in its direction on every move of the player.
 class RankShiftRankCard : public CardKindOf<RankShiftRankCard, Data::Card::RankShiftRankCardModel, RankShiftRankCardRenderer>,
-                          public ClearableCandidate,
                           public IRankCard,
                           public IColorCard,
                           public ICardAdvantageSource,
@@ -34,7 +32,6 @@ public:
     SuitColor Color() const override;
     // The face it will show after its next shift.
     CardFace AdvantageFace() const override;
-    bool ValidateClearPotential(CardEntity& other) override;
     // One rank in the shift direction (not while face down or still turning up), with the bump.
     void ShiftRank();
     // The reverse step, for undo (not while turning face down), with the bump.

@@ -1,7 +1,6 @@
 #pragma once
 #include "Code/Game/Card/CardEntity.h"
 #include "Code/Game/Card/Kinds/CardKindOf.h"
-#include "Code/Game/Card/Kinds/ClearableCandidate.h"
 #include "Code/Game/Card/Kinds/IColorCard.h"
 #include "Code/Game/Card/Kinds/ISuitCard.h"
 #include "Code/Game/Card/Kinds/ITornadoClearTarget.h"
@@ -15,7 +14,6 @@ class SuitCardRenderer;
 
 // A card of a suit without a rank: matches by suit or colour.
 class SuitCard : public CardKindOf<SuitCard, Data::Card::SuitCardModel, SuitCardRenderer>,
-                 public ClearableCandidate,
                  public ISuitCard,
                  public IColorCard,
                  public ITornadoClearTarget,
@@ -29,7 +27,6 @@ public:
     // Stores the suit and has the renderer draw it.
     void SetSuit(CardSuit suit);
     SuitColor Color() const override;
-    bool ValidateClearPotential(CardEntity& other) override;
 
 protected:
     void OnCardModelProvided(const SuitCardModel& model) override;

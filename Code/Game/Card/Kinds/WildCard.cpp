@@ -5,7 +5,6 @@
 #include "Code/Game/Card/Kinds/CardKindOf.inl"
 #include "Code/Game/Card/Behaviour/CardBehaviour.h"
 #include "Code/Game/Card/Behaviour/DefaultClearBehaviour.h"
-#include "Code/Game/Card/Kinds/ClearPotential.h"
 #include "Code/Data/Card/CardFace.h"
 #include "Code/Data/Card/CardSuitExtensions.h"
 #include "Engine/Core/SceneObject.h"
@@ -25,8 +24,6 @@ std::string WildCard::ToString() const { return "WildCard"; }
 
 void WildCard::OnCardModelProvided(const WildCardModel& /*model*/) {
 }
-
-bool WildCard::ValidateClearPotential(CardEntity& /*other*/) { return true; }
 
 void WildCard::Refundable::Refund() {
     static const std::string SOURCE = "undo_refund";

@@ -1,7 +1,6 @@
 #pragma once
 #include "Code/Game/Card/CardEntity.h"
 #include "Code/Game/Card/Kinds/CardKindOf.h"
-#include "Code/Game/Card/Kinds/ClearableCandidate.h"
 #include "Code/Game/Card/Kinds/IClearOptionOverride.h"
 #include "Code/Data/Card/WildCardModel.h"
 #include "Engine/Core/Component.h"
@@ -13,7 +12,6 @@ class WildCardRenderer;
 
 // Goes onto any top and takes any card; its clear neither scores nor counts for the streak.
 class WildCard : public CardKindOf<WildCard, Data::Card::WildCardModel, WildCardRenderer>,
-                 public ClearableCandidate,
                  public virtual CardEntity::IClearableCard,
                  public IClearOptionOverride {
 public:
@@ -27,8 +25,6 @@ public:
     // Drawn from the rack, it keeps the streak; on top it must be played onto before the rack deals.
     bool BreaksStreak() const override { return false; }
     bool RefusesRackDrawOnTop() const override { return true; }
-    // Every card goes onto a wild top.
-    bool ValidateClearPotential(CardEntity& other) override;
     CardClearOptions& Options() override { return m_Options; }
 
     // Added by the game mode to a wild card bought during a level: what the purchase cost, so that

@@ -131,7 +131,7 @@ int PileTableDriver::RackWildCardCount() const {
 
 bool PileTableDriver::BoardClearable() const {
     if (!m_Board || !m_Cleared) return false;
-    auto* top = dynamic_cast<CardEntity::IClearableCard*>(m_Cleared->Last());
+    const CardEntity* top = m_Cleared->Last();
     return top && m_Board->Clearable(top);
 }
 

@@ -6,6 +6,7 @@
 
 #include "Code/Game/Card/Behaviour/CardBehaviour.h"
 #include "Code/Game/Card/Behaviour/CardBehaviourTypeTable.h"
+#include "Code/Game/Card/Behaviour/DefaultClearBehaviour.h"
 #include "Code/Game/Card/Behaviour/RevealableBehaviour.h"
 #include "Code/Game/Card/CardEntityExtensions.h"
 #include "Code/Game/Card/CardEntityInput.h"
@@ -82,10 +83,7 @@ protected:
         record.SetColor(color);
         return Make(record, "Color");
     }
-    static bool Clears(CardEntity* top, CardEntity* candidate) {
-        auto* clearable = dynamic_cast<CardEntity::IClearableCard*>(top);
-        return clearable && clearable->ValidateClearPotential(*candidate);
-    }
+    static bool Clears(CardEntity* top, CardEntity* candidate) { return DefaultClearBehaviour::Clearable(*candidate, top); }
 };
 
 TEST_F(CardEntityTest, KindsTakeTheirStateFromACopyOfTheRecord) {
