@@ -29,6 +29,9 @@ public:
     };
 
     explicit TutorialIntroduction(const Row& row);
+    // Its trigger answers for it: an introduction is never copied.
+    TutorialIntroduction(const TutorialIntroduction&) = delete;
+    TutorialIntroduction& operator=(const TutorialIntroduction&) = delete;
 
     TutorialRoutineTrigger& Trigger() override { return m_Trigger; }
     bool ConflictsWith(const TutorialRoutine& routine) const override;

@@ -7,11 +7,6 @@
 #include "Code/Tutorial/TutorialIntroduction.h"
 #include "Code/UI/Views/TutorialPointerView.h"
 
-namespace Velmora::Game {
-class CardEntity;
-class GameMode;
-} // namespace Velmora::Game
-
 namespace Velmora::Game::Tutorial {
 
 // The first level that deals a special card: a hand points at one such card of the board (the topmost,
