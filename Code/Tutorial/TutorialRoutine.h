@@ -28,14 +28,6 @@ public:
     using RoutineEvent = Engine::Event<>;
     using DialoguePosition = UI::TutorialDialoguePosition;
 
-    // Declared by an introduction class for each introduction X it keeps out of a level once it has been
-    // chosen for it (ConflictsWith of X asks whether a routine declares IRoutineConflict<X>).
-    template <class T>
-    class IRoutineConflict {
-    public:
-        virtual ~IRoutineConflict() = default;
-    };
-
     static constexpr const char* COMPLETED_SUFFIX = ".Completed";
     static constexpr const char* INVOKED_SUFFIX = ".Invoked";
 
@@ -43,6 +35,7 @@ public:
 
     virtual std::string ToString() const { return Identifier(); }
     virtual TutorialRoutineTrigger& Trigger() = 0;
+    // Whether this introduction is kept out of a level for which `routine` has been chosen before it.
     virtual bool ConflictsWith(const TutorialRoutine& routine) const = 0;
     virtual std::string Identifier() const = 0;
     virtual bool ResolveComponentDependancies(GameMode& game) = 0;
@@ -105,10 +98,6 @@ public:
     float m_DismissalDelay = 0;
 
 protected:
-    template <class Self>
-    static bool DeclaresConflict(const TutorialRoutine& routine) {
-        return dynamic_cast<const IRoutineConflict<Self>*>(&routine) != nullptr;
-    }
     static Engine::Vector3 ReadVector(const nlohmann::json& entry, std::string_view key, Engine::Vector3 fallback,
                                       std::string_view file, std::string_view where);
 

@@ -2,18 +2,16 @@
 
 #include "Code/Data/ProgressionData.h"
 #include "Code/Game/GameMode/GameMode.h"
+#include "Code/Tutorial/TutorialIntroductions.h"
 #include "Code/Tutorial/TutorialPresentation.h"
 #include "Code/Tutorial/YieldInstructions/WaitForCardCollectionDeposit.h"
 
 namespace Velmora::Game::Tutorial {
 
-bool TutorialRoutineBoardIntroduction::RoutineTrigger::Available(const GameModeContents&) {
-    return Data::ProgressionData::MainLevelNumber() == 1;
-}
+TutorialRoutineBoardIntroduction::TutorialRoutineBoardIntroduction() : TutorialIntroduction(TutorialIntroductions::BOARD) {}
 
-TutorialRoutineBoardIntroduction::TutorialRoutineBoardIntroduction() {
-    m_DialoguePosition = DialoguePosition::MidRight;
-    m_PointerOffset = {0.1f, -0.1f, 0};
+bool TutorialRoutineBoardIntroduction::Available(const GameModeContents&) {
+    return Data::ProgressionData::MainLevelNumber() == 1;
 }
 
 bool TutorialRoutineBoardIntroduction::ResolveComponentDependancies(GameMode& game) { return ResolveFrom(game.Owner()); }
@@ -53,11 +51,5 @@ Engine::Coroutine TutorialRoutineBoardIntroduction::Routine() {
         co_await Engine::EndOfFrame{};
     }
 }
-
-void TutorialRoutineBoardIntroduction::UnloadViews() { TutorialPresentation::UnloadViews({}, m_PointerView, m_DialogueView); }
-
-void TutorialRoutineBoardIntroduction::OnComplete() { UnloadViews(); }
-
-void TutorialRoutineBoardIntroduction::OnCancelled() { UnloadViews(); }
 
 } // namespace Velmora::Game::Tutorial

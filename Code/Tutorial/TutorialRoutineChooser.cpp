@@ -1,21 +1,11 @@
 #include "Code/Tutorial/TutorialRoutineChooser.h"
 
-#include <typeinfo>
-
 #include "Code/Game/GameMode/GameMode.h"
 #include "Code/Game/GameMode/GameModeContents.h"
 #include "Code/Tutorial/TutorialRoutineBehaviour.h"
-#include "Engine/Core/TypeName.h"
 #include "Engine/Log/Log.h"
 
 namespace Velmora::Game::Tutorial {
-
-namespace {
-std::string TriggerTypeName(TutorialRoutine& routine) {
-    TutorialRoutineTrigger& trigger = routine.Trigger();
-    return Engine::FullTypeName(typeid(trigger));
-}
-} // namespace
 
 Engine::Coroutine TutorialRoutineChooser::ChooseTutorials(GameMode& game, std::shared_ptr<GameModeContents> contents) {
     return Choose(Engine::Handle<GameMode>(&game), std::move(contents), TutorialRoutineCollection::Load());
@@ -40,7 +30,7 @@ Engine::Coroutine TutorialRoutineChooser::Choose(Engine::Handle<GameMode> game, 
             if (conflict) continue; // costs no frame
             if (routine->ResolveComponentDependancies(*mode)) chosen.push_back(routine);
             else
-                Engine::Log::Error("failed to resolve '" + TriggerTypeName(*routine) +
+                Engine::Log::Error("failed to resolve '" + routine->Trigger().TypeName() +
                                    "' component dependancies");
         }
         co_await Engine::EndOfFrame{};

@@ -6,13 +6,17 @@
 #include "Code/Game/Card/Kinds/ColorCard.h"
 #include "Code/Game/GameMode/GameMode.h"
 #include "Code/Game/GameMode/GameModeContents.h"
+#include "Code/Tutorial/TutorialIntroductions.h"
 #include "Code/Tutorial/TutorialPresentation.h"
 #include "Code/Tutorial/YieldInstructions/WaitForCardCollectionDeposit.h"
 #include "Code/Input/ExtendedInputModule.h"
 
 namespace Velmora::Game::Tutorial {
 
-bool TutorialRoutineColorCardMatchColorCard::RoutineTrigger::Available(const GameModeContents& contents) {
+TutorialRoutineColorCardMatchColorCard::TutorialRoutineColorCardMatchColorCard()
+    : TutorialIntroduction(TutorialIntroductions::COLOR_CARD_MATCH) {}
+
+bool TutorialRoutineColorCardMatchColorCard::Available(const GameModeContents& contents) {
     if (!contents.Level) return false;
     int colours = 0;
     for (const auto& record : contents.Level->BoardCards()) {
@@ -20,12 +24,6 @@ bool TutorialRoutineColorCardMatchColorCard::RoutineTrigger::Available(const Gam
         if (model && typeid(*model) == typeid(Data::Card::ColorCardModel)) ++colours;
     }
     return colours > 1;
-}
-
-TutorialRoutineColorCardMatchColorCard::TutorialRoutineColorCardMatchColorCard() {
-    m_DialoguePosition = DialoguePosition::BotMiddle;
-    m_DialogueText = "Lorem ipsum dolor sit amet, consectetur adipiscing elit.";
-    m_PointerOffset = {0, 0.35f, 0};
 }
 
 bool TutorialRoutineColorCardMatchColorCard::ResolveComponentDependancies(GameMode& game) {
@@ -59,10 +57,6 @@ Engine::Coroutine TutorialRoutineColorCardMatchColorCard::Routine() {
         SetCompleted(true);
         co_await Engine::NextFrame{};
     }
-}
-
-void TutorialRoutineColorCardMatchColorCard::UnloadViews() {
-    TutorialPresentation::UnloadViews({}, m_PointerView, m_DialogueView);
 }
 
 } // namespace Velmora::Game::Tutorial

@@ -3,6 +3,7 @@
 #include "Code/Data/Consumables/ConsumableHandler.h"
 #include "Code/Data/ProgressionData.h"
 #include "Code/Game/GameMode/GameMode.h"
+#include "Code/Tutorial/TutorialIntroductions.h"
 #include "Code/Tutorial/TutorialPresentation.h"
 #include "Code/Tutorial/YieldInstructions/WaitForCardCollectionDeposit.h"
 #include "Code/UI/Elements/ConsumableRenderers/ContinueConsumableRenderer.h"
@@ -15,13 +16,11 @@
 
 namespace Velmora::Game::Tutorial {
 
-bool TutorialRoutineContinueIntroduction::RoutineTrigger::Available(const GameModeContents&) {
-    return Data::ProgressionData::FetchFunctionalityConditionStatus<Data::Progression::ContinueFunctionalityUnlock>();
-}
+TutorialRoutineContinueIntroduction::TutorialRoutineContinueIntroduction()
+    : TutorialIntroduction(TutorialIntroductions::CONTINUE) {}
 
-TutorialRoutineContinueIntroduction::TutorialRoutineContinueIntroduction() {
-    m_DialoguePosition = DialoguePosition::MidMiddle;
-    m_PointerOffset = {0.35f, 0.35f, 0};
+bool TutorialRoutineContinueIntroduction::Available(const GameModeContents&) {
+    return Data::ProgressionData::FetchFunctionalityConditionStatus<Data::Progression::ContinueFunctionalityUnlock>();
 }
 
 bool TutorialRoutineContinueIntroduction::ResolveComponentDependancies(GameMode& game) {
@@ -104,13 +103,5 @@ Engine::Coroutine TutorialRoutineContinueIntroduction::Routine() {
     }
     SetCompleted(true);
 }
-
-void TutorialRoutineContinueIntroduction::UnloadViews() {
-    TutorialPresentation::UnloadViews(m_Lightbox, m_PointerView, m_DialogueView);
-}
-
-void TutorialRoutineContinueIntroduction::OnComplete() { UnloadViews(); }
-
-void TutorialRoutineContinueIntroduction::OnCancelled() { UnloadViews(); }
 
 } // namespace Velmora::Game::Tutorial

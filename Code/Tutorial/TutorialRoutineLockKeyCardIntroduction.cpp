@@ -7,6 +7,7 @@
 #include "Code/Game/Card/Behaviour/RevealableBehaviour.h"
 #include "Code/Game/GameMode/GameMode.h"
 #include "Code/Game/GameMode/GameModeContents.h"
+#include "Code/Tutorial/TutorialIntroductions.h"
 #include "Code/Tutorial/TutorialPresentation.h"
 #include "Code/Tutorial/YieldInstructions/WaitForCardCollectionWithdraw.h"
 #include "Code/Tutorial/YieldInstructions/WaitForTapDown.h"
@@ -18,7 +19,10 @@ namespace Velmora::Game::Tutorial {
 
 using Data::ConfigJson;
 
-bool TutorialRoutineLockKeyCardIntroduction::RoutineTrigger::Available(const GameModeContents& contents) {
+TutorialRoutineLockKeyCardIntroduction::TutorialRoutineLockKeyCardIntroduction()
+    : TutorialIntroduction(TutorialIntroductions::LOCK_KEY) {}
+
+bool TutorialRoutineLockKeyCardIntroduction::Available(const GameModeContents& contents) {
     if (!contents.Level) return false;
     return contents.Level->BoardCardsOfType<Data::Card::KeyCardModel>().size() == 1 &&
            contents.Level->BoardCardsOfType<Data::Card::LockCardModel>().size() == 1;
@@ -80,10 +84,6 @@ Engine::Coroutine TutorialRoutineLockKeyCardIntroduction::Routine() {
     ReleaseGates();
     SetCompleted(true);
     co_await Engine::NextFrame{};
-}
-
-void TutorialRoutineLockKeyCardIntroduction::UnloadViews() {
-    TutorialPresentation::UnloadViews({}, m_PointerView, m_DialogueView);
 }
 
 void TutorialRoutineLockKeyCardIntroduction::ReadSettings(const nlohmann::json& entry, std::string_view key,

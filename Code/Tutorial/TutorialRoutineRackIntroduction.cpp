@@ -2,16 +2,17 @@
 
 #include "Code/Data/ProgressionData.h"
 #include "Code/Game/GameMode/GameMode.h"
+#include "Code/Tutorial/TutorialIntroductions.h"
 #include "Code/Tutorial/TutorialPresentation.h"
 #include "Code/Tutorial/YieldInstructions/WaitForCardCollectionDeposit.h"
 
 namespace Velmora::Game::Tutorial {
 
-bool TutorialRoutineRackIntroduction::RoutineTrigger::Available(const GameModeContents&) {
+TutorialRoutineRackIntroduction::TutorialRoutineRackIntroduction() : TutorialIntroduction(TutorialIntroductions::RACK) {}
+
+bool TutorialRoutineRackIntroduction::Available(const GameModeContents&) {
     return Data::ProgressionData::MainLevelNumber() == 2;
 }
-
-TutorialRoutineRackIntroduction::TutorialRoutineRackIntroduction() { m_DialoguePosition = DialoguePosition::MidRight; }
 
 void TutorialRoutineRackIntroduction::ReadAuthoredFields(const nlohmann::json& entry, std::string_view file,
                                                          std::string_view where) {
@@ -64,10 +65,6 @@ Engine::Coroutine TutorialRoutineRackIntroduction::Routine() {
         co_await Engine::EndOfFrame{};
     }
 }
-
-void TutorialRoutineRackIntroduction::UnloadViews() { TutorialPresentation::UnloadViews({}, m_PointerView, m_DialogueView); }
-
-void TutorialRoutineRackIntroduction::OnComplete() { UnloadViews(); }
 
 void TutorialRoutineRackIntroduction::OnCancelled() {
     ReleaseGates();

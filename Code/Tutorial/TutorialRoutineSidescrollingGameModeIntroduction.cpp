@@ -2,19 +2,17 @@
 
 #include "Code/Game/GameMode/GameMode.h"
 #include "Code/Game/GameMode/GameModeContents.h"
+#include "Code/Tutorial/TutorialIntroductions.h"
 #include "Code/Tutorial/TutorialPresentation.h"
 #include "Code/Tutorial/YieldInstructions/WaitForTapInput.h"
 
 namespace Velmora::Game::Tutorial {
 
-bool TutorialRoutineSidescrollingGameModeIntroduction::RoutineTrigger::Available(const GameModeContents& contents) {
-    return contents.Level && contents.Level->LevelType() == Data::LevelType::SideScrolling;
-}
+TutorialRoutineSidescrollingGameModeIntroduction::TutorialRoutineSidescrollingGameModeIntroduction()
+    : TutorialIntroduction(TutorialIntroductions::SIDESCROLLING) {}
 
-TutorialRoutineSidescrollingGameModeIntroduction::TutorialRoutineSidescrollingGameModeIntroduction() {
-    m_DialoguePosition = DialoguePosition::MidRight;
-    m_DismissalDelay = 1;
-    m_PointerOffset = {0.35f, -0.35f, 0};
+bool TutorialRoutineSidescrollingGameModeIntroduction::Available(const GameModeContents& contents) {
+    return contents.Level && contents.Level->LevelType() == Data::LevelType::SideScrolling;
 }
 
 bool TutorialRoutineSidescrollingGameModeIntroduction::ResolveComponentDependancies(GameMode& game) { return ResolveFrom(game.Owner()); }
@@ -57,13 +55,5 @@ Engine::Coroutine TutorialRoutineSidescrollingGameModeIntroduction::Routine() {
     }
     SetCompleted(true);
 }
-
-void TutorialRoutineSidescrollingGameModeIntroduction::UnloadViews() {
-    TutorialPresentation::UnloadViews({}, m_PointerView, m_DialogueView);
-}
-
-void TutorialRoutineSidescrollingGameModeIntroduction::OnComplete() { UnloadViews(); }
-
-void TutorialRoutineSidescrollingGameModeIntroduction::OnCancelled() { UnloadViews(); }
 
 } // namespace Velmora::Game::Tutorial

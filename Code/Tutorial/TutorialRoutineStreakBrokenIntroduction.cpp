@@ -3,10 +3,14 @@
 #include "Code/Data/ProgressionData.h"
 #include "Code/Game/GameMode/GameMode.h"
 #include "Code/Game/Streak/StreakCounter.h"
+#include "Code/Tutorial/TutorialIntroductions.h"
 
 namespace Velmora::Game::Tutorial {
 
-bool TutorialRoutineStreakBrokenIntroduction::RoutineTrigger::Available(const GameModeContents&) {
+TutorialRoutineStreakBrokenIntroduction::TutorialRoutineStreakBrokenIntroduction()
+    : TutorialRoutineStreakMeterIntroduction(TutorialIntroductions::STREAK_BROKEN) {}
+
+bool TutorialRoutineStreakBrokenIntroduction::Available(const GameModeContents&) {
     return Data::ProgressionData::FetchFunctionalityConditionStatus<Data::Progression::StreakFunctionalityUnlock>();
 }
 

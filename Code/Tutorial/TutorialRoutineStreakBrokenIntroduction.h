@@ -9,20 +9,12 @@ class StreakCounter;
 namespace Velmora::Game::Tutorial {
 
 // The streak meter explained the first time the player breaks a run (a draw with a run going).
-class TutorialRoutineStreakBrokenIntroduction
-    : public TutorialRoutineStreakMeterIntroduction,
-      public TutorialRoutine::IRoutineConflict<TutorialRoutineUndoIntroduction> {
+class TutorialRoutineStreakBrokenIntroduction : public TutorialRoutineStreakMeterIntroduction {
 public:
-    class RoutineTrigger : public TutorialRoutineTrigger {
-    public:
-        bool Available(const GameModeContents& contents) override;
-    };
+    TutorialRoutineStreakBrokenIntroduction();
 
-    TutorialRoutineTrigger& Trigger() override { return m_Trigger; }
-    bool ConflictsWith(const TutorialRoutine& routine) const override {
-        return DeclaresConflict<TutorialRoutineStreakBrokenIntroduction>(routine);
-    }
-    std::string Identifier() const override { return "Streak Broken Introduction"; }
+    // Once the streak is unlocked.
+    bool Available(const GameModeContents& contents) override;
     bool ResolveComponentDependancies(GameMode& game) override;
     void OnPrepareRoutine() override;
     Engine::Coroutine Routine() override;
@@ -35,7 +27,6 @@ public:
 private:
     void Unsubscribe();
 
-    RoutineTrigger m_Trigger;
     Engine::Handle<Streak::StreakCounter> m_StreakCounter;
     Engine::Handle<RackedCardCollection> m_Rack;
     bool m_StreakBroken = false;

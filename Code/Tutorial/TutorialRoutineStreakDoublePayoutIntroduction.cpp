@@ -6,16 +6,16 @@
 #include "Code/Game/Card/Kinds/MegaCard.h"
 #include "Code/Game/GameMode/GameMode.h"
 #include "Code/Game/Streak/StreakCounter.h"
+#include "Code/Tutorial/TutorialIntroductions.h"
 #include "Code/Tutorial/YieldInstructions/WaitForCardCollectionMutate.h"
 
 namespace Velmora::Game::Tutorial {
 
-bool TutorialRoutineStreakDoublePayoutIntroduction::RoutineTrigger::Available(const GameModeContents&) {
-    return Data::ProgressionData::FetchFunctionalityConditionStatus<Data::Progression::StreakFunctionalityUnlock>();
-}
+TutorialRoutineStreakDoublePayoutIntroduction::TutorialRoutineStreakDoublePayoutIntroduction()
+    : TutorialRoutineStreakMeterIntroduction(TutorialIntroductions::STREAK_DOUBLE_PAYOUT) {}
 
-TutorialRoutineStreakDoublePayoutIntroduction::TutorialRoutineStreakDoublePayoutIntroduction() {
-    m_DialogueText = "Lorem ipsum dolor sit amet, consectetur adipiscing elit. Quisque augue enim, ultricies sit amet sodales sed.";
+bool TutorialRoutineStreakDoublePayoutIntroduction::Available(const GameModeContents&) {
+    return Data::ProgressionData::FetchFunctionalityConditionStatus<Data::Progression::StreakFunctionalityUnlock>();
 }
 
 bool TutorialRoutineStreakDoublePayoutIntroduction::ResolveComponentDependancies(GameMode& game) {

@@ -12,18 +12,10 @@ namespace Velmora::Game::Tutorial {
 // colour, and a card that keeps the colour (or a mega card) can be cleared now.
 class TutorialRoutineStreakDoublePayoutIntroduction : public TutorialRoutineStreakMeterIntroduction {
 public:
-    class RoutineTrigger : public TutorialRoutineTrigger {
-    public:
-        bool Available(const GameModeContents& contents) override;
-    };
-
     TutorialRoutineStreakDoublePayoutIntroduction();
 
-    TutorialRoutineTrigger& Trigger() override { return m_RoutineTrigger; }
-    bool ConflictsWith(const TutorialRoutine& routine) const override {
-        return DeclaresConflict<TutorialRoutineStreakDoublePayoutIntroduction>(routine);
-    }
-    std::string Identifier() const override { return "Streak Double Payout Introduction"; }
+    // Once the streak is unlocked.
+    bool Available(const GameModeContents& contents) override;
     bool ResolveComponentDependancies(GameMode& game) override;
     Engine::Coroutine Routine() override;
 
@@ -31,7 +23,6 @@ public:
     bool KeepsDouble() const;
 
 private:
-    RoutineTrigger m_RoutineTrigger;
     Engine::Handle<Streak::StreakCounter> m_StreakCounter;
     Engine::Handle<BoardCardCollection> m_Board;
 };

@@ -1,10 +1,14 @@
 #include "Code/Tutorial/TutorialRoutineStreakIntroduction.h"
 
 #include "Code/Data/ProgressionData.h"
+#include "Code/Tutorial/TutorialIntroductions.h"
 
 namespace Velmora::Game::Tutorial {
 
-bool TutorialRoutineStreakIntroduction::RoutineTrigger::Available(const GameModeContents&) {
+TutorialRoutineStreakIntroduction::TutorialRoutineStreakIntroduction()
+    : TutorialRoutineStreakMeterIntroduction(TutorialIntroductions::STREAK) {}
+
+bool TutorialRoutineStreakIntroduction::Available(const GameModeContents&) {
     return Data::ProgressionData::FetchFunctionalityConditionStatus<Data::Progression::StreakFunctionalityUnlock>();
 }
 

@@ -9,12 +9,6 @@
 
 namespace Velmora::Game::Tutorial {
 
-TutorialRoutineStreakMeterIntroduction::TutorialRoutineStreakMeterIntroduction() {
-    m_DialoguePosition = DialoguePosition::MidRight;
-    m_DismissalDelay = 1;
-    m_PointerOffset = {0.35f, -0.35f, 0};
-}
-
 bool TutorialRoutineStreakMeterIntroduction::ResolveStreakMeter() {
     UI::GameView* view = nullptr;
     if (UI::UIViewController::HasViewInStack<UI::GameView>(view))
@@ -45,10 +39,6 @@ Engine::Coroutine TutorialRoutineStreakMeterIntroduction::Explanation() {
     co_await WaitForTapInput();
     m_MeterLift.Restore();
     SetCompleted(true);
-}
-
-void TutorialRoutineStreakMeterIntroduction::UnloadViews() {
-    TutorialPresentation::UnloadViews(m_Lightbox, m_PointerView, m_DialogueView);
 }
 
 } // namespace Velmora::Game::Tutorial

@@ -1,10 +1,6 @@
 #pragma once
-#include "Code/Tutorial/TutorialRoutine.h"
-#include "Code/Tutorial/TutorialRoutineNames.h"
+#include "Code/Tutorial/TutorialIntroduction.h"
 #include "Code/Tutorial/TutorialStreakMeterLift.h"
-#include "Code/UI/Views/TutorialDialogueView.h"
-#include "Code/UI/Views/TutorialPointerView.h"
-#include "Code/UI/Views/UILightboxView.h"
 
 namespace Velmora::UI::Elements {
 class GameViewStreakCounter;
@@ -18,21 +14,16 @@ namespace Velmora::Game::Tutorial {
 // waits for its moment raises it only when the explanation begins, as a meter raised while it waits
 // would draw above the pause screen and the rack-up. A meter without entries (a level without streak rewards) has
 // nothing to explain: the meter is put back and the introduction ends without completing.
-class TutorialRoutineStreakMeterIntroduction : public TutorialRoutine {
+class TutorialRoutineStreakMeterIntroduction : public TutorialIntroduction {
 public:
     static constexpr const char* NO_ENTRIES_LINE = " is left for another level: the streak meter shows no entries";
 
-    TutorialRoutineStreakMeterIntroduction();
+    explicit TutorialRoutineStreakMeterIntroduction(const Row& row) : TutorialIntroduction(row) {}
 
     void OnPrepareRoutine() override;
-    void OnComplete() override { UnloadViews(); }
-    void OnCancelled() override { UnloadViews(); }
 
     UI::Elements::GameViewStreakCounter* StreakMeter() const { return m_StreakMeter.Get(); }
     const TutorialStreakMeterLift& MeterLift() const { return m_MeterLift; }
-    UI::UILightboxView* Lightbox() const { return m_Lightbox.Get(); }
-    UI::TutorialPointerView* PointerView() const { return m_PointerView.Get(); }
-    UI::TutorialDialogueView* DialogueView() const { return m_DialogueView.Get(); }
 
 protected:
     // Whether the meter is raised when the routine is prepared rather than when the explanation begins.
@@ -40,13 +31,9 @@ protected:
     // The meter of the open game view (inactive children included); false without one.
     bool ResolveStreakMeter();
     Engine::Coroutine Explanation();
-    void UnloadViews();
 
     Engine::Handle<UI::Elements::GameViewStreakCounter> m_StreakMeter;
     TutorialStreakMeterLift m_MeterLift;
-    Engine::Handle<UI::UILightboxView> m_Lightbox;
-    Engine::Handle<UI::TutorialDialogueView> m_DialogueView;
-    Engine::Handle<UI::TutorialPointerView> m_PointerView;
 };
 
 } // namespace Velmora::Game::Tutorial

@@ -4,6 +4,7 @@
 #include "Code/Data/ProgressionData.h"
 #include "Code/Game/GameMode/GameMode.h"
 #include "Code/Game/Streak/StreakCounter.h"
+#include "Code/Tutorial/TutorialIntroductions.h"
 #include "Code/Tutorial/TutorialPresentation.h"
 #include "Code/Tutorial/YieldInstructions/WaitForCardCollectionDeposit.h"
 #include "Code/Tutorial/YieldInstructions/WaitForCardCollectionWithdraw.h"
@@ -16,13 +17,11 @@
 
 namespace Velmora::Game::Tutorial {
 
-bool TutorialRoutineStreakSaveIntroduction::RoutineTrigger::Available(const GameModeContents&) {
-    return Data::ProgressionData::FetchFunctionalityConditionStatus<Data::Progression::WildCardPurchaseFunctionalityUnlock>();
-}
+TutorialRoutineStreakSaveIntroduction::TutorialRoutineStreakSaveIntroduction()
+    : TutorialIntroduction(TutorialIntroductions::STREAK_SAVE) {}
 
-TutorialRoutineStreakSaveIntroduction::TutorialRoutineStreakSaveIntroduction() {
-    m_DialoguePosition = DialoguePosition::MidMiddle;
-    m_PointerOffset = {0.35f, 0.35f, 0};
+bool TutorialRoutineStreakSaveIntroduction::Available(const GameModeContents&) {
+    return Data::ProgressionData::FetchFunctionalityConditionStatus<Data::Progression::WildCardPurchaseFunctionalityUnlock>();
 }
 
 bool TutorialRoutineStreakSaveIntroduction::ResolveComponentDependancies(GameMode& game) {
@@ -92,10 +91,6 @@ Engine::Coroutine TutorialRoutineStreakSaveIntroduction::Routine() {
         SetCompleted(true);
         co_return;
     }
-}
-
-void TutorialRoutineStreakSaveIntroduction::UnloadViews() {
-    TutorialPresentation::UnloadViews(m_Lightbox, m_PointerView, m_DialogueView);
 }
 
 void TutorialRoutineStreakSaveIntroduction::OnCancelled() {

@@ -3,6 +3,7 @@
 #include "Code/Data/Consumables/ConsumableHandler.h"
 #include "Code/Data/ProgressionData.h"
 #include "Code/Game/GameMode/GameMode.h"
+#include "Code/Tutorial/TutorialIntroductions.h"
 #include "Code/Tutorial/TutorialPresentation.h"
 #include "Code/Tutorial/YieldInstructions/WaitForCardCollectionDeposit.h"
 #include "Code/UI/Elements/ConsumableRenderers/UndoConsumableRenderer.h"
@@ -13,11 +14,11 @@
 
 namespace Velmora::Game::Tutorial {
 
-bool TutorialRoutineUndoIntroduction::RoutineTrigger::Available(const GameModeContents&) {
+TutorialRoutineUndoIntroduction::TutorialRoutineUndoIntroduction() : TutorialIntroduction(TutorialIntroductions::UNDO) {}
+
+bool TutorialRoutineUndoIntroduction::Available(const GameModeContents&) {
     return Data::ProgressionData::FetchFunctionalityConditionStatus<Data::Progression::UndoFunctionalityUnlock>();
 }
-
-TutorialRoutineUndoIntroduction::TutorialRoutineUndoIntroduction() { m_DialoguePosition = DialoguePosition::BotMiddle; }
 
 bool TutorialRoutineUndoIntroduction::ResolveComponentDependancies(GameMode& game) {
     m_Board = game.Owner().GetComponentInChildren<BoardCardCollection>(false);
@@ -69,13 +70,5 @@ Engine::Coroutine TutorialRoutineUndoIntroduction::Routine() {
         }
     }
 }
-
-void TutorialRoutineUndoIntroduction::UnloadViews() {
-    TutorialPresentation::UnloadViews(m_Lightbox, m_PointerView, m_DialogueView);
-}
-
-void TutorialRoutineUndoIntroduction::OnComplete() { UnloadViews(); }
-
-void TutorialRoutineUndoIntroduction::OnCancelled() { UnloadViews(); }
 
 } // namespace Velmora::Game::Tutorial

@@ -1,13 +1,19 @@
 #include "Code/Tutorial/TutorialRoutineWildCardOnBoardIntroduction.h"
 
-#include "Code/Data/Card/WildCardModel.h"
+#include "Code/Game/Card/Kinds/WildCard.h"
+#include "Code/Game/GameMode/GameModeContents.h"
+#include "Code/Tutorial/TutorialIntroductions.h"
 #include "Code/Tutorial/YieldInstructions/WaitForCardCollectionMutate.h"
+#include "Engine/Log/Log.h"
 
 namespace Velmora::Game::Tutorial {
 
-bool TutorialRoutineWildCardOnBoardIntroduction::RoutineTrigger::Available(const GameModeContents& contents) {
+TutorialRoutineWildCardOnBoardIntroduction::TutorialRoutineWildCardOnBoardIntroduction()
+    : TutorialRoutineCardKindIntroduction(TutorialIntroductions::WILD_CARD_ON_BOARD) {}
+
+bool TutorialRoutineWildCardOnBoardIntroduction::Available(const GameModeContents& contents) {
     return Data::HasBooster(contents.Boosters, Data::BoosterType::ThreeWildcards) ||
-           BoardHoldsExactly<Data::Card::WildCardModel>(contents);
+           TutorialRoutineCardKindIntroduction::Available(contents);
 }
 
 Engine::Coroutine TutorialRoutineWildCardOnBoardIntroduction::Routine() {

@@ -3,20 +3,18 @@
 #include "Code/Data/ProgressionData.h"
 #include "Code/Game/Card/Collections/BoardCardCollection.h"
 #include "Code/Game/GameMode/GameMode.h"
+#include "Code/Tutorial/TutorialIntroductions.h"
 #include "Code/Tutorial/TutorialPresentation.h"
 #include "Code/Tutorial/YieldInstructions/WaitForCardCollectionDeposit.h"
 #include "Code/Tutorial/YieldInstructions/WaitForTapInput.h"
 
 namespace Velmora::Game::Tutorial {
 
-bool TutorialRoutineWildcardIntroduction::RoutineTrigger::Available(const GameModeContents&) {
-    return Data::ProgressionData::FetchFunctionalityConditionStatus<Data::Progression::WildCardPurchaseFunctionalityUnlock>();
-}
+TutorialRoutineWildcardIntroduction::TutorialRoutineWildcardIntroduction()
+    : TutorialIntroduction(TutorialIntroductions::WILDCARD) {}
 
-TutorialRoutineWildcardIntroduction::TutorialRoutineWildcardIntroduction() {
-    m_DialoguePosition = DialoguePosition::MidMiddle;
-    m_DismissalDelay = 1;
-    m_PointerOffset = {-0.35f, 0.35f, 0};
+bool TutorialRoutineWildcardIntroduction::Available(const GameModeContents&) {
+    return Data::ProgressionData::FetchFunctionalityConditionStatus<Data::Progression::WildCardPurchaseFunctionalityUnlock>();
 }
 
 bool TutorialRoutineWildcardIntroduction::ResolveComponentDependancies(GameMode& game) {
@@ -56,12 +54,6 @@ Engine::Coroutine TutorialRoutineWildcardIntroduction::Routine() {
 void TutorialRoutineWildcardIntroduction::PutCardBack() {
     if (WildCard* card = m_Target.Get()) card->SetSortingLayer(CardEntityCollection::SORTING_LAYER_CLEARED());
 }
-
-void TutorialRoutineWildcardIntroduction::UnloadViews() {
-    TutorialPresentation::UnloadViews(m_Lightbox, m_PointerView, m_DialogueView);
-}
-
-void TutorialRoutineWildcardIntroduction::OnComplete() { UnloadViews(); }
 
 void TutorialRoutineWildcardIntroduction::OnCancelled() {
     // A card left above the table's layers would float over the next screens of this level.

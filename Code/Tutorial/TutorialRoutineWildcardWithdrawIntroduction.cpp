@@ -8,6 +8,7 @@
 #include "Code/Game/GameMode/GameMode.h"
 #include "Code/Game/GameMode/GameModeContents.h"
 #include "Code/Game/Streak/StreakCounter.h"
+#include "Code/Tutorial/TutorialIntroductions.h"
 #include "Code/Tutorial/TutorialPresentation.h"
 #include "Code/Tutorial/YieldInstructions/WaitForCardCollectionDeposit.h"
 #include "Code/Tutorial/YieldInstructions/WaitForTapInput.h"
@@ -18,7 +19,10 @@
 
 namespace Velmora::Game::Tutorial {
 
-bool TutorialRoutineWildcardWithdrawIntroduction::RoutineTrigger::Available(const GameModeContents& contents) {
+TutorialRoutineWildcardWithdrawIntroduction::TutorialRoutineWildcardWithdrawIntroduction()
+    : TutorialIntroduction(TutorialIntroductions::WILDCARD_WITHDRAW) {}
+
+bool TutorialRoutineWildcardWithdrawIntroduction::Available(const GameModeContents& contents) {
     if (!contents.Level) return false;
     for (const auto& record : contents.Level->RackedCards()) {
         const Data::Card::CardModel* model = record.get();
@@ -26,12 +30,6 @@ bool TutorialRoutineWildcardWithdrawIntroduction::RoutineTrigger::Available(cons
     }
     return Data::ProgressionData::FetchFunctionalityConditionStatus<Data::Progression::StreakFunctionalityUnlock>() &&
            contents.Level->StreakCyclerInput().ContainsRewardType<Data::WildCardStreakReward>();
-}
-
-TutorialRoutineWildcardWithdrawIntroduction::TutorialRoutineWildcardWithdrawIntroduction() {
-    m_DialoguePosition = DialoguePosition::MidRight;
-    m_DismissalDelay = 1;
-    m_PointerOffset = {0.35f, -0.35f, 0};
 }
 
 bool TutorialRoutineWildcardWithdrawIntroduction::ResolveComponentDependancies(GameMode& game) {
@@ -89,10 +87,6 @@ Engine::Coroutine TutorialRoutineWildcardWithdrawIntroduction::Routine() {
         SetCompleted(true);
         m_Target = {};
     }
-}
-
-void TutorialRoutineWildcardWithdrawIntroduction::OnRoutineEnd() {
-    TutorialPresentation::UnloadViews(m_Lightbox, m_PointerView, m_DialogueView);
 }
 
 } // namespace Velmora::Game::Tutorial

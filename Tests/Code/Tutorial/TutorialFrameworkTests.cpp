@@ -12,6 +12,7 @@
 #include "Code/Tutorial/TutorialRoutineBehaviour.h"
 #include "Code/Tutorial/TutorialRoutineChooser.h"
 #include "Code/Tutorial/TutorialRoutineCollection.h"
+#include "Code/Tutorial/TutorialRoutineConflicts.h"
 #include "Code/Tutorial/TutorialRoutineLockKeyCardIntroduction.h"
 #include "Code/Input/ExtendedInputModule.h"
 #include "Engine/Platform/Prefs.h"
@@ -29,7 +30,12 @@ public:
     bool Available(const Game::GameModeContents&) override { return available; }
 };
 
-template <class Self>
+// A keeps B out; C and D keep each other out; E declares nothing.
+const TutorialRoutineConflicts& FakeConflicts() {
+    static const TutorialRoutineConflicts table({{{"A"}, {"B"}}, TutorialRoutineConflicts::Among({"C", "D"})});
+    return table;
+}
+
 class Fake : public TutorialRoutine {
 public:
     explicit Fake(std::string id) : m_Id(std::move(id)) {}
@@ -39,7 +45,9 @@ public:
     bool gateOnBegin = false;
 
     TutorialRoutineTrigger& Trigger() override { return trigger; }
-    bool ConflictsWith(const TutorialRoutine& routine) const override { return DeclaresConflict<Self>(routine); }
+    bool ConflictsWith(const TutorialRoutine& routine) const override {
+        return FakeConflicts().KeepsOut(routine.Identifier(), Identifier());
+    }
     std::string Identifier() const override { return m_Id; }
     bool ResolveComponentDependancies(Game::GameMode&) override { return resolves; }
     Engine::Coroutine Routine() override {
@@ -64,27 +72,23 @@ private:
     std::string m_Id;
 };
 
-// A keeps B out; C and D keep each other out; E declares nothing.
-class B;
-class C;
-class D;
-class A : public Fake<A>, public TutorialRoutine::IRoutineConflict<B> {
+class A : public Fake {
 public:
     A() : Fake("A") {}
 };
-class B : public Fake<B> {
+class B : public Fake {
 public:
     B() : Fake("B") {}
 };
-class C : public Fake<C>, public TutorialRoutine::IRoutineConflict<D> {
+class C : public Fake {
 public:
     C() : Fake("C") {}
 };
-class D : public Fake<D>, public TutorialRoutine::IRoutineConflict<C> {
+class D : public Fake {
 public:
     D() : Fake("D") {}
 };
-class E : public Fake<E> {
+class E : public Fake {
 public:
     explicit E(std::string id = "E") : Fake(std::move(id)) {}
 };
