@@ -119,8 +119,9 @@ if command -v sqlite3 >/dev/null; then
     # The hourly gift's introduction would stand over the hub and take the play button's tap.
     sqlite3 level-data/prefs.sqlite "INSERT OR REPLACE INTO prefs (key, value) VALUES ('PTAG_HourlyRewardIntroduced', 'Reached');"
     # The in-level tutorials (a pointing hand loops) count as done: the still level is the table alone.
-    grep -h 'Identifier() const override { return "' "$here/../Code/Tutorial/"*.h |
-        sed 's/.*return "\(.*\)";.*/\1/' | while read -r id; do
+    # (the saved identifiers, as the introductions' table lists them)
+    sed -n -E 's/.*\.Identifier = "([^"]+)".*/\1/p; s/.*Defaults\("[^"]+", "([^"]+)"\).*/\1/p' \
+        "$here/../Code/Tutorial/TutorialIntroductions.cpp" | while read -r id; do
         sqlite3 level-data/prefs.sqlite "INSERT OR REPLACE INTO prefs (key, value) VALUES ('$id.Completed', 1);"
     done
 fi
