@@ -43,7 +43,7 @@ class TreasureHuntTest : public SessionFixture {
 protected:
     void SetUp() override {
         SessionFixture::SetUp();
-        Game::ISessionViews::SetCurrent(std::make_unique<UI::Temporary::TemporarySessionViews>(true));
+        Game::ISessionViews::SetCurrent(std::make_unique<UI::SessionViews>());
         Engine::AnimationSystem::Install();
         RegisterHub();
         RegisterCampaigns();

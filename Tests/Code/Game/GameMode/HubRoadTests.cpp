@@ -17,7 +17,7 @@ class HubRoadTest : public SessionFixture {
 protected:
     void SetUp() override {
         SessionFixture::SetUp();
-        Game::ISessionViews::SetCurrent(std::make_unique<UI::Temporary::TemporarySessionViews>(true));
+        Game::ISessionViews::SetCurrent(std::make_unique<UI::SessionViews>());
     }
     static UI::HubView* Hub() { return Engine::SceneManager::FindComponent<UI::HubView>(false); }
 

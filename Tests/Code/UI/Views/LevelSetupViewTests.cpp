@@ -49,7 +49,7 @@ protected:
     }
     // The game scene with the hub's template, as the application builds it, and its hub open and settled.
     UI::HubView* OpenSettledHub() {
-        Game::ISessionViews::SetCurrent(std::make_unique<UI::Temporary::TemporarySessionViews>(true));
+        Game::ISessionViews::SetCurrent(std::make_unique<UI::SessionViews>());
         RegisterHub();
         RegisterSessionServices();
         Engine::SceneManager::ResetForTests();
@@ -106,7 +106,7 @@ TEST_F(LevelSetupViewTest, BeforeLevelSevenEverySelectorIsLockedAndOneBubbleOpen
 TEST_F(LevelSetupViewTest, TheFirstOpeningFromTheHubGivesTwoOfEachAndIntroducesThemOnce) {
     AtMainLevel(7);
     // The game scene with the hub's template, as the application builds it.
-    Game::ISessionViews::SetCurrent(std::make_unique<UI::Temporary::TemporarySessionViews>(true));
+    Game::ISessionViews::SetCurrent(std::make_unique<UI::SessionViews>());
     RegisterHub();
     RegisterSessionServices();
     Engine::SceneManager::ResetForTests();
