@@ -32,10 +32,7 @@ void SessionViews::UnloadLevelSetup() {
 void SessionViews::OpenHub(std::shared_ptr<Game::GameResults> results, Data::Promotions::IActivePromotionsHandler* promotions) {
     HubViewModel model;
     model.PromotionsHandler = promotions;
-    if (results)
-        model.GameResults = HubGameResults{results->Coins,     results->Stars,
-                                           results->GameScore, results->RackScore,
-                                           results->BoardCardsCleared, results->RackedCardsRemaining};
+    model.GameResults = results;
     HubView* hub = UIViewController::CreateView<HubView, HubViewModel>(model);
     if (results && hub) HubView::ScheduleSettlementRoutine<HubViewLevelTransitionRoutine>();
 }
