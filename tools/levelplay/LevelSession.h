@@ -1,9 +1,10 @@
 #pragma once
 // One level on the real level road, for the level player: the data sources over an in-memory store, the
 // session handler with its transition handler, and the game mode the level's type is played in (the
-// side-scrolling mode for a side-scrolling level), with the session views and their stand-in hub. The player moves on
-// the mode's own table, so everything the mode does to the table (the side-scrolling board's dimming,
-// reach and scroll, streak rewards into the rack) takes part, and the level's score comes from the mode.
+// side-scrolling mode for a side-scrolling level), with the session views and their stand-in hub
+// (Tests/Support). The player moves on the mode's own table, so everything the mode does to the table (the
+// side-scrolling board's dimming, reach and scroll, streak rewards into the rack) takes part, and the level's
+// score comes from the mode.
 
 #include <memory>
 

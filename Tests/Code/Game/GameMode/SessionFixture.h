@@ -34,8 +34,8 @@
 namespace Velmora::Tests {
 
 // The level road in-process: real data sources over an in-memory store, the session handler with its
-// default transition handler, the card table's piles and the session views with the stand-in hub, stepped frame by frame. The
-// player's taps reach the cards through their input, as the pointer's would.
+// default transition handler, the card table's piles and the session views with the stand-in hub, stepped
+// frame by frame. The player's taps reach the cards through their input, as the pointer's would.
 class SessionFixture : public DataFixture {
 protected:
     using Popup = StandInPopupView;
