@@ -24,11 +24,10 @@
 #include "Code/Game/GameMode/Table/PileTableDriver.h"
 #include "Code/Game/GameMode/Transitions/DefaultTransitionHandler.h"
 #include "Code/Service/Analytics/AnalyticsManager.h"
-#include "Code/UI/Views/Temporary/TemporaryPopupView.h"
-#include "Code/UI/Views/Temporary/TemporarySessionViews.h"
 #include "Code/UI/Views/GameQuitConfirmationView.h"
 #include "Code/UI/Views/LevelCompleteRackupView.h"
 #include "Code/UI/Views/OutOfCardsView.h"
+#include "Tests/Support/StandInHubSessionViews.h"
 #include "Code/UI/UIViewAnimator.h"
 #include "Code/UI/Elements/ConsumableRenderers/ContinueConsumableRenderer.h"
 #include "Engine/UI/Button.h"
@@ -45,7 +44,7 @@
 
 using namespace Velmora;
 using namespace Velmora::Engine;
-using Velmora::UI::Temporary::TemporaryPopupView;
+using Velmora::Tests::StandInPopupView;
 
 namespace {
 class Host : public Component {};
@@ -76,7 +75,7 @@ void SetUpSession(int mainLevelIndex) {
     Data::DataSource::OfType<Data::ProgressionData>().SetMainLevelIndex(mainLevelIndex);
     SceneObject::Create("analytics")->AddComponent<Services::AnalyticsManager>();
     // The hub stand-in: the run measures the level, not the hub's own settlement.
-    Game::ISessionViews::SetCurrent(std::make_unique<Velmora::UI::Temporary::TemporarySessionViews>(false));
+    Game::ISessionViews::SetCurrent(std::make_unique<Velmora::Tests::StandInHubSessionViews>());
     RegisterViews();
     RegisterSessionServices();
     BuildViewRoot();
@@ -154,7 +153,7 @@ int AutoPlayLevel(std::shared_ptr<const Data::LevelDataObject> level) {
         if (!started) gameHandle.Reset(SceneManager::FindComponent<Game::MainGameMode>(true));
         auto* game = gameHandle.Get();
         if (game) started = true;
-        if (started && !game && TemporaryPopupView::Find("Hub")) return frame + 1;
+        if (started && !game && StandInPopupView::Find(Velmora::Tests::StandInHubSessionViews::HUB)) return frame + 1;
         // The player answers a popup at a person's pace: a look every tenth of a second.
         if (frame % 6 == 0 && AnswerPopups(continues)) continue;
         if (!game || !game->SessionReady()) continue;

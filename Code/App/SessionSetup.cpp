@@ -21,7 +21,7 @@
 #include "Code/UI/Views/GameView_Components/StreakMeterPopup.h"
 #include "Code/UI/Views/ShopView.h"
 #include "Code/UI/Views/LevelSetupView_Components/LevelSetupScreen.h"
-#include "Code/UI/Views/Temporary/TemporarySessionViews.h"
+#include "Code/UI/Views/SessionViews.h"
 #include "Engine/Core/Scene.h"
 #include "Engine/Core/Templates.h"
 #include "Engine/UI/EventSystem.h"
@@ -64,7 +64,7 @@ void RegisterSessionServices() {
     // The shop opened from a level (a consumable nobody can pay for) takes the game screen's whole room.
     UI::GameViewAnimator::ListOverrideSource<UI::ShopView>(UI::GameViewAnimator::Room::Full);
     if (!Game::ISessionViews::Current())
-        Game::ISessionViews::SetCurrent(std::make_unique<UI::Temporary::TemporarySessionViews>());
+        Game::ISessionViews::SetCurrent(std::make_unique<UI::SessionViews>());
 
     IGameSessionStarter::SetCurrent(std::make_unique<GameSessionStarter>());
     // The hub's play button and its level transition open the level set-up.
@@ -79,7 +79,7 @@ void BuildGameSession() {
     Engine::SceneObject::Create("DefaultTransitionHandler", root)->AddComponent<Game::DefaultTransitionHandler>();
     Engine::SceneObject::Create("OnboardTransitionHandler", root)->AddComponent<Game::OnboardTransitionHandler>();
     Engine::SceneObject::Create("TreasureHuntTransitionHandler", root)->AddComponent<Game::TreasureHuntTransitionHandler>();
-    // Without the view root's event system, taps reach the temporary views through the toolkit's own.
+    // Without the view root's event system, taps reach the views through the toolkit's own.
     if (!Engine::SceneManager::FindComponent<Engine::UI::EventSystem>(true)) {
         auto* events = Engine::SceneObject::Create("EventSystem");
         events->AddComponent<Engine::UI::EventSystem>();

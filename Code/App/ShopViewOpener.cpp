@@ -4,7 +4,6 @@
 #include "Code/Config/PromoComponentConfig.h"
 #include "Code/Config/ShopConfig.h"
 #include "Code/Promotions/PromotionManager.h"
-#include "Code/Service/Store/PurchaseService.h"
 #include "Code/UI/UIViewController.h"
 #include "Code/UI/Views/PromoPopupView.h"
 #include "Code/UI/Views/ShopView.h"
@@ -15,7 +14,6 @@ namespace Velmora {
 
 UI::UIView* ShopViewOpener::CreateShop() {
     UI::ShopViewModel model;
-    model.PurchaseService = Services::PurchaseService::Instance();
     if (const Data::ConfigSource* config = VLApplication::ConfigSource()) {
         try {
             for (const auto& component : config->GetConfig<Data::Shop::ShopConfig>().Components()) model.ComponentConfigs.push_back(component);

@@ -1,21 +1,27 @@
 #include "Code/LevelEditor/LevelEditorStatusBar.h"
 
 #include "Code/LevelEditor/LevelEditorApplication.h"
-#include "Code/UI/Views/Temporary/TemporaryViewKit.h"
+#include "Code/Graphics/Palette.h"
+#include "Code/UI/Helpers/ViewKit.h"
 #include "Engine/Core/Scene.h"
 
 namespace Velmora::LevelEditor {
 
-namespace Kit = UI::Temporary::Kit;
+namespace Kit = UI::ViewKit;
+
+namespace {
+// The bar's slate: dark enough for cream text over any part of the editor's table.
+constexpr Engine::Color BAR_INK = Engine::Color::RGBA8(44, 52, 60);
+} // namespace
 
 LevelEditorStatusBar* LevelEditorStatusBar::Build() {
     Engine::UI::Canvas* canvas = Kit::RootCanvas("LevelEditor Status", 5);
     auto* root = canvas->Owner().GetComponent<Engine::UI::RectTransform>();
     auto* bar = Kit::Box("Bar", root, {0, 1}, {1, 1}, {0.5f, 1}, {0, -20}, {-40, 56});
-    Kit::Panel(bar, Kit::INK, 22, true);
+    Kit::Panel(bar, BAR_INK, 22, true);
     auto* detail = Kit::Box("Detail", bar, {0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {-32, 0});
     auto* status = canvas->Owner().AddComponent<LevelEditorStatusBar>();
-    status->m_Detail.Reset(Kit::Text(detail, "", 22, Kit::P::ACCENT_CREAM, Engine::UI::TextAnchor::MiddleCenter));
+    status->m_Detail.Reset(Kit::Text(detail, "", 22, Graphics::Palette::ACCENT_CREAM, Engine::UI::TextAnchor::MiddleCenter));
     return status;
 }
 

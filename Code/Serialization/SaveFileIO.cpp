@@ -48,15 +48,15 @@ private:
     int m_Fd;
 };
 
-// The temporary file goes again when the write does not get to the rename.
-class TemporaryFile {
+// The save file being written beside the old one: it goes again when the write does not get to the rename.
+class PendingSaveFile {
 public:
-    explicit TemporaryFile(fs::path path) : m_Path(std::move(path)) {}
-    ~TemporaryFile() {
+    explicit PendingSaveFile(fs::path path) : m_Path(std::move(path)) {}
+    ~PendingSaveFile() {
         if (!m_Path.empty()) ::unlink(m_Path.c_str());
     }
-    TemporaryFile(const TemporaryFile&) = delete;
-    TemporaryFile& operator=(const TemporaryFile&) = delete;
+    PendingSaveFile(const PendingSaveFile&) = delete;
+    PendingSaveFile& operator=(const PendingSaveFile&) = delete;
     void Keep() { m_Path.clear(); }
 
 private:
@@ -89,7 +89,7 @@ void SaveFileIO::WriteAtomically(const fs::path& path, std::span<const uint8_t> 
     ::unlink(temporary.c_str());
     Descriptor file(::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644));
     if (file.Get() < 0) Throw("cannot create the save file", temporary, errno);
-    TemporaryFile made(temporary);
+    PendingSaveFile made(temporary);
     const size_t half = bytes.size() / 2;
     WriteAll(file.Get(), bytes.data(), half, temporary);
     if (hook) hook(Stage::PartlyWritten);

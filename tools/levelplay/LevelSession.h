@@ -1,9 +1,10 @@
 #pragma once
 // One level on the real level road, for the level player: the data sources over an in-memory store, the
 // session handler with its transition handler, and the game mode the level's type is played in (the
-// side-scrolling mode for a side-scrolling level), with the temporary session views. The player moves on
-// the mode's own table, so everything the mode does to the table (the side-scrolling board's dimming,
-// reach and scroll, streak rewards into the rack) takes part, and the level's score comes from the mode.
+// side-scrolling mode for a side-scrolling level), with the session views and their stand-in hub
+// (Tests/Support). The player moves on the mode's own table, so everything the mode does to the table (the
+// side-scrolling board's dimming, reach and scroll, streak rewards into the rack) takes part, and the level's
+// score comes from the mode.
 
 #include <memory>
 
@@ -21,7 +22,6 @@
 #include "Code/Game/GameMode/Table/PileTableDriver.h"
 #include "Code/Game/GameMode/Transitions/DefaultTransitionHandler.h"
 #include "Code/Service/Analytics/AnalyticsManager.h"
-#include "Code/UI/Views/Temporary/TemporarySessionViews.h"
 #include "Engine/Animation/Animator.h"
 #include "Engine/Assets/AssetRoot.h"
 #include "Engine/Backend/FrameLoop.h"
@@ -29,6 +29,7 @@
 #include "Engine/Core/SceneObject.h"
 #include "Engine/Platform/Clock.h"
 #include "Engine/Platform/Prefs.h"
+#include "Tests/Support/StandInHubSessionViews.h"
 
 namespace Velmora::Tools {
 
@@ -57,7 +58,7 @@ public:
         for (int i = 0; i < 200 && !load.Done(); ++i) Engine::FrameLoop::RunFrame(1.0f / 60.0f, nullptr);
         Data::DataSource::OfType<Data::ProgressionData>().SetMainLevelIndex(levelNumber - 1);
         Engine::SceneObject::Create("analytics")->AddComponent<Services::AnalyticsManager>();
-        Game::ISessionViews::SetCurrent(std::make_unique<UI::Temporary::TemporarySessionViews>(false));
+        Game::ISessionViews::SetCurrent(std::make_unique<Tests::StandInHubSessionViews>());
         RegisterViews();
         RegisterSessionServices();
         BuildViewRoot();

@@ -38,8 +38,8 @@ struct PauseCallbacks {
     std::function<void()> OnWantsQuit;
 };
 
-// The screens the level's road opens, as the session code calls them. Implemented by the temporary views
-// (see docs/design-debt.md). One current instance.
+// The screens the level's road opens, as the session code calls them. Implemented by `UI::SessionViews`
+// (the tests of the road without the hub put a stand-in hub over it). One current instance.
 class ISessionViews {
 public:
     virtual ~ISessionViews() = default;

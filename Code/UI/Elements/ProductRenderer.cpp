@@ -2,8 +2,6 @@
 
 #include "Code/Data/Dictionaries/ProductBadgeAssetDictionary.h"
 #include "Code/Data/Rewards/CoinReward.h"
-#include "Code/Service/ServicesHandler.h"
-#include "Code/Service/Store/PurchaseService.h"
 #include "Code/UI/Elements/ProductBadge.h"
 #include "Engine/Log/Log.h"
 #include "Engine/UI/LayoutRebuilder.h"
@@ -33,9 +31,7 @@ ProductBadge* ProductRenderer::Badge() const { return m_Badge.Get(); }
 
 void ProductRenderer::OnRenderProduct(const Data::Product::Product& product) {
     if (ICostButton* button = m_CostButton.Get()) {
-        Services::PurchaseService* service = nullptr;
-        Services::ServicesHandler::TryFetchService(service);
-        button->Initialise(service, CostConfig(CurrencyType::IAP, 0), product.BundleID());
+        button->Initialise(CostConfig(CurrencyType::IAP, 0), product.BundleID());
     }
 
     int coins = 0;

@@ -4,17 +4,17 @@
 #include <vector>
 
 #include "Code/Config/Product.h"
-#include "Code/Data/Rewards/RewardableItem.h"
+#include "Code/Data/Shop/ProductContents.h"
 
 namespace Velmora::UI {
 
-// One store purchase as the shop and the promotion popups make it: the wait overlay from the request until
-// the store answers, then on success the payout (source "IAP_purchase", saved at once) and the success
-// view that presents what was paid. Everything the answer needs is carried by value, so an answer that
+// One store purchase as the shop and the promotion popups present it: the wait overlay from the request
+// until the store answers, then on success, once the data side has paid it (Data::Shop::ProductPurchase:
+// source "IAP_purchase", saved at once), the success view that presents what was paid. An answer that
 // arrives after its opener is gone still pays, exactly once.
 class StorePurchase {
 public:
-    using Items = std::vector<std::shared_ptr<Data::Rewards::RewardableItem>>;
+    using Items = Data::Shop::ProductContents::Items;
     // Runs after the payout, before the success view opens; openers that may be gone guard themselves.
     using OnPaid = std::function<void(const Data::Product::Product& product, const Items& paid)>;
     using OnFailed = std::function<void()>;

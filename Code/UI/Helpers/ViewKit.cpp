@@ -21,6 +21,14 @@ using namespace Engine;
 using namespace Engine::UI;
 namespace Palette = Graphics::Palette;
 
+Canvas* RootCanvas(const char* name, int order) {
+    auto* root = SceneObject::Create(name);
+    auto* canvas = root->AddComponent<Canvas>();
+    canvas->SetSortingLayerName("UI_1");
+    canvas->SetSortingOrder(order);
+    return canvas;
+}
+
 RectTransform* FullScreenRoot(SceneObject& root) {
     auto* rt = root.GetComponent<RectTransform>();
     if (!rt) rt = root.AddComponent<RectTransform>();

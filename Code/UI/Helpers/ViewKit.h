@@ -7,6 +7,7 @@
 #include "Engine/Math/Color.h"
 #include "Engine/Math/Vector.h"
 #include "Engine/UI/Button.h"
+#include "Engine/UI/Canvas.h"
 #include "Engine/UI/CanvasGroup.h"
 #include "Engine/UI/Image.h"
 #include "Engine/UI/Label.h"
@@ -23,6 +24,9 @@ namespace Velmora::UI::ViewKit {
 // The building blocks every view template is made of: one palette (Graphics::Palette), one font, rounded
 // panels, pill buttons and a dimmed backdrop, at reference resolution (1080 × 1920 canvas units).
 
+// A root canvas on an object of its own, on the UI sorting layer at `order` (for screens that live outside
+// the view manager's canvas, such as the level editor's status bar).
+Engine::UI::Canvas* RootCanvas(const char* name, int order);
 // Makes a template's root fill its parent (the view manager's canvas) and returns its rect.
 Engine::UI::RectTransform* FullScreenRoot(Engine::SceneObject& root);
 Engine::UI::RectTransform* Box(const char* name, Engine::UI::RectTransform* parent, Engine::Vector2 anchorMin,

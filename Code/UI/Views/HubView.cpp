@@ -177,7 +177,7 @@ void HubView::ResetQueueForTests() {
 
 // ---- the view ----------------------------------------------------------------------------------------------
 
-bool HubView::ReturnedFromGameWin() const { return ViewModel().GameResults.has_value(); }
+bool HubView::ReturnedFromGameWin() const { return ViewModel().GameResults != nullptr; }
 
 void HubView::ApplyInputGate() {
     if (auto* group = m_CanvasGroup.Get()) group->interactable = m_Settled;
@@ -209,7 +209,7 @@ void HubView::OnViewLoaded(const HubViewModel& model) {
             Audio::AudioCueProvider::FetchCue<Audio::MusicCueHub>().Invoke();
     });
     const HubVisitPlan plan =
-        HubVisitPlanner::Plan(model.GameResults.has_value(), [](const char* what, const HubVisitPlanner::Check& check) { Guarded(what, check); });
+        HubVisitPlanner::Plan(model.GameResults != nullptr, [](const char* what, const HubVisitPlanner::Check& check) { Guarded(what, check); });
     if (plan.SettleGameResults) {
         ScheduleSettlementRoutine<HubViewStarDepositRoutine>();
         ScheduleSettlementRoutine<HubViewLevelProgressionRoutine>();

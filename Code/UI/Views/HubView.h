@@ -17,26 +17,19 @@
 namespace Velmora::Data::Promotions {
 class IActivePromotionsHandler;
 }
+namespace Velmora::Game {
+class GameResults;
+}
 
 namespace Velmora::UI {
 
 class HubViewPlayButton;
 class HubViewAnimator;
 
-// The outcome of the level just won, as the hub reads it: only these fields of the session's results.
-struct HubGameResults {
-    int Coins = 0;
-    int Stars = 0;
-    int GameScore = 0;
-    int RackScore = 0;
-    int BoardCardsCleared = 0;
-    int RackedCardsRemaining = 0;
-};
-
-// What a hub opens with: the results of the level just won (none when it opens for any other reason) and
-// the promotion manager, carried for the hub's elements.
+// What a hub opens with: the session's results of the level just won (none when it opens for any other
+// reason) and the promotion manager, carried for the hub's elements.
 struct HubViewModel {
-    std::optional<HubGameResults> GameResults;
+    std::shared_ptr<const Game::GameResults> GameResults;
     Data::Promotions::IActivePromotionsHandler* PromotionsHandler = nullptr;
 };
 

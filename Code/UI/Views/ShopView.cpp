@@ -55,7 +55,8 @@ void ShopView::OnPrepareView() {
 
 void ShopView::OnViewLoaded(const ShopViewModel& model) {
     bool success = false;
-    if (!model.PurchaseService || !model.PurchaseService->InitalisationComplete(success) || !success) {
+    Services::PurchaseService* service = Services::PurchaseService::Instance();
+    if (!service || !service->InitalisationComplete(success) || !success) {
         Close();
         ErrorView::Create(UNAVAILABLE_TITLE, UNAVAILABLE_DETAIL);
         return;
@@ -71,7 +72,7 @@ void ShopView::OnViewLoaded(const ShopViewModel& model) {
         if (!tile) continue;
         tile->SetIsVisible(false);
         tile->Owner().SetActive(false);
-        tile->Initialise(config, model.PurchaseService);
+        tile->Initialise(config);
         tile->OnComponentClick.Add(Engine::WhileAlive(this, [this](BaseShopItemComponent* t) { OnShopComponentClick(t); }));
         m_Components.push_back(tile);
     }

@@ -14,17 +14,12 @@
 #include "Engine/UI/RectTransform.h"
 #include "Engine/UI/ScrollView.h"
 
-namespace Velmora::Services {
-class PurchaseService;
-}
-
 namespace Velmora::UI {
 
 class ShopViewAnimator;
 class PromoPopupView;
 
 struct ShopViewModel {
-    Services::PurchaseService* PurchaseService = nullptr;
     std::vector<std::shared_ptr<const Data::Shop::ShopComponentConfig>> ComponentConfigs;
 };
 

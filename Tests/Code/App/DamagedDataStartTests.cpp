@@ -12,12 +12,13 @@
 #include "Engine/Platform/Prefs.h"
 #include "Tests/Support/HeadlessProgram.h"
 #include "Tests/Support/TempFolder.h"
+#include "Tests/Support/PackagedAssets.h"
 
 namespace {
 namespace fs = std::filesystem;
 using Velmora::Testing::TempFolder;
 
-const fs::path PACKAGED = fs::path(VELMORA_TEST_DATA) / ".." / ".." / "Assets";
+const fs::path PACKAGED = Velmora::Tests::PackagedAssetsFolder();
 
 std::string ReadAll(const fs::path& path) {
     std::ifstream in(path);

@@ -7,7 +7,6 @@
 #include <set>
 
 #include "Code/App/CampaignSetup.h"
-#include "Code/App/HubSetup.h"
 #include "Code/Campaigns/GameplayCampaignHandler.h"
 #include "Code/Campaigns/TreasureHunt/TreasureHuntCampaign.h"
 #include "Code/Campaigns/TreasureHunt/Views/TreasureHuntCampaignButton.h"
@@ -20,11 +19,11 @@
 #include "Code/UI/Views/Chest/ChestOpenView.h"
 #include "Code/UI/Views/HubView.h"
 #include "Code/UI/Views/PauseView.h"
-#include "Engine/Animation/Animator.h"
 #include "Engine/Assets/AssetRoot.h"
 #include "Engine/Platform/Prefs.h"
 #include "Tests/Code/Game/GameMode/SessionFixture.h"
 #include "Tests/Code/UI/Views/SessionPopupTaps.h"
+#include "Tests/Support/SessionSceneWithHub.h"
 #include "Tests/Support/TempFolder.h"
 
 namespace Velmora::Tests {
@@ -43,16 +42,7 @@ class TreasureHuntTest : public SessionFixture {
 protected:
     void SetUp() override {
         SessionFixture::SetUp();
-        Game::ISessionViews::SetCurrent(std::make_unique<UI::Temporary::TemporarySessionViews>(true));
-        Engine::AnimationSystem::Install();
-        RegisterHub();
-        RegisterCampaigns();
-        RegisterSessionServices();
-        Engine::SceneManager::ResetForTests();
-        BuildViewRoot();
-        BuildGameSession();
-        Engine::SceneObject::Create("analytics")->AddComponent<Services::AnalyticsManager>();
-        Game::GameSessionHandler::Initialize(nullptr);
+        BuildSessionSceneWithHub(RegisterCampaigns);
         host = Engine::SceneObject::Create("host")->AddComponent<Host>();
         GameplayCampaignHandler::ResetForTests();
         hunt = GameplayCampaignHandler::FetchCampaignOfType<TreasureHuntCampaign>();

@@ -11,6 +11,7 @@
 #include "Code/Config/ShopConfig.h"
 #include "ConfigTestSupport.h"
 #include "Engine/Log/Log.h"
+#include "Tests/Support/PackagedAssets.h"
 
 using namespace Velmora::Data;
 using Velmora::Engine::DateTime;
@@ -20,7 +21,7 @@ using Velmora::Engine::LogLevel;
 namespace {
 std::string AssetRoot() {
     const char* root = std::getenv("VELMORA_ASSETS");
-    return root && *root ? root : std::string(VELMORA_TEST_DATA) + "/../../Assets";
+    return root && *root ? root : Velmora::Tests::PackagedAssetsFolder().string();
 }
 } // namespace
 

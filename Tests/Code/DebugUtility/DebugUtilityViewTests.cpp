@@ -31,6 +31,7 @@
 #include "Tests/Support/TempFolder.h"
 #include "Engine/UI/Canvas.h"
 #include "Tests/Code/Data/DataTestFixture.h"
+#include "Tests/Support/PackagedAssets.h"
 
 namespace Velmora::Tests {
 namespace {
@@ -43,7 +44,7 @@ protected:
     void SetUp() override {
         DataFixture::SetUp();
         Engine::Paths::SetDataFolderOverride(m_Data.Path().string());
-        Engine::AssetRoot::SetRoot((std::filesystem::path(VELMORA_TEST_DATA).parent_path().parent_path() / "Assets").string());
+        Engine::AssetRoot::SetRoot(PackagedAssetsFolder().string());
         UseBuild(Build::BuildConfigIdentifier::Development);
         LoadAll();
         Engine::Templates::Register<DebugUtilityView>(std::function<DebugUtilityView*(Engine::SceneObject&)>(&DebugUtilityView::BuildTemplate));

@@ -13,6 +13,7 @@
 #include "Code/LevelEditor/Views/LevelEditorCardInspectorView.h"
 #include "Engine/Assets/AssetRoot.h"
 #include "Tests/Support/EngineFixture.h"
+#include "Tests/Support/PackagedAssets.h"
 
 namespace Velmora::Tests {
 
@@ -21,7 +22,7 @@ namespace Velmora::Tests {
 class LevelEditorSceneFixture : public EngineFixture {
 protected:
     static std::filesystem::path EditorAssets() {
-        return std::filesystem::path(VELMORA_TEST_DATA).parent_path().parent_path() / "Assets";
+        return PackagedAssetsFolder();
     }
     void SetUp() override {
         EngineFixture::SetUp();

@@ -41,6 +41,7 @@
 #include "Engine/Physics/Physics.h"
 #include "Tests/Support/EngineFixture.h"
 #include "Tests/Support/TempFolder.h"
+#include "Tests/Support/PackagedAssets.h"
 
 namespace Velmora::Tests {
 namespace {
@@ -51,7 +52,7 @@ using Game::CardRank;
 using Game::CardSuit;
 using Utility = LevelEditorLevelDataUtility;
 
-const std::filesystem::path ASSETS = std::filesystem::path(VELMORA_TEST_DATA).parent_path().parent_path() / "Assets";
+const std::filesystem::path ASSETS = PackagedAssetsFolder();
 
 std::shared_ptr<Data::Card::CardModel> Rank(CardSuit suit, CardRank rank, float x = 0, float y = 0, float angle = 0,
                                             std::vector<B> behaviours = {}) {

@@ -21,7 +21,7 @@
 #include "Engine/UI/ScrollView.h"
 #include "Tests/Code/Restoration/RestorationFixture.h"
 #include "Tests/Code/UI/ViewTapping.h"
-#include "Tests/Code/UI/Views/HubFixture.h"
+#include "Tests/Support/RestorationOnHubFixture.h"
 #include "Tests/Support/TempFolder.h"
 
 // The area list and the visit view on a real hub with the game's templates, over the fixture's two areas.
@@ -33,30 +33,8 @@ using UI::RestorationAreaCollectionListView;
 using UI::RestorationAreaCollectionListViewActiveAreaButton;
 using State = UI::RestorationAreaCollectionListViewAreaInspector::InspectorRenderState;
 
-class RestorationAreaListTest : public HubFixture {
+class RestorationAreaListTest : public RestorationOnHubFixture {
 protected:
-    void SetUp() override {
-        HubFixture::SetUp();
-        Engine::Paths::SetDataFolderOverride(folder.Path().string());
-        RegisterRestoration();
-        Templates templates = GameViewTemplates();
-        for (auto& t : TestTemplates()) templates.push_back(t);
-        UI::UIViewController::ViewController().SetViewTemplates(templates);
-        Restoration::RestorationAreaProvider::SetMainForTests(Restoration::RestorationAreaProvider::Read(CollectionText(), "fixture.json"));
-        auto& progression = Data::DataSource::OfType<RestorationProgression>();
-        progression.Initialise();
-        auto* host = Engine::SceneObject::Create("host")->AddComponent<Host>();
-        host->StartCoroutine(progression.Load(nullptr));
-    }
-    void TearDown() override {
-        Restoration::RestorationAreaProvider::SetMainForTests(nullptr);
-        RestorationProgression::ResetForTests();
-        Engine::Paths::ClearDataFolderOverride();
-        HubFixture::TearDown();
-    }
-    class Host : public Engine::Component {};
-    virtual std::string CollectionText() const { return RESTORATION_FIXTURE; }
-
     static void Complete(std::initializer_list<std::string> ids) {
         for (auto& id : ids) RestorationProgression::MarkTaskComplete(RestorationProgression::Tasks().FetchByIdentifier(id));
     }
@@ -82,7 +60,6 @@ protected:
         return kinds;
     }
 
-    Testing::TempFolder folder;
 };
 
 TEST_F(RestorationAreaListTest, TheStripShowsEachAreasStateAndTheInspectorFollowsTheSelection) {

@@ -29,7 +29,7 @@
 #include "Engine/UI/CanvasGroup.h"
 #include "Tests/Code/Restoration/RestorationFixture.h"
 #include "Tests/Code/UI/ViewTapping.h"
-#include "Tests/Code/UI/Views/HubFixture.h"
+#include "Tests/Support/RestorationOnHubFixture.h"
 #include "Tests/Support/TempFolder.h"
 
 namespace Velmora::Tests {
@@ -38,29 +38,8 @@ namespace {
 using Restoration::RestorationProgression;
 using UI::UIViewController;
 
-class RestorationOnTheHubTest : public HubFixture {
+class RestorationOnTheHubTest : public RestorationOnHubFixture {
 protected:
-    void SetUp() override {
-        HubFixture::SetUp();
-        Engine::Paths::SetDataFolderOverride(folder.Path().string());
-        RegisterRestoration();
-        Templates templates = GameViewTemplates();
-        for (auto& t : TestTemplates()) templates.push_back(t);
-        UIViewController::ViewController().SetViewTemplates(templates);
-        Restoration::RestorationAreaProvider::SetMainForTests(Restoration::RestorationAreaProvider::Read(RESTORATION_FIXTURE, "fixture.json"));
-        auto& progression = Data::DataSource::OfType<RestorationProgression>();
-        progression.Initialise();
-        auto* host = Engine::SceneObject::Create("host")->AddComponent<Host>();
-        host->StartCoroutine(progression.Load(nullptr));
-    }
-    void TearDown() override {
-        Restoration::RestorationAreaProvider::SetMainForTests(nullptr);
-        RestorationProgression::ResetForTests();
-        Engine::Paths::ClearDataFolderOverride();
-        HubFixture::TearDown();
-    }
-    class Host : public Engine::Component {};
-
     // The screen rectangle of a control: its world corners (screen space) bottom left and top right.
     static std::pair<Engine::Vector3, Engine::Vector3> ScreenRect(Engine::SceneObject& control) {
         auto* rt = control.GetComponent<Engine::UI::RectTransform>();
@@ -88,7 +67,6 @@ protected:
         return light;
     }
 
-    Testing::TempFolder folder;
 };
 
 // The whole first lesson: the lit task-log button stays where the hub lays it out with the pointer on its

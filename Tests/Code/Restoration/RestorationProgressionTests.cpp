@@ -10,6 +10,7 @@
 #include "Code/Serialization/SaveFileIO.h"
 #include "Engine/Log/Log.h"
 #include "Tests/Code/Restoration/RestorationFixture.h"
+#include "Tests/Support/PackagedAssets.h"
 
 using namespace Velmora;
 using Velmora::Restoration::RestorationAreaPtr;
@@ -158,7 +159,7 @@ TEST_F(RestorationProgressionTest, DeleteAllForgetsTheFileAndReturnsToTheFirstAr
 // Regression: an empty area or task identifier got a fresh random one at every load, so its saved progress
 // could never match. It is a content fault, reported at load, and the packaged areas have none.
 TEST(RestorationContentTest, PackagedAreasAreSoundAndEmptyIdentifiersAreReported) {
-    std::ifstream in(std::string(VELMORA_TEST_DATA) + "/../../Assets/RestorationArea Collections/RestorationArea Collection (main).json");
+    std::ifstream in(Tests::PackagedAssetsFolder() / "RestorationArea Collections/RestorationArea Collection (main).json");
     const std::string text((std::istreambuf_iterator<char>(in)), {});
     auto main = RestorationAreaProvider::Read(text, "main.json");
     EXPECT_TRUE(RestorationAreaProvider::Validate(*main).empty());

@@ -24,7 +24,7 @@
 #include "Engine/UI/CanvasGroup.h"
 #include "Engine/UI/Label.h"
 #include "Tests/Code/Restoration/RestorationFixture.h"
-#include "Tests/Code/UI/Views/HubFixture.h"
+#include "Tests/Support/RestorationOnHubFixture.h"
 #include "Tests/Support/TempFolder.h"
 #include "Tests/Code/UI/ViewTapping.h"
 #include "Engine/Backend/Input.h"
@@ -58,30 +58,9 @@ using Data::BalanceData;
 using Data::BalanceType;
 using Restoration::RestorationProgression;
 
-class RestorationTaskLogTest : public HubFixture {
+class RestorationTaskLogTest : public RestorationOnHubFixture {
 protected:
     static constexpr float FINE = 0.01f;
-
-    void SetUp() override {
-        HubFixture::SetUp();
-        Engine::Paths::SetDataFolderOverride(folder.Path().string());
-        RegisterRestoration();
-        Templates templates = GameViewTemplates();
-        for (auto& t : TestTemplates()) templates.push_back(t);
-        UI::UIViewController::ViewController().SetViewTemplates(templates);
-        Restoration::RestorationAreaProvider::SetMainForTests(Restoration::RestorationAreaProvider::Read(RESTORATION_FIXTURE, "fixture.json"));
-        auto& progression = Data::DataSource::OfType<RestorationProgression>();
-        progression.Initialise();
-        auto* host = Engine::SceneObject::Create("host")->AddComponent<Host>();
-        host->StartCoroutine(progression.Load(nullptr));
-    }
-    void TearDown() override {
-        Restoration::RestorationAreaProvider::SetMainForTests(nullptr);
-        RestorationProgression::ResetForTests();
-        Engine::Paths::ClearDataFolderOverride();
-        HubFixture::TearDown();
-    }
-    class Host : public Engine::Component {};
 
     // A tap anywhere on the screen (the payout popup reads the raw pointer).
     static void TapScreen() {
@@ -113,7 +92,6 @@ protected:
         return false;
     }
 
-    Testing::TempFolder folder;
 };
 
 TEST_F(RestorationTaskLogTest, ThreeTokensCountDownAndThePlaybackStartsAfterTheLastHasLanded) {

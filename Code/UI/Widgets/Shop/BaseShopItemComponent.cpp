@@ -11,9 +11,8 @@ void BaseShopItemComponent::SetAlpha(float alpha) {
     if (auto* group = m_CanvasGroup.Get()) group->SetAlpha(alpha);
 }
 
-void BaseShopItemComponent::Initialise(std::shared_ptr<const Config> config, Services::PurchaseService* purchaseService) {
+void BaseShopItemComponent::Initialise(std::shared_ptr<const Config> config) {
     m_Config = std::move(config);
-    m_PurchaseService = purchaseService;
     if (auto* button = m_Button.Get(); button && !m_Wired) {
         button->onClick.Add(Engine::WhileAlive(this, [this] { UIEvent_OnClick(); }));
         m_Wired = true;

@@ -10,10 +10,6 @@
 #include "Engine/UI/Button.h"
 #include "Engine/UI/CanvasGroup.h"
 
-namespace Velmora::Services {
-class PurchaseService;
-}
-
 namespace Velmora::UI {
 
 // The base of every shop tile: it keeps its configuration, reports taps to the shop and, when asked, names
@@ -43,7 +39,7 @@ public:
     void SetIsVisible(bool visible) { SetAlpha(visible ? 1.0f : 0.0f); }
 
     // Keeps the configuration and wires the tile's own control to UIEvent_OnClick (dispatched virtually).
-    virtual void Initialise(std::shared_ptr<const Config> config, Services::PurchaseService* purchaseService);
+    virtual void Initialise(std::shared_ptr<const Config> config);
     // Raises OnComponentClick with the tile.
     virtual void UIEvent_OnClick();
     // The product a tap buys; the base has none.
@@ -51,8 +47,6 @@ public:
 
 protected:
     std::shared_ptr<const Config> m_Config;
-    // The service the shop buys through (its price table names the tile's price).
-    Services::PurchaseService* m_PurchaseService = nullptr;
 
 private:
     bool m_Wired = false;

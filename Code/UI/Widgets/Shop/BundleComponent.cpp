@@ -3,7 +3,6 @@
 #include "Code/Data/Rewards/CoinReward.h"
 #include "Code/Data/Shop/ProductContents.h"
 #include "Code/Graphics/Palette.h"
-#include "Code/Service/Store/PurchaseService.h"
 #include "Code/UI/Helpers/RewardLines.h"
 #include "Code/UI/Helpers/ViewKit.h"
 #include "Code/UI/Widgets/Shop/ShopBadge.h"
@@ -23,7 +22,7 @@ void BundleComponent::InitialiseInternal(std::shared_ptr<const Data::Shop::Bundl
     const Data::Product::Product& product = config->Product();
     if (auto* title = m_LabelBundleTitle.Get()) title->SetText(config->BundleName());
     if (auto* cost = m_ShopCostButton.Get()) {
-        cost->Initialise(m_PurchaseService ? m_PurchaseService : Services::PurchaseService::Instance(), config->Cost(), product.BundleID());
+        cost->Initialise(config->Cost(), product.BundleID());
         cost->OnButtonClicked().Add(Engine::WhileAlive(this, [this] { UIEvent_OnClick(); }));
     }
     auto items = Data::Shop::ProductContents::RewardsOf(product);

@@ -5,10 +5,11 @@
 
 namespace Velmora::UI {
 
-void CostButton::Initialise(Services::PurchaseService* purchaseService, const CostConfig& cost, const std::string& productId) {
+void CostButton::Initialise(const CostConfig& cost, const std::string& productId) {
     const bool store = cost.CurrencyType() == CurrencyType::IAP;
     if (auto* icon = m_ImageCostIcon.Get()) icon->Owner().SetActive(!store);
     const Engine::StoreProduct* product = nullptr;
+    Services::PurchaseService* purchaseService = Services::PurchaseService::Instance();
     if (store && purchaseService && purchaseService->TryFetchProductWithID(productId, product) && product) {
         if (auto* label = m_LabelCostAmount.Get()) label->SetText(product->metadata.localizedPriceString);
     } else {

@@ -10,10 +10,6 @@
 #include "Engine/UI/Image.h"
 #include "Engine/UI/Label.h"
 
-namespace Velmora::Services {
-class PurchaseService;
-}
-
 namespace Velmora::UI {
 
 // The price button of the tiles and product renderers: the store's localised price for a store cost, the
@@ -24,7 +20,7 @@ public:
     Engine::Handle<Engine::UI::Label> m_LabelCostAmount;
     Engine::Handle<Engine::UI::Image> m_ImageCostIcon;
 
-    void Initialise(Services::PurchaseService* purchaseService, const CostConfig& cost, const std::string& productId) override;
+    void Initialise(const CostConfig& cost, const std::string& productId) override;
     Engine::Event<>& OnButtonClicked() override { return m_OnButtonClicked; }
     void OnPurchaseClicked() { m_OnButtonClicked.Raise(); }
 

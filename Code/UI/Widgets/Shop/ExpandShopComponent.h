@@ -7,7 +7,7 @@ namespace Velmora::UI {
 class ExpandShopComponent : public BaseShopItemComponent {
 public:
     using BaseShopItemComponent::Initialise;
-    void Initialise() { Initialise(nullptr, nullptr); }
+    void Initialise() { Initialise(nullptr); }
 };
 
 } // namespace Velmora::UI

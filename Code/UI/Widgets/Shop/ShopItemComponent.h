@@ -8,8 +8,8 @@ namespace Velmora::UI {
 template <class TConfig>
 class ShopItemComponent : public BaseShopItemComponent {
 public:
-    void Initialise(std::shared_ptr<const Config> config, Services::PurchaseService* purchaseService) override {
-        BaseShopItemComponent::Initialise(config, purchaseService);
+    void Initialise(std::shared_ptr<const Config> config) override {
+        BaseShopItemComponent::Initialise(config);
         InitialiseInternal(std::dynamic_pointer_cast<const TConfig>(config));
     }
 

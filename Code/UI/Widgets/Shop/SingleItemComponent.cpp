@@ -2,7 +2,6 @@
 
 #include "Code/Data/Shop/ProductContents.h"
 #include "Code/Graphics/Palette.h"
-#include "Code/Service/Store/PurchaseService.h"
 #include "Code/UI/Helpers/RewardLines.h"
 #include "Code/UI/Widgets/Shop/ShopBadge.h"
 
@@ -18,7 +17,7 @@ void SingleItemComponent::InitialiseInternal(std::shared_ptr<const Data::Shop::S
     if (!config) return;
     const Data::Product::Product& product = config->Product();
     if (auto* cost = m_ShopCostButton.Get()) {
-        cost->Initialise(m_PurchaseService ? m_PurchaseService : Services::PurchaseService::Instance(), config->Cost(), product.BundleID());
+        cost->Initialise(config->Cost(), product.BundleID());
         cost->OnButtonClicked().Add(Engine::WhileAlive(this, [this] { UIEvent_OnClick(); }));
     }
     if (auto* tile = Owner().GetComponent<Engine::UI::RectTransform>())

@@ -13,6 +13,7 @@
 #include "Code/Data/Card/LockCardModel.h"
 #include "Code/Data/Card/RankCardModel.h"
 #include "tools/levelplay/RecordCover.h"
+#include "Tests/Support/PackagedAssets.h"
 
 using namespace Velmora;
 using namespace Velmora::Data;
@@ -22,7 +23,7 @@ using Velmora::Game::CardKind;
 
 namespace {
 
-const std::filesystem::path ASSETS = std::filesystem::path(VELMORA_TEST_DATA).parent_path().parent_path() / "Assets";
+const std::filesystem::path ASSETS = Tests::PackagedAssetsFolder();
 
 struct Packaged {
     const char* path;

@@ -13,12 +13,13 @@
 #include "Engine/Backend/FrameLoop.h"
 #include "Engine/Core/Scene.h"
 #include "tools/levelplay/LevelPlayer.h"
+#include "Tests/Support/PackagedAssets.h"
 
 using namespace Velmora;
 
 namespace {
 
-const std::filesystem::path ASSETS = std::filesystem::path(VELMORA_TEST_DATA).parent_path().parent_path() / "Assets";
+const std::filesystem::path ASSETS = Tests::PackagedAssetsFolder();
 
 // Moves a level's search may try before it counts as not cleared.
 constexpr int NODE_CAP = 4000;

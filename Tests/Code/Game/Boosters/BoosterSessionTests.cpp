@@ -15,6 +15,7 @@
 #include "Code/Game/Card/Special/TwoHitpointBehaviour.h"
 #include "Engine/Log/Log.h"
 #include "Tests/Code/Game/GameMode/SessionFixture.h"
+#include "Tests/Support/PackagedAssets.h"
 
 namespace Velmora::Tests {
 namespace {
@@ -22,7 +23,7 @@ namespace {
 using Data::BoosterType;
 using namespace Game::Boosters;
 
-const std::filesystem::path ASSETS = std::filesystem::path(VELMORA_TEST_DATA).parent_path().parent_path() / "Assets";
+const std::filesystem::path ASSETS = PackagedAssetsFolder();
 
 // The packaged main levels on the real level road, started with boosters chosen.
 class BoosterSessionTest : public SessionFixture {

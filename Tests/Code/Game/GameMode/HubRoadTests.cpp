@@ -1,10 +1,9 @@
 #include <gtest/gtest.h>
 
-#include "Code/App/HubSetup.h"
-#include "Engine/Animation/Animator.h"
 #include "Code/UI/Views/HubView.h"
 #include "Tests/Code/UI/Views/SessionPopupTaps.h"
 #include "Tests/Code/Game/GameMode/SessionFixture.h"
+#include "Tests/Support/SessionSceneWithHub.h"
 
 namespace Velmora::Tests {
 namespace {
@@ -15,22 +14,11 @@ using namespace Velmora::Game;
 // the hub back with the results, whose level transition offers the next level.
 class HubRoadTest : public SessionFixture {
 protected:
-    void SetUp() override {
-        SessionFixture::SetUp();
-        Game::ISessionViews::SetCurrent(std::make_unique<UI::Temporary::TemporarySessionViews>(true));
-    }
     static UI::HubView* Hub() { return Engine::SceneManager::FindComponent<UI::HubView>(false); }
 
     // The game scene with the hub's template, as the application builds it, then level 1 won from the hub.
     void WinTheFirstLevelFromTheHub() {
-        Engine::AnimationSystem::Install(); // as the application does: the hub's animators play
-        RegisterHub();
-        RegisterSessionServices();
-        Engine::SceneManager::ResetForTests();
-        BuildViewRoot();
-        BuildGameSession();
-        Engine::SceneObject::Create("analytics")->AddComponent<Services::AnalyticsManager>();
-        Game::GameSessionHandler::Initialize(nullptr);
+        BuildSessionSceneWithHub();
         Step();
         Game::ISessionViews::Current()->OpenHub(nullptr, nullptr);
         ASSERT_TRUE(StepUntil([] { return Hub() != nullptr && Hub()->Settled(); }, 120));
@@ -47,15 +35,8 @@ protected:
 };
 
 TEST_F(HubRoadTest, AWinReturnsToTheHubViewWhichOffersTheNextLevel) {
-    Engine::AnimationSystem::Install(); // as the application does: the hub's animators play
-    RegisterHub();
-    RegisterSessionServices();
     // The scene again, now with the hub's template in the view list.
-    Engine::SceneManager::ResetForTests();
-    BuildViewRoot();
-    BuildGameSession();
-    Engine::SceneObject::Create("analytics")->AddComponent<Services::AnalyticsManager>();
-    Game::GameSessionHandler::Initialize(nullptr);
+    BuildSessionSceneWithHub();
     Step();
     Game::ISessionViews::Current()->OpenHub(nullptr, nullptr);
     ASSERT_TRUE(StepUntil([] { return Hub() != nullptr; }, 120));

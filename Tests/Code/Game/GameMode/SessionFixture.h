@@ -21,25 +21,24 @@
 #include "Code/Service/Analytics/AnalyticsManager.h"
 #include "Code/UI/Views/LevelRetrySetupView.h"
 #include "Code/UI/Views/LevelSetupView.h"
-#include "Code/UI/Views/Temporary/TemporaryPopupView.h"
 #include "Engine/UI/Button.h"
 #include "Tests/Code/UI/ViewTapping.h"
-#include "Code/UI/Views/Temporary/TemporarySessionViews.h"
 #include "Engine/Animation/Animator.h"
 #include "Engine/Core/Scene.h"
 #include "Engine/Platform/Services/AnalyticsStandIn.h"
 #include "Engine/Random/Random.h"
 #include "Tests/Code/Data/DataTestFixture.h"
+#include "Tests/Support/StandInHubSessionViews.h"
 #include "tools/tablefixture/TableFixture.h"
 
 namespace Velmora::Tests {
 
 // The level road in-process: real data sources over an in-memory store, the session handler with its
-// default transition handler, the card table's piles and the temporary views, stepped frame by frame. The
-// player's taps reach the cards through their input, as the pointer's would.
+// default transition handler, the card table's piles and the session views with the stand-in hub, stepped
+// frame by frame. The player's taps reach the cards through their input, as the pointer's would.
 class SessionFixture : public DataFixture {
 protected:
-    using Popup = UI::Temporary::TemporaryPopupView;
+    using Popup = StandInPopupView;
 
     void SetUp() override {
         DataFixture::SetUp();
@@ -47,7 +46,7 @@ protected:
         Services::AnalyticsManager::ResetForTests();
         Engine::AnalyticsStandIn::Instance().ResetForTests();
         Game::GameSessionHandler::ResetForTests();
-        Game::ISessionViews::SetCurrent(std::make_unique<UI::Temporary::TemporarySessionViews>(false));
+        Game::ISessionViews::SetCurrent(std::make_unique<StandInHubSessionViews>());
         Build::BuildSettings::SetActiveConfig(
             std::make_shared<Build::BuildConfig>("Test", Build::BuildConfigIdentifier::Development));
         Data::LevelProvider::SetDatabasesForTests(MakeSessionLevels(), MakeDatabase("B", 5));

@@ -21,12 +21,13 @@
 #include "Code/UI/Views/GameView_Components/GameViewStreakCounter.h"
 #include "Code/UI/Views/GameView_Components/GameViewStreakCounterPayoutPreview.h"
 #include "Tests/Code/Game/GameMode/SessionFixture.h"
+#include "Tests/Support/PackagedAssets.h"
 
 namespace Velmora::Tests {
 namespace {
 
 using namespace Velmora::Game;
-const std::filesystem::path ASSETS = std::filesystem::path(VELMORA_TEST_DATA).parent_path().parent_path() / "Assets";
+const std::filesystem::path ASSETS = PackagedAssetsFolder();
 
 // Levels that play a packaged level's streak rewards (main level 8: "Coins x15 (5)", then "Rank card x1 (6)"
 // cycled) on a board of six cards that clear in a row onto the rack's first card, the 4 of clubs; the

@@ -24,7 +24,7 @@ using Engine::UI::RectTransform;
 // A price button as the shop carries one: records what it was set up with and can be pressed.
 class FakeCostButton : public Engine::Component, public ICostButton {
 public:
-    void Initialise(Services::PurchaseService*, const CostConfig& cost, const std::string& productID) override {
+    void Initialise(const CostConfig& cost, const std::string& productID) override {
         initialisedWith = productID;
         this->cost = cost;
     }

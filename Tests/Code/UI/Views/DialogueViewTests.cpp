@@ -13,6 +13,7 @@
 #include "Code/App/RestorationSetup.h"
 #include "Engine/Backend/Input.h"
 #include "Tests/Code/UI/RealViewFixture.h"
+#include "Tests/Support/PackagedAssets.h"
 
 namespace Velmora::Tests {
 namespace {
@@ -187,7 +188,7 @@ TEST_F(DialogueViewTest, AnActorWithoutTheFramesExpressionIsReportedAtLoadAndSho
 // Every conversation the packaged restoration tasks name, beside the onboarding and demo scripts.
 std::vector<std::string> PackagedScriptPaths() {
     std::vector<std::string> paths{"Dialogue/DialogueScript (onboarding)", "Dialogue/Dialogues/DialogueScript (demo)"};
-    std::ifstream in(std::string(VELMORA_TEST_DATA) + "/../../Assets/RestorationArea Collections/RestorationArea Collection (main).json");
+    std::ifstream in(PackagedAssetsFolder() / "RestorationArea Collections/RestorationArea Collection (main).json");
     const std::string text((std::istreambuf_iterator<char>(in)), {});
     std::function<void(const nlohmann::json&)> walk = [&](const nlohmann::json& node) {
         if (node.is_object()) {

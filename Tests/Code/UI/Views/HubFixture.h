@@ -13,6 +13,7 @@
 #include "Code/Service/IErrorScreen.h"
 #include "Code/Service/Store/IPurchaseFailedScreen.h"
 #include "Code/Data/StarsData.h"
+#include "Code/Game/GameMode/GameModeContents.h"
 #include "Code/UI/Views/HubView_Components/HubViewPlayButtonPrefixedState.h"
 #include "Code/UI/Views/HubView.h"
 #include "Code/UI/Views/HubView_Components/HubViewPlayButton.h"
@@ -103,7 +104,7 @@ protected:
     static void SetLevelNumber(int number) { Data::DataSource::OfType<Data::ProgressionData>().SetLevelIndex(number - 1); }
 
     static void StepDt(int frames = 1) { Step(frames, DT); }
-    static UI::HubView* OpenHub(std::optional<UI::HubGameResults> results = std::nullopt) {
+    static UI::HubView* OpenHub(std::shared_ptr<const Game::GameResults> results = nullptr) {
         UI::HubViewModel model;
         model.GameResults = results;
         return UI::UIViewController::CreateView<UI::HubView, UI::HubViewModel>(model);

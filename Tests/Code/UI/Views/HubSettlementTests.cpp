@@ -225,8 +225,8 @@ TEST_F(HubSettlementTest, EveryHubAnnouncesItsCreationOnceToTheSettlingSubsystem
 TEST_F(HubSettlementTest, AWinShowsTheLevelJustWonThenTheNewOneAndItsSavedStarsLanding) {
     SetLevelNumber(4); // level 3 was just won
     Data::DataSource::OfType<Data::StarsData>().SetStars(7);
-    UI::HubGameResults results;
-    results.Stars = 2;
+    auto results = std::make_shared<Game::GameResults>();
+    results->Stars = 2;
     HubView* hub = OpenHub(results);
     auto* button = hub->PlayButton();
     ASSERT_NE(button, nullptr);
@@ -264,7 +264,7 @@ namespace {
 // "Bonus 0": it shows it as it was played, the last main level in its main look, then the first bonus level.
 TEST_F(HubSettlementTest, AfterTheLastMainLevelTheWonLevelShowsInItsMainLook) {
     SetLevelNumber(MAIN_LEVELS + 1);
-    UI::HubGameResults results;
+    auto results = std::make_shared<Game::GameResults>();
     HubView* hub = OpenHub(results);
     auto label = [&] {
         auto* state = dynamic_cast<UI::HubViewPlayButtonPrefixedState*>(hub->PlayButton()->CurrentRenderState());
@@ -320,8 +320,8 @@ TEST_F(HubSettlementTest, AfterAWinTheDepositAndProgressionRunFirstAndTheTransit
         Data::DataSource::OfType<Data::StarsData>().SetStars(c.held);
         Data::DataSource::OfType<Data::StarsData>().DepositWonStars(c.won);
         Engine::Log::ClearCaptured();
-        UI::HubGameResults results;
-        results.Stars = c.won;
+        auto results = std::make_shared<Game::GameResults>();
+        results->Stars = c.won;
         HubView* hub = OpenHub(results);
         HubView::ScheduleSettlementRoutine<UI::HubViewLevelTransitionRoutine>(); // as the transition handler does
         for (int i = 0; i < 300 && !hub->Settled(); ++i) StepDt();

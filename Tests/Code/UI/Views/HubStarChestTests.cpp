@@ -31,8 +31,8 @@ protected:
     static UI::HubView* WinHub(int held, int won) {
         Stars().SetStars(held);
         Stars().DepositWonStars(won);
-        UI::HubGameResults results;
-        results.Stars = won;
+        auto results = std::make_shared<Game::GameResults>();
+        results->Stars = won;
         return OpenHub(results);
     }
 };

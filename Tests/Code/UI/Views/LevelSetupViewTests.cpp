@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include "Code/App/HubSetup.h"
 #include "Code/Data/BalanceData.h"
 #include "Code/Data/Consumables/ConsumableHandler.h"
 #include "Code/Data/Level/LevelNumber.h"
@@ -26,6 +25,7 @@
 #include "Engine/Platform/Prefs.h"
 #include "Code/Game/GameMode/Costs/LevelCompletePayoutTotalProvider.h"
 #include "Tests/Code/Game/GameMode/SessionFixture.h"
+#include "Tests/Support/SessionSceneWithHub.h"
 
 namespace Velmora::Tests {
 namespace {
@@ -49,14 +49,7 @@ protected:
     }
     // The game scene with the hub's template, as the application builds it, and its hub open and settled.
     UI::HubView* OpenSettledHub() {
-        Game::ISessionViews::SetCurrent(std::make_unique<UI::Temporary::TemporarySessionViews>(true));
-        RegisterHub();
-        RegisterSessionServices();
-        Engine::SceneManager::ResetForTests();
-        BuildViewRoot();
-        BuildGameSession();
-        Engine::SceneObject::Create("analytics")->AddComponent<Services::AnalyticsManager>();
-        Game::GameSessionHandler::Initialize(nullptr);
+        BuildSessionSceneWithHub();
         Step();
         Game::ISessionViews::Current()->OpenHub(nullptr, nullptr);
         UI::HubView* hub = nullptr;
@@ -106,14 +99,7 @@ TEST_F(LevelSetupViewTest, BeforeLevelSevenEverySelectorIsLockedAndOneBubbleOpen
 TEST_F(LevelSetupViewTest, TheFirstOpeningFromTheHubGivesTwoOfEachAndIntroducesThemOnce) {
     AtMainLevel(7);
     // The game scene with the hub's template, as the application builds it.
-    Game::ISessionViews::SetCurrent(std::make_unique<UI::Temporary::TemporarySessionViews>(true));
-    RegisterHub();
-    RegisterSessionServices();
-    Engine::SceneManager::ResetForTests();
-    BuildViewRoot();
-    BuildGameSession();
-    Engine::SceneObject::Create("analytics")->AddComponent<Services::AnalyticsManager>();
-    Game::GameSessionHandler::Initialize(nullptr);
+    BuildSessionSceneWithHub();
     Step();
     Game::ISessionViews::Current()->OpenHub(nullptr, nullptr);
     ASSERT_TRUE(StepUntil([] { return UI::UIViewController::HasViewInStack<UI::HubView>(); }, 120));

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "Code/Game/GameMode/GameModeContents.h"
 #include "Code/UI/Views/HubView_Components/HubViewStarAnimator.h"
 
 namespace Velmora::UI {

@@ -12,11 +12,12 @@
 #include "Engine/Render/RenderSystem.h"
 #include "Engine/Render/SoftwareRenderTarget.h"
 #include "Tests/Code/Game/GameMode/SessionFixture.h"
+#include "Tests/Support/PackagedAssets.h"
 
 namespace Velmora::Tests {
 namespace {
 
-const std::filesystem::path ASSETS = std::filesystem::path(VELMORA_TEST_DATA).parent_path().parent_path() / "Assets";
+const std::filesystem::path ASSETS = PackagedAssetsFolder();
 
 // The packaged main levels on the real level road, drawn by the headless screenshot drawer: after every
 // move that sends cards to the discard pile (a rope hit, a lock and key opened) the drawn frame must show

@@ -96,7 +96,6 @@ protected:
     }
     static UI::ShopView* OpenShop(const std::string& shopJson) {
         UI::ShopViewModel model;
-        model.PurchaseService = Services::PurchaseService::Instance();
         const Data::Shop::ShopConfig config = Data::Shop::ShopConfig::FromJson(shopJson, "config/shop.json");
         for (const auto& c : config.Components()) model.ComponentConfigs.push_back(c);
         return UI::UIViewController::CreateView<UI::ShopView, UI::ShopViewModel>(std::move(model));

@@ -13,6 +13,7 @@
 #include "Tests/Code/Config/ConfigTestSupport.h"
 #include "Tests/Code/UI/Views/Shop/ShopFixture.h"
 #include "Tests/Support/TempFolder.h"
+#include "Tests/Support/PackagedAssets.h"
 
 namespace Velmora::Tests {
 namespace {
@@ -32,7 +33,7 @@ protected:
     void SetUp() override {
         ShopFixture::SetUp();
         const char* root = std::getenv("VELMORA_ASSETS");
-        const std::string assets = root && *root ? root : std::string(VELMORA_TEST_DATA) + "/../../Assets";
+        const std::string assets = root && *root ? root : PackagedAssetsFolder().string();
         Data::Product::ProductResolver::LoadAllProducts(ConfigTestSupport::ReadText(assets + "/config/products.json"));
         StoreStandIn::Settings settings;
         for (const auto& product : Data::Product::ProductResolver::Products())

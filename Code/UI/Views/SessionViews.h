@@ -1,21 +1,17 @@
 #pragma once
 #include "Code/Game/GameMode/ISessionViews.h"
 
-namespace Velmora::UI::Temporary {
+namespace Velmora::UI {
 
-// The level road's screens until their real views land: the curtain, a hub with a Play button, the level
-// set-up, the game screen, the out-of-cards offer, the pause panel, the quit confirmation, the win banner and
-// the retry offer, all built with the UI toolkit in the game's palette.
-class TemporarySessionViews : public Game::ISessionViews {
+// The level road's screens as the session opens them: the curtain, the hub view, the level set-up, the game
+// screen, the out-of-cards offer, the pause panel, the quit confirmation, the level-complete sequence and the
+// retry set-up.
+class SessionViews : public Game::ISessionViews {
 public:
-    // False: the hub stand-in even when the hub view is registered (tests of the road without the hub).
-    explicit TemporarySessionViews(bool useHubView = true) : m_UseHubView(useHubView) {}
-
     Engine::Handle<Game::ITransitionCurtain> OpenCurtain(Routine* awaited) override;
     void UnloadHub() override;
     void UnloadLevelSetup() override;
-    // The hub view when its template is registered (with the results and, after a win, its level
-    // transition); otherwise the hub stand-in.
+    // The hub view, with the results and, after a win, its level transition.
     void OpenHub(std::shared_ptr<Game::GameResults> results, Data::Promotions::IActivePromotionsHandler* promotions) override;
     void OpenGameView(Game::GameMode& game) override;
     void UnloadGameView() override;
@@ -32,12 +28,6 @@ public:
                            std::function<void(int)> onSequenceComplete) override;
     void OpenRetrySetup(std::shared_ptr<Game::GameModeContents> contents, std::function<void(Data::BoosterType)> onReady,
                         std::function<void()> onClose) override;
-
-    // The level set-up of the player's current level; Play starts it through the session handler.
-    static Engine::Handle<Engine::SceneObject> OpenLevelSetup();
-
-private:
-    bool m_UseHubView;
 };
 
-} // namespace Velmora::UI::Temporary
+} // namespace Velmora::UI

@@ -3,7 +3,7 @@
 #include "Code/Routine/Routine.h"
 #include "Engine/Core/Component.h"
 
-namespace Velmora::UI::Temporary {
+namespace Velmora::UI {
 
 // The session's curtain over the UI framework's transition view: opens a TransitionView for the routine
 // and forwards its covered, before-fade-out and closed moments to the callbacks the session assigns.
@@ -16,4 +16,4 @@ private:
     bool m_Closed = false;
 };
 
-} // namespace Velmora::UI::Temporary
+} // namespace Velmora::UI

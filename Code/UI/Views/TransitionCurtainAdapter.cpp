@@ -1,8 +1,8 @@
-#include "Code/UI/Views/Temporary/TransitionCurtainAdapter.h"
+#include "Code/UI/Views/TransitionCurtainAdapter.h"
 
 #include "Code/UI/Views/TransitionView.h"
 
-namespace Velmora::UI::Temporary {
+namespace Velmora::UI {
 
 TransitionCurtainAdapter* TransitionCurtainAdapter::Open(Routine* awaited) {
     TransitionView* view = TransitionView::Create(awaited);
@@ -24,4 +24,4 @@ TransitionCurtainAdapter* TransitionCurtainAdapter::Open(Routine* awaited) {
     return adapter;
 }
 
-} // namespace Velmora::UI::Temporary
+} // namespace Velmora::UI
