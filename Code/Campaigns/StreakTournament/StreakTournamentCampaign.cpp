@@ -23,6 +23,7 @@
 #include "Code/Service/Analytics/AnalyticsEvents/StreakTournamentStartedEvent.h"
 #include "Code/Service/Analytics/AnalyticsManager.h"
 #include "Code/UI/UIViewController.h"
+#include "Code/UI/Views/HubView.h"
 #include "Code/UI/Views/HubView_Components/HubViewPlayButton.h"
 #include "Code/UI/Views/HubView_Components/HubViewPlayButtonStreakTournamentIncrementWidget.h"
 #include "Code/UI/Views/HubView_Components/HubViewRewardsPayoutAnimator.h"
