@@ -20,7 +20,7 @@ class HourlyRewardTest : public Tests::PeripheryFixture {
 protected:
     void SetUp() override {
         PeripheryFixture::SetUp();
-        Tests::FakeHubSettlementQueue::Install().scheduleIntroduction = [this](std::function<void()> onCompleted) {
+        Tests::FakeHourlyRewardIntroduction::Install().create = [this](std::function<void()> onCompleted) {
             introductions.push_back(std::move(onCompleted));
         };
         // The two default ranges.
