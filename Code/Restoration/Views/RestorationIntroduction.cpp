@@ -12,6 +12,7 @@
 #include "Code/Restoration/Views/RestorationTaskLogView.h"
 #include "Code/Restoration/Views/RestorationTaskLogViewAnimator.h"
 #include "Code/Restoration/Views/RestorationTaskLogViewTaskEntry.h"
+#include "Code/Settlement/SettlementQueue.h"
 #include "Code/UI/Views/TutorialDialogueView.h"
 #include "Code/UI/Views/TutorialPointerView.h"
 #include "Code/UI/Views/UILightboxView.h"
@@ -148,6 +149,6 @@ Coroutine RestorationIntroduction::Steps() {
     SetCompleted(true);
 }
 
-void RestorationIntroductionScheduler::Schedule(HubView& /*hub*/) { HubView::ScheduleSettlementRoutine<RestorationIntroduction>(); }
+void RestorationIntroductionScheduler::Schedule(HubView& /*hub*/) { Settlement::SettlementQueue::Schedule<RestorationIntroduction>(); }
 
 } // namespace Velmora::UI

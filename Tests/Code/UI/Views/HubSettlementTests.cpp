@@ -5,6 +5,7 @@
 #include "Code/UI/Views/HubView_Components/Routines/HubViewReviewRequestRoutine.h"
 #include "Code/UI/Views/HubView_Components/Routines/HubViewStarDepositRoutine.h"
 #include "Code/App/RestorationSetup.h"
+#include "Code/Data/DailyLoginBonus/DailyLoginBonusHandler.h"
 #include "Code/Restoration/Views/RestorationIntroduction.h"
 #include "Tests/Code/UI/Views/HubFixture.h"
 
@@ -339,6 +340,32 @@ TEST_F(HubSettlementTest, AfterAWinTheDepositAndProgressionRunFirstAndTheTransit
         UI::UIViewController::UnloadViewImmediate<HubView>(hub);
         StepDt(2);
     }
+}
+
+
+// The daily login bonus lies below the hub's views and schedules into the settlement queue itself, also
+// when no hub is open yet: its day waits there and runs on the next hub at its own place (after a win's star
+// deposit and level progression), and the level transition it held back by place is destroyed unrun.
+TEST_F(HubSettlementTest, ADayScheduledFromTheDataBeforeAnyHubRunsOnTheNextHubAtItsPlace) {
+    SetLevelNumber(5);
+    Engine::Prefs::SetInt("ReviewRequestAvailability.LevelTarget", 1000);
+    auto& dailyBonus = Data::DataSource::OfType<Data::DailyLoginBonusHandler>();
+    dailyBonus.Initialise(); // as the start-up does: lists the day's place and listens for hubs
+    SettlementQueue::OnHubViewCreated.Raise(Engine::Handle<Engine::SceneObject>()); // no hub behind it
+    ASSERT_EQ(SettlementQueue::ScheduledCount(), 1);
+    ASSERT_TRUE(Engine::Log::Contains("HubView.SheduleSettlementRoutine<DailyLoginBonusProgressionRoutine>(priority: 5)"));
+    UI::HubGameResults results;
+    results.Stars = 1;
+    HubView* hub = OpenHub(results);
+    auto* transition = HubView::ScheduleSettlementRoutine<UI::HubViewLevelTransitionRoutine>(); // as the transition handler does
+    Engine::Handle<Engine::SceneObject> transitionObject(&transition->Owner());
+    for (int i = 0; i < 300 && RunOrder().size() < 3; ++i) StepDt();
+    EXPECT_EQ(RunOrder(), (std::vector<std::string>{"HubViewStarDepositRoutine", "HubViewLevelProgressionRoutine",
+                                                    "DailyLoginBonusProgressionRoutine"}));
+    EXPECT_EQ(transitionObject.Get(), nullptr);
+    EXPECT_EQ(dailyBonus.TotalStreak(), 1) << "the hub's own announcement counts no second day";
+    for (auto* view : Engine::SceneManager::FindComponents<UI::UIView>())
+        if (view != hub) view->CloseImmediate();
 }
 
 } // namespace
