@@ -9,11 +9,11 @@
 #include "Code/Settlement/SettlementRoutine.h"
 #include "Code/UI/UIView.h"
 #include "Code/UI/UIViewController.h"
+#include "Code/UI/Views/HubView_Components/IRestorationSceneHost.h"
 #include "Engine/Core/Event.h"
 #include "Engine/Core/Object.h"
 #include "Engine/Routines/Coroutine.h"
 #include "Engine/UI/CanvasGroup.h"
-#include "Code/UI/Views/HubView_Components/IRestorationSceneHost.h"
 
 namespace Velmora::Data::Promotions {
 class IActivePromotionsHandler;
