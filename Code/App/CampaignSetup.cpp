@@ -11,8 +11,8 @@
 #include "Code/Campaigns/HelpingHand/Views/HelpingHandQuitConfirmationProgressLossWidget.h"
 #include "Code/Startup/ICampaignLifecycle.h"
 #include "Code/Service/Analytics/ICampaignAnalyticsFacts.h"
+#include "Code/Settlement/SettlementQueue.h"
 #include "Code/UI/Views/Chest/ChestOpenView.h"
-#include "Code/UI/Views/HubView.h"
 #include "Code/UI/Views/HubView_Components/HubViewAnimator.h"
 #include "Code/UI/Views/HubView_Components/HubViewCampaignButtonShelf.h"
 #include "Code/Campaigns/LevelClimbCampaign/Views/LevelClimbIntroduction.h"
@@ -78,12 +78,12 @@ void RegisterCampaigns() {
     Game::ITreasureHuntProgression::SetCurrent(std::make_unique<Data::Campaign::TreasureHuntProgression>());
     static const bool listed = [] {
         // The introductions run right after the level transition's place in the hub's settlement.
-        UI::HubView::ListSettlementType<UI::LevelClimbIntroduction>(7);
+        Settlement::SettlementQueue::ListType<UI::LevelClimbIntroduction>(7);
         UI::HubViewAnimator::ListOverrideSource<UI::LevelClimbIntroductionView>();
-        UI::HubView::ListSettlementType<UI::TreasureHuntIntroduction>(8);
+        Settlement::SettlementQueue::ListType<UI::TreasureHuntIntroduction>(8);
         UI::HubViewAnimator::ListOverrideSource<UI::TreasureHuntView>();
         UI::HubViewAnimator::ListOverrideSource<UI::TreasureHuntIntroductionView>();
-        UI::HubView::ListSettlementType<UI::HelpingHandIntroduction>(9);
+        Settlement::SettlementQueue::ListType<UI::HelpingHandIntroduction>(9);
         UI::HubViewAnimator::ListOverrideSource<UI::HelpingHandIntroductionView>();
         return true;
     }();

@@ -1,13 +1,15 @@
 #include "Code/App/HubSetup.h"
 
 #include "Code/Onboarding/UserOnboarding.h"
-#include "Code/App/HubViewSettlementQueue.h"
 #include "Code/App/ViewsSetup.h"
+#include "Code/Data/HourlyReward/IHourlyRewardIntroduction.h"
+#include "Code/Settlement/SettlementRoutine.h"
 #include "Code/UI/Helpers/RewardedVideoButtonBuilder.h"
 #include "Code/UI/Views/BonusIntroPopup.h"
 #include "Code/UI/Views/Chest/ChestOpenView.h"
 #include "Code/UI/Views/Chest/ChestRewardView.h"
 #include "Code/UI/Views/Chest/ChestSummaryView.h"
+#include "Code/UI/Views/HourlyReward/HourlyRewardIntroduction.h"
 #include "Code/UI/Views/HourlyReward/HourlyRewardViews.h"
 #include "Code/UI/Views/HubView.h"
 #include "Code/UI/Views/HubView_Components/ISettingsScreen.h"
@@ -38,6 +40,16 @@ public:
     }
 };
 
+// The hourly reward's introduction: a settlement routine of its screens.
+class HourlyRewardIntroductionMaker : public Data::IHourlyRewardIntroduction {
+public:
+    Routine* Create(std::function<void()> onCompleted) override {
+        auto* introduction = Settlement::SettlementRoutine::Create<UI::HourlyRewardIntroduction>();
+        introduction->m_OnCompleted = std::move(onCompleted);
+        return introduction;
+    }
+};
+
 } // namespace
 
 void RegisterHub() {
@@ -49,6 +61,7 @@ void RegisterHub() {
     static UI::HubViewRewardsPayoutFlight payoutFlight;
     UI::IRewardsPayoutFlight::Register(&payoutFlight);
     RegisterViewTemplate<UI::HubView>(&UI::HubView::BuildTemplate);
+    UI::HubView::ListSettlementTypes();
     RegisterViewTemplate<UI::BonusIntroPopup>(&UI::BonusIntroPopup::BuildTemplate);
     UI::HubViewAnimator::ListOverrideSource<UI::BonusIntroPopup>();
     RegisterViewTemplate<UI::LivesEmptyView>(&UI::LivesEmptyView::BuildTemplate);
@@ -70,7 +83,7 @@ void RegisterHub() {
     RegisterViewTemplate<UI::ChestSummaryView>(&UI::ChestSummaryView::BuildTemplate);
 
     IOnboarding::SetCurrent(std::make_unique<UserOnboarding>());
-    Data::IHubSettlementQueue::SetCurrent(std::make_unique<HubViewSettlementQueue>());
+    Data::IHourlyRewardIntroduction::SetCurrent(std::make_unique<HourlyRewardIntroductionMaker>());
 }
 
 } // namespace Velmora

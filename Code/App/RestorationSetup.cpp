@@ -20,6 +20,7 @@
 #include "Code/Restoration/Views/RestorationIntroduction.h"
 #include "Code/Restoration/Views/RestorationTaskLogLink.h"
 #include "Code/Restoration/Views/RestorationTaskLogView.h"
+#include "Code/Settlement/SettlementQueue.h"
 
 namespace Velmora {
 
@@ -40,7 +41,7 @@ void RegisterRestoration() {
     // The hub makes room for the task log, and hides all of itself while a bought task plays.
     static const bool listed = [] {
         // The restoration's introduction runs third in the hub's settlement, after the stars and the level.
-        UI::HubView::ListSettlementType<UI::RestorationIntroduction>(2);
+        Settlement::SettlementQueue::ListType<UI::RestorationIntroduction>(2);
         UI::HubViewAnimator::ListOverrideSource<UI::RestorationTaskLogView>();
         UI::HubViewAnimator::ListOverrideSource<Restoration::Playback::RestorationPlaybackRoutine>();
         UI::HubViewAnimator::ListOverrideSource<UI::RestorationAreaCompleteView>();

@@ -6,6 +6,7 @@
 #include "Code/Data/ReviewRequest/IRatePopups.h"
 #include "Code/Service/Store/IPurchaseFailedScreen.h"
 #include "Code/Service/Store/PurchaseService.h"
+#include "Code/Settlement/SettlementQueue.h"
 #include "Code/UI/Views/ConfirmationView.h"
 #include "Code/UI/Views/HubView.h"
 #include "Code/UI/Views/HubView_Components/HubViewAnimator.h"
@@ -83,7 +84,7 @@ void RegisterShop() {
     RegisterViewTemplate<UI::SingleProductPromoPopupView>(&UI::SingleProductPromoPopupView::BuildTemplate);
     RegisterViewTemplate<UI::DoubleProductPromoPopupView>(&UI::DoubleProductPromoPopupView::BuildTemplate);
     RegisterViewTemplate<UI::TripleTierPromoPopupView>(&UI::TripleTierPromoPopupView::BuildTemplate);
-    UI::HubView::ListSettlementType<UI::HubViewPromoButtonShelf::PromoPopupViewCreationRoutine>(11);
+    Settlement::SettlementQueue::ListType<UI::HubViewPromoButtonShelf::PromoPopupViewCreationRoutine>(11);
     // The hub makes room for these screens.
     UI::HubViewAnimator::ListOverrideSource<UI::SettingsView>();
     UI::HubViewAnimator::ListOverrideSource<UI::ShopView>();

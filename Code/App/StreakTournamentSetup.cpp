@@ -11,7 +11,7 @@
 #include "Code/Campaigns/StreakTournament/Views/StreakTournamentScoringRenderingWidget.h"
 #include "Code/Campaigns/StreakTournament/Views/StreakTournamentStandingsView.h"
 #include "Code/App/ViewsSetup.h"
-#include "Code/UI/Views/HubView.h"
+#include "Code/Settlement/SettlementQueue.h"
 #include "Code/UI/Views/HubView_Components/HubViewAnimator.h"
 #include "Engine/Core/Templates.h"
 
@@ -27,9 +27,9 @@ void RegisterStreakTournament() {
     // The score layer the tournament's tracker creates on the game screen.
     RegisterWidgetTemplate<UI::StreakTournamentScoringRenderingWidget>(&UI::StreakTournamentScoringRenderingWidget::BuildTemplate);
     static const bool listed = [] {
-        UI::HubView::ListSettlementType<UI::HubViewStreakTournamentProgressionRoutine>(3);
-        UI::HubView::ListSettlementType<Data::Campaign::StreakTournamentCampaign::ClaimRewardRoutine>(4);
-        UI::HubView::ListSettlementType<UI::StreakTournamentIntroduction>(10);
+        Settlement::SettlementQueue::ListType<UI::HubViewStreakTournamentProgressionRoutine>(3);
+        Settlement::SettlementQueue::ListType<Data::Campaign::StreakTournamentCampaign::ClaimRewardRoutine>(4);
+        Settlement::SettlementQueue::ListType<UI::StreakTournamentIntroduction>(10);
         UI::HubViewAnimator::ListOverrideSource<UI::StreakTournamentIntroductionView>();
         UI::HubViewAnimator::ListOverrideSource<UI::StreakTournamentStandingsView>();
         UI::HubViewAnimator::ListOverrideSource<UI::StreakTournamentResultsView>();

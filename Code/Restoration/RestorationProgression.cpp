@@ -13,6 +13,7 @@
 #include "Code/Serialization/SaveFileIO.h"
 #include "Code/UI/UIViewController.h"
 #include "Code/UI/Views/HubView.h"
+#include "Code/UI/Views/HubView_Components/IRestorationSceneHost.h"
 #include "Engine/Core/SceneObject.h"
 #include "Engine/Log/Log.h"
 #include "Engine/Platform/Paths.h"
@@ -131,7 +132,7 @@ void RestorationProgression::ChangeArea(const RestorationAreaPtr& area) {
     OnAreaChanged.Raise(area);
     m_Completed = std::make_shared<TaskList>();
     SaveImmediate();
-    if (UI::UIViewController::HasViewInStack<UI::HubView>()) OnHubViewCreated(nullptr);
+    if (UI::IRestorationSceneHost::Open()) OnHubViewCreated(nullptr);
 }
 
 void RestorationProgression::CompleteCurrentArea() {
@@ -159,11 +160,9 @@ void RestorationProgression::OnHubViewCreated(UI::HubView* hub) {
         Log::Error("[Restoration] area " + m_CurrentArea->m_AreaName + " has no scene");
         return;
     }
-    Engine::SceneObject* hubObject = nullptr;
-    UI::HubView* open = nullptr;
-    if (UI::UIViewController::HasViewInStack<UI::HubView>(open) && open) hubObject = &open->Owner();
-    Playback::RestorationScene* scene = m_CurrentArea->m_RestorationScene->Instantiate(hubObject);
-    UI::HubView::SetRestorationSceneObject(&scene->Owner());
+    UI::IRestorationSceneHost* open = UI::IRestorationSceneHost::Open();
+    Playback::RestorationScene* scene = m_CurrentArea->m_RestorationScene->Instantiate(open ? &open->HubObject() : nullptr);
+    UI::IRestorationSceneHost::Current().HoldRestorationScene(&scene->Owner());
     scene->Prepare(Tasks());
     for (auto& task : *m_Completed)
         if (task && task->m_ActionGraph) task->m_ActionGraph->Apply(*scene);

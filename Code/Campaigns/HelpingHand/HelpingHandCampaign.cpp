@@ -15,6 +15,7 @@
 #include "Code/Campaigns/HelpingHand/Views/HelpingHandProgressWidget.h"
 #include "Code/Game/GameMode/GameMode.h"
 #include "Code/Game/GameMode/GameSessionHandler.h"
+#include "Code/Settlement/SettlementQueue.h"
 #include "Code/UI/UIViewController.h"
 #include "Code/UI/Views/HubView.h"
 #include "Code/UI/Views/HubView_Components/HubViewCampaignButtonShelf.h"
@@ -99,13 +100,13 @@ void HelpingHandCampaign::OnHubViewCreated() {
     if (Active() && Introduced()) return;
     if (GameplayCampaignHandler::CampaignActivationAvailable<HelpingHandCampaign>()) Activate();
     if (Active() && !Introduced()) {
-        auto* introduction = UI::HubView::ScheduleSettlementRoutine<UI::HelpingHandIntroduction>();
+        auto* introduction = Settlement::SettlementQueue::Schedule<UI::HelpingHandIntroduction>();
         // A window that ended while the introduction was open has erased the campaign's keys: an inactive
         // campaign records nothing, so its next window starts with the introduction again.
         introduction->OnIntroduced = [this] {
             if (Active()) SetIntroduced(true);
         };
-        UI::HubView::DisableSettlementRoutine<UI::HubViewLevelTransitionRoutine>();
+        Settlement::SettlementQueue::Disable<UI::HubViewLevelTransitionRoutine>();
     }
 }
 

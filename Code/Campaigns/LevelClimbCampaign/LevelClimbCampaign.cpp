@@ -9,6 +9,7 @@
 #include "Code/Data/Rewards/CoinReward.h"
 #include "Code/Data/Rewards/LivesReward.h"
 #include "Code/Data/Rewards/RewardableItemReader.h"
+#include "Code/Settlement/SettlementQueue.h"
 #include "Code/UI/UIViewController.h"
 #include "Code/UI/Views/HubView.h"
 #include "Code/UI/Views/HubView_Components/Routines/HubViewLevelTransitionRoutine.h"
@@ -148,13 +149,13 @@ void LevelClimbCampaign::OnHubViewCreated() {
     if (Active() && Introduced()) return;
     if (GameplayCampaignHandler::CampaignActivationAvailable<LevelClimbCampaign>()) Activate();
     if (Active() && !Introduced()) {
-        auto* introduction = UI::HubView::ScheduleSettlementRoutine<UI::LevelClimbIntroduction>();
+        auto* introduction = Settlement::SettlementQueue::Schedule<UI::LevelClimbIntroduction>();
         // A window that ended while the introduction was open has erased the campaign's keys: an inactive
         // campaign records nothing, so its next window starts with the introduction again.
         introduction->OnIntroduced = [this] {
             if (Active()) SetIntroduced(true);
         };
-        UI::HubView::DisableSettlementRoutine<UI::HubViewLevelTransitionRoutine>();
+        Settlement::SettlementQueue::Disable<UI::HubViewLevelTransitionRoutine>();
     }
 }
 

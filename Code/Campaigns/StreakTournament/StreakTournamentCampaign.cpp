@@ -22,7 +22,9 @@
 #include "Code/Service/Analytics/AnalyticsEvents/StreakTournamentCompletedEvent.h"
 #include "Code/Service/Analytics/AnalyticsEvents/StreakTournamentStartedEvent.h"
 #include "Code/Service/Analytics/AnalyticsManager.h"
+#include "Code/Settlement/SettlementQueue.h"
 #include "Code/UI/UIViewController.h"
+#include "Code/UI/Views/HubView.h"
 #include "Code/UI/Views/HubView_Components/HubViewPlayButton.h"
 #include "Code/UI/Views/HubView_Components/HubViewPlayButtonStreakTournamentIncrementWidget.h"
 #include "Code/UI/Views/HubView_Components/HubViewRewardsPayoutAnimator.h"
@@ -247,12 +249,12 @@ void StreakTournamentCampaign::OnHubViewCreated(UI::HubView* hub) {
         if (!introduction) introduction = UI::StreakTournamentIntroduction::Create();
         m_Introduction.Reset();
         if (UserScore() >= QualificationRequirement()) Services::AnalyticsManager::LogEvent<Services::StreakTournamentStartedEvent>();
-        UI::HubView::ScheduleSettlementRoutine(introduction);
+        Settlement::SettlementQueue::Schedule(introduction);
         introduction->OnIntroduced = [this] {
             SetIntroduced(true);
             if (UserScore() >= QualificationRequirement()) SetQualified(true);
         };
-        UI::HubView::DisableSettlementRoutine<UI::HubViewLevelTransitionRoutine>();
+        Settlement::SettlementQueue::Disable<UI::HubViewLevelTransitionRoutine>();
     }
     if (hub && hub->ReturnedFromGameWin() && !m_ProgressionRoutine.Get() && UI::HubViewPlayButton::Instance())
         UI::HubViewPlayButton::DisableWidget<UI::HubViewPlayButtonStreakTournamentIncrementWidget>();
@@ -282,7 +284,7 @@ void StreakTournamentCampaign::OnGameSessionCompleted(Game::GameMode& game) {
     const int before = UserScore();
     auto* progression = UI::HubViewStreakTournamentProgressionRoutine::Create(before, SavedValues::ClampedSum(before, earned));
     m_ProgressionRoutine = progression;
-    UI::HubView::ScheduleSettlementRoutine(progression);
+    Settlement::SettlementQueue::Schedule(progression);
     if (!m_Qualified) m_Introduction = UI::StreakTournamentIntroduction::Create(earned);
     m_User->SetScore(SavedValues::ClampedSum(before, earned));
     if (UserRanking() < LastKnownRank()) progression->SetLaunchStandingsView(true);

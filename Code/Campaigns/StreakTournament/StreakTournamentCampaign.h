@@ -8,12 +8,13 @@
 #include "Code/Campaigns/StreakTournament/StreakTournamentConfig.h"
 #include "Code/Campaigns/StreakTournament/StreakTournamentParticipant.h"
 #include "Code/Game/GameMode/IQuitConfirmationProgressLossWidgetProvider.h"
-#include "Code/UI/Views/HubView.h"
+#include "Code/Settlement/SettlementRoutine.h"
 
 namespace Velmora::Game {
 class GameMode;
 }
 namespace Velmora::UI {
+class HubView;
 class HubViewStreakTournamentProgressionRoutine;
 class StreakTournamentIntroduction;
 class StreakTournamentScoringTracker;
@@ -104,7 +105,7 @@ public:
 
     // The claim, started from the hub button: pays the final rank's reward (or the consolation prize) and
     // records the claim in one store transaction, shows the results and ends the tournament when they close.
-    class ClaimRewardRoutine : public UI::HubView::SettlementRoutine {
+    class ClaimRewardRoutine : public Settlement::SettlementRoutine {
     public:
         static constexpr const char* NO_CAMPAIGN_ERROR = "no StreakTournamentCampaign instance available";
         void Begin() override;

@@ -7,6 +7,7 @@
 #include "Code/Data/Level/LevelDatabaseSerializer.h"
 #include "Code/Data/SavedValues.h"
 #include "Code/Game/GameMode/GameModeContents.h"
+#include "Code/Settlement/SettlementQueue.h"
 #include "Code/UI/UIViewController.h"
 #include "Code/UI/Views/HubView.h"
 #include "Code/UI/Views/HubView_Components/Routines/HubViewLevelTransitionRoutine.h"
@@ -153,13 +154,13 @@ void TreasureHuntCampaign::OnHubViewCreated() {
     if (Active() && Introduced()) return;
     if (GameplayCampaignHandler::CampaignActivationAvailable<TreasureHuntCampaign>()) Activate();
     if (Active() && !Introduced()) {
-        auto* introduction = UI::HubView::ScheduleSettlementRoutine<UI::TreasureHuntIntroduction>();
+        auto* introduction = Settlement::SettlementQueue::Schedule<UI::TreasureHuntIntroduction>();
         // A window that ended while the introduction was open has erased the campaign's keys: an inactive
         // campaign records nothing, so its next window starts with the introduction again.
         introduction->OnIntroduced = [this] {
             if (Active()) SetIntroduced(true);
         };
-        UI::HubView::DisableSettlementRoutine<UI::HubViewLevelTransitionRoutine>();
+        Settlement::SettlementQueue::Disable<UI::HubViewLevelTransitionRoutine>();
     }
 }
 

@@ -10,7 +10,7 @@ namespace Velmora::UI {
 
 void TreasureHuntIntroduction::OnPrepareRoutine() { Engine::Log::Info("CampaignIntroduction<TreasureHuntCampaign>.OnPrepare()"); }
 
-void TreasureHuntIntroduction::OnHubViewProvided(HubView*) {
+void TreasureHuntIntroduction::OnHubViewProvided(Settlement::ISettlementHub*) {
     HubViewCampaignButton<Data::Campaign::TreasureHuntCampaign>* button = nullptr;
     if (!HubViewCampaignButtonShelf::TryFetchButton(button, true) || !button) {
         // The popup still introduces the hunt; only the button's entrance is lost.

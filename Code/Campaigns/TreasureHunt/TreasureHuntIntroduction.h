@@ -1,16 +1,17 @@
 #pragma once
 #include <functional>
 
-#include "Code/UI/Views/HubView.h"
+#include "Code/Settlement/SettlementRoutine.h"
 
 namespace Velmora::UI {
 
 class TreasureHuntCampaignButton;
+class UIView;
 
 // The treasure hunt's one-time introduction on the hub where it started: its popup, then, 0.4 s after the
 // popup (and a level set-up opened from it) has closed, the hunt's button comes onto the shelf.
 // OnIntroduced runs as soon as the popup has closed.
-class TreasureHuntIntroduction : public HubView::SettlementRoutine {
+class TreasureHuntIntroduction : public Settlement::SettlementRoutine {
 public:
     static constexpr const char* NO_BUTTON_ERROR = "failed to resolve campaign button reference";
     std::function<void()> OnIntroduced;
@@ -19,7 +20,7 @@ public:
 
 protected:
     void OnPrepareRoutine() override;
-    void OnHubViewProvided(HubView* hub) override;
+    void OnHubViewProvided(Settlement::ISettlementHub* hub) override;
     // Opens the hunt's introduction popup.
     virtual UIView* CreateIntroductionView();
 

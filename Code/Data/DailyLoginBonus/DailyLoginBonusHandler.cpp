@@ -5,9 +5,9 @@
 
 #include "Code/Data/DailyLoginBonus/DailyLoginBonusProgressionRoutine.h"
 #include "Code/Data/DataClock.h"
-#include "Code/Data/IHubSettlementQueue.h"
 #include "Code/Data/ProgressionData.h"
 #include "Code/Data/SavedValues.h"
+#include "Code/Settlement/SettlementQueue.h"
 #include "Engine/Log/Log.h"
 #include "Engine/Platform/Prefs.h"
 #include "Engine/Text/TextFormat.h"
@@ -16,9 +16,10 @@ namespace Velmora::Data {
 
 using Engine::TimeSpan;
 
-DailyLoginBonusHandler::~DailyLoginBonusHandler() { IHubSettlementQueue::OnHubViewCreated.RemoveAll(this); }
+DailyLoginBonusHandler::~DailyLoginBonusHandler() { Settlement::SettlementQueue::OnHubViewCreated.RemoveAll(this); }
 
 void DailyLoginBonusHandler::Initialise() {
+    Settlement::SettlementQueue::ListType<DailyLoginBonusProgressionRoutine>(DAY_SETTLEMENT_PRIORITY);
     m_Config = Configuration::DailyLoginBonusConfig::LoadAsset();
     if (!m_Config)
         throw std::runtime_error("failed to resolve expected DailyLoginBonusConfig asset reference at: "
@@ -26,8 +27,8 @@ void DailyLoginBonusHandler::Initialise() {
     for (const auto& payout : m_Config->FixedPayouts())
         if (payout.Day > GLOBAL_STREAK_LENGTH)
             throw std::runtime_error(Engine::TextFormat::Format("Global payout exceeds max day of: {0}", GLOBAL_STREAK_LENGTH));
-    IHubSettlementQueue::OnHubViewCreated.RemoveAll(this);
-    IHubSettlementQueue::OnHubViewCreated.AddKeyed(this, [this](Engine::Handle<Engine::SceneObject> view) { OnHubViewCreated(view); });
+    Settlement::SettlementQueue::OnHubViewCreated.RemoveAll(this);
+    Settlement::SettlementQueue::OnHubViewCreated.AddKeyed(this, [this](Engine::Handle<Engine::SceneObject> view) { OnHubViewCreated(view); });
 }
 
 Engine::Coroutine DailyLoginBonusHandler::Load(const ConfigSource*) {
@@ -107,8 +108,8 @@ void DailyLoginBonusHandler::OnHubViewCreated(Engine::Handle<Engine::SceneObject
 void DailyLoginBonusHandler::ScheduleScreen() {
     auto* routine = DailyLoginBonusProgressionRoutine::Create(LocalStreak(), GlobalStreak());
     m_ScheduledScreen.Reset(routine);
-    IHubSettlementQueue::Current().Schedule(routine);
-    IHubSettlementQueue::Current().DisableLevelTransition();
+    Settlement::SettlementQueue::Schedule(routine);
+    Settlement::SettlementQueue::DisableLevelTransition();
 }
 
 } // namespace Velmora::Data

@@ -24,11 +24,14 @@ public:
     // process ends): the day stays unpaid and is offered again at the next hub.
     static constexpr const char* SAVE_ID_UNPAID_DAY = "VLData_DailyLoginBonus_UnpaidDay";
     static constexpr const char* SAVE_ID_FIXED_PAID_DAY = "VLData_DailyLoginBonus_FixedPaidDay";
+    // The place of the day's screen (DailyLoginBonusProgressionRoutine) in the hub's settlement order.
+    static constexpr int DAY_SETTLEMENT_PRIORITY = 5;
 
     ~DailyLoginBonusHandler() override;
 
-    // Loads the configuration asset (throws when it is missing or a fixed payout lies past day 30) and
-    // subscribes the daily check to the hub's creation event, replacing an earlier subscription.
+    // Lists the day's routine at its place of the settlement order, loads the configuration asset (throws
+    // when it is missing or a fixed payout lies past day 30) and subscribes the daily check to the hub's
+    // creation event, replacing an earlier subscription.
     void Initialise() override;
     Engine::Coroutine Load(const ConfigSource* configSource) override;
     void Save() override;

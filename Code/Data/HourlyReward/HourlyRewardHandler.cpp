@@ -4,9 +4,10 @@
 
 #include "Code/Data/BalanceData.h"
 #include "Code/Data/DataClock.h"
-#include "Code/Data/IHubSettlementQueue.h"
+#include "Code/Data/HourlyReward/IHourlyRewardIntroduction.h"
 #include "Code/Data/ProgressionData.h"
 #include "Code/Data/SavedValues.h"
+#include "Code/Settlement/SettlementQueue.h"
 #include "Engine/Log/Log.h"
 #include "Engine/Platform/Prefs.h"
 
@@ -18,7 +19,7 @@ namespace {
 const TimeSpan ONE_HOUR(1, 0, 0);
 }
 
-HourlyRewardHandler::~HourlyRewardHandler() { IHubSettlementQueue::OnHubViewCreated.RemoveAll(this); }
+HourlyRewardHandler::~HourlyRewardHandler() { Settlement::SettlementQueue::OnHubViewCreated.RemoveAll(this); }
 
 void HourlyRewardHandler::Initialise() {
     m_ClaimAvailableTime = DataClock::Now() + ONE_HOUR;
@@ -29,15 +30,15 @@ void HourlyRewardHandler::Initialise() {
     // A repeated initialisation must not leave two checks subscribed: remove before adding. The check
     // stays until the introduction has been seen: one that was cut short (its claim time saved, the tag not
     // yet reached) is offered again on the next hub.
-    IHubSettlementQueue::OnHubViewCreated.RemoveAll(this);
-    IHubSettlementQueue::OnHubViewCreated.AddKeyed(this, [this](Engine::Handle<Engine::SceneObject>) { OnHubViewCreated(); });
+    Settlement::SettlementQueue::OnHubViewCreated.RemoveAll(this);
+    Settlement::SettlementQueue::OnHubViewCreated.AddKeyed(this, [this](Engine::Handle<Engine::SceneObject>) { OnHubViewCreated(); });
 }
 
 void HourlyRewardHandler::OnHubViewCreated() {
     using Progression::HourlyRewardIntroduced;
     using Progression::ProgressionTagStatus;
     if (ProgressionData::FetchProgressionTagStatus<HourlyRewardIntroduced>() == ProgressionTagStatus::Reached) {
-        IHubSettlementQueue::OnHubViewCreated.RemoveAll(this);
+        Settlement::SettlementQueue::OnHubViewCreated.RemoveAll(this);
         return;
     }
     if (!FeatureAvailable()) return;
@@ -52,10 +53,10 @@ void HourlyRewardHandler::OnHubViewCreated() {
         m_ClaimAvailableTime = DataClock::Now();
         DataSourceHandler::Save(*this);
     }
-    IHubSettlementQueue::Current().ScheduleHourlyRewardIntroduction([this] {
+    Settlement::SettlementQueue::Schedule(IHourlyRewardIntroduction::Current().Create([this] {
         ProgressionData::SetProgressionTagStatus<HourlyRewardIntroduced>(ProgressionTagStatus::Reached);
-        IHubSettlementQueue::OnHubViewCreated.RemoveAll(this);
-    });
+        Settlement::SettlementQueue::OnHubViewCreated.RemoveAll(this);
+    }));
 }
 
 Engine::Coroutine HourlyRewardHandler::Load(const ConfigSource*) {

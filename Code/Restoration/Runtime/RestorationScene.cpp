@@ -2,14 +2,14 @@
 
 #include "Code/Restoration/Data/RestorationTaskCollection.h"
 #include "Code/Restoration/Runtime/RestorationSceneTarget.h"
-#include "Code/UI/Views/HubView.h"
+#include "Code/UI/Views/HubView_Components/IRestorationSceneHost.h"
 #include "Engine/Core/SceneObject.h"
 #include "Engine/Log/Log.h"
 
 namespace Velmora::Restoration::Playback {
 
 RestorationScene* RestorationScene::Current() {
-    Engine::SceneObject* object = UI::HubView::RestorationSceneObject();
+    Engine::SceneObject* object = UI::IRestorationSceneHost::Current().HeldRestorationScene();
     return object ? object->GetComponent<RestorationScene>() : nullptr;
 }
 

@@ -12,6 +12,7 @@
 #include "Code/Restoration/Views/RestorationTaskLogView.h"
 #include "Code/Restoration/Views/RestorationTaskLogViewAnimator.h"
 #include "Code/Restoration/Views/RestorationTaskLogViewTaskEntry.h"
+#include "Code/Settlement/SettlementQueue.h"
 #include "Code/UI/Views/TutorialDialogueView.h"
 #include "Code/UI/Views/TutorialPointerView.h"
 #include "Code/UI/Views/UILightboxView.h"
@@ -65,8 +66,8 @@ void RestorationIntroduction::OnDestroy() {
     m_Created = 0;
 }
 
-void RestorationIntroduction::OnHubViewProvided(HubView* hub) {
-    auto* button = hub ? hub->Owner().GetComponentInChildren<HubViewRestorationTaskLogButton>(true) : nullptr;
+void RestorationIntroduction::OnHubViewProvided(Settlement::ISettlementHub* hub) {
+    auto* button = hub ? hub->HubObject().GetComponentInChildren<HubViewRestorationTaskLogButton>(true) : nullptr;
     if (!button) throw std::runtime_error("failed to resolve task button reference");
     m_TaskButton = Handle<HubViewRestorationTaskLogButton>(button);
 }
@@ -74,11 +75,11 @@ void RestorationIntroduction::OnHubViewProvided(HubView* hub) {
 void RestorationIntroduction::Begin() { StartCoroutine(Steps()); }
 
 Coroutine RestorationIntroduction::Steps() {
-    if (auto* hub = GetHubView()) co_await hub->AwaitAvailability();
+    if (auto* hub = HubView::Of(GetHubView())) co_await hub->AwaitAvailability();
     // The button is lit where it stands: not while a screen that was over the hub (the Bonus Levels
     // notice) still has the hub's elements away or they are sliding back.
     if (auto* hub = GetHubView())
-        co_await StartCoroutine(HubViewAnimator::AwaitElementsInPlace(Handle<HubViewAnimator>(hub->Owner().GetComponent<HubViewAnimator>())));
+        co_await StartCoroutine(HubViewAnimator::AwaitElementsInPlace(Handle<HubViewAnimator>(hub->HubObject().GetComponent<HubViewAnimator>())));
 
     // 1. The task-log button.
     auto* button = m_TaskButton.Get();
@@ -148,6 +149,6 @@ Coroutine RestorationIntroduction::Steps() {
     SetCompleted(true);
 }
 
-void RestorationIntroductionScheduler::Schedule(HubView& /*hub*/) { HubView::ScheduleSettlementRoutine<RestorationIntroduction>(); }
+void RestorationIntroductionScheduler::Schedule(HubView& /*hub*/) { Settlement::SettlementQueue::Schedule<RestorationIntroduction>(); }
 
 } // namespace Velmora::UI

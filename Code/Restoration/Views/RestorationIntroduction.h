@@ -23,7 +23,7 @@ public:
 
 protected:
     void OnPrepareRoutine() override;
-    void OnHubViewProvided(HubView* hub) override;
+    void OnHubViewProvided(Settlement::ISettlementHub* hub) override;
     void OnDestroy() override;
 
 private:

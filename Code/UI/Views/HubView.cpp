@@ -7,10 +7,8 @@
 #include "Code/Audio/AudioCueProvider.h"
 #include "Code/Audio/AudioHandler.h"
 #include "Code/Audio/MusicCue.h"
-#include "Code/Data/DailyLoginBonus/DailyLoginBonusProgressionRoutine.h"
 #include "Code/Data/DataSource.h"
 #include "Code/Data/HourlyReward/HourlyRewardHandler.h"
-#include "Code/Data/IHubSettlementQueue.h"
 #include "Code/Data/HubVisitPlanner.h"
 #include "Code/Data/Level/LevelProvider.h"
 #include "Code/Data/LivesData.h"
@@ -58,121 +56,14 @@ int CurrentLevelNumber() {
 
 } // namespace
 
-// ---- settlement routines --------------------------------------------------------------------------------
+// ---- the settlement queue ------------------------------------------------------------------------------
 
-void HubView::SettlementRoutine::Prepare() {
-    OnPrepareRoutine();
-    HubView* hub = nullptr;
-    if (UIViewController::HasViewInStack<HubView>(hub) && hub) {
-        Provide(hub);
-        return;
-    }
-    m_AwaitingHub = true;
-    Engine::Handle<SettlementRoutine> self(this);
-    auto& created = UIViewController::ForViewType<HubView>().OnViewCreated;
-    m_HubCreatedSubscription = created.Add([self](UIViewController::ViewEventHandler<HubView>& handler, HubView* view) {
-        SettlementRoutine* routine = self.Get();
-        if (!routine || !routine->m_AwaitingHub) return;
-        handler.OnViewCreated.Remove(routine->m_HubCreatedSubscription);
-        routine->m_AwaitingHub = false;
-        routine->Provide(view);
-    });
-}
-
-void HubView::SettlementRoutine::Provide(HubView* hub) {
-    m_AwaitingHub = false;
-    m_HubView = hub;
-    OnHubViewProvided(hub);
-}
-
-void HubView::SettlementRoutine::OnDestroy() {
-    if (m_AwaitingHub) UIViewController::ForViewType<HubView>().OnViewCreated.Remove(m_HubCreatedSubscription);
-}
-
-// ---- the queue -------------------------------------------------------------------------------------------
-
-std::vector<HubView::Entry>& HubView::Settlements() {
-    static std::vector<Entry> settlements;
-    return settlements;
-}
-
-std::vector<std::type_index>& HubView::IgnoreList() {
-    static std::vector<std::type_index> list;
-    return list;
-}
-
-std::vector<HubView::SettlementPriority>& HubView::PriorityTable() {
-    using T = std::type_index;
-    static std::vector<SettlementPriority> table = {
-        {T(typeid(HubViewStarDepositRoutine)), "HubViewStarDepositRoutine"},
-        {T(typeid(HubViewLevelProgressionRoutine)), "HubViewLevelProgressionRoutine"},
-        {std::nullopt, "RestorationIntroduction"},
-        {std::nullopt, "HubViewStreakTournamentProgressionRoutine"},
-        {std::nullopt, "StreakTournamentCampaign.ClaimRewardRoutine"},
-        {T(typeid(Data::DailyLoginBonusProgressionRoutine)), "DailyLoginBonusProgressionRoutine"},
-        {T(typeid(HubViewLevelTransitionRoutine)), "HubViewLevelTransitionRoutine"},
-        {std::nullopt, "LevelClimbIntroduction"},
-        {std::nullopt, "TreasureHuntIntroduction"},
-        {std::nullopt, "HelpingHandIntroduction"},
-        {std::nullopt, "StreakTournamentIntroduction"},
-        {std::nullopt, "HubViewPromoButtonShelf.PromoPopupViewCreationRoutine"},
-        {T(typeid(HubViewReviewRequestRoutine)), "HubViewReviewRequestRoutine"},
-    };
-    return table;
-}
-
-const std::vector<HubView::SettlementPriority>& HubView::SettlementRoutinePriorityQueue() { return PriorityTable(); }
-
-void HubView::ListSettlementType(int priority, std::type_index type, const std::string& prettyName) {
-    auto& table = PriorityTable();
-    if (priority < 0 || priority >= static_cast<int>(table.size())) {
-        Log::Error("[HubView] no settlement priority " + std::to_string(priority) + " for " + prettyName);
-        return;
-    }
-    table[static_cast<size_t>(priority)].type = type;
-}
-
-int HubView::PriorityOf(const Routine& routine) {
-    const std::type_index type(typeid(routine));
-    const auto& table = PriorityTable();
-    for (size_t i = 0; i < table.size(); ++i)
-        if (table[i].type && *table[i].type == type) return static_cast<int>(i);
-    return static_cast<int>(Settlements().size());
-}
-
-void HubView::ScheduleSettlementRoutine(Routine* routine) {
-    if (!routine) return;
-    ScheduleSettlementRoutine(routine, PriorityOf(*routine));
-}
-
-void HubView::ScheduleSettlementRoutine(Routine* routine, int priority) {
-    if (!routine) return;
-    auto& settlements = Settlements();
-    // Keyed by routine: scheduling one twice keeps its first place.
-    for (const Entry& e : settlements)
-        if (e.routine.Get() == routine) return;
-    static std::uint64_t order = 0;
-    settlements.push_back({Engine::Handle<Routine>(routine), priority, ++order});
-    Log::Info("HubView.SheduleSettlementRoutine<" + PrettyNameOf(*routine) + ">(priority: " + std::to_string(priority) + ")");
-}
-
-void HubView::DisableSettlementRoutine(std::type_index type, const std::string& prettyName) {
-    IgnoreList().push_back(type);
-    Log::Info("HubView.DisableSettlementRoutine<" + prettyName + ">()");
-}
-
-int HubView::ScheduledCount() { return static_cast<int>(Settlements().size()); }
-
-bool HubView::IsDisabled(std::type_index type) {
-    const auto& list = IgnoreList();
-    return std::find(list.begin(), list.end(), type) != list.end();
-}
-
-void HubView::ResetQueueForTests() {
-    for (Entry& e : Settlements())
-        if (Routine* r = e.routine.Get()) Engine::SceneObject::Destroy(&r->Owner());
-    Settlements().clear();
-    IgnoreList().clear();
+void HubView::ListSettlementTypes() {
+    using Settlement::SettlementQueue;
+    SettlementQueue::ListType<HubViewStarDepositRoutine>(0);
+    SettlementQueue::ListType<HubViewLevelProgressionRoutine>(1);
+    SettlementQueue::ListType<HubViewLevelTransitionRoutine>(SettlementQueue::LEVEL_TRANSITION_PRIORITY);
+    SettlementQueue::ListType<HubViewReviewRequestRoutine>(12);
 }
 
 // ---- the view ----------------------------------------------------------------------------------------------
@@ -182,6 +73,8 @@ bool HubView::ReturnedFromGameWin() const { return ViewModel().GameResults != nu
 void HubView::ApplyInputGate() {
     if (auto* group = m_CanvasGroup.Get()) group->interactable = m_Settled;
 }
+
+void HubView::OnCreate() { Settlement::ISettlementHub::Register(*this); }
 
 std::vector<Engine::Component*> HubView::ViewSpaceOverrideCandidates() {
     if (auto* animator = Owner().GetComponent<HubViewAnimator>()) return {animator};
@@ -226,38 +119,32 @@ void HubView::OnViewLoaded(const HubViewModel& model) {
             HubView* hub = self.Get();
             if (!hub || view != hub) return;
             handler.OnViewCreated.Remove(hub->m_CreatedAnnouncement);
-            Data::IHubSettlementQueue::OnHubViewCreated.Raise(Engine::Handle<Engine::SceneObject>(&hub->Owner()));
+            Settlement::SettlementQueue::AnnounceHub(*hub);
         });
     StartCoroutine(AwaitSettlement());
 }
 
-Engine::SceneObject* HubView::RestorationSceneObject() {
-    HubView* hub = nullptr;
-    if (!UIViewController::HasViewInStack<HubView>(hub) || !hub)
-        throw std::runtime_error("failed to return RestorationScene as no HubView instance was found");
-    return hub->m_RestorationScene.Get();
-}
+Engine::SceneObject* HubView::RestorationSceneObject() { return IRestorationSceneHost::Current().HeldRestorationScene(); }
 
-void HubView::SetRestorationSceneObject(Engine::SceneObject* scene) {
-    HubView* hub = nullptr;
-    if (!UIViewController::HasViewInStack<HubView>(hub) || !hub)
-        throw std::runtime_error("failed to return RestorationScene as no HubView instance was found");
-    if (auto* old = hub->m_RestorationScene.Get()) old->SetActive(false);
-    hub->m_RestorationScene = Engine::Handle<Engine::SceneObject>(scene);
+void HubView::SetRestorationSceneObject(Engine::SceneObject* scene) { IRestorationSceneHost::Current().HoldRestorationScene(scene); }
+
+void HubView::HoldRestorationScene(Engine::SceneObject* scene) {
+    if (auto* old = m_RestorationScene.Get()) old->SetActive(false);
+    m_RestorationScene = Engine::Handle<Engine::SceneObject>(scene);
     if (!scene) return;
-    scene->SetParent(&hub->Owner(), false);
+    scene->SetParent(&Owner(), false);
     // Over the felt, under everything else.
-    scene->SetSiblingIndex(hub->Owner().FindChild("Backdrop") ? 1 : 0);
+    scene->SetSiblingIndex(Owner().FindChild("Backdrop") ? 1 : 0);
     // The area's scene takes the table's place: the card fan (on its parallax layer) goes.
-    if (auto* table = hub->Owner().FindChild("TableLayer"))
+    if (auto* table = Owner().FindChild("TableLayer"))
         if (auto* fan = table->FindChild("CardFan")) fan->SetActive(false);
-    if (auto* fan = hub->Owner().FindChild("CardFan")) fan->SetActive(false);
+    if (auto* fan = Owner().FindChild("CardFan")) fan->SetActive(false);
 }
 
 void HubView::OnViewUnloaded() {
     if (auto* scene = m_RestorationScene.Get()) Engine::SceneObject::Destroy(scene);
     UIViewController::ForViewType<HubView>().OnViewCreated.Remove(m_CreatedAnnouncement);
-    IgnoreList().clear();
+    Settlement::SettlementQueue::ClearDisabled();
 }
 
 Engine::Coroutine HubView::AwaitSettlement() {
@@ -265,22 +152,9 @@ Engine::Coroutine HubView::AwaitSettlement() {
     // disable routines after the call that opened it.
     co_await Engine::EndOfFrame{};
 
-    std::vector<Entry> ordered = Settlements();
-    std::stable_sort(ordered.begin(), ordered.end(), [](const Entry& a, const Entry& b) { return a.priority > b.priority; });
-    std::reverse(ordered.begin(), ordered.end());
-    std::vector<Engine::Handle<Routine>> run;
-    for (const Entry& e : ordered) {
-        Routine* routine = e.routine.Get();
-        if (!routine) continue;
-        if (IsDisabled(std::type_index(typeid(*routine)))) {
-            Engine::SceneObject::Destroy(&routine->Owner());
-            continue;
-        }
-        routine->Owner().SetParent(&Owner(), false);
-        run.push_back(e.routine);
-    }
-    Settlements().clear();
-    IgnoreList().clear();
+    std::vector<Engine::Handle<Routine>> run = Settlement::SettlementQueue::Collect();
+    for (const Engine::Handle<Routine>& handle : run)
+        if (Routine* routine = handle.Get()) routine->Owner().SetParent(&Owner(), false);
 
     for (const Engine::Handle<Routine>& handle : run) {
         Routine* routine = handle.Get();
@@ -296,7 +170,7 @@ Engine::Coroutine HubView::AwaitRoutine(Engine::Handle<Routine> handle, std::str
     // A routine provided with an earlier hub (scheduled after that hub had collected its queue) is given
     // this one, the hub that runs it.
     if (auto* settlement = dynamic_cast<SettlementRoutine*>(routine); settlement && settlement->GetHubView() != this)
-        settlement->Provide(this);
+        settlement->Provide(*this);
     std::shared_ptr<const bool> completed = routine->CompletionState();
     try {
         routine->Begin();

@@ -1,14 +1,15 @@
 #pragma once
-#include <cstdint>
 #include <memory>
 #include <optional>
-#include <string>
-#include <typeindex>
 #include <vector>
 
 #include "Code/Routine/Routine.h"
+#include "Code/Settlement/ISettlementHub.h"
+#include "Code/Settlement/SettlementQueue.h"
+#include "Code/Settlement/SettlementRoutine.h"
 #include "Code/UI/UIView.h"
 #include "Code/UI/UIViewController.h"
+#include "Code/UI/Views/HubView_Components/IRestorationSceneHost.h"
 #include "Engine/Core/Event.h"
 #include "Engine/Core/Object.h"
 #include "Engine/Routines/Coroutine.h"
@@ -34,62 +35,21 @@ struct HubViewModel {
 };
 
 // The home screen between levels. Whatever must be shown or settled after a level or at start-up is a
-// settlement routine queued in the process-wide queue below; each hub that opens collects the queue at the
-// end of its first frame, runs the routines one at a time in priority order, waits 0.35 s and only then
-// accepts input.
-class HubView : public UIViewOf<HubViewModel> {
+// settlement routine queued in the process-wide Settlement::SettlementQueue; each hub that opens collects
+// the queue at the end of its first frame, runs the routines one at a time in priority order, waits 0.35 s
+// and only then accepts input. It is the settlement's hub (Settlement::ISettlementHub) and holds the
+// restoration's scene (IRestorationSceneHost).
+class HubView : public UIViewOf<HubViewModel>, public Settlement::ISettlementHub, public IRestorationSceneHost {
 public:
     using HubViewModel = UI::HubViewModel;
     using HubViewEvent = Engine::Event<HubView*>;
 
     static constexpr float SETTLED_INPUT_DELAY = 0.35f;
-    static constexpr int SETTLEMENT_PRIORITY_COUNT = 13;
-    // One place of the priority order: the routine type that holds it, matched by identity (two types that
-    // print the same name never share a place), and its readable name. A place whose type belongs to a
-    // feature that has not listed its type (ListSettlementType) stays empty.
-    struct SettlementPriority {
-        std::optional<std::type_index> type;
-        const char* name;
-    };
-    // index = priority, lower runs first. Types not listed get the number of routines waiting when they are
-    // scheduled.
-    static const std::vector<SettlementPriority>& SettlementRoutinePriorityQueue();
-    // Puts type T at its place of the priority order (for routine types of features built above the hub).
-    template <class T>
-    static void ListSettlementType(int priority) {
-        ListSettlementType(priority, std::type_index(typeid(T)), TypeExtensions::ToPrettyType<T>());
-    }
-    static void ListSettlementType(int priority, std::type_index type, const std::string& prettyName);
-
-    // The base of every hub settlement routine. It is provided with a hub once it exists and again, with
-    // the live hub, when a later hub's settlement runs it.
-    class SettlementRoutine : public Routine {
-    public:
-        HubView* GetHubView() const { return m_HubView.Get(); }
-
-        // A new routine of type T (not begun), prepared and provided with the open hub, or with the next hub
-        // to be created when none is open.
-        template <class T>
-        static T* Create() {
-            T* routine = Routine::Create<T>();
-            static_cast<SettlementRoutine*>(routine)->Prepare();
-            return routine;
-        }
-
-    protected:
-        virtual void OnPrepareRoutine() {}
-        virtual void OnHubViewProvided(HubView* /*hub*/) {}
-        void OnDestroy() override;
-
-    private:
-        friend class HubView;
-        void Prepare();
-        void Provide(HubView* hub);
-
-        Engine::Handle<HubView> m_HubView;
-        bool m_AwaitingHub = false;
-        Engine::Event<>::Id m_HubCreatedSubscription = 0;
-    };
+    // The base of every hub settlement routine (Settlement::SettlementRoutine): provided with the hub
+    // that settles it, as the Settlement::ISettlementHub this view implements (HubView::Of gives the view).
+    using SettlementRoutine = Settlement::SettlementRoutine;
+    // The view behind a hub handed to a settlement routine; none for another implementation.
+    static HubView* Of(Settlement::ISettlementHub* hub) { return dynamic_cast<HubView*>(hub); }
 
     // Keeps waiting while the hub's availability flag is false.
     class WaitForHubViewAvailability : public Engine::IWaitCondition {
@@ -104,27 +64,19 @@ public:
         Engine::Handle<HubView> m_HubView;
     };
 
-    // ---- the process-wide queue (usable whether or not a hub is open) ----
+    // ---- the settlement queue (Settlement::SettlementQueue; usable whether or not a hub is open) ----
     template <class T>
     static T* ScheduleSettlementRoutine() {
-        T* routine = SettlementRoutine::Create<T>();
-        ScheduleSettlementRoutine(routine);
-        return routine;
+        return Settlement::SettlementQueue::Schedule<T>();
     }
-    static void ScheduleSettlementRoutine(Routine* routine);
-    static void ScheduleSettlementRoutine(Routine* routine, int priority);
+    static void ScheduleSettlementRoutine(Routine* routine) { Settlement::SettlementQueue::Schedule(routine); }
+    static void ScheduleSettlementRoutine(Routine* routine, int priority) { Settlement::SettlementQueue::Schedule(routine, priority); }
     template <class T>
     static void DisableSettlementRoutine() {
-        DisableSettlementRoutine(std::type_index(typeid(T)), TypeExtensions::ToPrettyType<T>());
+        Settlement::SettlementQueue::Disable<T>();
     }
-    static void DisableSettlementRoutine(std::type_index type, const std::string& prettyName);
-    // The priority a routine would get if scheduled now.
-    static int PriorityOf(const Routine& routine);
-    // How many routines wait in the queue, and whether a type is disabled for the next collection.
-    static int ScheduledCount();
-    static bool IsDisabled(std::type_index type);
-    // Forgets the queue (destroying the routines' objects) and the disabled types (tests).
-    static void ResetQueueForTests();
+    // Lists the hub's own routine types at their places of the priority order (the hub's set-up).
+    static void ListSettlementTypes();
 
     // ---- the instance ----
     bool Available() const { return m_Available; }
@@ -144,9 +96,14 @@ public:
     HubViewEvent& OnSettingsButtonPressed() { return m_OnSettingsButtonPressed; }
 
     // The scene of the current restoration area, owned by the open hub and drawn behind its elements in
-    // place of the card fan. Both throw when no hub is open; setting deactivates the scene held before.
+    // place of the card fan (IRestorationSceneHost of the open hub). Both throw when no hub is open; setting
+    // deactivates the scene held before.
     static Engine::SceneObject* RestorationSceneObject();
     static void SetRestorationSceneObject(Engine::SceneObject* scene);
+
+    Engine::SceneObject& HubObject() override { return Owner(); }
+    Engine::SceneObject* HeldRestorationScene() const override { return m_RestorationScene.Get(); }
+    void HoldRestorationScene(Engine::SceneObject* scene) override;
 
     void OnViewUnloaded() override;
 
@@ -154,22 +111,14 @@ public:
     static HubView* BuildTemplate(Engine::SceneObject& root);
 
 protected:
+    void OnCreate() override;
     void OnPrepareView() override;
     void OnViewLoaded(const HubViewModel& model) override;
     std::vector<Engine::Component*> ViewSpaceOverrideCandidates() override;
 
 private:
-    struct Entry {
-        Engine::Handle<Routine> routine;
-        int priority = 0;
-        std::uint64_t order = 0;
-    };
-    static std::vector<Entry>& Settlements();
-    static std::vector<std::type_index>& IgnoreList();
-
     Engine::Coroutine AwaitSettlement();
     Engine::Coroutine AwaitRoutine(Engine::Handle<Routine> routine, std::string name);
-    static std::vector<SettlementPriority>& PriorityTable();
     void OnSettled();
 
     HubViewEvent m_OnBecameAvailable;

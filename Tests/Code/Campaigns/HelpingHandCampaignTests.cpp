@@ -162,7 +162,7 @@ protected:
 TEST_F(HelpingHandHubTest, AHubInTheWindowIntroducesTheHelpingHandOnceAndItsButtonCountsDownToItsEnd) {
     UI::HubView* hub = OpenHub();
     EXPECT_TRUE(helping->Active());
-    EXPECT_TRUE(UI::HubView::IsDisabled(std::type_index(typeid(UI::HubViewLevelTransitionRoutine))));
+    EXPECT_TRUE(Settlement::SettlementQueue::IsDisabled(std::type_index(typeid(UI::HubViewLevelTransitionRoutine))));
     UI::HelpingHandIntroductionView* view = nullptr;
     ASSERT_TRUE(StepUntil([&] { return UI::UIViewController::HasViewInStack<UI::HelpingHandIntroductionView>(view) && view; }, 200, DT));
     EXPECT_EQ(view->RemainingLabel()->Text(), TimeFormatter::EventDurationTimeString(helping->TimeRemaining()));

@@ -55,7 +55,7 @@ protected:
 TEST_F(LevelClimbHubTest, AHubInsideTheWindowActivatesAndIntroducesTheClimbOnceThenItsButtonCountsDown) {
     UI::HubView* hub = OpenHub();
     EXPECT_TRUE(climb->Active());
-    EXPECT_TRUE(UI::HubView::IsDisabled(std::type_index(typeid(UI::HubViewLevelTransitionRoutine))));
+    EXPECT_TRUE(Settlement::SettlementQueue::IsDisabled(std::type_index(typeid(UI::HubViewLevelTransitionRoutine))));
     UI::LevelClimbIntroductionView* view = WaitForIntroduction();
     ASSERT_NE(view, nullptr);
     ASSERT_NE(Button(), nullptr);

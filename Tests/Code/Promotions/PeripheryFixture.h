@@ -1,14 +1,16 @@
 #pragma once
 #include "Code/Data/ProgressionData.h"
 #include "Code/Data/DailyLoginBonus/IDailyLoginBonusScreen.h"
-#include "Code/Data/HubSettlementQueueStandIn.h"
+#include "Code/Data/HourlyReward/IHourlyRewardIntroduction.h"
+#include "Code/Settlement/SettlementQueue.h"
 #include "Engine/Platform/Clock.h"
 #include "Engine/Time/DateTime.h"
 #include "Tests/Code/Data/DataTestFixture.h"
 
 namespace Velmora::Tests {
 
-// The data fixture with the hub's ports on their stand-ins and helpers to set the local time and the player's level.
+// The data fixture with the hub's ports on their stand-ins, an empty settlement queue, and helpers to set the
+// local time and the player's level.
 class PeripheryFixture : public DataFixture {
 protected:
     void SetUp() override {
@@ -32,35 +34,27 @@ protected:
     static void SetMainLevelNumber(int number) {
         Data::DataSource::OfType<Data::ProgressionData>().SetMainLevelIndex(number - 1);
     }
-    static void RaiseHubCreated() { Data::IHubSettlementQueue::OnHubViewCreated.Raise(Engine::Handle<Engine::SceneObject>()); }
+    // What a hub's creation announces to the settling subsystems (with no hub behind it).
+    static void RaiseHubCreated() { Settlement::SettlementQueue::OnHubViewCreated.Raise(Engine::Handle<Engine::SceneObject>()); }
     static void ResetHubPorts() {
-        Data::IHubSettlementQueue::SetCurrent(nullptr);
+        Settlement::SettlementQueue::ResetForTests();
+        Data::IHourlyRewardIntroduction::SetCurrent(nullptr);
         Data::IDailyLoginBonusScreen::SetCurrent(nullptr);
     }
 };
 
-// The hub's settlement queue with any call a test sets answered by the test; the others as the stand-in.
-struct FakeHubSettlementQueue : Data::HubSettlementQueueStandIn {
-    std::function<void(Routine*)> schedule;
-    std::function<void()> disableLevelTransition;
-    std::function<void(std::function<void()>)> scheduleIntroduction;
-    void Schedule(Routine* routine) override {
-        if (schedule) schedule(routine);
-        else HubSettlementQueueStandIn::Schedule(routine);
-    }
-    void DisableLevelTransition() override {
-        if (disableLevelTransition) disableLevelTransition();
-        else HubSettlementQueueStandIn::DisableLevelTransition();
-    }
-    void ScheduleHourlyRewardIntroduction(std::function<void()> onCompleted) override {
-        if (scheduleIntroduction) scheduleIntroduction(std::move(onCompleted));
-        else HubSettlementQueueStandIn::ScheduleHourlyRewardIntroduction(std::move(onCompleted));
+// The hourly reward's introduction as a test answers it: keeps each completion and makes no routine.
+struct FakeHourlyRewardIntroduction : Data::IHourlyRewardIntroduction {
+    std::function<void(std::function<void()>)> create;
+    Routine* Create(std::function<void()> onCompleted) override {
+        if (create) create(std::move(onCompleted));
+        return nullptr;
     }
     // Registers a fresh fake and returns it.
-    static FakeHubSettlementQueue& Install() {
-        auto fake = std::make_unique<FakeHubSettlementQueue>();
-        FakeHubSettlementQueue& ref = *fake;
-        Data::IHubSettlementQueue::SetCurrent(std::move(fake));
+    static FakeHourlyRewardIntroduction& Install() {
+        auto fake = std::make_unique<FakeHourlyRewardIntroduction>();
+        FakeHourlyRewardIntroduction& ref = *fake;
+        Data::IHourlyRewardIntroduction::SetCurrent(std::move(fake));
         return ref;
     }
 };

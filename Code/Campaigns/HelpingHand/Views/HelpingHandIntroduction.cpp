@@ -13,7 +13,7 @@ namespace Velmora::UI {
 
 void HelpingHandIntroduction::OnPrepareRoutine() { Engine::Log::Info("CampaignIntroduction<HelpingHandCampaign>.OnPrepare()"); }
 
-void HelpingHandIntroduction::OnHubViewProvided(HubView*) {}
+void HelpingHandIntroduction::OnHubViewProvided(Settlement::ISettlementHub*) {}
 
 void HelpingHandIntroduction::Begin() { StartCoroutine(Run()); }
 

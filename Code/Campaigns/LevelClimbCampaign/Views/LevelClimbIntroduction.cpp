@@ -19,7 +19,7 @@ namespace Velmora::UI {
 
 void LevelClimbIntroduction::OnPrepareRoutine() { Engine::Log::Info("CampaignIntroduction<LevelClimbCampaign>.OnPrepare()"); }
 
-void LevelClimbIntroduction::OnHubViewProvided(HubView*) {
+void LevelClimbIntroduction::OnHubViewProvided(Settlement::ISettlementHub*) {
     HubViewCampaignButton<Data::Campaign::LevelClimbCampaign>* button = nullptr;
     if (!HubViewCampaignButtonShelf::TryFetchButton(button, true) || !button) {
         // The popup still introduces the climb; only the button's entrance is lost.

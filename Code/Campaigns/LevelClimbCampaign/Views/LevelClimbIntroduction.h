@@ -1,7 +1,7 @@
 #pragma once
 #include <functional>
 
-#include "Code/UI/Views/HubView.h"
+#include "Code/Settlement/SettlementRoutine.h"
 #include "Engine/UI/CanvasGroup.h"
 #include "Engine/UI/VerticalLayoutGroup.h"
 
@@ -13,7 +13,7 @@ class LevelClimbCampaignButton;
 // level, or to the out-of-lives popup without lives), then, 0.4 s after whatever the popup opened has
 // closed, the climb's button slides onto the top of the shelf from the left and grows to its size. The
 // button stays transparent until then. OnIntroduced runs as soon as the popup has closed.
-class LevelClimbIntroduction : public HubView::SettlementRoutine {
+class LevelClimbIntroduction : public Settlement::SettlementRoutine {
 public:
     static constexpr const char* NO_BUTTON_ERROR = "failed to resolve campaign button reference";
     // Where the button comes in from (canvas units to the left) and how it arrives.
@@ -27,7 +27,7 @@ public:
 
 protected:
     void OnPrepareRoutine() override;
-    void OnHubViewProvided(HubView* hub) override;
+    void OnHubViewProvided(Settlement::ISettlementHub* hub) override;
 
 private:
     Engine::Coroutine Run();

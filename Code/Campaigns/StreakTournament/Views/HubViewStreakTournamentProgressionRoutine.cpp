@@ -13,7 +13,7 @@ namespace Velmora::UI {
 using Data::Campaign::StreakTournamentCampaign;
 
 HubViewStreakTournamentProgressionRoutine* HubViewStreakTournamentProgressionRoutine::Create(int current, int target) {
-    auto* routine = HubView::SettlementRoutine::Create<HubViewStreakTournamentProgressionRoutine>();
+    auto* routine = Settlement::SettlementRoutine::Create<HubViewStreakTournamentProgressionRoutine>();
     routine->m_ScoreCurrent = current;
     routine->m_ScoreTarget = target;
     if (Data::Campaign::GameplayCampaignHandler::TryFetchCampaignOfType(routine->m_Campaign)) {
@@ -23,9 +23,9 @@ HubViewStreakTournamentProgressionRoutine* HubViewStreakTournamentProgressionRou
     return routine;
 }
 
-void HubViewStreakTournamentProgressionRoutine::OnHubViewProvided(HubView* hub) {
+void HubViewStreakTournamentProgressionRoutine::OnHubViewProvided(Settlement::ISettlementHub* hub) {
     if (!hub) return;
-    if (auto* button = hub->Owner().GetComponentInChildren<StreakTournamentCampaignButton>(true)) {
+    if (auto* button = hub->HubObject().GetComponentInChildren<StreakTournamentCampaignButton>(true)) {
         m_CampaignButton = button;
         button->SetRenderedRank(m_RankOrigin);
     }

@@ -1,5 +1,5 @@
 #pragma once
-#include "Code/UI/Views/HubView.h"
+#include "Code/Settlement/SettlementRoutine.h"
 
 namespace Velmora::Data::Campaign {
 class StreakTournamentCampaign;
@@ -13,7 +13,7 @@ class HubViewPlayButtonStreakTournamentIncrementWidget;
 // After a level that earned tournament points: the play button shows "+{0}", the widget flies to the
 // tournament's button, whose rank turns from the old to the new one on the way; when the rank improved
 // past the one last shown in the standings (and the player has qualified), the standings open.
-class HubViewStreakTournamentProgressionRoutine : public HubView::SettlementRoutine {
+class HubViewStreakTournamentProgressionRoutine : public Settlement::SettlementRoutine {
 public:
     static HubViewStreakTournamentProgressionRoutine* Create(int current, int target);
 
@@ -28,7 +28,7 @@ public:
     void Begin() override;
 
 protected:
-    void OnHubViewProvided(HubView* hub) override;
+    void OnHubViewProvided(Settlement::ISettlementHub* hub) override;
 
 private:
     Engine::Coroutine Run();

@@ -18,7 +18,7 @@ namespace Velmora::UI {
 using Data::Campaign::StreakTournamentCampaign;
 
 StreakTournamentIntroduction* StreakTournamentIntroduction::Create(int earned) {
-    auto* routine = HubView::SettlementRoutine::Create<StreakTournamentIntroduction>();
+    auto* routine = Settlement::SettlementRoutine::Create<StreakTournamentIntroduction>();
     routine->ScoreEarned = earned;
     return routine;
 }
@@ -27,7 +27,7 @@ void StreakTournamentIntroduction::OnPrepareRoutine() {
     if (!Data::Campaign::GameplayCampaignHandler::TryFetchCampaignOfType(m_Campaign)) throw std::runtime_error(NO_CAMPAIGN_ERROR);
 }
 
-void StreakTournamentIntroduction::OnHubViewProvided(HubView*) {
+void StreakTournamentIntroduction::OnHubViewProvided(Settlement::ISettlementHub*) {
     HubViewCampaignButton<StreakTournamentCampaign>* button = nullptr;
     if (!HubViewCampaignButtonShelf::TryFetchButton(button, true) || !button) return;
     // Out of sight until the tournament has been introduced; an introduced tournament keeps its button.

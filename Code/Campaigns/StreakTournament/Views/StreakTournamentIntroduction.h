@@ -1,7 +1,7 @@
 #pragma once
 #include <functional>
 
-#include "Code/UI/Views/HubView.h"
+#include "Code/Settlement/SettlementRoutine.h"
 
 namespace Velmora::Data::Campaign {
 class StreakTournamentCampaign;
@@ -14,7 +14,7 @@ namespace Velmora::UI {
 // progress, counting up the points of the level just won (ScoreEarned). When they reach the requirement it
 // pays the unlimited lives as the heart lands and opens the standings. OnIntroduced runs once the popups
 // have closed.
-class StreakTournamentIntroduction : public HubView::SettlementRoutine {
+class StreakTournamentIntroduction : public Settlement::SettlementRoutine {
 public:
     static constexpr const char* NO_CAMPAIGN_ERROR = "can't introduce campaign as no reference was found";
     std::function<void()> OnIntroduced;
@@ -25,7 +25,7 @@ public:
 
 protected:
     void OnPrepareRoutine() override;
-    void OnHubViewProvided(HubView* hub) override;
+    void OnHubViewProvided(Settlement::ISettlementHub* hub) override;
 
 private:
     Engine::Coroutine Introduce();

@@ -14,7 +14,7 @@ Engine::Coroutine HourlyRewardIntroduction::Run() {
     // The gift's button is borrowed where it stands: not while the hub's elements are away (the Bonus
     // Levels notice slides them off) or on their way back.
     if (auto* hub = GetHubView())
-        co_await StartCoroutine(HubViewAnimator::AwaitElementsInPlace(Engine::Handle<HubViewAnimator>(hub->Owner().GetComponent<HubViewAnimator>())));
+        co_await StartCoroutine(HubViewAnimator::AwaitElementsInPlace(Engine::Handle<HubViewAnimator>(hub->HubObject().GetComponent<HubViewAnimator>())));
     co_await UIView::WaitForViewClosed(UIViewController::CreateView<HourlyRewardIntroductionView>());
     // The press opens the claim; a gift already claimed in an introduction that did not get to its end
     // shows its time left instead, and the introduction goes on once that is closed.

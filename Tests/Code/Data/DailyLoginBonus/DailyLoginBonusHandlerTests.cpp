@@ -2,6 +2,7 @@
 
 #include "Code/Data/DailyLoginBonus/DailyLoginBonusHandler.h"
 #include "Code/Data/DailyLoginBonus/DailyLoginBonusProgressionRoutine.h"
+#include "Code/Settlement/SettlementQueue.h"
 #include "Engine/Log/Log.h"
 #include "Engine/Platform/Prefs.h"
 #include "Tests/Code/Promotions/PeripheryFixture.h"
@@ -20,16 +21,23 @@ protected:
         int local, global;
     };
 
-    void SetUp() override {
-        PeripheryFixture::SetUp();
-        auto& hub = Tests::FakeHubSettlementQueue::Install();
-        hub.schedule = [this](Routine* routine) {
+    // A hub's creation as the daily check hears it. The day's routine waits in the settlement queue; it is
+    // read and destroyed here, as a hub that went before its screen closed would leave it, so the next hub
+    // finds the day unpaid with no routine waiting.
+    void RaiseHubCreated() {
+        PeripheryFixture::RaiseHubCreated();
+        for (const auto& entry : Settlement::SettlementQueue::Scheduled()) {
+            Routine* routine = entry.routine.Get();
+            if (!routine) continue;
             auto* day = dynamic_cast<DailyLoginBonusProgressionRoutine*>(routine);
             ASSERT_NE(day, nullptr);
+            EXPECT_EQ(entry.priority, DailyLoginBonusHandler::DAY_SETTLEMENT_PRIORITY);
             granted.push_back({day->LocalStreak, day->GlobalStreak});
             Engine::SceneObject::Destroy(&routine->Owner());
-        };
-        hub.disableLevelTransition = [this] { ++transitionsDisabled; };
+        }
+        transitionsDisabled = 0;
+        for (const auto& line : Log::Captured())
+            if (line.text == "HubView.DisableSettlementRoutine<HubViewLevelTransitionRoutine>()") ++transitionsDisabled;
     }
     void TearDown() override {
         Configuration::DailyLoginBonusConfig::SetLoaderForTests(nullptr);

@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 
 #include "Code/Data/BalanceData.h"
+#include "Code/Data/DailyLoginBonus/DailyLoginBonusProgressionRoutine.h"
 #include "Code/Data/HourlyReward/HourlyRewardHandler.h"
+#include "Code/Data/HourlyReward/IHourlyRewardIntroduction.h"
+#include "Code/Settlement/SettlementQueue.h"
 #include "Engine/Log/Log.h"
 #include "Engine/Platform/Prefs.h"
 #include "Tests/Code/Promotions/PeripheryFixture.h"
@@ -20,7 +23,7 @@ class HourlyRewardTest : public Tests::PeripheryFixture {
 protected:
     void SetUp() override {
         PeripheryFixture::SetUp();
-        Tests::FakeHubSettlementQueue::Install().scheduleIntroduction = [this](std::function<void()> onCompleted) {
+        Tests::FakeHourlyRewardIntroduction::Install().create = [this](std::function<void()> onCompleted) {
             introductions.push_back(std::move(onCompleted));
         };
         // The two default ranges.
@@ -82,6 +85,25 @@ TEST_F(HourlyRewardTest, AnInterruptedIntroductionComesBackOnTheNextHubAndAfterA
     introductions.back()();
     RaiseHubCreated();
     EXPECT_EQ(introductions.size(), 3u);
+}
+
+// The introduction is a routine of the hub's screens, made through the hub's set-up. Without it nothing
+// is scheduled or kept: the tag stays unreached and the next hub asks again.
+TEST_F(HourlyRewardTest, WithNoIntroductionRegisteredNothingIsScheduledAndTheNextHubAsksAgain) {
+    Data::IHourlyRewardIntroduction::SetCurrent(nullptr);
+    SetMainLevelNumber(5);
+    LoadAll();
+    RaiseHubCreated();
+    EXPECT_TRUE(Log::Contains("[Hub] no hourly reward introduction yet"));
+    for (const auto& waiting : Settlement::SettlementQueue::Scheduled()) // only the daily bonus's day
+        EXPECT_NE(dynamic_cast<DailyLoginBonusProgressionRoutine*>(waiting.routine.Get()), nullptr);
+    EXPECT_EQ(IntroducedTag(), Progression::ProgressionTagStatus::Unreached);
+    EXPECT_TRUE(Handler().Claimable());
+    Tests::FakeHourlyRewardIntroduction::Install().create = [this](std::function<void()> onCompleted) {
+        introductions.push_back(std::move(onCompleted));
+    };
+    RaiseHubCreated();
+    EXPECT_EQ(introductions.size(), 1u);
 }
 
 // A repeated initialisation used to add the feature check a second time, so one hub scheduled two

@@ -7,10 +7,11 @@
 #include "Tests/Code/UI/ViewTapping.h"
 #include "Code/App/HubSetup.h"
 #include "Code/Data/DataSource.h"
-#include "Code/Data/IHubSettlementQueue.h"
+#include "Code/Data/HourlyReward/IHourlyRewardIntroduction.h"
 #include "Code/Data/Level/LevelProvider.h"
 #include "Code/Data/ProgressionData.h"
 #include "Code/Service/IErrorScreen.h"
+#include "Code/Settlement/SettlementQueue.h"
 #include "Code/Service/Store/IPurchaseFailedScreen.h"
 #include "Code/Data/StarsData.h"
 #include "Code/Game/GameMode/GameModeContents.h"
@@ -41,7 +42,7 @@ public:
     }
 
 protected:
-    void OnHubViewProvided(UI::HubView* hub) override { provided.push_back(hub); }
+    void OnHubViewProvided(Settlement::ISettlementHub* hub) override { provided.push_back(UI::HubView::Of(hub)); }
 
 private:
     Engine::Coroutine Run() {
@@ -63,8 +64,8 @@ protected:
         Engine::Clock::SetFixed(1773144000.0, 0);
         Data::DataSourceHandler::SetRegistryFactory(nullptr);
         Data::LevelProvider::SetDatabasesForTests(Database("M", MAIN_LEVELS), Database("B", 5));
-        UI::HubView::ResetQueueForTests();
-        Data::IHubSettlementQueue::OnHubViewCreated.Clear();
+        Settlement::SettlementQueue::ResetForTests();
+        Settlement::SettlementQueue::OnHubViewCreated.Clear();
         RegisterViews();
         RegisterHub();
         UI::ILevelSetupScreen::SetCurrent(nullptr); // the hub alone: no level setup screen
@@ -76,10 +77,10 @@ protected:
         Engine::Log::ClearCaptured();
     }
     void TearDown() override {
-        UI::HubView::ResetQueueForTests();
+        Settlement::SettlementQueue::ResetForTests();
         UI::ILevelSetupScreen::SetCurrent(nullptr);
-        Data::IHubSettlementQueue::SetCurrent(nullptr);
-        Data::IHubSettlementQueue::OnHubViewCreated.Clear();
+        Data::IHourlyRewardIntroduction::SetCurrent(nullptr);
+        Settlement::SettlementQueue::OnHubViewCreated.Clear();
         ViewFixture::TearDown();
         ResetStartupPorts();
         Services::IErrorScreen::SetCurrent(nullptr);

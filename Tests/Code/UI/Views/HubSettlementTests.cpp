@@ -5,12 +5,14 @@
 #include "Code/UI/Views/HubView_Components/Routines/HubViewReviewRequestRoutine.h"
 #include "Code/UI/Views/HubView_Components/Routines/HubViewStarDepositRoutine.h"
 #include "Code/App/RestorationSetup.h"
+#include "Code/Data/DailyLoginBonus/DailyLoginBonusHandler.h"
 #include "Code/Restoration/Views/RestorationIntroduction.h"
 #include "Tests/Code/UI/Views/HubFixture.h"
 
 namespace Velmora::Tests {
 namespace {
 
+using Settlement::SettlementQueue;
 using UI::HubView;
 
 // A routine whose printed name is that of the hub's level transition routine.
@@ -39,7 +41,7 @@ TEST_F(HubSettlementTest, RoutinesRunOneByOneLowestPriorityFirstAndTheLastSchedu
     EXPECT_EQ(Begins(), std::vector<std::string>{"zero"});
     StepDt(20);
     EXPECT_EQ(Begins(), (std::vector<std::string>{"zero", "second-of-one", "first-of-one", "late"}));
-    EXPECT_EQ(HubView::ScheduledCount(), 0);
+    EXPECT_EQ(SettlementQueue::ScheduledCount(), 0);
     EXPECT_TRUE(hub->Settled());
 }
 
@@ -47,11 +49,11 @@ TEST_F(HubSettlementTest, ListedTypesTakeTheirPlaceAndOthersTheNumberWaiting) {
     auto* deposit = HubView::SettlementRoutine::Create<UI::HubViewStarDepositRoutine>();
     auto* review = HubView::SettlementRoutine::Create<UI::HubViewReviewRequestRoutine>();
     auto* transition = HubView::SettlementRoutine::Create<UI::HubViewLevelTransitionRoutine>();
-    EXPECT_EQ(HubView::PriorityOf(*deposit), 0);
-    EXPECT_EQ(HubView::PriorityOf(*transition), 6);
-    EXPECT_EQ(HubView::PriorityOf(*review), 12);
+    EXPECT_EQ(SettlementQueue::PriorityOf(*deposit), 0);
+    EXPECT_EQ(SettlementQueue::PriorityOf(*transition), 6);
+    EXPECT_EQ(SettlementQueue::PriorityOf(*review), 12);
     for (int i = 0; i < 3; ++i) HubView::ScheduleSettlementRoutine(Spy("w" + std::to_string(i)), 9);
-    EXPECT_EQ(HubView::PriorityOf(*Spy("unlisted")), 3);
+    EXPECT_EQ(SettlementQueue::PriorityOf(*Spy("unlisted")), 3);
     EXPECT_TRUE(Engine::Log::Contains("HubView.SheduleSettlementRoutine<SpyRoutine>(priority: 9)"));
     for (auto* r : {static_cast<Routine*>(deposit), static_cast<Routine*>(review), static_cast<Routine*>(transition)})
         Engine::SceneObject::Destroy(&r->Owner());
@@ -62,7 +64,7 @@ TEST_F(HubSettlementTest, TheRestorationIntroductionTakesTheThirdPlaceWhateverEl
     RegisterRestoration(); // as the program's start lists it
     for (int i = 0; i < 5; ++i) HubView::ScheduleSettlementRoutine(Spy("w" + std::to_string(i)), 9);
     auto* introduction = HubView::SettlementRoutine::Create<UI::RestorationIntroduction>();
-    EXPECT_EQ(HubView::PriorityOf(*introduction), 2);
+    EXPECT_EQ(SettlementQueue::PriorityOf(*introduction), 2);
     Engine::SceneObject::Destroy(&introduction->Owner());
 }
 
@@ -70,13 +72,13 @@ TEST_F(HubSettlementTest, PrioritiesFollowTheTypeNotItsPrintedName) {
     // Prints as the level transition routine, but is another type: it takes the fallback place.
     auto* namesake = HubView::SettlementRoutine::Create<HubViewLevelTransitionRoutine>();
     ASSERT_EQ(TypeExtensions::ToPrettyType(typeid(*namesake)), "HubViewLevelTransitionRoutine");
-    EXPECT_EQ(HubView::PriorityOf(*namesake), 0);
+    EXPECT_EQ(SettlementQueue::PriorityOf(*namesake), 0);
     auto* real = HubView::SettlementRoutine::Create<UI::HubViewLevelTransitionRoutine>();
-    EXPECT_EQ(HubView::PriorityOf(*real), 6);
+    EXPECT_EQ(SettlementQueue::PriorityOf(*real), 6);
     // A type of a feature built above the hub takes its listed place once it lists itself.
-    HubView::ListSettlementType<HubViewLevelTransitionRoutine>(7);
-    EXPECT_EQ(HubView::PriorityOf(*namesake), 7);
-    HubView::ListSettlementType(7, typeid(void), "none"); // put the place back out of reach
+    SettlementQueue::ListType<HubViewLevelTransitionRoutine>(7);
+    EXPECT_EQ(SettlementQueue::PriorityOf(*namesake), 7);
+    SettlementQueue::ListType(7, typeid(void), "none"); // put the place back out of reach
     for (Routine* r : {static_cast<Routine*>(namesake), static_cast<Routine*>(real)}) Engine::SceneObject::Destroy(&r->Owner());
 }
 
@@ -169,7 +171,7 @@ TEST_F(HubSettlementTest, DisabledTypesAreDestroyedUnrunAtTheNextCollectionOnly)
     OpenHub();
     StepDt(2);
     EXPECT_EQ(transitionObject.Get(), nullptr);
-    EXPECT_FALSE(HubView::IsDisabled(typeid(UI::HubViewLevelTransitionRoutine)));
+    EXPECT_FALSE(SettlementQueue::IsDisabled(typeid(UI::HubViewLevelTransitionRoutine)));
 }
 
 TEST_F(HubSettlementTest, ARoutineScheduledAfterTheCollectionRunsWithTheNextLiveHub) {
@@ -203,11 +205,11 @@ TEST_F(HubSettlementTest, ARoutineCreatedWithoutAHubIsProvidedWithTheNextOne) {
 TEST_F(HubSettlementTest, EveryHubAnnouncesItsCreationOnceToTheSettlingSubsystems) {
     int announced = 0;
     Engine::Handle<Engine::SceneObject> seen;
-    Data::IHubSettlementQueue::OnHubViewCreated.Add([&](Engine::Handle<Engine::SceneObject> view) {
+    SettlementQueue::OnHubViewCreated.Add([&](Engine::Handle<Engine::SceneObject> view) {
         ++announced;
         seen = view;
         // A subscriber schedules through the hub's settlement queue, as the daily login bonus does.
-        Data::IHubSettlementQueue::Current().Schedule(Spy("from-subscriber"));
+        SettlementQueue::Schedule(Spy("from-subscriber"));
     });
     HubView* hub = OpenHub();
     EXPECT_EQ(announced, 1);
@@ -338,6 +340,32 @@ TEST_F(HubSettlementTest, AfterAWinTheDepositAndProgressionRunFirstAndTheTransit
         UI::UIViewController::UnloadViewImmediate<HubView>(hub);
         StepDt(2);
     }
+}
+
+
+// The daily login bonus lies below the hub's views and schedules into the settlement queue itself, also
+// when no hub is open yet: its day waits there and runs on the next hub at its own place (after a win's star
+// deposit and level progression), and the level transition it held back by place is destroyed unrun.
+TEST_F(HubSettlementTest, ADayScheduledFromTheDataBeforeAnyHubRunsOnTheNextHubAtItsPlace) {
+    SetLevelNumber(5);
+    Engine::Prefs::SetInt("ReviewRequestAvailability.LevelTarget", 1000);
+    auto& dailyBonus = Data::DataSource::OfType<Data::DailyLoginBonusHandler>();
+    dailyBonus.Initialise(); // as the start-up does: lists the day's place and listens for hubs
+    SettlementQueue::OnHubViewCreated.Raise(Engine::Handle<Engine::SceneObject>()); // no hub behind it
+    ASSERT_EQ(SettlementQueue::ScheduledCount(), 1);
+    ASSERT_TRUE(Engine::Log::Contains("HubView.SheduleSettlementRoutine<DailyLoginBonusProgressionRoutine>(priority: 5)"));
+    UI::HubGameResults results;
+    results.Stars = 1;
+    HubView* hub = OpenHub(results);
+    auto* transition = HubView::ScheduleSettlementRoutine<UI::HubViewLevelTransitionRoutine>(); // as the transition handler does
+    Engine::Handle<Engine::SceneObject> transitionObject(&transition->Owner());
+    for (int i = 0; i < 300 && RunOrder().size() < 3; ++i) StepDt();
+    EXPECT_EQ(RunOrder(), (std::vector<std::string>{"HubViewStarDepositRoutine", "HubViewLevelProgressionRoutine",
+                                                    "DailyLoginBonusProgressionRoutine"}));
+    EXPECT_EQ(transitionObject.Get(), nullptr);
+    EXPECT_EQ(dailyBonus.TotalStreak(), 1) << "the hub's own announcement counts no second day";
+    for (auto* view : Engine::SceneManager::FindComponents<UI::UIView>())
+        if (view != hub) view->CloseImmediate();
 }
 
 } // namespace

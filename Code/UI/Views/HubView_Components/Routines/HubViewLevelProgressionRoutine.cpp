@@ -6,7 +6,8 @@
 
 namespace Velmora::UI {
 
-void HubViewLevelProgressionRoutine::OnHubViewProvided(HubView* hub) {
+void HubViewLevelProgressionRoutine::OnHubViewProvided(Settlement::ISettlementHub* settlementHub) {
+    HubView* hub = HubView::Of(settlementHub);
     m_PlayButton = hub ? hub->PlayButton() : nullptr;
     if (auto* button = m_PlayButton.Get(); button && hub->ReturnedFromGameWin())
         button->SetLevel(Data::LevelNumber(Data::ProgressionData::LevelNumber()).Previous().Number());

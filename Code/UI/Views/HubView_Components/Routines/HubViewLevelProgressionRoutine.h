@@ -11,7 +11,7 @@ public:
     void Begin() override;
 
 protected:
-    void OnHubViewProvided(HubView* hub) override;
+    void OnHubViewProvided(Settlement::ISettlementHub* hub) override;
 
 private:
     Engine::Coroutine Run();

@@ -10,7 +10,7 @@ public:
     void Begin() override;
 
 protected:
-    void OnHubViewProvided(HubView* hub) override { m_Hub = hub; }
+    void OnHubViewProvided(Settlement::ISettlementHub* hub) override { m_Hub = HubView::Of(hub); }
 
 private:
     Engine::Coroutine Run(Engine::Handle<Engine::SceneObject> setupView);

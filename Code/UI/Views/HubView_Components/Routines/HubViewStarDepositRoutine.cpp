@@ -12,7 +12,8 @@ int g_InFlight = 0;
 
 int HubViewStarDepositRoutine::StarsInFlight() { return g_InFlight; }
 
-void HubViewStarDepositRoutine::OnHubViewProvided(HubView* hub) {
+void HubViewStarDepositRoutine::OnHubViewProvided(Settlement::ISettlementHub* settlementHub) {
+    HubView* hub = HubView::Of(settlementHub);
     if (!hub) return;
     m_StarAnimator = hub->Owner().GetComponentInChildren<HubViewStarAnimator>(true);
     if (!hub->ReturnedFromGameWin()) return;

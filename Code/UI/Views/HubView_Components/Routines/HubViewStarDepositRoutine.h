@@ -20,7 +20,7 @@ public:
     static inline Engine::Event<> OnStarPresented;
 
 protected:
-    void OnHubViewProvided(HubView* hub) override;
+    void OnHubViewProvided(Settlement::ISettlementHub* hub) override;
     void OnDestroy() override;
 
 private:
