@@ -354,8 +354,8 @@ TEST_F(HubSettlementTest, ADayScheduledFromTheDataBeforeAnyHubRunsOnTheNextHubAt
     SettlementQueue::OnHubViewCreated.Raise(Engine::Handle<Engine::SceneObject>()); // no hub behind it
     ASSERT_EQ(SettlementQueue::ScheduledCount(), 1);
     ASSERT_TRUE(Engine::Log::Contains("HubView.SheduleSettlementRoutine<DailyLoginBonusProgressionRoutine>(priority: 5)"));
-    UI::HubGameResults results;
-    results.Stars = 1;
+    auto results = std::make_shared<Game::GameResults>();
+    results->Stars = 1;
     HubView* hub = OpenHub(results);
     auto* transition = HubView::ScheduleSettlementRoutine<UI::HubViewLevelTransitionRoutine>(); // as the transition handler does
     Engine::Handle<Engine::SceneObject> transitionObject(&transition->Owner());
