@@ -4,6 +4,7 @@
 #include <numbers>
 #include <vector>
 
+#include "Code/Core/VLVariables.h"
 #include "Code/Graphics/CardIcons.h"
 #include "Code/Graphics/Palette.h"
 #include "Engine/Render/Paint/Painter.h"
@@ -72,7 +73,7 @@ void Heart(Painter& p, Color color, bool unlimited) {
         style.size = static_cast<int>(S * 0.42f);
         style.weight = Engine::FontWeight::Bold;
         style.paint = Color::White();
-        p.DrawText("\xE2\x88\x9E", {x, y - 0.04f * s}, style);
+        p.DrawText(std::string(VLVariables::SYMBOL_INFINITY), {x, y - 0.04f * s}, style);
     }
 }
 

@@ -3,6 +3,7 @@
 #include <charconv>
 #include <exception>
 
+#include "Code/Core/VLVariables.h"
 #include "Code/Data/DataClock.h"
 #include "Code/Data/DataSource.h"
 #include "Code/UI/Helpers/RectTransformExtensions.h"
@@ -101,7 +102,7 @@ void LivesLabel::OnLivesChanged(LivesData& data) {
         Engine::DateTime target = Data::DataClock::Now() + data.RegenRemaining();
         if (data.LivesInfinity()) {
             target = Data::DataClock::Now() + data.InfinityRemaining();
-            WriteCount(INFINITY_TEXT);
+            WriteCount(std::string(VLVariables::SYMBOL_INFINITY));
         }
         m_CountdownRoutine = StartCoroutine(CountdownRoutine(target));
     } else if (auto* status = m_LabelStatus.Get()) {

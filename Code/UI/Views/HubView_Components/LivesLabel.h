@@ -21,7 +21,6 @@ namespace Velmora::UI {
 class LivesLabel : public Engine::Component, public IUIParticleTarget {
 public:
     static constexpr const char* FULL_TEXT = "Full";
-    static constexpr const char* INFINITY_TEXT = "\xE2\x88\x9E";
 
     Engine::Handle<Engine::UI::Label> m_LabelCount;
     Engine::Handle<Engine::UI::Label> m_LabelStatus;

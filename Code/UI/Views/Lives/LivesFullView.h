@@ -1,6 +1,7 @@
 #pragma once
 #include <string>
 
+#include "Code/Core/VLVariables.h"
 #include "Code/UI/UIView.h"
 #include "Engine/Core/Object.h"
 #include "Engine/UI/Image.h"
@@ -21,7 +22,7 @@ public:
     std::string statusUnlimitedLives = "You have unlimited lives for\n";
     std::string statusLivesFull = "Your lives are full!";
     std::string countdownFull = "Full";
-    std::string livesAmountInfinite = "\xE2\x88\x9E";
+    std::string livesAmountInfinite{VLVariables::SYMBOL_INFINITY};
 
     void UIEvent_OnClosePress() { Close(); }
     static LivesFullView* BuildTemplate(Engine::SceneObject& root);

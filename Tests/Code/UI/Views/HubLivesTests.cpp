@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "Code/Core/VLVariables.h"
 #include "Code/Data/BalanceData.h"
 #include "Code/Data/DataClock.h"
 #include "Code/Data/LivesData.h"
@@ -57,7 +58,7 @@ TEST_F(HubLivesTest, TheLabelReadsTheCountAndItsStatusByState) {
     EXPECT_EQ(Count(), "3");
     EXPECT_EQ(Status(), "12:34");
     Lives().EnableInfinityLives(Engine::TimeSpan(2, 0, 0));
-    EXPECT_EQ(Count(), LivesLabel::INFINITY_TEXT);
+    EXPECT_EQ(Count(), VLVariables::SYMBOL_INFINITY);
     EXPECT_EQ(Status(), "02:00:00");
 }
 
