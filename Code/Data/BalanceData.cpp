@@ -2,7 +2,7 @@
 
 #include <limits>
 
-#include "Code/Data/DataConstants.h"
+#include "Code/Core/VLVariables.h"
 #include "Code/Data/SavedValues.h"
 #include "Code/Service/Analytics/AnalyticsEvents/BalanceDepositEvent.h"
 #include "Code/Service/Analytics/AnalyticsEvents/BalanceWithdrawEvent.h"
@@ -120,7 +120,7 @@ void BalanceData::WithdrawRestorationTokens(const std::string&, int amount) {
 Engine::Coroutine BalanceData::Load(const ConfigSource*) {
     constexpr int32_t MAX = std::numeric_limits<int32_t>::max();
     m_BalanceLookup[BalanceType::Coins] =
-        SavedValues::LoadClampedInt(SAVE_ID_BALANCE_COIN, DataConstants::BALANCE_DEFAULT, 0, MAX);
+        SavedValues::LoadClampedInt(SAVE_ID_BALANCE_COIN, VLVariables::BALANCE_DEFAULT, 0, MAX);
     m_BalanceLookup[BalanceType::RestorationToken] = SavedValues::LoadClampedInt(SAVE_ID_BALANCE_RESTORATION, 0, 0, MAX);
     co_await Engine::NextFrame{};
 }

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
+#include "Code/Core/VLVariables.h"
 #include "Code/Data/DataClock.h"
-#include "Code/Data/DataConstants.h"
 #include "Code/Data/SavedValues.h"
 #include "Engine/Platform/Prefs.h"
 #include "Engine/Time/DueTimes.h"
@@ -19,7 +19,7 @@ LivesData::LivesDataEvent LivesData::OnLivesUpdated;
 
 LivesData::LivesData()
     : RegenerationPrevious(DataClock::Now()),
-      m_RegenDuration(Engine::TimeSpan::FromMinutes(DataConstants::LIVES_REPLENISH_DURATION_MINS)) {}
+      m_RegenDuration(Engine::TimeSpan::FromMinutes(VLVariables::LIVES_REPLENISH_DURATION_MINS)) {}
 
 void LivesData::SetLives(int value) {
     const int old = m_Lives;

@@ -8,6 +8,7 @@
 #include "Code/Audio/AudioCueProvider.h"
 #include "Code/Audio/SFXCue.h"
 #include "Code/Audio/SFXCueStreakIncrement.h"
+#include "Code/Core/VLVariables.h"
 #include "Code/Data/DataSource.h"
 #include "Code/Data/Level/CoinStreakReward.h"
 #include "Code/Data/Level/RankCardStreakReward.h"
@@ -276,7 +277,7 @@ void GameMode::OnRackCollectionEmptied() {
 }
 
 void GameMode::OnPayoutMoreCards(int payout, int type) {
-    m_Table->RaiseRackAdvantage(GAME_CONTINUE_ADVANTAGE_WEIGHT);
+    m_Table->RaiseRackAdvantage(VLVariables::GAME_CONTINUE_ADVANTAGE_WEIGHT);
     if (type == static_cast<int>(Services::ContinueType::coins)) ++m_ContinutionCostProvider->ContinueCount;
     StartCoroutine(m_Table->DepositContinueCards(payout));
     m_GameStats->IncrementStatistic<GameStatistics::Continues>();

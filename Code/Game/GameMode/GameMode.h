@@ -47,7 +47,6 @@ public:
     static constexpr int POINTS_CARD_CLEARED = 100;
     static constexpr int POINTS_STREAK_LENGTH = 10;
     static constexpr float WIN_DELAY = 0.5f;
-    static constexpr float GAME_CONTINUE_ADVANTAGE_WEIGHT = 0.35f;
 
     GameMode();
     ~GameMode() override;

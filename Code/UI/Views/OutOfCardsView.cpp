@@ -159,7 +159,7 @@ void OutOfCardsView::OnViewLoaded(const OutOfCardsViewModel& model) {
     Elements::RewardedAdButton* ad = m_RewardedContinueButton.Get();
     if (!ad || !ad->Owner().ActiveSelf()) return;
     Engine::Log::Info("model.RewardedContinuesCount = " + std::to_string(model.RewardedContinuesCount));
-    if (model.RewardedContinuesCount > REWARDED_CONTINUES_MAX - 1) {
+    if (model.RewardedContinuesCount > VLVariables::GAME_CONTINUE_REWARDED_MAX - 1) {
         ad->Owner().SetActive(false);
         return;
     }

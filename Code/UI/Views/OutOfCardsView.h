@@ -1,6 +1,7 @@
 #pragma once
 #include <functional>
 
+#include "Code/Core/VLVariables.h"
 #include "Code/UI/UIView.h"
 #include "Engine/Core/Object.h"
 #include "Engine/UI/Button.h"
@@ -41,10 +42,9 @@ public:
     using OutOfCardsViewModel = UI::OutOfCardsViewModel;
     using OutOfCardsViewEvent = std::function<void(OutOfCardsView&)>;
 
-    static constexpr int CARD_PAYOUT_VIA_PURCHASE = 5;
-    static constexpr int CARD_PAYOUT_VIA_CONSUMABLE = 5;
-    static constexpr int CARD_PAYOUT_VIA_ADVERTISEMENT = 3;
-    static constexpr int REWARDED_CONTINUES_MAX = 10;
+    static constexpr int CARD_PAYOUT_VIA_PURCHASE = VLVariables::GAME_CONTINUE_CARD_PAYOUT_VIA_PURCHASE;
+    static constexpr int CARD_PAYOUT_VIA_CONSUMABLE = VLVariables::GAME_CONTINUE_CARD_PAYOUT_VIA_CONSUMABLE;
+    static constexpr int CARD_PAYOUT_VIA_ADVERTISEMENT = VLVariables::GAME_CONTINUE_CARD_PAYOUT_VIA_ADVERTISEMENT;
     static constexpr float BUTTON_OFFSET_X = 0.32f;
     static constexpr float BUTTON_OFFSET_Y = 0.75f;
     static constexpr const char* CONTINUE_SOURCE = "continue";
