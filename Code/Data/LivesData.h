@@ -1,4 +1,5 @@
 #pragma once
+#include "Code/Core/VLVariables.h"
 #include "Code/Data/DataSource.h"
 #include "Engine/Core/Event.h"
 #include "Engine/Time/DateTime.h"
@@ -10,7 +11,7 @@ namespace Velmora::Data {
 // tick, caught up on load), and periods of unlimited lives. All times come from DataClock.
 class LivesData : public DataSource, public ILoadable, public ISaveable {
 public:
-    static constexpr int LIVES_MAX = 5;
+    static constexpr int LIVES_MAX = VLVariables::LIVES_MAX;
     static constexpr const char* SAVE_ID_LIFE_COUNT = "VLData_LifeCount";
     static constexpr const char* SAVE_ID_LIFE_TIME_AWARDED = "VLData_LifeTimeAwarded";
     static constexpr const char* SAVE_ID_LIFE_TIME_INFINITY_CUTOFF = "VLData_LifeTimeInfinityCutoff";

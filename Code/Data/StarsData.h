@@ -1,4 +1,5 @@
 #pragma once
+#include "Code/Core/VLVariables.h"
 #include "Code/Data/DataSource.h"
 #include "Engine/Core/Event.h"
 
@@ -9,7 +10,7 @@ namespace Velmora::Data {
 class StarsData : public DataSource, public ILoadable, public ISaveable {
 public:
     static constexpr const char* SAVE_ID_STARS = "VLData_Stars";
-    static constexpr int STAR_CHEST_CAPACITY = 20;
+    static constexpr int STAR_CHEST_CAPACITY = VLVariables::STAR_CHEST_CAPACITY;
 
     using StarsDataEvent = Engine::Event<StarsData&>;
     static StarsDataEvent OnStarEarned, OnStarClaimReady, OnStarsClaimed;
