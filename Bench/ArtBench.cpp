@@ -25,14 +25,14 @@ BENCHMARK(BM_CardArtStartUpSet)->Unit(benchmark::kMillisecond);
 // The library of sprites the card renderers share (glyphs, layers, court figures, base faces), as the first
 // dealt card builds it: each part announced at its size, none painted yet.
 static void BM_CardSpriteLibrary(benchmark::State& state) {
-    for (auto _ : state) benchmark::DoNotOptimize(Game::CardSpriteLibrary::BuildForBenchmark());
+    for (auto _ : state) benchmark::DoNotOptimize(Velmora::Rendering::CardSpriteLibrary::BuildForBenchmark());
 }
 BENCHMARK(BM_CardSpriteLibrary)->Unit(benchmark::kMillisecond);
 
 // Every part of that library painted, as if one table drew them all (each is painted when first drawn).
 static void BM_CardSpriteLibraryAllPainted(benchmark::State& state) {
     for (auto _ : state) {
-        auto library = Game::CardSpriteLibrary::BuildForBenchmark();
+        auto library = Velmora::Rendering::CardSpriteLibrary::BuildForBenchmark();
         for (const auto& part : library->Parts()) benchmark::DoNotOptimize(part->GetTexture()->Pixels().data());
     }
 }

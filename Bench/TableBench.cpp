@@ -45,14 +45,14 @@ std::shared_ptr<Data::LevelDataObject> Level(int count) {
     for (int i = 0; i < count; ++i) {
         int row = i / 10, col = i % 10;
         auto r = std::make_shared<Data::Card::RankCardModel>(
-            Game::CardFace::From(static_cast<Game::CardSuit>(1 + i % 4), static_cast<Game::CardRank>(1 + (i * 7) % 13)));
+            Data::Card::CardFace::From(static_cast<Data::Card::CardSuit>(1 + i % 4), static_cast<Data::Card::CardRank>(1 + (i * 7) % 13)));
         r->SetPosition({-4.0f + col * 0.85f, 2.2f - row * 0.45f});
         r->SetAngle(static_cast<float>((i % 5) - 2) * 3.0f);
         board.push_back(r);
     }
     for (int i = 0; i < 20; ++i)
         rack.push_back(std::make_shared<Data::Card::RankCardModel>(
-            Game::CardFace::From(static_cast<Game::CardSuit>(1 + i % 4), static_cast<Game::CardRank>(1 + (i * 5) % 13))));
+            Data::Card::CardFace::From(static_cast<Data::Card::CardSuit>(1 + i % 4), static_cast<Data::Card::CardRank>(1 + (i * 5) % 13))));
     return Data::LevelDataObject::Create(board, rack);
 }
 

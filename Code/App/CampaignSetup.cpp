@@ -33,7 +33,7 @@ using Data::Campaign::GameplayCampaignHandler;
 
 class GameplayCampaignLifecycle : public ICampaignLifecycle {
 public:
-    Engine::Coroutine Initialise(VLApplication& application, const Data::ConfigSource& config) override {
+    Engine::Coroutine Initialise(VLApplication& application, const Config::ConfigSource& config) override {
         return GameplayCampaignHandler::Initialise(application, &config);
     }
     Engine::Coroutine DeactivateInactiveCampaigns() override { return GameplayCampaignHandler::DeactivateInactiveCampaigns(); }

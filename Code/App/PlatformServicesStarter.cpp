@@ -6,7 +6,7 @@
 
 namespace Velmora {
 
-Engine::Coroutine PlatformServicesStarter::Initialise(const Data::ConfigSource& config) {
+Engine::Coroutine PlatformServicesStarter::Initialise(const Config::ConfigSource& config) {
     if (auto* handler = Services::ServicesHandler::Instance()) return handler->Initialize(&config);
     return {};
 }

@@ -6,7 +6,7 @@ namespace Velmora {
 // Starts the services handler of the scene and logs the install event through the analytics manager.
 class PlatformServicesStarter : public IPlatformServicesStarter {
 public:
-    Engine::Coroutine Initialise(const Data::ConfigSource& config) override;
+    Engine::Coroutine Initialise(const Config::ConfigSource& config) override;
     void LogInstallEvent() override;
 };
 

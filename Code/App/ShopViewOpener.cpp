@@ -14,9 +14,9 @@ namespace Velmora {
 
 UI::UIView* ShopViewOpener::CreateShop() {
     UI::ShopViewModel model;
-    if (const Data::ConfigSource* config = VLApplication::ConfigSource()) {
+    if (const Config::ConfigSource* config = VLApplication::ConfigSource()) {
         try {
-            for (const auto& component : config->GetConfig<Data::Shop::ShopConfig>().Components()) model.ComponentConfigs.push_back(component);
+            for (const auto& component : config->GetConfig<Config::ShopConfig>().Components()) model.ComponentConfigs.push_back(component);
         } catch (const std::exception& e) {
             Engine::Log::Error(std::string("[Shop] no shop configuration: ") + e.what());
         }
@@ -25,7 +25,7 @@ UI::UIView* ShopViewOpener::CreateShop() {
         for (const auto& promotion : promotions->RequestAvailablePromotions())
             if (UI::PromoPopupView::Offerable(promotion.Config))
                 model.ComponentConfigs.push_back(
-                    std::make_shared<Data::Shop::PromoComponentConfig>(Data::Shop::PromoComponentConfig::ForPromotion(promotion.Config)));
+                    std::make_shared<Config::PromoComponentConfig>(Config::PromoComponentConfig::ForPromotion(promotion.Config)));
     return UI::UIViewController::CreateView<UI::ShopView, UI::ShopViewModel>(std::move(model));
 }
 

@@ -76,7 +76,7 @@ void GameplayCampaign::Save() {
     OnSaveCampaign();
 }
 
-Engine::Coroutine GameplayCampaign::Load(const ConfigSource*) {
+Engine::Coroutine GameplayCampaign::Load(const Config::ConfigSource*) {
     m_Active = SavedValues::ParseBool(Prefs::GetString(SAVE_ID_ACTIVE_STATE(), "false")).value_or(false);
     if (m_Active) {
         m_Introduced = SavedValues::ParseBool(Prefs::GetString(SAVE_ID_INTRODUCED_STATE(), "false")).value_or(false);

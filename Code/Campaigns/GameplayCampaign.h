@@ -87,7 +87,7 @@ public:
     void Deactivate();
     void DeleteAll();
     void Save() final;
-    Engine::Coroutine Load(const ConfigSource* configSource) final;
+    Engine::Coroutine Load(const Config::ConfigSource* configSource) final;
 
     virtual GameplayCampaignAvailabilityCondition& AvailabilityCondition() = 0;
     // Replaces the condition by one built from a configuration text.

@@ -36,7 +36,7 @@ std::optional<std::string> ReadConfiguration(const GameplayCampaign& campaign) {
 
 const std::array<GameplayCampaign*, 4>& GameplayCampaignHandler::Campaigns() { return TheRegistry().all; }
 
-Engine::Coroutine GameplayCampaignHandler::Initialise(Engine::Component& host, const ConfigSource* configSource) {
+Engine::Coroutine GameplayCampaignHandler::Initialise(Engine::Component& host, const Config::ConfigSource* configSource) {
     for (GameplayCampaign* campaign : Campaigns()) {
         if (auto* initialisable = dynamic_cast<GameplayCampaign::IInitialisable*>(campaign)) initialisable->Initialise();
         if (auto contents = ReadConfiguration(*campaign)) campaign->ApplyRemoteConfig(*contents);

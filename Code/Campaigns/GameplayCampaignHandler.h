@@ -18,7 +18,7 @@ public:
 
     // Starts every campaign, applies its packaged configuration, loads its saved state and sweeps what has
     // run out. The loads run as routines on host.
-    static Engine::Coroutine Initialise(Engine::Component& host, const ConfigSource* configSource);
+    static Engine::Coroutine Initialise(Engine::Component& host, const Config::ConfigSource* configSource);
     // Deactivates (erasing their saved state) the active campaigns whose window has passed.
     static Engine::Coroutine DeactivateInactiveCampaigns();
 

@@ -1,7 +1,7 @@
 #pragma once
 #include "Code/Config/SingleItemComponentConfig.h"
 
-namespace Velmora::Data::Shop {
+namespace Velmora::Config {
 
 // A two-row tile selling one product drawn with the bundle artwork named by BundleName.
 class BundleComponentConfig : public SingleItemComponentConfig {
@@ -18,4 +18,4 @@ private:
     std::string m_BundleName;
 };
 
-} // namespace Velmora::Data::Shop
+} // namespace Velmora::Config

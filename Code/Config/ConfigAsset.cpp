@@ -8,7 +8,7 @@
 #include "Code/Config/Int64toInt32Converter.h"
 #include "Engine/Assets/AssetRoot.h"
 
-namespace Velmora::Data {
+namespace Velmora::Config {
 
 std::string ConfigAsset::FileOf(std::string_view path) { return std::string(path) + ".json"; }
 
@@ -68,4 +68,4 @@ float ConfigAsset::Float(const Json& object, std::string_view key, float fallbac
     return static_cast<float>(d);
 }
 
-} // namespace Velmora::Data
+} // namespace Velmora::Config

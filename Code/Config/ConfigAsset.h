@@ -9,7 +9,7 @@
 #include "Code/Config/ConfigException.h"
 #include "Engine/Log/Log.h"
 
-namespace Velmora::Data {
+namespace Velmora::Config {
 
 // A configuration asset that the game loads by path: the packaged file "<path>.json" under the asset root,
 // one JSON object whose "type" member names the class it holds. Its members are read strictly with
@@ -50,4 +50,4 @@ public:
                        std::string_view where);
 };
 
-} // namespace Velmora::Data
+} // namespace Velmora::Config

@@ -6,7 +6,7 @@
 #include "Code/Config/Int64toInt32Converter.h"
 #include "Engine/Assets/BoundedJson.h"
 
-namespace Velmora::Data {
+namespace Velmora::Config {
 
 ConfigJson::Json ConfigJson::Parse(std::string_view text, std::string_view file) {
     std::string error;
@@ -102,4 +102,4 @@ std::string ConfigJson::Path(std::string_view where, std::string_view key, size_
     return Path(where, key) + "[" + std::to_string(index) + "]";
 }
 
-} // namespace Velmora::Data
+} // namespace Velmora::Config

@@ -7,7 +7,7 @@
 #include <string_view>
 #include <utility>
 
-namespace Velmora::Data {
+namespace Velmora::Config {
 
 // Strict reading of configuration JSON. Keys are camel case; a key that is absent gives the member's
 // default (0, "", false), a key that no member uses is ignored, and a value of the wrong kind is a
@@ -46,4 +46,4 @@ public:
     static std::string Path(std::string_view where, std::string_view key, size_t index);
 };
 
-} // namespace Velmora::Data
+} // namespace Velmora::Config

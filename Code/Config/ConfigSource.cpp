@@ -3,18 +3,18 @@
 #include "Code/Config/PromotionsConfig.h"
 #include "Code/Config/ShopConfig.h"
 
-namespace Velmora::Data {
+namespace Velmora::Config {
 
 ConfigSource::ConfigSource(Clock now) : m_Now(std::move(now)) {
-    m_ConfigMapping.push_back({"shop", std::type_index(typeid(Shop::ShopConfig)),
+    m_ConfigMapping.push_back({"shop", std::type_index(typeid(ShopConfig)),
                                [](const std::string& text, const std::string& path) {
                                    return std::shared_ptr<const void>(
-                                       std::make_shared<const Shop::ShopConfig>(Shop::ShopConfig::FromJson(text, path)));
+                                       std::make_shared<const ShopConfig>(ShopConfig::FromJson(text, path)));
                                }});
-    m_ConfigMapping.push_back({"promos", std::type_index(typeid(Promotions::PromotionsConfig)),
+    m_ConfigMapping.push_back({"promos", std::type_index(typeid(PromotionsConfig)),
                                [this](const std::string& text, const std::string& path) {
-                                   return std::shared_ptr<const void>(std::make_shared<const Promotions::PromotionsConfig>(
-                                       Promotions::PromotionsConfig::FromJson(text, path, m_Now)));
+                                   return std::shared_ptr<const void>(std::make_shared<const PromotionsConfig>(
+                                       PromotionsConfig::FromJson(text, path, m_Now)));
                                }});
 }
 
@@ -32,4 +32,4 @@ std::vector<std::string> ConfigSource::MappedNames() const {
     return names;
 }
 
-} // namespace Velmora::Data
+} // namespace Velmora::Config

@@ -11,7 +11,7 @@
 #include "Code/Config/ConfigException.h"
 #include "Engine/Time/DateTime.h"
 
-namespace Velmora::Data {
+namespace Velmora::Config {
 
 // The packaged configuration files parsed into their records and handed out by record type: "shop" →
 // Shop::ShopConfig, then "promos" → Promotions::PromotionsConfig, read from "config/<name>.json". The
@@ -58,4 +58,4 @@ private:
     std::map<std::type_index, std::shared_ptr<const void>> m_Configs;
 };
 
-} // namespace Velmora::Data
+} // namespace Velmora::Config

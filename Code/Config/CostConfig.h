@@ -3,7 +3,7 @@
 #include <nlohmann/json_fwd.hpp>
 #include <string_view>
 
-namespace Velmora {
+namespace Velmora::Config {
 
 enum class CurrencyType { None = 0, Coins = 1, IAP = 2 };
 
@@ -11,18 +11,18 @@ enum class CurrencyType { None = 0, Coins = 1, IAP = 2 };
 class CostConfig {
 public:
     CostConfig() = default;
-    CostConfig(Velmora::CurrencyType currencyType, int32_t amount) : m_CurrencyType(currencyType), m_Amount(amount) {}
+    CostConfig(Velmora::Config::CurrencyType currencyType, int32_t amount) : m_CurrencyType(currencyType), m_Amount(amount) {}
 
     // From { "currencyType": name or number, "amount": integer }; absent keys give None and 0.
     static CostConfig FromJson(const nlohmann::json& object, std::string_view file, std::string_view where);
 
-    Velmora::CurrencyType CurrencyType() const { return m_CurrencyType; }
+    Velmora::Config::CurrencyType CurrencyType() const { return m_CurrencyType; }
     int32_t Amount() const { return m_Amount; }
     bool operator==(const CostConfig&) const = default;
 
 private:
-    Velmora::CurrencyType m_CurrencyType = Velmora::CurrencyType::None;
+    Velmora::Config::CurrencyType m_CurrencyType = Velmora::Config::CurrencyType::None;
     int32_t m_Amount = 0;
 };
 
-} // namespace Velmora
+} // namespace Velmora::Config

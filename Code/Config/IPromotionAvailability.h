@@ -1,7 +1,7 @@
 #pragma once
 #include <string>
 
-namespace Velmora::Data::Shop {
+namespace Velmora::Config {
 
 // What a promotion tile needs of the promotion manager: whether the promotion of an id is saved, and if so
 // whether its active view is available. The manager implements it and registers itself with the tiles.
@@ -12,4 +12,4 @@ public:
     virtual bool TryFetchPromotionAvailability(const std::string& promoId, bool& available) const = 0;
 };
 
-} // namespace Velmora::Data::Shop
+} // namespace Velmora::Config

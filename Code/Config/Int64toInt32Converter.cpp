@@ -4,7 +4,7 @@
 
 #include "Code/Config/ConfigJson.h"
 
-namespace Velmora::Data {
+namespace Velmora::Config {
 
 int32_t Int64toInt32Converter::Read(const nlohmann::json& value, std::string_view file, std::string_view where) {
     if (value.is_number_integer()) {
@@ -22,4 +22,4 @@ int32_t Int64toInt32Converter::Read(const nlohmann::json& value, std::string_vie
     ConfigJson::Fail(file, where, "expected an integer, found " + ConfigJson::KindOf(value));
 }
 
-} // namespace Velmora::Data
+} // namespace Velmora::Config

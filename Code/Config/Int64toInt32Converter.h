@@ -3,7 +3,7 @@
 #include <nlohmann/json.hpp>
 #include <string_view>
 
-namespace Velmora::Data {
+namespace Velmora::Config {
 
 // Every integer of the configuration files is a 32-bit integer: a JSON integer outside that range is an
 // error, and so is any other token where an integer member is declared (a number in quotation marks, a
@@ -14,4 +14,4 @@ public:
     static int32_t Read(const nlohmann::json& value, std::string_view file, std::string_view where);
 };
 
-} // namespace Velmora::Data
+} // namespace Velmora::Config

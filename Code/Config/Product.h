@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-namespace Velmora::Data::Product {
+namespace Velmora::Config {
 
 // The store product kind, numbered as the store service numbers it.
 enum class ProductType { Consumable = 0, NonConsumable = 1, Subscription = 2 };
@@ -33,7 +33,7 @@ public:
     const std::string& BundleID() const { return m_BundleID; }
     const std::string& Title() const { return m_Title; }
     const std::string& Description() const { return m_Description; }
-    Data::Product::ProductType ProductType() const { return m_ProductType; }
+    Config::ProductType ProductType() const { return m_ProductType; }
     const std::vector<CatalogueItem>& Contents() const { return m_Contents; }
     ProductBadgeType BadgeType() const { return m_BadgeType; }
     const std::string& BadgeText() const { return m_BadgeText; }
@@ -45,11 +45,11 @@ private:
     std::string m_BundleID;
     std::string m_Title;
     std::string m_Description;
-    Data::Product::ProductType m_ProductType = Data::Product::ProductType::Consumable;
+    Config::ProductType m_ProductType = Config::ProductType::Consumable;
     std::vector<CatalogueItem> m_Contents;
     bool m_HasContents = false;
     ProductBadgeType m_BadgeType = ProductBadgeType::None;
     std::string m_BadgeText;
 };
 
-} // namespace Velmora::Data::Product
+} // namespace Velmora::Config

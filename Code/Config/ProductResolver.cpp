@@ -6,7 +6,7 @@
 #include "Code/Config/ConfigJson.h"
 #include "Engine/Log/Log.h"
 
-namespace Velmora::Data::Product {
+namespace Velmora::Config {
 
 namespace {
 
@@ -97,4 +97,4 @@ bool ProductResolver::TryResolveProductFromBundleID(const std::string& id, Produ
 
 void ProductResolver::Reset() { Catalogue().reset(); }
 
-} // namespace Velmora::Data::Product
+} // namespace Velmora::Config

@@ -7,7 +7,7 @@
 
 #include "Code/Config/Product.h"
 
-namespace Velmora::Data::Product {
+namespace Velmora::Config {
 
 // The product catalogue, read once at start-up from "config/products.json" and kept for the process.
 //
@@ -37,4 +37,4 @@ public:
     static Product FromSerialized(const nlohmann::json& entry, std::string_view where);
 };
 
-} // namespace Velmora::Data::Product
+} // namespace Velmora::Config

@@ -2,13 +2,13 @@
 
 #include "Code/Config/PromotionConfig.h"
 
-namespace Velmora::Data::Shop {
+namespace Velmora::Config {
 
 namespace {
 const IPromotionAvailability* s_Availability = nullptr;
 
-Data::Product::ProductBadgeType BadgeFromName(const std::string& name) {
-    using Data::Product::ProductBadgeType;
+ProductBadgeType BadgeFromName(const std::string& name) {
+    using Config::ProductBadgeType;
     if (name == "MostPopular") return ProductBadgeType::MostPopular;
     if (name == "BestValue") return ProductBadgeType::BestValue;
     if (name == "Percentage") return ProductBadgeType::Percentage;
@@ -23,7 +23,7 @@ PromoComponentConfig::PromoComponentConfig(CostConfig cost, ShopComponentType co
     : ShopComponentConfig(cost, componentType, std::move(componentVariant), inReducedShop),
       m_PromoID(std::move(promoId)), m_BadgeText(std::move(badgeText)), m_BadgeType(BadgeFromName(badgeType)) {}
 
-PromoComponentConfig PromoComponentConfig::ForPromotion(const Promotions::PromotionConfig& promotion) {
+PromoComponentConfig PromoComponentConfig::ForPromotion(const PromotionConfig& promotion) {
     return PromoComponentConfig(promotion.Cost(), ShopComponentType::Promo, promotion.ShopWidgetIdentifier(), "None",
                                 "", true, promotion.Id());
 }
@@ -35,4 +35,4 @@ bool PromoComponentConfig::Available() const {
 
 void PromoComponentConfig::SetPromotionAvailability(const IPromotionAvailability* source) { s_Availability = source; }
 
-} // namespace Velmora::Data::Shop
+} // namespace Velmora::Config

@@ -3,11 +3,9 @@
 #include "Code/Config/Product.h"
 #include "Code/Config/ShopComponentConfig.h"
 
-namespace Velmora::Data::Promotions {
-class PromotionConfig;
-}
+namespace Velmora::Config {
 
-namespace Velmora::Data::Shop {
+class PromotionConfig;
 
 // A two-row tile for a timed promotion, available while the promotion is saved and its view available.
 class PromoComponentConfig : public ShopComponentConfig {
@@ -16,11 +14,11 @@ public:
                          const std::string& badgeType, std::string badgeText, bool inReducedShop, std::string promoId);
     // The entry the shop adds for an available promotion: its cost, type Promo, its shop widget as the
     // variant, no badge, shown in the reduced shop.
-    static PromoComponentConfig ForPromotion(const Promotions::PromotionConfig& promotion);
+    static PromoComponentConfig ForPromotion(const PromotionConfig& promotion);
 
     const std::string& PromoID() const { return m_PromoID; }
     const std::string& BadgeText() const { return m_BadgeText; }
-    Data::Product::ProductBadgeType BadgeType() const { return m_BadgeType; }
+    ProductBadgeType BadgeType() const { return m_BadgeType; }
     int RowHeight() const override { return 2; }
     bool Available() const override;
 
@@ -31,7 +29,7 @@ public:
 private:
     std::string m_PromoID;
     std::string m_BadgeText;
-    Data::Product::ProductBadgeType m_BadgeType;
+    ProductBadgeType m_BadgeType;
 };
 
-} // namespace Velmora::Data::Shop
+} // namespace Velmora::Config

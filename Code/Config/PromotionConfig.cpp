@@ -5,7 +5,7 @@
 #include "Engine/Log/Log.h"
 #include "Engine/Text/TextFormat.h"
 
-namespace Velmora::Data::Promotions {
+namespace Velmora::Config {
 
 using Engine::DateTime;
 using Engine::Log;
@@ -62,8 +62,8 @@ PromotionConfig PromotionConfig::FromJson(const nlohmann::json& object, std::str
             const nlohmann::json& id = (*products)[i];
             if (!id.is_string())
                 ConfigJson::Fail(file, ConfigJson::Path(where, "products", i), "expected a text, found " + ConfigJson::KindOf(id));
-            Data::Product::Product product;
-            if (Data::Product::ProductResolver::TryResolveProductFromBundleID(id.get<std::string>(), product))
+            Product product;
+            if (ProductResolver::TryResolveProductFromBundleID(id.get<std::string>(), product))
                 c.m_Products.push_back(std::move(product));
             else
                 Log::Error("failed to resolve product with identifier: " + id.get<std::string>());
@@ -72,4 +72,4 @@ PromotionConfig PromotionConfig::FromJson(const nlohmann::json& object, std::str
     return c;
 }
 
-} // namespace Velmora::Data::Promotions
+} // namespace Velmora::Config

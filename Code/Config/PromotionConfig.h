@@ -10,7 +10,7 @@
 #include "Engine/Time/DateTime.h"
 #include "Engine/Time/TimeSpan.h"
 
-namespace Velmora::Data::Promotions {
+namespace Velmora::Config {
 
 // Which promotion popup shows a promotion (the popup view's own view type, numbered as it is).
 enum class PromoPopupViewType { Single = 0, Double = 1, DoubleTiered = 2, Triple = 3, TripleTiered = 4 };
@@ -39,7 +39,7 @@ public:
     Engine::TimeSpan ActivationTime() const { return m_ActivationTime; }
     const CostConfig& Cost() const { return m_Cost; }
     int32_t MinLevel() const { return m_MinLevel; }
-    const std::vector<Data::Product::Product>& Products() const { return m_Products; }
+    const std::vector<Product>& Products() const { return m_Products; }
     const std::string& HubButtonIdentifier() const { return m_HubButtonIdentifier; }
     const std::string& ShopWidgetIdentifier() const { return m_ShopWidgetIdentifier; }
 
@@ -58,9 +58,9 @@ private:
     Engine::TimeSpan m_ActivationTime;
     CostConfig m_Cost;
     int32_t m_MinLevel = 0;
-    std::vector<Data::Product::Product> m_Products;
+    std::vector<Product> m_Products;
     std::string m_HubButtonIdentifier;
     std::string m_ShopWidgetIdentifier;
 };
 
-} // namespace Velmora::Data::Promotions
+} // namespace Velmora::Config

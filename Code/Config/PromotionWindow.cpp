@@ -4,7 +4,7 @@
 
 #include "Engine/Log/Log.h"
 
-namespace Velmora::Data::Promotions {
+namespace Velmora::Config {
 
 using Engine::DateTime;
 
@@ -28,4 +28,4 @@ PromotionWindow PromotionWindow::AvailabilityRange(const PromotionConfig& config
     return {Clamped(start), Clamped(start + duration)};
 }
 
-} // namespace Velmora::Data::Promotions
+} // namespace Velmora::Config

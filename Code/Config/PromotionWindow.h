@@ -2,7 +2,7 @@
 #include "Code/Config/PromotionConfig.h"
 #include "Engine/Time/DateTime.h"
 
-namespace Velmora::Data::Promotions {
+namespace Velmora::Config {
 
 // The availability window of a promotion at a moment: the window that contains now, the next one when now
 // falls in a gap, or the first one when now is before the first start. Windows start at ActivationDate +
@@ -19,4 +19,4 @@ public:
     bool Contains(Engine::DateTime now) const { return Start <= now && End >= now; }
 };
 
-} // namespace Velmora::Data::Promotions
+} // namespace Velmora::Config

@@ -4,7 +4,7 @@
 
 #include "Code/Config/ConfigJson.h"
 
-namespace Velmora::Data::Promotions {
+namespace Velmora::Config {
 
 PromotionsConfig::PromotionsConfig(const std::vector<PromotionConfig>& configurations) {
     for (const PromotionConfig& config : configurations) {
@@ -64,4 +64,4 @@ std::vector<PromotionConfig> PromotionsConfig::Values() const {
     return values;
 }
 
-} // namespace Velmora::Data::Promotions
+} // namespace Velmora::Config

@@ -6,7 +6,7 @@
 
 #include "Code/Config/PromotionConfig.h"
 
-namespace Velmora::Data::Promotions {
+namespace Velmora::Config {
 
 // The configured promotions by id, in file order, from "config/promos.json": { "configurations": [...] }.
 // A later entry with an id already seen replaces the earlier one's value and keeps its position.
@@ -34,4 +34,4 @@ private:
     std::vector<Entry> m_Mapped;
 };
 
-} // namespace Velmora::Data::Promotions
+} // namespace Velmora::Config

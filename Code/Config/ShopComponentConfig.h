@@ -3,7 +3,7 @@
 
 #include "Code/Config/CostConfig.h"
 
-namespace Velmora::Data::Shop {
+namespace Velmora::Config {
 
 enum class ShopComponentType { None = 0, SingleItem = 1, Bundle = 2, Promo = 4 };
 
@@ -33,4 +33,4 @@ private:
     bool m_InReducedShop;
 };
 
-} // namespace Velmora::Data::Shop
+} // namespace Velmora::Config

@@ -4,7 +4,7 @@
 #include "Code/Config/ConfigJson.h"
 #include "Code/Config/PromoComponentConfig.h"
 
-namespace Velmora::Data::Shop {
+namespace Velmora::Config {
 
 std::shared_ptr<const ShopComponentConfig> ShopComponentConfigConverter::ReadJson(const nlohmann::json& object,
                                                                                  std::string_view file,
@@ -46,4 +46,4 @@ std::shared_ptr<const ShopComponentConfig> ShopComponentConfigConverter::ReadJso
     }
 }
 
-} // namespace Velmora::Data::Shop
+} // namespace Velmora::Config

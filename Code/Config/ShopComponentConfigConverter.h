@@ -5,7 +5,7 @@
 
 #include "Code/Config/ShopComponentConfig.h"
 
-namespace Velmora::Data::Shop {
+namespace Velmora::Config {
 
 // Builds one shop component from its JSON object by its "componentType": a member name (case-sensitive)
 // or a member's number. SingleItem, Bundle and Promo build their kind; None builds nothing (null result);
@@ -18,4 +18,4 @@ public:
                                                                std::string_view where);
 };
 
-} // namespace Velmora::Data::Shop
+} // namespace Velmora::Config

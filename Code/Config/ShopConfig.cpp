@@ -3,7 +3,7 @@
 #include "Code/Config/ConfigJson.h"
 #include "Code/Config/ShopComponentConfigConverter.h"
 
-namespace Velmora::Data::Shop {
+namespace Velmora::Config {
 
 ShopConfig::ShopConfig(std::vector<std::shared_ptr<const ShopComponentConfig>> components)
     : m_Components(std::move(components)) {
@@ -24,4 +24,4 @@ ShopConfig ShopConfig::FromJson(std::string_view text, std::string_view file) {
     return ShopConfig(std::move(components));
 }
 
-} // namespace Velmora::Data::Shop
+} // namespace Velmora::Config

@@ -5,7 +5,7 @@
 
 #include "Code/Config/ShopComponentConfig.h"
 
-namespace Velmora::Data::Shop {
+namespace Velmora::Config {
 
 // The shop's tiles in file order, from "config/shop.json": { "components": [ { "componentType": ..., ... } ] }.
 class ShopConfig {
@@ -25,4 +25,4 @@ private:
     std::vector<std::shared_ptr<const ShopComponentConfig>> m_Reduced;
 };
 
-} // namespace Velmora::Data::Shop
+} // namespace Velmora::Config

@@ -2,7 +2,7 @@
 #include "Code/Config/Product.h"
 #include "Code/Config/ShopComponentConfig.h"
 
-namespace Velmora::Data::Shop {
+namespace Velmora::Config {
 
 // A tile selling one product. A product id that is not in the catalogue logs "[Shop] failed to resolve
 // Product reference with id: <id>" and leaves the empty (invalid) product.
@@ -11,10 +11,10 @@ public:
     SingleItemComponentConfig(const std::string& product, CostConfig cost, ShopComponentType componentType,
                               std::string componentVariant, bool inReducedShop);
 
-    const Data::Product::Product& Product() const { return m_Product; }
+    const Config::Product& Product() const { return m_Product; }
 
 private:
-    Data::Product::Product m_Product;
+    Config::Product m_Product;
 };
 
-} // namespace Velmora::Data::Shop
+} // namespace Velmora::Config

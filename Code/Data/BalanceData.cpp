@@ -117,7 +117,7 @@ void BalanceData::WithdrawRestorationTokens(const std::string&, int amount) {
     Widthraw(BalanceType::RestorationToken, amount);
 }
 
-Engine::Coroutine BalanceData::Load(const ConfigSource*) {
+Engine::Coroutine BalanceData::Load(const Config::ConfigSource*) {
     constexpr int32_t MAX = std::numeric_limits<int32_t>::max();
     m_BalanceLookup[BalanceType::Coins] =
         SavedValues::LoadClampedInt(SAVE_ID_BALANCE_COIN, VLVariables::BALANCE_DEFAULT, 0, MAX);

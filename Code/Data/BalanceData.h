@@ -59,7 +59,7 @@ public:
     int CoinBalance() const { return Get(BalanceType::Coins); }
     int RestorationBalance() const { return Get(BalanceType::RestorationToken); }
 
-    Engine::Coroutine Load(const ConfigSource* configSource) override;
+    Engine::Coroutine Load(const Config::ConfigSource* configSource) override;
     void Save() override;
 
     // Empties the silent scope slot.

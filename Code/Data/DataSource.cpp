@@ -42,7 +42,7 @@ const std::vector<DataSource*>& DataSourceHandler::GetAll() {
     return r.view;
 }
 
-Engine::Coroutine DataSourceHandler::Load(const ConfigSource* configSource) {
+Engine::Coroutine DataSourceHandler::Load(const Config::ConfigSource* configSource) {
     auto sources = GetAll();
     for (auto* s : sources)
         if (auto* i = dynamic_cast<IInitialisable*>(s)) i->Initialise();

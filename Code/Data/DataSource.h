@@ -7,9 +7,11 @@
 #include "Engine/Core/TypeName.h"
 #include "Engine/Routines/Coroutine.h"
 
-namespace Velmora::Data {
-
+namespace Velmora::Config {
 class ConfigSource;
+}
+
+namespace Velmora::Data {
 
 // Base of every saved player data source. Sources are created once per process, kept in the fixed
 // registry of DataSourceHandler, loaded by the start-up and saved by themselves at once on each change.
@@ -35,7 +37,7 @@ class ILoadable {
 public:
     virtual ~ILoadable() = default;
     // A routine that reads the saved state; loading never raises change events.
-    virtual Engine::Coroutine Load(const ConfigSource* configSource) = 0;
+    virtual Engine::Coroutine Load(const Config::ConfigSource* configSource) = 0;
 };
 class ISaveable {
 public:
@@ -56,7 +58,7 @@ public:
     static const std::vector<DataSource*>& GetAll();
     // Start-up load: initialise all, one end-of-frame wait, then each source's load routine nested, each
     // followed by one end-of-frame wait.
-    static Engine::Coroutine Load(const ConfigSource* configSource);
+    static Engine::Coroutine Load(const Config::ConfigSource* configSource);
     // Endless: tick every source, then wait ten end-of-frames, repeat.
     static Engine::Coroutine Tick();
     static void Save(DataSource& source);

@@ -105,7 +105,7 @@ void LivesData::BroadcastLivesEvent(LivesDataEvent& event) {
     event.Raise(DataSource::OfType<LivesData>());
 }
 
-Engine::Coroutine LivesData::Load(const ConfigSource*) {
+Engine::Coroutine LivesData::Load(const Config::ConfigSource*) {
     m_Lives = SavedValues::LoadClampedInt(SAVE_ID_LIFE_COUNT, LIVES_MAX, 0, LIVES_MAX);
     m_InfinityCutoff = SavedValues::TryLoadDateTime(SAVE_ID_LIFE_TIME_INFINITY_CUTOFF).value_or(Engine::DateTime::MinValue());
     const Engine::DateTime now = DataClock::Now();

@@ -46,7 +46,7 @@ public:
     void OnRegenerate() { SetLives(m_Lives + 1); }
     static void BroadcastLivesEvent(LivesDataEvent& event);
 
-    Engine::Coroutine Load(const ConfigSource* configSource) override;
+    Engine::Coroutine Load(const Config::ConfigSource* configSource) override;
     void Save() override;
 
 private:

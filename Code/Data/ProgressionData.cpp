@@ -94,7 +94,7 @@ void ProgressionData::SetWasBonusPopupShowed(bool value) {
     DataSourceHandler::Save<ProgressionData>();
 }
 
-Engine::Coroutine ProgressionData::Load(const ConfigSource*) {
+Engine::Coroutine ProgressionData::Load(const Config::ConfigSource*) {
     // The level number is the index + 1, so the bonus index stays one below the integer limit. Without
     // any main level to measure against (an unreadable level list) the saved index is kept as it is, so
     // that the next save does not write the player back to the first level.

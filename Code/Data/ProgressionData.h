@@ -78,7 +78,7 @@ public:
         return AwaitProgressionTagReachedInstruction<T>();
     }
 
-    Engine::Coroutine Load(const ConfigSource* configSource) override;
+    Engine::Coroutine Load(const Config::ConfigSource* configSource) override;
     void Save() override;
     // Every registered tag back to Unreached and its key deleted; indices untouched, nothing saved.
     void DeleteAll() override;

@@ -27,7 +27,7 @@ bool LoadSwitch(const char* key) {
 }
 } // namespace
 
-Engine::Coroutine SettingsData::Load(const ConfigSource*) {
+Engine::Coroutine SettingsData::Load(const Config::ConfigSource*) {
     m_MusicEnabled = LoadSwitch(SAVE_ID_MUSIC_ENABLED);
     m_SFXEnabled = LoadSwitch(SAVE_ID_SFX_ENABLED);
     co_await Engine::NextFrame{};

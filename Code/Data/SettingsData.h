@@ -23,7 +23,7 @@ public:
     float SFXVolume() const { return m_SFXVolume; }
     void SetSFXVolume(float value);
 
-    Engine::Coroutine Load(const ConfigSource* configSource) override;
+    Engine::Coroutine Load(const Config::ConfigSource* configSource) override;
     void Save() override;
 
 private:

@@ -32,7 +32,7 @@ void StarsData::Claim() {
     Save();
 }
 
-Engine::Coroutine StarsData::Load(const ConfigSource*) {
+Engine::Coroutine StarsData::Load(const Config::ConfigSource*) {
     m_Stars = SavedValues::LoadClampedInt(SAVE_ID_STARS, 0, 0, std::numeric_limits<int32_t>::max());
     co_await Engine::NextFrame{};
 }

@@ -25,7 +25,7 @@ public:
     bool CanClaim() const;
     void Claim();
 
-    Engine::Coroutine Load(const ConfigSource* configSource) override;
+    Engine::Coroutine Load(const Config::ConfigSource* configSource) override;
     void Save() override;
 
 private:

@@ -8,7 +8,7 @@
 
 namespace Velmora::Dialogue {
 
-using Data::ConfigJson;
+using Config::ConfigJson;
 using Art = Graphics::DialoguePortraitArt;
 
 namespace {
@@ -70,7 +70,7 @@ std::shared_ptr<DialogueActor> DialogueActor::FromJson(const nlohmann::json& obj
             else Engine::Log::Error("[DialogueActor] " + std::string(file) + ": unknown hair style '" + style + "'");
         }
     }
-    if (const nlohmann::json* list = Data::ConfigAsset::Array(object, "m_Expressions", file, "")) {
+    if (const nlohmann::json* list = Config::ConfigAsset::Array(object, "m_Expressions", file, "")) {
         for (size_t i = 0; i < list->size(); ++i) {
             const nlohmann::json& entry = (*list)[i];
             const std::string where = ConfigJson::Path("", "m_Expressions", i);
@@ -95,7 +95,7 @@ std::shared_ptr<DialogueActor> DialogueActor::FromJson(const nlohmann::json& obj
 std::shared_ptr<DialogueActor> DialogueActor::Load(std::string_view path) {
     static std::map<std::string, std::shared_ptr<DialogueActor>, std::less<>> cache;
     if (auto it = cache.find(path); it != cache.end()) return it->second;
-    auto actor = Data::ConfigAsset::LoadOrNone<DialogueActor>(path, TYPE, "[DialogueActor] ", &FromJson);
+    auto actor = Config::ConfigAsset::LoadOrNone<DialogueActor>(path, TYPE, "[DialogueActor] ", &FromJson);
     if (!actor) Engine::Log::Error("[DialogueActor] no actor could be read at '" + std::string(path) + "'");
     else cache.emplace(std::string(path), actor);
     return actor;

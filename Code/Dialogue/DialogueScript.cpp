@@ -8,11 +8,11 @@
 
 namespace Velmora::Dialogue {
 
-using Data::ConfigJson;
+using Config::ConfigJson;
 
 std::shared_ptr<DialogueScript> DialogueScript::FromJson(const nlohmann::json& object, std::string_view file) {
     auto script = std::make_shared<DialogueScript>();
-    const nlohmann::json* list = Data::ConfigAsset::Array(object, "m_Frames", file, "");
+    const nlohmann::json* list = Config::ConfigAsset::Array(object, "m_Frames", file, "");
     if (!list) return script;
     for (size_t i = 0; i < list->size(); ++i) {
         const nlohmann::json& entry = (*list)[i];
@@ -48,7 +48,7 @@ std::shared_ptr<DialogueScript> DialogueScript::FromJson(const nlohmann::json& o
 }
 
 std::shared_ptr<DialogueScript> DialogueScript::Load(std::string_view path) {
-    auto script = Data::ConfigAsset::LoadOrNone<DialogueScript>(path, TYPE, "[DialogueScript] ", &FromJson);
+    auto script = Config::ConfigAsset::LoadOrNone<DialogueScript>(path, TYPE, "[DialogueScript] ", &FromJson);
     if (!script) Engine::Log::Error("[DialogueScript] no script could be read at '" + std::string(path) + "'");
     return script;
 }

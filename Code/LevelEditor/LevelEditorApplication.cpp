@@ -159,7 +159,7 @@ void LevelEditorApplication::RecordCollection(LevelEditorCardEntityCollection* c
 
 void LevelEditorApplication::FinishCard(Game::CardEntity& card, Engine::Vector3 position, LevelEditorCardEntityCollection* collection) {
     card.Owner().GetTransform().SetPosition(position);
-    if (auto* renderer = card.CardRenderer()) renderer->SetSide(Game::CardSide::Front);
+    if (auto* renderer = card.CardRenderer()) renderer->SetSide(Velmora::Rendering::CardSide::Front);
     if (card.SharedModel()) card.SharedModel()->SetPosition({position.x, position.y});
     if (collection) {
         collection->Deposit(card);

@@ -107,12 +107,12 @@ void LevelEditorCard::Refresh() {
     card.SetModel(card.SharedModel());
 
     Game::Card::TwoHitpointBehaviour* twoHits = card.Behaviours().OfType<Game::Card::TwoHitpointBehaviour>();
-    const bool wantsTwoHits = model.HasBehaviour(Game::CardBehaviourType::TwoHitpoints);
+    const bool wantsTwoHits = model.HasBehaviour(Data::Card::CardBehaviourType::TwoHitpoints);
     if (twoHits && !wantsTwoHits) card.RemoveBehaviour(*twoHits);
-    else if (!twoHits && wantsTwoHits) card.AddBehaviour(Game::CardBehaviourType::TwoHitpoints);
+    else if (!twoHits && wantsTwoHits) card.AddBehaviour(Data::Card::CardBehaviourType::TwoHitpoints);
 
     auto* random = Owner().GetComponent<LevelEditorRandomCardRenderer>();
-    if (model.HasBehaviour(Game::CardBehaviourType::Random)) {
+    if (model.HasBehaviour(Data::Card::CardBehaviourType::Random)) {
         if (!random) random = LevelEditorRandomCardRenderer::Create(*this);
         else random->Render();
     } else if (random) {

@@ -73,7 +73,7 @@ Game::CardEntity* LevelEditorCardEntityCollection::Instantiate(const Data::Card:
         card = Game::Card::CardEntityFactory::Instantiate(record);
     }
     if (card)
-        if (auto* renderer = card->CardRenderer()) renderer->SetSide(Game::CardSide::Front);
+        if (auto* renderer = card->CardRenderer()) renderer->SetSide(Velmora::Rendering::CardSide::Front);
     return card;
 }
 

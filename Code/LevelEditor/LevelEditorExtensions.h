@@ -9,10 +9,10 @@ namespace Velmora::LevelEditor {
 class LevelEditorExtensions {
 public:
     // Appends the behaviour when the list lacks it.
-    static void AddBehaviour(Data::Card::CardModel& model, Game::CardBehaviourType behaviour);
+    static void AddBehaviour(Data::Card::CardModel& model, Data::Card::CardBehaviourType behaviour);
     // Removes its first occurrence.
-    static void RemoveBehaviour(Data::Card::CardModel& model, Game::CardBehaviourType behaviour);
-    static bool ContainsBehaviour(const Data::Card::CardModel& model, Game::CardBehaviourType behaviour);
+    static void RemoveBehaviour(Data::Card::CardModel& model, Data::Card::CardBehaviourType behaviour);
+    static bool ContainsBehaviour(const Data::Card::CardModel& model, Data::Card::CardBehaviourType behaviour);
 };
 
 } // namespace Velmora::LevelEditor

@@ -45,7 +45,7 @@ Engine::SceneObject* LevelEditorRandomCardRenderer::FetchLabel(bool create) {
     label = Engine::SceneObject::Create(LABEL_NAME, &Owner());
     label->GetTransform().SetLocalPosition({0, 0, -0.01f});
     auto* sprite = label->AddComponent<Engine::SpriteRenderer>();
-    sprite->SetSprite(Game::CardSpriteLibrary::Get().CountLabel("?"));
+    sprite->SetSprite(Velmora::Rendering::CardSpriteLibrary::Get().CountLabel("?"));
     sprite->SetColor(Engine::Color{64 / 255.0f, 64 / 255.0f, 64 / 255.0f, 1});
     return label;
 }
@@ -65,8 +65,8 @@ void LevelEditorRandomCardRenderer::Apply(bool random) {
     if (auto* extra = dynamic_cast<Game::ExtraCard*>(card)) {
         if (Engine::SceneObject* count = FindDescendant(Owner(), Game::ExtraCard::CHILD_COUNT_LABEL))
             if (auto* sprite = count->GetComponent<Engine::SpriteRenderer>()) {
-                if (random) sprite->SetSprite(Game::CardSpriteLibrary::Get().CountLabel("?"));
-                else if (auto* r = dynamic_cast<Game::ExtraCardRenderer*>(card->CardRenderer())) r->RenderCount(extra->CardCount());
+                if (random) sprite->SetSprite(Velmora::Rendering::CardSpriteLibrary::Get().CountLabel("?"));
+                else if (auto* r = dynamic_cast<Velmora::Rendering::ExtraCardRenderer*>(card->CardRenderer())) r->RenderCount(extra->CardCount());
             }
         return;
     }
@@ -74,12 +74,12 @@ void LevelEditorRandomCardRenderer::Apply(bool random) {
     if (!marked) return;
     if (random) {
         // Only the marks shown now are hidden, so the kind's own choice of marks comes back unchanged.
-        for (auto* rank : Owner().GetComponentsInChildren<Game::CardRankRenderer>(false))
+        for (auto* rank : Owner().GetComponentsInChildren<Velmora::Rendering::CardRankRenderer>(false))
             if (rank->Owner().ActiveSelf()) {
                 rank->Owner().SetActive(false);
                 m_HiddenMarks.emplace_back(&rank->Owner());
             }
-        for (auto* suit : Owner().GetComponentsInChildren<Game::CardSuitRenderer>(false))
+        for (auto* suit : Owner().GetComponentsInChildren<Velmora::Rendering::CardSuitRenderer>(false))
             if (suit->Owner().ActiveSelf()) {
                 suit->Owner().SetActive(false);
                 m_HiddenMarks.emplace_back(&suit->Owner());

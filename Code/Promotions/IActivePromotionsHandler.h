@@ -14,7 +14,7 @@ public:
     // Every saved promotion, whatever its state, after a refresh.
     virtual std::vector<ActivePromotion> RequestActivePromotions() = 0;
     virtual void NotifyPromotionShown(const std::string& id) = 0;
-    virtual void NotifyPromotionProductPurchased(const std::string& id, const Data::Product::Product& product) = 0;
+    virtual void NotifyPromotionProductPurchased(const std::string& id, const Config::Product& product) = 0;
 };
 
 } // namespace Velmora::Data::Promotions

@@ -17,17 +17,17 @@ namespace {
 PromotionManager* s_Registered = nullptr;
 }
 
-PromotionManager::PromotionManager(PromotionsConfig config, PromotionsData& data)
+PromotionManager::PromotionManager(Config::PromotionsConfig config, PromotionsData& data)
     : m_PromotionsConfig(std::move(config)), m_PromotionsData(data) {
     s_Registered = this;
-    Shop::PromoComponentConfig::SetPromotionAvailability(this);
+    Config::PromoComponentConfig::SetPromotionAvailability(this);
     Shop::PromoTilePromotion::SetPromotionLookup(this);
 }
 
 PromotionManager::~PromotionManager() {
     if (s_Registered == this) {
         s_Registered = nullptr;
-        Shop::PromoComponentConfig::SetPromotionAvailability(nullptr);
+        Config::PromoComponentConfig::SetPromotionAvailability(nullptr);
         Shop::PromoTilePromotion::SetPromotionLookup(nullptr);
     }
 }
@@ -36,7 +36,7 @@ std::vector<ActivePromotion> PromotionManager::Views(bool activeOnly) const {
     std::vector<ActivePromotion> views;
     for (const auto& [id, data] : m_PromotionsData) {
         if (activeOnly && data->State != PromotionState::Active) continue;
-        PromotionConfig config;
+        Config::PromotionConfig config;
         // Refreshing drops every saved id that left the configuration, so each has its configuration.
         if (!m_PromotionsConfig.TryGetValue(id, config)) continue;
         views.emplace_back(config, data);
@@ -55,7 +55,7 @@ std::vector<ActivePromotion> PromotionManager::RequestActivePromotions() {
 }
 
 bool PromotionManager::AvailableForAutoPopup(const std::string& id) const {
-    PromotionConfig config;
+    Config::PromotionConfig config;
     std::shared_ptr<PromotionData> data;
     if (!m_PromotionsConfig.TryGetValue(id, config) || !m_PromotionsData.TryGetValue(id, data)) return false;
     const int64_t room = DateTime::MAX_TICKS - data->LastShown.Ticks();
@@ -68,10 +68,10 @@ void PromotionManager::NotifyPromotionShown(const std::string& id) {
     Services::AnalyticsManager::LogEvent<Services::PromoShownEvent>(Services::PromoEventModel(id));
 }
 
-void PromotionManager::NotifyPromotionProductPurchased(const std::string& id, const Data::Product::Product& product) {
+void PromotionManager::NotifyPromotionProductPurchased(const std::string& id, const Config::Product& product) {
     if (!m_PromotionsData.NotifyProductPurchased(id, product)) return;
     std::vector<std::string> remaining;
-    PromotionConfig config;
+    Config::PromotionConfig config;
     if (m_PromotionsConfig.TryGetValue(id, config))
         for (const auto& p : config.Products()) remaining.push_back(p.BundleID());
     std::shared_ptr<PromotionData> data;
@@ -87,7 +87,7 @@ void PromotionManager::NotifyPromotionProductPurchased(const std::string& id, co
     }
 }
 
-bool PromotionManager::TryFetchPromo(const std::string& id, std::optional<PromotionConfig>& config) const {
+bool PromotionManager::TryFetchPromo(const std::string& id, std::optional<Config::PromotionConfig>& config) const {
     config.reset();
     for (const auto& [key, value] : m_PromotionsConfig)
         if (key == id) {
@@ -100,7 +100,7 @@ bool PromotionManager::TryFetchPromo(const std::string& id, std::optional<Promot
 bool PromotionManager::TryFetchActivePromo(const std::string& id, std::optional<ActivePromotion>& promotion) const {
     promotion.reset();
     std::shared_ptr<PromotionData> data;
-    PromotionConfig config;
+    Config::PromotionConfig config;
     if (!m_PromotionsData.TryGetValue(id, data)) return false;
     // A saved id whose configuration is gone (until the next refresh drops it) has nothing to show.
     if (!m_PromotionsConfig.TryGetValue(id, config)) return false;
@@ -119,8 +119,8 @@ bool PromotionManager::TryFetchPromotionAvailability(const std::string& promoId,
     return true;
 }
 
-std::shared_ptr<PromotionManager> PromotionManager::Create(const ConfigSource& config) {
-    return std::make_shared<PromotionManager>(config.GetConfig<PromotionsConfig>(),
+std::shared_ptr<PromotionManager> PromotionManager::Create(const Config::ConfigSource& config) {
+    return std::make_shared<PromotionManager>(config.GetConfig<Config::PromotionsConfig>(),
                                               DataSourceHandler::FetchDataSource<PromotionsData>());
 }
 

@@ -10,7 +10,7 @@
 #include "Code/Promotions/IActivePromotionsHandler.h"
 #include <memory>
 
-namespace Velmora::Data {
+namespace Velmora::Config {
 class ConfigSource;
 }
 
@@ -21,9 +21,9 @@ namespace Velmora::Data::Promotions {
 // shop's promotion tiles. Refreshes on every request and purchase notification; there is no timer.
 class PromotionManager : public IActivePromotionsHandler,
                          public IActivePromotionLookup,
-                         public Shop::IPromotionAvailability {
+                         public Velmora::Config::IPromotionAvailability {
 public:
-    PromotionManager(PromotionsConfig config, PromotionsData& data);
+    PromotionManager(Velmora::Config::PromotionsConfig config, PromotionsData& data);
     ~PromotionManager() override;
     PromotionManager(const PromotionManager&) = delete;
     PromotionManager& operator=(const PromotionManager&) = delete;
@@ -37,25 +37,25 @@ public:
     void NotifyPromotionShown(const std::string& id) override;
     // Records the purchase, refreshes, and marks the promotion Purchased once every configured product
     // is bought.
-    void NotifyPromotionProductPurchased(const std::string& id, const Data::Product::Product& product) override;
-    bool TryFetchPromo(const std::string& id, std::optional<PromotionConfig>& config) const;
+    void NotifyPromotionProductPurchased(const std::string& id, const Velmora::Config::Product& product) override;
+    bool TryFetchPromo(const std::string& id, std::optional<Velmora::Config::PromotionConfig>& config) const;
     // A view of the saved promotion of that id in any state, without refreshing.
     bool TryFetchActivePromo(const std::string& id, std::optional<ActivePromotion>& promotion) const override;
     void RefreshActivePromotions();
 
     bool TryFetchPromotionAvailability(const std::string& promoId, bool& available) const override;
 
-    const PromotionsConfig& Config() const { return m_PromotionsConfig; }
+    const Velmora::Config::PromotionsConfig& Config() const { return m_PromotionsConfig; }
     // The manager of the process (the last one made that still lives); none before the start-up made it.
     static PromotionManager* Current();
 
     // The manager the start-up creates: the configured promotions and the loaded promotions data.
-    static std::shared_ptr<PromotionManager> Create(const ConfigSource& config);
+    static std::shared_ptr<PromotionManager> Create(const Velmora::Config::ConfigSource& config);
 
 private:
     std::vector<ActivePromotion> Views(bool activeOnly) const;
 
-    PromotionsConfig m_PromotionsConfig;
+    Velmora::Config::PromotionsConfig m_PromotionsConfig;
     PromotionsData& m_PromotionsData;
 };
 

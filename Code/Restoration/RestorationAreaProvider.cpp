@@ -25,7 +25,7 @@
 
 namespace Velmora::Restoration {
 
-using Velmora::Data::ConfigJson;
+using Velmora::Config::ConfigJson;
 using Json = nlohmann::json;
 using namespace Playback;
 

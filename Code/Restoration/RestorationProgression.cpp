@@ -216,7 +216,7 @@ bool RestorationProgression::TrySave() {
     return true;
 }
 
-Engine::Coroutine RestorationProgression::Load(const Velmora::Data::ConfigSource* /*configSource*/) {
+Engine::Coroutine RestorationProgression::Load(const Velmora::Config::ConfigSource* /*configSource*/) {
     LoadNow();
     co_return;
 }

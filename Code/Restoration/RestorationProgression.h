@@ -78,7 +78,7 @@ public:
 
     void DeleteAll() override;
     void Save() override;
-    Engine::Coroutine Load(const Velmora::Data::ConfigSource* configSource) override;
+    Engine::Coroutine Load(const Velmora::Config::ConfigSource* configSource) override;
     void Initialise() override;
     // Builds the current area's scene on the open hub (also on an area change, with no hub argument).
     void OnHubViewCreated(UI::HubView* hub);

@@ -1,10 +1,10 @@
 #pragma once
 #include "Engine/Routines/Coroutine.h"
 
-namespace Velmora::Data {
+namespace Velmora::Config {
 // The parsed packaged configuration; only the purchase service keeps it, none reads it.
 class ConfigSource;
-} // namespace Velmora::Data
+} // namespace Velmora::Config
 
 namespace Velmora::Services {
 
@@ -14,7 +14,7 @@ class IService {
 public:
     virtual ~IService() = default;
     virtual bool Initialised() const = 0;
-    virtual Engine::Coroutine Initialise(const Data::ConfigSource* configSource) = 0;
+    virtual Engine::Coroutine Initialise(const Config::ConfigSource* configSource) = 0;
 };
 
 } // namespace Velmora::Services

@@ -25,7 +25,7 @@ void ServicesHandler::OnCreate() {
     for (IService* s : owner->Owner().GetComponentsInChildren<IService>(false)) m_Services.emplace_back(s);
 }
 
-Coroutine ServicesHandler::Initialize(const Data::ConfigSource* configSource) {
+Coroutine ServicesHandler::Initialize(const Config::ConfigSource* configSource) {
     // The watch of each service is written inline rather than as a nested coroutine: a nested one would
     // hand control back only in the next frame, and the next service must start in the very step in which
     // the last one became ready or timed out.

@@ -24,7 +24,7 @@ public:
     // Starts every service in list order and watches each until it reports Initialised or has used up
     // SERVICE_TIMEOUT (then: the error log line and, in development builds, the error view, waited on until
     // closed). The next service starts in the same step. An empty list ends at once.
-    Engine::Coroutine Initialize(const Data::ConfigSource* configSource);
+    Engine::Coroutine Initialize(const Config::ConfigSource* configSource);
 
     // The first service that is a T; throws "no IService of type T found within m_Services collection".
     template <class T>

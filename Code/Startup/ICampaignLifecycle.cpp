@@ -7,7 +7,7 @@ namespace {
 
 class NoCampaigns : public ICampaignLifecycle {
 public:
-    Engine::Coroutine Initialise(VLApplication&, const Data::ConfigSource&) override {
+    Engine::Coroutine Initialise(VLApplication&, const Config::ConfigSource&) override {
         Engine::Log::Info("[VLApplication] no campaigns yet");
         co_return;
     }

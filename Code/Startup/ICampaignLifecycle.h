@@ -5,7 +5,7 @@
 
 namespace Velmora {
 class VLApplication;
-namespace Data {
+namespace Config {
 class ConfigSource;
 }
 
@@ -15,7 +15,7 @@ class ConfigSource;
 class ICampaignLifecycle {
 public:
     virtual ~ICampaignLifecycle() = default;
-    virtual Engine::Coroutine Initialise(VLApplication& application, const Data::ConfigSource& config) = 0;
+    virtual Engine::Coroutine Initialise(VLApplication& application, const Config::ConfigSource& config) = 0;
     virtual Engine::Coroutine DeactivateInactiveCampaigns() = 0;
 
     static ICampaignLifecycle& Current();

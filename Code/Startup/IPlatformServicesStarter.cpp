@@ -7,7 +7,7 @@ namespace {
 
 class NoServices : public IPlatformServicesStarter {
 public:
-    Engine::Coroutine Initialise(const Data::ConfigSource&) override {
+    Engine::Coroutine Initialise(const Config::ConfigSource&) override {
         Engine::Log::Info("[VLApplication] no platform services yet");
         co_return;
     }

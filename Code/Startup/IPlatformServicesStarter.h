@@ -4,7 +4,7 @@
 #include "Engine/Routines/Coroutine.h"
 
 namespace Velmora {
-namespace Data {
+namespace Config {
 class ConfigSource;
 }
 
@@ -14,7 +14,7 @@ class ConfigSource;
 class IPlatformServicesStarter {
 public:
     virtual ~IPlatformServicesStarter() = default;
-    virtual Engine::Coroutine Initialise(const Data::ConfigSource& config) = 0;
+    virtual Engine::Coroutine Initialise(const Config::ConfigSource& config) = 0;
     virtual void LogInstallEvent() = 0;
 
     static IPlatformServicesStarter& Current();

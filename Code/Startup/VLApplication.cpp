@@ -47,7 +47,7 @@ constexpr float HUB_FADE_IN_DURATION = 0.25f;
 std::string ReadPackaged(const std::string& path) {
     std::string why;
     auto text = Engine::AssetRoot::ReadText(path, &why);
-    if (!text) throw Data::ConfigException("failed to read the packaged file '" + path + "': " + why);
+    if (!text) throw Config::ConfigException("failed to read the packaged file '" + path + "': " + why);
     return *text;
 }
 
@@ -76,7 +76,7 @@ VLApplication& VLApplication::Find() {
 }
 
 VLApplication::PromotionManagerType* VLApplication::PromotionManager() { return Find().m_PromotionManager.get(); }
-Data::ConfigSource* VLApplication::ConfigSource() { return Find().m_ConfigSource.get(); }
+Config::ConfigSource* VLApplication::ConfigSource() { return Find().m_ConfigSource.get(); }
 
 void VLApplication::OnCreate() {
     Engine::Time::SetTargetFrameRate(VLVariables::TARGET_FRAMERATE);
@@ -138,11 +138,11 @@ Engine::Coroutine VLApplication::StartupSequence() {
 
     // 2. The product catalogue.
     BeginStep(2, "product catalogue");
-    Data::Product::ProductResolver::LoadAllProducts(ReadPackaged(std::string(Data::Product::ProductResolver::FILE_PATH)));
+    Config::ProductResolver::LoadAllProducts(ReadPackaged(std::string(Config::ProductResolver::FILE_PATH)));
 
     // 3. The configuration files.
     BeginStep(3, "configuration source");
-    m_ConfigSource = std::make_unique<Data::ConfigSource>([] { return Data::DateTimeProvider::Now(); });
+    m_ConfigSource = std::make_unique<Config::ConfigSource>([] { return Data::DateTimeProvider::Now(); });
     m_ConfigSource->LoadAllConfigurations(ReadPackaged);
     co_await Engine::NextFrame{};
 

@@ -5,9 +5,12 @@
 #include "Engine/Core/Component.h"
 #include "Engine/Core/SceneObject.h"
 
+namespace Velmora::Config {
+class ConfigSource;
+}
+
 namespace Velmora {
 namespace Data {
-class ConfigSource;
 namespace Promotions {
 class PromotionManager;
 }
@@ -29,7 +32,7 @@ public:
     // Scene search on every call. Null before start-up step 5; a set-up error without a VLApplication.
     static PromotionManagerType* PromotionManager();
     // Scene search on every call. Null before start-up step 3; a set-up error without a VLApplication.
-    static Data::ConfigSource* ConfigSource();
+    static Config::ConfigSource* ConfigSource();
 
     bool Initialised() const { return m_Initialised; }
     // The step the sequence is in (1 to 12), 0 before it begins; stays at a step that failed.
@@ -53,7 +56,7 @@ private:
     bool Failed(const Engine::CoroutineHandle& handle, const char* what);
 
     std::shared_ptr<PromotionManagerType> m_PromotionManager;
-    std::unique_ptr<Data::ConfigSource> m_ConfigSource;
+    std::unique_ptr<Config::ConfigSource> m_ConfigSource;
     bool m_Initialised = false;
     int m_Step = 0;
     std::string m_StepName;

@@ -63,28 +63,28 @@ constinit const TutorialIntroductions::Row TutorialIntroductions::WILDCARD_WITHD
 
 constinit const TutorialIntroductions::CardKindRow TutorialIntroductions::TWO_HITPOINTS = {
     .Introduction = CardKindDefaults("TutorialRoutineTwoHitpointIntroduction", "TwoHitpoints Introduction"),
-    .Behaviour = CardBehaviourType::TwoHitpoints, .Pointer = PointType::Pointable};
+    .Behaviour = Data::Card::CardBehaviourType::TwoHitpoints, .Pointer = PointType::Pointable};
 constinit const TutorialIntroductions::CardKindRow TutorialIntroductions::FACE_UP = {
     .Introduction = CardKindDefaults("TutorialRoutineFaceUpCardIntroduction", "FaceUp Introduction"),
-    .Behaviour = CardBehaviourType::FaceUp, .Pointer = PointType::Pointable};
+    .Behaviour = Data::Card::CardBehaviourType::FaceUp, .Pointer = PointType::Pointable};
 constinit const TutorialIntroductions::CardKindRow TutorialIntroductions::MEGA_CARD = {
     .Introduction = CardKindDefaults("TutorialRoutineMegaCardIntroduction", "MegaCard Introduction"),
-    .Kind = CardKind::MegaCard};
+    .Kind = Data::Card::CardKind::MegaCard};
 constinit const TutorialIntroductions::CardKindRow TutorialIntroductions::RANK_SHIFT_CARD = {
     .Introduction = CardKindDefaults("TutorialRoutineRankShiftRankCardIntroduction", "RankShift RankCard Introduction"),
-    .Kind = CardKind::RankShiftRankCard};
+    .Kind = Data::Card::CardKind::RankShiftRankCard};
 constinit const TutorialIntroductions::CardKindRow TutorialIntroductions::SUIT_CARD = {
     .Introduction = CardKindDefaults("TutorialRoutineSuitCardIntroduction", "SuitCard Introduction"),
-    .Kind = CardKind::SuitCard};
+    .Kind = Data::Card::CardKind::SuitCard};
 // The extra card is only shown: the pointing hand, turned sideways.
 constinit const TutorialIntroductions::CardKindRow TutorialIntroductions::EXTRA_CARD = {
     .Introduction = CardKindDefaults("TutorialRoutineExtraCardIntroduction", "ExtraCard Introduction"),
-    .Kind = CardKind::ExtraCard, .Pointer = PointType::Pointable, .PointerAngle = 0};
+    .Kind = Data::Card::CardKind::ExtraCard, .Pointer = PointType::Pointable, .PointerAngle = 0};
 constinit const TutorialIntroductions::CardKindRow TutorialIntroductions::COLOR_CARD = {
     .Introduction = CardKindDefaults("TutorialRoutineColorCardIntroduction", "ColorCard Introduction"),
-    .Kind = CardKind::ColorCard};
+    .Kind = Data::Card::CardKind::ColorCard};
 constinit const TutorialIntroductions::CardKindRow TutorialIntroductions::WILD_CARD_ON_BOARD = {
     .Introduction = CardKindDefaults("TutorialRoutineWildCardOnBoardIntroduction", "WildCard on Board Introduction"),
-    .Kind = CardKind::WildCard};
+    .Kind = Data::Card::CardKind::WildCard};
 
 } // namespace Velmora::Game::Tutorial

@@ -6,7 +6,7 @@
 
 namespace Velmora::Game::Tutorial {
 
-using Data::ConfigJson;
+using Config::ConfigJson;
 
 const TutorialRoutine*& TutorialRoutine::StageHolder() {
     static const TutorialRoutine* holder = nullptr;
@@ -32,7 +32,7 @@ void TutorialRoutine::SetCompleted(bool completed) {
 
 Engine::Vector3 TutorialRoutine::ReadVector(const nlohmann::json& entry, std::string_view key, Engine::Vector3 fallback,
                                             std::string_view file, std::string_view where) {
-    const nlohmann::json* list = Data::ConfigAsset::Array(entry, key, file, where);
+    const nlohmann::json* list = Config::ConfigAsset::Array(entry, key, file, where);
     if (!list) return fallback;
     if (list->size() < 2 || list->size() > 3)
         ConfigJson::Fail(file, ConfigJson::Path(where, key), "expected 2 or 3 numbers");
@@ -61,7 +61,7 @@ void TutorialRoutine::ReadAuthoredFields(const nlohmann::json& entry, std::strin
             "DialoguePosition", file, where));
     m_PointerOffset = ReadVector(entry, "m_PointerOffset", m_PointerOffset, file, where);
     if (ConfigJson::Find(entry, "m_DismissalDelay")) {
-        m_DismissalDelay = Data::ConfigAsset::Float(entry, "m_DismissalDelay", m_DismissalDelay, file, where);
+        m_DismissalDelay = Config::ConfigAsset::Float(entry, "m_DismissalDelay", m_DismissalDelay, file, where);
         if (m_DismissalDelay < 0 || m_DismissalDelay > 60)
             ConfigJson::Fail(file, ConfigJson::Path(where, "m_DismissalDelay"), "is out of the range 0...60");
     }

@@ -15,14 +15,14 @@ namespace Velmora::Game::Tutorial {
 
 namespace {
 // Whether the card is of the kind's class (or one derived from it), as the board's typed fetches answer.
-bool IsOfKind(const CardEntity& card, CardKind kind) {
+bool IsOfKind(const CardEntity& card, Data::Card::CardKind kind) {
     bool is = false;
     CardKinds::Dispatch(kind, [&](auto entry) { is = dynamic_cast<const typename decltype(entry)::Type*>(&card) != nullptr; });
     return is;
 }
 
 // The card class the row introduces, as the log names it ("ExtraCard"; "CardEntity" for a behaviour).
-std::string IntroducedTypeName(const std::optional<CardKind>& kind) {
+std::string IntroducedTypeName(const std::optional<Data::Card::CardKind>& kind) {
     std::string name = TypeExtensions::ToPrettyType<CardEntity>();
     if (kind)
         CardKinds::Dispatch(*kind, [&](auto entry) { name = TypeExtensions::ToPrettyType<typename decltype(entry)::Type>(); });

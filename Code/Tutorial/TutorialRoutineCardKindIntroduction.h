@@ -19,8 +19,8 @@ public:
         TutorialIntroduction::Row Introduction;
         // The card introduced: a card of this kind (a card of its class on the board, a record of exactly
         // this kind in the level); without a kind, any card whose record has the behaviour.
-        std::optional<CardKind> Kind;
-        CardBehaviourType Behaviour = CardBehaviourType::None;
+        std::optional<Data::Card::CardKind> Kind;
+        Data::Card::CardBehaviourType Behaviour = Data::Card::CardBehaviourType::None;
         UI::TutorialPointerView::PointType Pointer = UI::TutorialPointerView::PointType::Tappable;
         // The hand's angle, set when the routine is prepared (90: the tapping hand as drawn).
         float PointerAngle = 90;

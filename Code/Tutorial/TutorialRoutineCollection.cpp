@@ -22,7 +22,7 @@
 
 namespace Velmora::Game::Tutorial {
 
-using Data::ConfigJson;
+using Config::ConfigJson;
 
 namespace {
 TutorialRoutineCollection::Loader& LoaderSlot() {
@@ -65,7 +65,7 @@ const std::vector<std::pair<std::string, TutorialRoutineCollection::Factory>>& T
 std::shared_ptr<TutorialRoutineCollection> TutorialRoutineCollection::FromJson(const nlohmann::json& object,
                                                                                std::string_view file) {
     auto collection = std::make_shared<TutorialRoutineCollection>();
-    const nlohmann::json* list = Data::ConfigAsset::Array(object, "m_Routines", file, "");
+    const nlohmann::json* list = Config::ConfigAsset::Array(object, "m_Routines", file, "");
     if (!list) return collection;
     for (size_t i = 0; i < list->size(); ++i) {
         const nlohmann::json& entry = (*list)[i];
@@ -93,7 +93,7 @@ std::shared_ptr<TutorialRoutineCollection> TutorialRoutineCollection::FromJson(c
                 routine->ReadAuthoredFields(entry, file, where);
                 slot.Routine = std::move(routine);
             }
-        } catch (const Data::ConfigException& e) {
+        } catch (const Config::ConfigException& e) {
             Engine::Log::Warning(std::string("[TutorialRoutineCollection] ") + e.what() + "; the slot stays empty");
             slot.Routine.reset();
             slot.Disabled = false;
@@ -105,7 +105,7 @@ std::shared_ptr<TutorialRoutineCollection> TutorialRoutineCollection::FromJson(c
 
 std::shared_ptr<TutorialRoutineCollection> TutorialRoutineCollection::Load() {
     if (auto& loader = LoaderSlot()) return loader();
-    return Data::ConfigAsset::LoadOrNone<TutorialRoutineCollection>(ASSET_PATH, TYPE, "[TutorialRoutineCollection] ",
+    return Config::ConfigAsset::LoadOrNone<TutorialRoutineCollection>(ASSET_PATH, TYPE, "[TutorialRoutineCollection] ",
                                                                      &FromJson);
 }
 

@@ -17,7 +17,7 @@
 
 namespace Velmora::Game::Tutorial {
 
-using Data::ConfigJson;
+using Config::ConfigJson;
 
 TutorialRoutineLockKeyCardIntroduction::TutorialRoutineLockKeyCardIntroduction()
     : TutorialIntroduction(TutorialIntroductions::LOCK_KEY) {}
@@ -105,7 +105,7 @@ void TutorialRoutineLockKeyCardIntroduction::ReadSettings(const nlohmann::json& 
     settings.PointerOffset = ReadVector(*object, "PointerOffset", settings.PointerOffset, file, at);
     if (ConfigJson::Find(*object, "Text")) settings.Text = ConfigJson::Text(*object, "Text", file, at);
     if (ConfigJson::Find(*object, "DismissalDelay")) {
-        settings.DismissalDelay = Data::ConfigAsset::Float(*object, "DismissalDelay", settings.DismissalDelay, file, at);
+        settings.DismissalDelay = Config::ConfigAsset::Float(*object, "DismissalDelay", settings.DismissalDelay, file, at);
         if (settings.DismissalDelay < 0 || settings.DismissalDelay > 60)
             ConfigJson::Fail(file, ConfigJson::Path(at, "DismissalDelay"), "is out of the range 0...60");
     }

@@ -32,12 +32,12 @@ bool TutorialRoutineStreakDoublePayoutIntroduction::KeepsDouble() const {
     const auto& lookup = counter->ClearedColorLookup();
     const int step = counter->StreakLocal() - 1;
     // No colour recorded for the latest step (no run, or a level without streak rewards) matches no card.
-    const SuitColor colour = lookup && step >= 0 && step < static_cast<int>(lookup->size())
+    const Data::Card::SuitColor colour = lookup && step >= 0 && step < static_cast<int>(lookup->size())
                                  ? (*lookup)[static_cast<std::size_t>(step)]
-                                 : SuitColor::None;
+                                 : Data::Card::SuitColor::None;
     for (CardEntity* card : board->FetchClearableCardsFor(ClearedCardCollection::ClearableTarget())) {
         if (auto* coloured = dynamic_cast<IColorCard*>(card)) {
-            if (colour != SuitColor::None && coloured->Color() == colour) return true;
+            if (colour != Data::Card::SuitColor::None && coloured->Color() == colour) return true;
         } else if (dynamic_cast<MegaCard*>(card)) {
             return true;
         }

@@ -65,9 +65,9 @@ struct FakeGameSessionStarter : IGameSessionStarter {
 };
 
 struct FakeCampaigns : ICampaignLifecycle {
-    std::function<Engine::Coroutine(VLApplication&, const Data::ConfigSource&)> initialise;
+    std::function<Engine::Coroutine(VLApplication&, const Config::ConfigSource&)> initialise;
     int deactivations = 0;
-    Engine::Coroutine Initialise(VLApplication& application, const Data::ConfigSource& config) override {
+    Engine::Coroutine Initialise(VLApplication& application, const Config::ConfigSource& config) override {
         if (initialise) return initialise(application, config);
         return Nothing();
     }
@@ -79,9 +79,9 @@ struct FakeCampaigns : ICampaignLifecycle {
 };
 
 struct FakePlatformServices : IPlatformServicesStarter {
-    std::function<Engine::Coroutine(const Data::ConfigSource&)> initialise;
+    std::function<Engine::Coroutine(const Config::ConfigSource&)> initialise;
     int installs = 0;
-    Engine::Coroutine Initialise(const Data::ConfigSource& config) override {
+    Engine::Coroutine Initialise(const Config::ConfigSource& config) override {
         if (initialise) return initialise(config);
         return Nothing();
     }

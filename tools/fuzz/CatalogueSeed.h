@@ -7,7 +7,7 @@ namespace FuzzSupport {
 inline void LoadCatalogue() {
     static bool loaded = false;
     if (loaded) return;
-    Velmora::Data::Product::ProductResolver::LoadAllProducts(R"({"products": [
+    Velmora::Config::ProductResolver::LoadAllProducts(R"({"products": [
         {"bundleID": "a", "productType": "Consumable", "contents": [{"itemType": "Coins", "amount": 1}]},
         {"bundleID": "b", "productType": "Consumable", "contents": [{"itemType": "Hearts", "amount": 2}]}]})");
     loaded = true;

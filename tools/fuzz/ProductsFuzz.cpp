@@ -8,11 +8,11 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     FuzzSupport::QuietLog();
-    using Velmora::Data::Product::ProductResolver;
+    using Velmora::Config::ProductResolver;
     try {
         ProductResolver::LoadAllProducts(std::string_view(reinterpret_cast<const char*>(data), size));
         for (const auto& product : ProductResolver::Products()) (void)product.Valid();
-    } catch (const Velmora::Data::ConfigException&) {
+    } catch (const Velmora::Config::ConfigException&) {
     }
     ProductResolver::Reset();
     return 0;

@@ -12,7 +12,7 @@
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     FuzzSupport::LoadCatalogue();
     FuzzSupport::QuietLog();
-    using namespace Velmora::Data::Promotions;
+    using namespace Velmora::Config;
     using Velmora::Engine::DateTime;
     const DateTime now(2024, 6, 1, 12, 0, 0);
     try {
@@ -24,7 +24,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
                 (void)w.Contains(at);
             }
         }
-    } catch (const Velmora::Data::ConfigException&) {
+    } catch (const Velmora::Config::ConfigException&) {
     }
     return 0;
 }

@@ -10,12 +10,12 @@
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     FuzzSupport::LoadCatalogue();
     FuzzSupport::QuietLog();
-    using namespace Velmora::Data::Shop;
+    using namespace Velmora::Config;
     try {
         const ShopConfig shop =
             ShopConfig::FromJson(std::string_view(reinterpret_cast<const char*>(data), size), "config/shop.json");
         for (const auto& component : shop.Components()) (void)(component->RowHeight() + component->Available());
-    } catch (const Velmora::Data::ConfigException&) {
+    } catch (const Velmora::Config::ConfigException&) {
     }
     return 0;
 }

@@ -27,8 +27,8 @@
 #include "tools/tablefixture/TableFixture.h"
 
 using namespace Velmora;
-using Game::CardRank;
-using Game::CardSuit;
+using Data::Card::CardRank;
+using Data::Card::CardSuit;
 
 namespace {
 
@@ -47,8 +47,8 @@ public:
 using Record = std::shared_ptr<const Data::Card::CardModel>;
 
 Record Rank(CardSuit suit, CardRank rank, float x = 0, float y = 0, float angle = 0,
-            std::vector<Game::CardBehaviourType> behaviours = {}) {
-    auto record = std::make_shared<Data::Card::RankCardModel>(Game::CardFace::From(suit, rank));
+            std::vector<Data::Card::CardBehaviourType> behaviours = {}) {
+    auto record = std::make_shared<Data::Card::RankCardModel>(Data::Card::CardFace::From(suit, rank));
     record->SetPosition({x, y});
     record->SetAngle(angle);
     record->SetBehaviours(behaviours);
@@ -84,14 +84,14 @@ int main(int argc, char** argv) {
         return 1;
     }
 
-    auto shift = std::make_shared<Data::Card::RankShiftRankCardModel>(Game::CardFace::From(CardSuit::Spades, CardRank::Nine));
+    auto shift = std::make_shared<Data::Card::RankShiftRankCardModel>(Data::Card::CardFace::From(CardSuit::Spades, CardRank::Nine));
     shift->SetPosition({0, 2.5f});
     auto extra = std::make_shared<Data::Card::ExtraCardModel>();
     extra->SetPosition({2, 2.5f});
     extra->SetCardCount(3);
     auto level = Data::LevelDataObject::Create(
         {Plain<Data::Card::KeyCardModel>(-2, 0, 15), Plain<Data::Card::LockCardModel>(2, 0, -10),
-         Rank(CardSuit::Clubs, CardRank::Six, -2, 2.5f, 0, {Game::CardBehaviourType::TwoHitpoints}), shift, extra,
+         Rank(CardSuit::Clubs, CardRank::Six, -2, 2.5f, 0, {Data::Card::CardBehaviourType::TwoHitpoints}), shift, extra,
          Rank(CardSuit::Clubs, CardRank::Four, 2, 2.8f), Plain<Data::Card::SuitCardModel>(-2, -2),
          Plain<Data::Card::MegaCardModel>(0, -2)},
         {Rank(CardSuit::Hearts, CardRank::Five), Rank(CardSuit::Hearts, CardRank::Three), Rank(CardSuit::Hearts, CardRank::Two),

@@ -95,7 +95,7 @@ struct TableFixture {
     Engine::Handle<Game::CardCollectionLayoutHandler> Layout;
     Engine::Handle<Game::CardFaceProvider> Provider;
     Engine::Handle<Engine::Camera> Camera;
-    Engine::Handle<Game::GameCamera> TableCamera;
+    Engine::Handle<Rendering::GameCamera> TableCamera;
 
     // The level number the face provider reads its advantage tables at; none: the progression's.
     std::optional<int> LevelNumber;

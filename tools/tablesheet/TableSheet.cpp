@@ -49,23 +49,23 @@ constexpr float SPACING_Y = 1.95f;
 
 std::vector<std::unique_ptr<Records::CardModel>> EveryKind() {
     std::vector<std::unique_ptr<Records::CardModel>> out;
-    out.push_back(std::make_unique<Records::RankCardModel>(CardFace::From(CardSuit::Hearts, CardRank::Seven)));
+    out.push_back(std::make_unique<Records::RankCardModel>(Data::Card::CardFace::From(Data::Card::CardSuit::Hearts, Data::Card::CardRank::Seven)));
     auto shift = std::make_unique<Records::RankShiftRankCardModel>();
-    shift->SetSuit(CardSuit::Spades);
-    shift->SetRank(CardRank::Queen);
+    shift->SetSuit(Data::Card::CardSuit::Spades);
+    shift->SetRank(Data::Card::CardRank::Queen);
     shift->SetShiftDirection(1);
     out.push_back(std::move(shift));
     auto mega = std::make_unique<Records::MegaCardModel>();
-    mega->SetSuitA(CardSuit::Clubs);
-    mega->SetRankA(CardRank::Five);
-    mega->SetSuitB(CardSuit::Hearts);
-    mega->SetRankB(CardRank::Nine);
+    mega->SetSuitA(Data::Card::CardSuit::Clubs);
+    mega->SetRankA(Data::Card::CardRank::Five);
+    mega->SetSuitB(Data::Card::CardSuit::Hearts);
+    mega->SetRankB(Data::Card::CardRank::Nine);
     out.push_back(std::move(mega));
     auto suit = std::make_unique<Records::SuitCardModel>();
-    suit->SetSuit(CardSuit::Diamonds);
+    suit->SetSuit(Data::Card::CardSuit::Diamonds);
     out.push_back(std::move(suit));
     auto color = std::make_unique<Records::ColorCardModel>();
-    color->SetColor(SuitColor::Black);
+    color->SetColor(Data::Card::SuitColor::Black);
     out.push_back(std::move(color));
     out.push_back(std::make_unique<Records::WildCardModel>());
     auto extra = std::make_unique<Records::ExtraCardModel>();
@@ -110,7 +110,7 @@ int main(int argc, char** argv) {
     auto* board = Engine::SceneObject::Create("Board")->AddComponent<CardEntityCollection>();
     const int layer = CardEntityCollection::SORTING_LAYER_BOARD();
     int order = 0;
-    auto place = [&](const Records::CardModel& record, CardSide side, Engine::Vector2 at, float angle = 0) {
+    auto place = [&](const Records::CardModel& record, Velmora::Rendering::CardSide side, Engine::Vector2 at, float angle = 0) {
         auto copy = record.Clone();
         copy->SetPosition(at);
         copy->SetAngle(angle);
@@ -124,24 +124,24 @@ int main(int argc, char** argv) {
 
     Card::SpecialCards::RegisterTemplates();
     const auto kinds = EveryKind();
-    for (size_t i = 0; i < kinds.size(); ++i) place(*kinds[i], CardSide::Front, Slot(static_cast<int>(i), 4.4f));
+    for (size_t i = 0; i < kinds.size(); ++i) place(*kinds[i], Velmora::Rendering::CardSide::Front, Slot(static_cast<int>(i), 4.4f));
     // A card that takes two hits wears its rope.
-    Records::RankCardModel roped(CardFace::From(CardSuit::Spades, CardRank::Six));
-    place(roped, CardSide::Front, Slot(static_cast<int>(kinds.size()), 4.4f))->AddBehaviour<Card::TwoHitpointBehaviour>();
-    for (size_t i = 0; i < kinds.size(); ++i) place(*kinds[i], CardSide::Back, Slot(static_cast<int>(i), 0.4f));
+    Records::RankCardModel roped(Data::Card::CardFace::From(Data::Card::CardSuit::Spades, Data::Card::CardRank::Six));
+    place(roped, Velmora::Rendering::CardSide::Front, Slot(static_cast<int>(kinds.size()), 4.4f))->AddBehaviour<Card::TwoHitpointBehaviour>();
+    for (size_t i = 0; i < kinds.size(); ++i) place(*kinds[i], Velmora::Rendering::CardSide::Back, Slot(static_cast<int>(i), 0.4f));
 
     // A small pile: each card above the one before, the third one half transparent.
-    Records::RankCardModel a(CardFace::From(CardSuit::Clubs, CardRank::King));
-    Records::RankCardModel b(CardFace::From(CardSuit::Diamonds, CardRank::Ace));
-    Records::RankCardModel c(CardFace::From(CardSuit::Spades, CardRank::Two));
-    place(a, CardSide::Front, {-3.6f, -4.3f}, 8);
-    place(b, CardSide::Front, {-2.9f, -4.6f}, -6);
-    CardEntity* faded = place(c, CardSide::Front, {-2.2f, -4.35f}, 14);
+    Records::RankCardModel a(Data::Card::CardFace::From(Data::Card::CardSuit::Clubs, Data::Card::CardRank::King));
+    Records::RankCardModel b(Data::Card::CardFace::From(Data::Card::CardSuit::Diamonds, Data::Card::CardRank::Ace));
+    Records::RankCardModel c(Data::Card::CardFace::From(Data::Card::CardSuit::Spades, Data::Card::CardRank::Two));
+    place(a, Velmora::Rendering::CardSide::Front, {-3.6f, -4.3f}, 8);
+    place(b, Velmora::Rendering::CardSide::Front, {-2.9f, -4.6f}, -6);
+    CardEntity* faded = place(c, Velmora::Rendering::CardSide::Front, {-2.2f, -4.35f}, 14);
     faded->CardRenderer()->SetAlpha(0.5f);
-    place(*kinds[1], CardSide::Front, {1.0f, -4.4f}, -10);
-    place(*kinds[2], CardSide::Front, {1.8f, -4.5f}, 12);
-    place(*kinds[3], CardSide::Front, {3.1f, -4.3f}, -18);
-    place(*kinds[5], CardSide::Front, {4.1f, -4.5f}, 25);
+    place(*kinds[1], Velmora::Rendering::CardSide::Front, {1.0f, -4.4f}, -10);
+    place(*kinds[2], Velmora::Rendering::CardSide::Front, {1.8f, -4.5f}, 12);
+    place(*kinds[3], Velmora::Rendering::CardSide::Front, {3.1f, -4.3f}, -18);
+    place(*kinds[5], Velmora::Rendering::CardSide::Front, {4.1f, -4.5f}, 25);
 
     Engine::RenderSystem::DrawFrame(target.Context());
     if (!target.SavePng(out)) {

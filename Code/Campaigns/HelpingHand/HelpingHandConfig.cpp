@@ -9,11 +9,11 @@
 namespace Velmora::Data::Campaign {
 
 std::shared_ptr<HelpingHandConfig> HelpingHandConfig::Load() {
-    return ConfigAsset::LoadOrNone<HelpingHandConfig>(
+    return Config::ConfigAsset::LoadOrNone<HelpingHandConfig>(
         PATH, TYPE, "[HelpingHandCampaign] ", [](const nlohmann::json& object, std::string_view file) {
             auto config = std::make_shared<HelpingHandConfig>();
-            if (!ConfigJson::Find(object, QUIT_WIDGET_KEY)) return config;
-            const std::string name = ConfigJson::Text(object, QUIT_WIDGET_KEY, file, "");
+            if (!Config::ConfigJson::Find(object, QUIT_WIDGET_KEY)) return config;
+            const std::string name = Config::ConfigJson::Text(object, QUIT_WIDGET_KEY, file, "");
             if (name == "HelpingHandQuitConfirmationProgressLossWidget")
                 config->m_QuitConfirmationProgressLossWidget = std::type_index(typeid(UI::HelpingHandQuitConfirmationProgressLossWidget));
             else

@@ -45,7 +45,7 @@ void LevelClimbCampaign::ReloadPayouts() {
     // The packaged chests replace the built-in ones only all together.
     std::array<Chest, 3> packaged;
     for (size_t i = 0; i < packaged.size(); ++i) {
-        packaged[i] = ConfigAsset::LoadOrNone<RewardableItemCollection>(
+        packaged[i] = Config::ConfigAsset::LoadOrNone<RewardableItemCollection>(
             CHEST_PATHS[i], "RewardableItemCollection", "[LevelClimbCampaign] ",
             [](const nlohmann::json& object, std::string_view file) { return Rewards::RewardableItemReader::ReadCollection(object, file, ""); });
         if (!packaged[i]) return;

@@ -3,7 +3,7 @@
 #include "Code/Data/Card/CardFaceUtility.h"
 #include "Code/Data/Card/CardSuitExtensions.h"
 
-namespace Velmora::Game {
+namespace Velmora::Data::Card {
 
 const CardFace CardFace::Default{CardSuit::Hearts, CardRank::Ace};
 
@@ -41,4 +41,4 @@ std::string CardFace::ToString() const {
     return "CardModel(" + CardSuitExtensions::Name(Suit) + ", " + RankName(Rank) + ")";
 }
 
-} // namespace Velmora::Game
+} // namespace Velmora::Data::Card

@@ -8,7 +8,7 @@
 #include "Code/Data/Card/CardSuit.h"
 #include "Code/Data/Card/SuitColor.h"
 
-namespace Velmora::Game {
+namespace Velmora::Data::Card {
 
 // A suit and a rank. Equality and hashing cover both fields, so faces serve as set members.
 struct CardFace {
@@ -49,7 +49,7 @@ struct CardFaceHash {
     }
 };
 
-} // namespace Velmora::Game
+} // namespace Velmora::Data::Card
 
 template <>
-struct std::hash<Velmora::Game::CardFace> : Velmora::Game::CardFaceHash {};
+struct std::hash<Velmora::Data::Card::CardFace> : Velmora::Data::Card::CardFaceHash {};

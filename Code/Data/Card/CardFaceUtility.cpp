@@ -2,7 +2,7 @@
 
 #include <cstdlib>
 
-namespace Velmora::Game {
+namespace Velmora::Data::Card {
 
 CardFace CardFaceUtility::Next(CardFace face) { return CardFace{face.Suit, Next(face.Rank)}; }
 CardFace CardFaceUtility::Previous(CardFace face) { return CardFace{face.Suit, Previous(face.Rank)}; }
@@ -38,4 +38,4 @@ bool CardFaceUtility::IsNeighbour(CardFace source, CardFace target) {
     return FetchRankDiffernece(source, target) == 1;
 }
 
-} // namespace Velmora::Game
+} // namespace Velmora::Data::Card

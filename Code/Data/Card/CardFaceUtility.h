@@ -1,7 +1,7 @@
 #pragma once
 #include "Code/Data/Card/CardFace.h"
 
-namespace Velmora::Game {
+namespace Velmora::Data::Card {
 
 // Face arithmetic. Rank steps wrap King to Ace and back; for distances only King and Ace are
 // neighbours across the ends (Queen to Ace is 11, not 2). Suits play no part in distances.
@@ -23,4 +23,4 @@ public:
     static bool IsNeighbour(CardFace source, CardFace target);
 };
 
-} // namespace Velmora::Game
+} // namespace Velmora::Data::Card

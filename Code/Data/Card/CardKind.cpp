@@ -1,6 +1,6 @@
 #include "Code/Data/Card/CardKind.h"
 
-namespace Velmora::Game {
+namespace Velmora::Data::Card {
 
 std::string CardKindName(CardKind kind) {
     switch (kind) {
@@ -19,4 +19,4 @@ std::string CardKindName(CardKind kind) {
     return "UnknownCard";
 }
 
-} // namespace Velmora::Game
+} // namespace Velmora::Data::Card

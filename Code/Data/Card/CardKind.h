@@ -1,7 +1,7 @@
 #pragma once
 #include <string>
 
-namespace Velmora::Game {
+namespace Velmora::Data::Card {
 
 // The eleven card kinds, for rule tables and logs. Not stored: saved records carry their class name.
 enum class CardKind {
@@ -14,4 +14,4 @@ inline constexpr int CARD_KIND_COUNT = 11;
 // The card class name of a kind ("RankCard", "RankShiftRankCard", ...).
 std::string CardKindName(CardKind kind);
 
-} // namespace Velmora::Game
+} // namespace Velmora::Data::Card

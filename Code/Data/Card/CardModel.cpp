@@ -11,11 +11,11 @@
 
 namespace Velmora::Data::Card {
 
-bool CardModel::HasBehaviour(Game::CardBehaviourType type) const {
+bool CardModel::HasBehaviour(CardBehaviourType type) const {
     return std::find(m_Behaviours.begin(), m_Behaviours.end(), type) != m_Behaviours.end();
 }
 
-Game::ClearSubject CardModel::ToClearSubject() const { return Game::ClearSubject::Plain(Kind()); }
+ClearSubject CardModel::ToClearSubject() const { return ClearSubject::Plain(Kind()); }
 
 std::string CardModel::ToString() const {
     char placement[96];
@@ -46,14 +46,14 @@ void CardModel::ReadFields(const nlohmann::json& in) {
     CardModelFields::ReadInt(in, "m_Health", m_Health);
     if (auto it = in.find("m_Behaviours"); it != in.end()) {
         if (!it->is_array()) throw CardModelFormatError("m_Behaviours is not an array");
-        std::vector<Game::CardBehaviourType> behaviours;
+        std::vector<CardBehaviourType> behaviours;
         for (const auto& entry : *it) {
             // Values without an entry (3, 4, anything else) are kept: they create no behaviour.
             if (!entry.is_number_integer()) throw CardModelFormatError("m_Behaviours entry is not an integer");
             const auto value = entry.get<long long>();
             if (value < INT32_MIN || value > INT32_MAX)
                 throw CardModelFormatError("m_Behaviours entry does not fit a 32-bit integer");
-            behaviours.push_back(static_cast<Game::CardBehaviourType>(value));
+            behaviours.push_back(static_cast<CardBehaviourType>(value));
         }
         m_Behaviours = std::move(behaviours);
     }

@@ -27,18 +27,18 @@ public:
     void SetAngle(float angle) { m_Angle = angle; }
     int OBSOLETE_INDEX() const { return m_Index; }
     int Health() const { return m_Health; }
-    const std::vector<Game::CardBehaviourType>& Behaviours() const { return m_Behaviours; }
-    void SetBehaviours(const std::vector<Game::CardBehaviourType>& behaviours) { m_Behaviours = behaviours; }
-    bool HasBehaviour(Game::CardBehaviourType type) const;
+    const std::vector<CardBehaviourType>& Behaviours() const { return m_Behaviours; }
+    void SetBehaviours(const std::vector<CardBehaviourType>& behaviours) { m_Behaviours = behaviours; }
+    bool HasBehaviour(CardBehaviourType type) const;
 
-    virtual Game::CardKind Kind() const = 0;
+    virtual CardKind Kind() const = 0;
     // Saved class tag of the record ("RankCardModel", "TornadoCardCardModel", ...).
     virtual const char* TypeName() const = 0;
     // The record a card is made from: a fresh record of the same class with position and angle
     // copied; value kinds also copy behaviours and their own fields. Index and health are not copied.
     virtual std::unique_ptr<CardModel> Clone() const = 0;
     // The record's values as the clear rules read them.
-    virtual Game::ClearSubject ToClearSubject() const;
+    virtual ClearSubject ToClearSubject() const;
     // One line for dumps and logs: "<TypeName>(<own fields>) at (x, y) angle a [behaviours]".
     std::string ToString() const;
 
@@ -62,7 +62,7 @@ private:
     float m_Angle = 0;
     int m_Index = 0;
     int m_Health = 1;
-    std::vector<Game::CardBehaviourType> m_Behaviours;
+    std::vector<CardBehaviourType> m_Behaviours;
 };
 
 } // namespace Velmora::Data::Card

@@ -57,19 +57,19 @@ void CardModelFields::ReadVector2(const nlohmann::json& in, const char* field, E
     value = v;
 }
 
-void CardModelFields::ReadRank(const nlohmann::json& in, const char* field, Game::CardRank& value) {
+void CardModelFields::ReadRank(const nlohmann::json& in, const char* field, CardRank& value) {
     if (!in.contains(field)) return;
-    value = static_cast<Game::CardRank>(IntIn(in, field, 1, 13));
+    value = static_cast<CardRank>(IntIn(in, field, 1, 13));
 }
 
-void CardModelFields::ReadSuit(const nlohmann::json& in, const char* field, Game::CardSuit& value) {
+void CardModelFields::ReadSuit(const nlohmann::json& in, const char* field, CardSuit& value) {
     if (!in.contains(field)) return;
-    value = static_cast<Game::CardSuit>(IntIn(in, field, 1, 4));
+    value = static_cast<CardSuit>(IntIn(in, field, 1, 4));
 }
 
-void CardModelFields::ReadColor(const nlohmann::json& in, const char* field, Game::SuitColor& value) {
+void CardModelFields::ReadColor(const nlohmann::json& in, const char* field, SuitColor& value) {
     if (!in.contains(field)) return;
-    value = static_cast<Game::SuitColor>(IntIn(in, field, 1, 2));
+    value = static_cast<SuitColor>(IntIn(in, field, 1, 2));
 }
 
 } // namespace Velmora::Data::Card

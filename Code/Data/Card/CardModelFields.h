@@ -20,11 +20,11 @@ public:
     // {"x": .., "y": ..}, both finite.
     static void ReadVector2(const nlohmann::json& in, const char* field, Engine::Vector2& value);
     // 1..13.
-    static void ReadRank(const nlohmann::json& in, const char* field, Game::CardRank& value);
+    static void ReadRank(const nlohmann::json& in, const char* field, CardRank& value);
     // 1..4.
-    static void ReadSuit(const nlohmann::json& in, const char* field, Game::CardSuit& value);
+    static void ReadSuit(const nlohmann::json& in, const char* field, CardSuit& value);
     // 1..2.
-    static void ReadColor(const nlohmann::json& in, const char* field, Game::SuitColor& value);
+    static void ReadColor(const nlohmann::json& in, const char* field, SuitColor& value);
 };
 
 } // namespace Velmora::Data::Card

@@ -1,7 +1,7 @@
 #pragma once
 #include <cstdint>
 
-namespace Velmora::Game {
+namespace Velmora::Data::Card {
 
 // Stored in level records: the numbers are part of the saved format and never change. There is no 0.
 enum class CardRank : std::int32_t {
@@ -9,4 +9,4 @@ enum class CardRank : std::int32_t {
     Eight = 8, Nine = 9, Ten = 10, Jack = 11, Queen = 12, King = 13
 };
 
-} // namespace Velmora::Game
+} // namespace Velmora::Data::Card

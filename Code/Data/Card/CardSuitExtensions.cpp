@@ -2,7 +2,7 @@
 
 #include <stdexcept>
 
-namespace Velmora::Game {
+namespace Velmora::Data::Card {
 
 SuitColor CardSuitExtensions::Color(CardSuit suit) {
     switch (suit) {
@@ -35,4 +35,4 @@ std::string CardSuitExtensions::Name(SuitColor color) {
     return std::to_string(static_cast<int>(color));
 }
 
-} // namespace Velmora::Game
+} // namespace Velmora::Data::Card

@@ -4,7 +4,7 @@
 #include "Code/Data/Card/CardSuit.h"
 #include "Code/Data/Card/SuitColor.h"
 
-namespace Velmora::Game {
+namespace Velmora::Data::Card {
 
 class CardSuitExtensions {
 public:
@@ -18,4 +18,4 @@ public:
     static std::string Name(SuitColor color);
 };
 
-} // namespace Velmora::Game
+} // namespace Velmora::Data::Card

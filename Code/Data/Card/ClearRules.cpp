@@ -5,7 +5,7 @@
 #include "Code/Data/Card/CardSuitExtensions.h"
 #include "Engine/Log/Log.h"
 
-namespace Velmora::Game {
+namespace Velmora::Data::Card {
 
 namespace {
 
@@ -106,4 +106,4 @@ bool ClearRules::CanClear(const Data::Card::CardModel& top, const Data::Card::Ca
     return CanClear(top.ToClearSubject(), candidate.ToClearSubject());
 }
 
-} // namespace Velmora::Game
+} // namespace Velmora::Data::Card

@@ -3,10 +3,8 @@
 #include "Code/Data/Card/ClearSubject.h"
 
 namespace Velmora::Data::Card {
-class CardModel;
-}
 
-namespace Velmora::Game {
+class CardModel;
 
 // The clear rule: may a candidate card be cleared onto the top card of the cleared pile?
 //
@@ -59,4 +57,4 @@ public:
     static bool ColorOnColor(SuitColor own, SuitColor top);
 };
 
-} // namespace Velmora::Game
+} // namespace Velmora::Data::Card

@@ -2,7 +2,7 @@
 #include "Code/Data/Card/CardFace.h"
 #include "Code/Data/Card/CardKind.h"
 
-namespace Velmora::Game {
+namespace Velmora::Data::Card {
 
 // What the clear rules read of one card: its kind and its current values. A card entity builds one
 // from its shown state (a revealed random face, a shifted rank), a record from its saved fields.
@@ -30,4 +30,4 @@ struct ClearSubject {
     static ClearSubject Plain(CardKind kind) { return {kind, CardFace::Default, CardFace::Default, CardSuit::None, SuitColor::None}; }
 };
 
-} // namespace Velmora::Game
+} // namespace Velmora::Data::Card

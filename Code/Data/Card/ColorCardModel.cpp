@@ -16,6 +16,6 @@ void ColorCardModel::WriteOwnFields(nlohmann::ordered_json& out) const { out["m_
 
 void ColorCardModel::ReadOwnFields(const nlohmann::json& in) { CardModelFields::ReadColor(in, "m_Color", m_Color); }
 
-std::string ColorCardModel::OwnFieldsText() const { return Game::CardSuitExtensions::Name(m_Color); }
+std::string ColorCardModel::OwnFieldsText() const { return CardSuitExtensions::Name(m_Color); }
 
 } // namespace Velmora::Data::Card

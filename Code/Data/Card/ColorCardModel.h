@@ -9,13 +9,13 @@ class ColorCardModel : public CardModel {
 public:
     ColorCardModel() = default;
 
-    Game::SuitColor Color() const { return m_Color; }
-    void SetColor(Game::SuitColor color) { m_Color = color; }
+    SuitColor Color() const { return m_Color; }
+    void SetColor(SuitColor color) { m_Color = color; }
 
-    Game::CardKind Kind() const override { return Game::CardKind::ColorCard; }
+    CardKind Kind() const override { return CardKind::ColorCard; }
     const char* TypeName() const override { return "ColorCardModel"; }
     std::unique_ptr<CardModel> Clone() const override;
-    Game::ClearSubject ToClearSubject() const override { return Game::ClearSubject::OfColor(m_Color); }
+    ClearSubject ToClearSubject() const override { return ClearSubject::OfColor(m_Color); }
 
 protected:
     void WriteOwnFields(nlohmann::ordered_json& out) const override;
@@ -23,7 +23,7 @@ protected:
     std::string OwnFieldsText() const override;
 
 private:
-    Game::SuitColor m_Color = Game::SuitColor::Red;
+    SuitColor m_Color = SuitColor::Red;
 };
 
 } // namespace Velmora::Data::Card

@@ -15,7 +15,7 @@ public:
     int CardCount() const { return m_CardCound; }
     void SetCardCount(int count) { m_CardCound = count; }
 
-    Game::CardKind Kind() const override { return Game::CardKind::ExtraCard; }
+    CardKind Kind() const override { return CardKind::ExtraCard; }
     const char* TypeName() const override { return "ExtraCardModel"; }
     std::unique_ptr<CardModel> Clone() const override;
 

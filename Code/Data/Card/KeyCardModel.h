@@ -8,7 +8,7 @@ namespace Velmora::Data::Card {
 class KeyCardModel : public CardModel {
 public:
     KeyCardModel() = default;
-    Game::CardKind Kind() const override { return Game::CardKind::KeyCard; }
+    CardKind Kind() const override { return CardKind::KeyCard; }
     const char* TypeName() const override { return "KeyCardModel"; }
     std::unique_ptr<CardModel> Clone() const override;
 };

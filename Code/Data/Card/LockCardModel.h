@@ -8,7 +8,7 @@ namespace Velmora::Data::Card {
 class LockCardModel : public CardModel {
 public:
     LockCardModel() = default;
-    Game::CardKind Kind() const override { return Game::CardKind::LockCard; }
+    CardKind Kind() const override { return CardKind::LockCard; }
     const char* TypeName() const override { return "LockCardModel"; }
     std::unique_ptr<CardModel> Clone() const override;
 };

@@ -30,8 +30,8 @@ void MegaCardModel::ReadOwnFields(const nlohmann::json& in) {
 }
 
 std::string MegaCardModel::OwnFieldsText() const {
-    return Game::CardFace::RankName(m_RankA) + " of " + Game::CardSuitExtensions::Name(m_SuitA) + ", " +
-           Game::CardFace::RankName(m_RankB) + " of " + Game::CardSuitExtensions::Name(m_SuitB);
+    return CardFace::RankName(m_RankA) + " of " + CardSuitExtensions::Name(m_SuitA) + ", " +
+           CardFace::RankName(m_RankB) + " of " + CardSuitExtensions::Name(m_SuitB);
 }
 
 } // namespace Velmora::Data::Card

@@ -28,7 +28,7 @@ void RankCardModel::ReadOwnFields(const nlohmann::json& in) {
 }
 
 std::string RankCardModel::OwnFieldsText() const {
-    return Game::CardFace::RankName(m_Rank) + " of " + Game::CardSuitExtensions::Name(m_Suit);
+    return CardFace::RankName(m_Rank) + " of " + CardSuitExtensions::Name(m_Suit);
 }
 
 } // namespace Velmora::Data::Card

@@ -9,18 +9,18 @@ namespace Velmora::Data::Card {
 class RankCardModel : public CardModel {
 public:
     RankCardModel() = default;
-    explicit RankCardModel(Game::CardFace face) : m_Rank(face.Rank), m_Suit(face.Suit) {}
+    explicit RankCardModel(CardFace face) : m_Rank(face.Rank), m_Suit(face.Suit) {}
 
-    Game::CardRank Rank() const { return m_Rank; }
-    void SetRank(Game::CardRank rank) { m_Rank = rank; }
-    Game::CardSuit Suit() const { return m_Suit; }
-    void SetSuit(Game::CardSuit suit) { m_Suit = suit; }
-    Game::CardFace Face() const { return Game::CardFace::From(m_Suit, m_Rank); }
+    CardRank Rank() const { return m_Rank; }
+    void SetRank(CardRank rank) { m_Rank = rank; }
+    CardSuit Suit() const { return m_Suit; }
+    void SetSuit(CardSuit suit) { m_Suit = suit; }
+    CardFace Face() const { return CardFace::From(m_Suit, m_Rank); }
 
-    Game::CardKind Kind() const override { return Game::CardKind::RankCard; }
+    CardKind Kind() const override { return CardKind::RankCard; }
     const char* TypeName() const override { return "RankCardModel"; }
     std::unique_ptr<CardModel> Clone() const override;
-    Game::ClearSubject ToClearSubject() const override { return Game::ClearSubject::Rank(Face()); }
+    ClearSubject ToClearSubject() const override { return ClearSubject::Rank(Face()); }
 
 protected:
     void WriteOwnFields(nlohmann::ordered_json& out) const override;
@@ -29,8 +29,8 @@ protected:
     void CopyFaceTo(RankCardModel& copy) const;
 
 private:
-    Game::CardRank m_Rank = Game::CardRank::Ace;
-    Game::CardSuit m_Suit = Game::CardSuit::Clubs;
+    CardRank m_Rank = CardRank::Ace;
+    CardSuit m_Suit = CardSuit::Clubs;
 };
 
 } // namespace Velmora::Data::Card

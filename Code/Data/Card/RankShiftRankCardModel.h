@@ -8,15 +8,15 @@ namespace Velmora::Data::Card {
 class RankShiftRankCardModel : public RankCardModel {
 public:
     RankShiftRankCardModel() = default;
-    explicit RankShiftRankCardModel(Game::CardFace face) : RankCardModel(face) {}
+    explicit RankShiftRankCardModel(CardFace face) : RankCardModel(face) {}
 
     int ShiftDirection() const { return m_ShiftDirection; }
     void SetShiftDirection(int direction) { m_ShiftDirection = direction; }
 
-    Game::CardKind Kind() const override { return Game::CardKind::RankShiftRankCard; }
+    CardKind Kind() const override { return CardKind::RankShiftRankCard; }
     const char* TypeName() const override { return "RankShiftRankCardModel"; }
     std::unique_ptr<CardModel> Clone() const override;
-    Game::ClearSubject ToClearSubject() const override { return Game::ClearSubject::RankShift(Face()); }
+    ClearSubject ToClearSubject() const override { return ClearSubject::RankShift(Face()); }
 
 protected:
     void WriteOwnFields(nlohmann::ordered_json& out) const override;

@@ -16,6 +16,6 @@ void SuitCardModel::WriteOwnFields(nlohmann::ordered_json& out) const { out["m_S
 
 void SuitCardModel::ReadOwnFields(const nlohmann::json& in) { CardModelFields::ReadSuit(in, "m_Suit", m_Suit); }
 
-std::string SuitCardModel::OwnFieldsText() const { return Game::CardSuitExtensions::Name(m_Suit); }
+std::string SuitCardModel::OwnFieldsText() const { return CardSuitExtensions::Name(m_Suit); }
 
 } // namespace Velmora::Data::Card

@@ -9,13 +9,13 @@ class SuitCardModel : public CardModel {
 public:
     SuitCardModel() = default;
 
-    Game::CardSuit Suit() const { return m_Suit; }
-    void SetSuit(Game::CardSuit suit) { m_Suit = suit; }
+    CardSuit Suit() const { return m_Suit; }
+    void SetSuit(CardSuit suit) { m_Suit = suit; }
 
-    Game::CardKind Kind() const override { return Game::CardKind::SuitCard; }
+    CardKind Kind() const override { return CardKind::SuitCard; }
     const char* TypeName() const override { return "SuitCardModel"; }
     std::unique_ptr<CardModel> Clone() const override;
-    Game::ClearSubject ToClearSubject() const override { return Game::ClearSubject::OfSuit(m_Suit); }
+    ClearSubject ToClearSubject() const override { return ClearSubject::OfSuit(m_Suit); }
 
 protected:
     void WriteOwnFields(nlohmann::ordered_json& out) const override;
@@ -23,7 +23,7 @@ protected:
     std::string OwnFieldsText() const override;
 
 private:
-    Game::CardSuit m_Suit = Game::CardSuit::Hearts;
+    CardSuit m_Suit = CardSuit::Hearts;
 };
 
 } // namespace Velmora::Data::Card

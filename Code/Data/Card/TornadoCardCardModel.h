@@ -8,7 +8,7 @@ namespace Velmora::Data::Card {
 class TornadoCardCardModel : public CardModel {
 public:
     TornadoCardCardModel() = default;
-    Game::CardKind Kind() const override { return Game::CardKind::TornadoCard; }
+    CardKind Kind() const override { return CardKind::TornadoCard; }
     const char* TypeName() const override { return "TornadoCardCardModel"; }
     std::unique_ptr<CardModel> Clone() const override;
 };

@@ -8,7 +8,7 @@ namespace Velmora::Data::Card {
 class WildCardModel : public CardModel {
 public:
     WildCardModel() = default;
-    Game::CardKind Kind() const override { return Game::CardKind::WildCard; }
+    CardKind Kind() const override { return CardKind::WildCard; }
     const char* TypeName() const override { return "WildCardModel"; }
     std::unique_ptr<CardModel> Clone() const override;
 };

@@ -8,7 +8,7 @@ namespace Velmora::Data::Card {
 class WindmillCardModel : public CardModel {
 public:
     WindmillCardModel() = default;
-    Game::CardKind Kind() const override { return Game::CardKind::WindmillCard; }
+    CardKind Kind() const override { return CardKind::WindmillCard; }
     const char* TypeName() const override { return "WindmillCardModel"; }
     std::unique_ptr<CardModel> Clone() const override;
 };

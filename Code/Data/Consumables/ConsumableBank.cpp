@@ -28,7 +28,7 @@ void ConsumableBank::Clear() {
     Save();
 }
 
-Engine::Coroutine ConsumableBank::Load(const ConfigSource*) {
+Engine::Coroutine ConsumableBank::Load(const Config::ConfigSource*) {
     m_Count = Engine::Prefs::GetInt(SaveID(), DefaultCount());
     co_await Engine::NextFrame{};
 }

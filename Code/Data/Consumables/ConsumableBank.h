@@ -26,7 +26,7 @@ public:
     bool CanWithdraw(int total) const { return static_cast<long long>(m_Count) - total >= 0; }
     void Clear();
 
-    Engine::Coroutine Load(const ConfigSource* configSource) override;
+    Engine::Coroutine Load(const Config::ConfigSource* configSource) override;
     void Save() override;
 
 private:

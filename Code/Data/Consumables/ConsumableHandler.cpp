@@ -16,7 +16,7 @@ std::vector<ConsumableBank*> ConsumableHandler::ConsumableBanks() const {
             m_BankBoosterThreeWildCards.get(), m_BankBoosterClearFaceups.get()};
 }
 
-Engine::Coroutine ConsumableHandler::Load(const ConfigSource* configSource) {
+Engine::Coroutine ConsumableHandler::Load(const Config::ConfigSource* configSource) {
     for (auto* bank : ConsumableBanks()) co_await bank->Load(configSource);
 }
 

@@ -47,7 +47,7 @@ public:
             Services::ConsumableConsumedEventModel(amount, bank.Count(), context, bank.ConsumableIdentifier()));
     }
 
-    Engine::Coroutine Load(const ConfigSource* configSource) override;
+    Engine::Coroutine Load(const Config::ConfigSource* configSource) override;
     void Save() override;
 
 private:

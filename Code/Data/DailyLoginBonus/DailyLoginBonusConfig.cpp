@@ -39,22 +39,22 @@ std::shared_ptr<DailyLoginBonusConfig> DailyLoginBonusConfig::FromJson(const nlo
                       &c->m_DailyChest5, &c->m_DailyChest6, &c->m_DailyChest7};
     for (int day = 1; day <= 7; ++day) {
         const std::string key = "m_DailyChest" + std::to_string(day);
-        const auto* chest = ConfigJson::Find(object, key);
+        const auto* chest = Config::ConfigJson::Find(object, key);
         *daily[day - 1] = chest && !chest->is_null() ? RewardableItemReader::ReadCollection(*chest, file, key)
                                                      : RewardableItemCollection::Create({});
     }
-    c->m_FixedChestPayouts = ConfigAsset::Int32List(object, "m_FixedChestPayouts", file, "");
-    if (const auto* chests = ConfigAsset::Array(object, "m_FixedChests", file, ""))
+    c->m_FixedChestPayouts = Config::ConfigAsset::Int32List(object, "m_FixedChestPayouts", file, "");
+    if (const auto* chests = Config::ConfigAsset::Array(object, "m_FixedChests", file, ""))
         for (size_t i = 0; i < chests->size(); ++i)
             c->m_FixedChests.push_back(
-                RewardableItemReader::ReadCollection((*chests)[i], file, ConfigJson::Path("", "m_FixedChests", i)));
+                RewardableItemReader::ReadCollection((*chests)[i], file, Config::ConfigJson::Path("", "m_FixedChests", i)));
     return c;
 }
 
 std::shared_ptr<DailyLoginBonusConfig> DailyLoginBonusConfig::LoadAsset() {
     auto& loader = LoaderSlot();
     if (loader) return loader();
-    return ConfigAsset::LoadOrNone<DailyLoginBonusConfig>(ASSET_PATH, TYPE, "[Login Bonus] ", &FromJson);
+    return Config::ConfigAsset::LoadOrNone<DailyLoginBonusConfig>(ASSET_PATH, TYPE, "[Login Bonus] ", &FromJson);
 }
 
 void DailyLoginBonusConfig::SetLoaderForTests(Loader loader) { LoaderSlot() = std::move(loader); }

@@ -31,7 +31,7 @@ void DailyLoginBonusHandler::Initialise() {
     Settlement::SettlementQueue::OnHubViewCreated.AddKeyed(this, [this](Engine::Handle<Engine::SceneObject> view) { OnHubViewCreated(view); });
 }
 
-Engine::Coroutine DailyLoginBonusHandler::Load(const ConfigSource*) {
+Engine::Coroutine DailyLoginBonusHandler::Load(const Config::ConfigSource*) {
     if (!Engine::Prefs::HasKey(SAVE_ID_SESSION_ORIGIN)) co_await Engine::NextFrame{};
     m_SessionOrigin = SavedValues::TryLoadDateTime(SAVE_ID_SESSION_ORIGIN).value_or(DataClock::Now().Date());
     m_TotalStreak = std::max(Engine::Prefs::GetInt(SAVE_ID_GLOBAL_STREAK, 0), 0);

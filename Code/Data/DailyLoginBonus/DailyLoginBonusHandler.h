@@ -33,7 +33,7 @@ public:
     // when it is missing or a fixed payout lies past day 30) and subscribes the daily check to the hub's
     // creation event, replacing an earlier subscription.
     void Initialise() override;
-    Engine::Coroutine Load(const ConfigSource* configSource) override;
+    Engine::Coroutine Load(const Velmora::Config::ConfigSource* configSource) override;
     void Save() override;
 
     const Configuration::DailyLoginBonusConfig* Config() const { return m_Config.get(); }

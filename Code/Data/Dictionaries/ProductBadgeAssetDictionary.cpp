@@ -4,7 +4,7 @@
 #include "Engine/Log/Log.h"
 
 namespace Velmora::Data {
-using Product::ProductBadgeType;
+using Config::ProductBadgeType;
 
 namespace {
 struct State {
@@ -31,7 +31,7 @@ const char* ProductBadgeTypeName(ProductBadgeType type) {
 std::string ProductBadgeAssetDictionary::KeyText(const ProductBadgeType& key) const { return ProductBadgeTypeName(key); }
 
 std::shared_ptr<ProductBadgeAssetDictionary> ProductBadgeAssetDictionary::LoadPackaged() {
-    return ConfigAsset::LoadOrNone<ProductBadgeAssetDictionary>(
+    return Config::ConfigAsset::LoadOrNone<ProductBadgeAssetDictionary>(
         ASSET_PATH, TYPE, "[ProductBadgeAssetDictionary] ", [](const nlohmann::json& object, std::string_view file) {
             return AssetDictionaryReader::Read<ProductBadgeAssetDictionary>(
                 object, file, "ProductBadgeType", [](const std::string& text) -> std::optional<ProductBadgeType> {

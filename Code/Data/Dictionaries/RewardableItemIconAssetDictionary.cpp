@@ -19,7 +19,7 @@ State& S() {
 } // namespace
 
 std::shared_ptr<RewardableItemIconAssetDictionary> RewardableItemIconAssetDictionary::LoadPackaged() {
-    return ConfigAsset::LoadOrNone<RewardableItemIconAssetDictionary>(
+    return Config::ConfigAsset::LoadOrNone<RewardableItemIconAssetDictionary>(
         ASSET_PATH, TYPE, "[RewardableItemIconAssetDictionary] ", [](const nlohmann::json& object, std::string_view file) {
             return AssetDictionaryReader::Read<RewardableItemIconAssetDictionary>(
                 object, file, "reward kind", [](const std::string& text) -> std::optional<std::string> {

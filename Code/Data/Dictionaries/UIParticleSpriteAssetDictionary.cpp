@@ -33,7 +33,7 @@ const char* UIParticleTypeName(UIParticleType type) {
 }
 
 std::shared_ptr<UIParticleSpriteAssetDictionary> UIParticleSpriteAssetDictionary::LoadPackaged() {
-    return ConfigAsset::LoadOrNone<UIParticleSpriteAssetDictionary>(
+    return Config::ConfigAsset::LoadOrNone<UIParticleSpriteAssetDictionary>(
         ASSET_PATH, TYPE, "[UIParticleSpriteAssetDictionary] ", [](const nlohmann::json& object, std::string_view file) {
             return AssetDictionaryReader::Read<UIParticleSpriteAssetDictionary>(
                 object, file, "ParticleType", [](const std::string& text) -> std::optional<UIParticleType> {

@@ -23,15 +23,15 @@ int HourlyRewardConfig::CoinPayout() const { return CoinPayoutForLevel(Progressi
 
 std::shared_ptr<HourlyRewardConfig> HourlyRewardConfig::FromJson(const nlohmann::json& object, std::string_view file) {
     auto config = std::make_shared<HourlyRewardConfig>();
-    if (const auto* ranges = ConfigAsset::Array(object, "m_PayoutRanges", file, "")) {
+    if (const auto* ranges = Config::ConfigAsset::Array(object, "m_PayoutRanges", file, "")) {
         config->m_PayoutRanges.clear();
         for (size_t i = 0; i < ranges->size(); ++i) {
-            const std::string at = ConfigJson::Path("", "m_PayoutRanges", i);
+            const std::string at = Config::ConfigJson::Path("", "m_PayoutRanges", i);
             const auto& range = (*ranges)[i];
-            ConfigJson::RequireObject(range, file, at);
-            config->m_PayoutRanges.push_back({ConfigJson::Int32(range, "Payout", file, at),
-                                              ConfigJson::Int32(range, "LevelRangeStart", file, at),
-                                              ConfigJson::Int32(range, "LevelRangeEnd", file, at)});
+            Config::ConfigJson::RequireObject(range, file, at);
+            config->m_PayoutRanges.push_back({Config::ConfigJson::Int32(range, "Payout", file, at),
+                                              Config::ConfigJson::Int32(range, "LevelRangeStart", file, at),
+                                              Config::ConfigJson::Int32(range, "LevelRangeEnd", file, at)});
         }
     }
     return config;
@@ -40,7 +40,7 @@ std::shared_ptr<HourlyRewardConfig> HourlyRewardConfig::FromJson(const nlohmann:
 std::shared_ptr<HourlyRewardConfig> HourlyRewardConfig::LoadAsset() {
     auto& loader = LoaderSlot();
     if (loader) return loader();
-    return ConfigAsset::LoadOrNone<HourlyRewardConfig>(ASSET_PATH, TYPE, "[HourlyReward] ", &FromJson);
+    return Config::ConfigAsset::LoadOrNone<HourlyRewardConfig>(ASSET_PATH, TYPE, "[HourlyReward] ", &FromJson);
 }
 
 void HourlyRewardConfig::SetLoaderForTests(Loader loader) { LoaderSlot() = std::move(loader); }

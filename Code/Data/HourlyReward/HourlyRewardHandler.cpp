@@ -59,7 +59,7 @@ void HourlyRewardHandler::OnHubViewCreated() {
     }));
 }
 
-Engine::Coroutine HourlyRewardHandler::Load(const ConfigSource*) {
+Engine::Coroutine HourlyRewardHandler::Load(const Config::ConfigSource*) {
     if (!FeatureAvailable() || !Engine::Prefs::HasKey(SAVE_ID_CLAIM_AVAILABLE)) co_return;
     m_ClaimAvailableTime = DataClock::Now() + ONE_HOUR;
     const std::string text = Engine::Prefs::GetString(SAVE_ID_CLAIM_AVAILABLE, "");

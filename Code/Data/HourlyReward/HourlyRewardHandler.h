@@ -25,7 +25,7 @@ public:
     // feature check to the hub's creation event (replacing an earlier subscription). On each hub until the
     // introduction has been seen, the check makes the reward claimable and schedules the introduction.
     void Initialise() override;
-    Engine::Coroutine Load(const ConfigSource* configSource) override;
+    Engine::Coroutine Load(const Velmora::Config::ConfigSource* configSource) override;
     void Save() override;
 
     const Configuration::HourlyRewardConfig* Config() const { return m_Config.get(); }

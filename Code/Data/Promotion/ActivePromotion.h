@@ -12,18 +12,18 @@ namespace Velmora::Data::Promotions {
 // expiry copied when the view was made.
 class ActivePromotion {
 public:
-    ActivePromotion(PromotionConfig config, std::shared_ptr<PromotionData> data)
+    ActivePromotion(Velmora::Config::PromotionConfig config, std::shared_ptr<PromotionData> data)
         : Expiry(data->Expiry), Config(std::move(config)), Data(std::move(data)) {}
 
     Engine::DateTime Expiry;
-    PromotionConfig Config;
+    Velmora::Config::PromotionConfig Config;
     std::shared_ptr<PromotionData> Data;
 
     const std::vector<std::string>& PurchasedProducts() const { return Data->PurchasedProducts; }
     // Strictly later than Expiry (the data already counts the tick of Expiry as expired).
     bool Expired() const;
     bool Available() const { return Data->State != PromotionState::Purchased && !Expired(); }
-    bool IsProductPurchased(const Data::Product::Product& product) const { return IsProductPurchased(product.BundleID()); }
+    bool IsProductPurchased(const Velmora::Config::Product& product) const { return IsProductPurchased(product.BundleID()); }
     bool IsProductPurchased(const std::string& id) const;
 };
 

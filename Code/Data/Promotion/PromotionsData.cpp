@@ -123,7 +123,7 @@ bool PromotionsData::FromJson(const std::string& text, std::vector<Entry>& promo
     return true;
 }
 
-Engine::Coroutine PromotionsData::Load(const ConfigSource* configSource) {
+Engine::Coroutine PromotionsData::Load(const Config::ConfigSource* configSource) {
     m_Promotions.clear();
     const std::string text = Engine::Prefs::GetString(SAVE_ID, "");
     if (!text.empty()) {
@@ -136,22 +136,22 @@ Engine::Coroutine PromotionsData::Load(const ConfigSource* configSource) {
                                "; kept aside under " + SAVE_ID_UNREADABLE + ", starting from no saved promotions");
         }
     }
-    if (configSource) RefreshPromotions(configSource->GetConfig<PromotionsConfig>());
+    if (configSource) RefreshPromotions(configSource->GetConfig<Config::PromotionsConfig>());
     co_await Engine::NextFrame{};
 }
 
 void PromotionsData::Save() { Engine::Prefs::SetString(SAVE_ID, ToJson()); }
 
-PromotionWindow PromotionsData::AvailabilityRange(const PromotionConfig& config) const {
-    return PromotionWindow::AvailabilityRange(config, DataClock::Now());
+Config::PromotionWindow PromotionsData::AvailabilityRange(const Config::PromotionConfig& config) const {
+    return Config::PromotionWindow::AvailabilityRange(config, DataClock::Now());
 }
 
-void PromotionsData::RefreshPromotions(const PromotionsConfig& config) {
+void PromotionsData::RefreshPromotions(const Config::PromotionsConfig& config) {
     const DateTime now = DataClock::Now();
     bool changed = false;
     std::vector<std::string> removals;
     for (const auto& [id, data] : m_Promotions) {
-        PromotionConfig promo;
+        Config::PromotionConfig promo;
         if (!config.TryGetValue(id, promo)) {
             removals.push_back(id);
             continue;
@@ -179,7 +179,7 @@ void PromotionsData::RefreshPromotions(const PromotionsConfig& config) {
     const int levelNumber = ProgressionData::LevelNumber();
     for (const auto& [id, promo] : config) {
         if (ContainsKey(id) || !promo.AvailableForActivation(levelNumber)) continue;
-        const PromotionWindow window = AvailabilityRange(promo);
+        const Config::PromotionWindow window = AvailabilityRange(promo);
         if (window.Start <= now && window.End >= now) {
             ActivatePromotion(promo, window.End);
             changed = true;
@@ -188,7 +188,7 @@ void PromotionsData::RefreshPromotions(const PromotionsConfig& config) {
     if (changed) DataSourceHandler::Save(*this);
 }
 
-void PromotionsData::ActivatePromotion(const PromotionConfig& promo, DateTime deactivation) {
+void PromotionsData::ActivatePromotion(const Config::PromotionConfig& promo, DateTime deactivation) {
     auto data = std::make_shared<PromotionData>(deactivation);
     auto it = std::find_if(m_Promotions.begin(), m_Promotions.end(), [&](const Entry& e) { return e.first == promo.Id(); });
     if (it != m_Promotions.end())
@@ -208,7 +208,7 @@ void PromotionsData::NotifyPromotionShown(const std::string& id) {
     DataSourceHandler::Save(*this);
 }
 
-bool PromotionsData::NotifyProductPurchased(const std::string& id, const Data::Product::Product& purchased) {
+bool PromotionsData::NotifyProductPurchased(const std::string& id, const Config::Product& purchased) {
     const auto data = Find(id);
     if (!data) {
         Engine::Log::Warning("Trying to notify that a product within " + id +

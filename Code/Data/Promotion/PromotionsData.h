@@ -26,7 +26,7 @@ public:
 
     // Reads the saved map (a text that is not valid JSON is logged, kept aside and read as an empty map),
     // refreshes it against the configuration source's promotions, then yields one frame.
-    Engine::Coroutine Load(const ConfigSource* configSource) override;
+    Engine::Coroutine Load(const Config::ConfigSource* configSource) override;
     void Save() override;
 
     size_t Count() const { return m_Promotions.size(); }
@@ -41,14 +41,14 @@ public:
 
     // Expires, closes and drops saved promotions and activates configured ones whose window holds now;
     // saves when anything changed.
-    void RefreshPromotions(const PromotionsConfig& config);
-    PromotionWindow AvailabilityRange(const PromotionConfig& config) const;
+    void RefreshPromotions(const Config::PromotionsConfig& config);
+    Config::PromotionWindow AvailabilityRange(const Config::PromotionConfig& config) const;
     // A new Active entry expiring at deactivation, replacing any entry of that id (kept in its place).
     // Does not save by itself.
-    void ActivatePromotion(const PromotionConfig& promo, Engine::DateTime deactivation);
+    void ActivatePromotion(const Config::PromotionConfig& promo, Engine::DateTime deactivation);
     void NotifyPromotionShown(const std::string& id);
     // False (after a warning) when the promotion is not saved.
-    bool NotifyProductPurchased(const std::string& id, const Data::Product::Product& purchased);
+    bool NotifyProductPurchased(const std::string& id, const Config::Product& purchased);
 
     // The JSON text of the map, and the map read from one (for the saved key and tests).
     std::string ToJson() const;

@@ -7,9 +7,9 @@
 
 namespace Velmora::Data::Shop {
 
-ProductContents::Items ProductContents::RewardsOf(const Product::Product& product) {
+ProductContents::Items ProductContents::RewardsOf(const Config::Product& product) {
     Items items;
-    for (const Product::CatalogueItem& entry : product.Contents()) {
+    for (const Config::CatalogueItem& entry : product.Contents()) {
         try {
             items.push_back(Rewards::RewardableItem::FromSerialized(entry.ItemType, entry.Amount));
         } catch (const std::exception& e) {
@@ -19,7 +19,7 @@ ProductContents::Items ProductContents::RewardsOf(const Product::Product& produc
     return items;
 }
 
-ProductContents::Items ProductContents::PayOut(const Product::Product& product) {
+ProductContents::Items ProductContents::PayOut(const Config::Product& product) {
     Items items = RewardsOf(product);
     Items paid;
     {

@@ -16,10 +16,10 @@ public:
 
     // One reward per catalogue item, in content order. An item whose type names no reward kind (the
     // catalogue refuses such files, so only a hand-made product has one) is logged and left out.
-    static Items RewardsOf(const Product::Product& product);
+    static Items RewardsOf(const Config::Product& product);
     // Pays every content item in order with the source "IAP_purchase", with no availability test, in one
     // transaction of the preferences store, and returns the items paid.
-    static Items PayOut(const Product::Product& product);
+    static Items PayOut(const Config::Product& product);
 };
 
 } // namespace Velmora::Data::Shop

@@ -8,7 +8,7 @@
 
 namespace Velmora::Data::Shop {
 
-bool ProductPurchase::Start(const Product::Product& product, OnRequesting onRequesting, OnAnswered onAnswered) {
+bool ProductPurchase::Start(const Config::Product& product, OnRequesting onRequesting, OnAnswered onAnswered) {
     Services::PurchaseService* service = Services::PurchaseService::Instance();
     if (!service) {
         Engine::Log::Error("[Shop] no purchase service to buy " + product.BundleID() + " with");

@@ -20,7 +20,7 @@ public:
 
     // False (logged) when there is no purchase service; the purchase service's own refusals and the store's
     // failures come back through onAnswered.
-    static bool Start(const Product::Product& product, OnRequesting onRequesting, OnAnswered onAnswered);
+    static bool Start(const Config::Product& product, OnRequesting onRequesting, OnAnswered onAnswered);
 };
 
 } // namespace Velmora::Data::Shop

@@ -11,8 +11,8 @@ namespace Velmora::Data::Shop {
 // promotion manager (the registered lookup) on every read and cached. A tile made for an available promotion starts with it.
 class PromoTilePromotion {
 public:
-    explicit PromoTilePromotion(const PromoComponentConfig& tile) : m_Tile(&tile) {}
-    PromoTilePromotion(const PromoComponentConfig& tile, Promotions::ActivePromotion promotion)
+    explicit PromoTilePromotion(const Config::PromoComponentConfig& tile) : m_Tile(&tile) {}
+    PromoTilePromotion(const Config::PromoComponentConfig& tile, Promotions::ActivePromotion promotion)
         : m_Tile(&tile), m_Promotion(std::move(promotion)) {}
 
     // With a manager: the saved promotion of the tile's id (none, with the error log "failed to resolve
@@ -25,7 +25,7 @@ public:
     static void SetPromotionLookup(const Promotions::IActivePromotionLookup* lookup);
 
 private:
-    const PromoComponentConfig* m_Tile;
+    const Config::PromoComponentConfig* m_Tile;
     std::optional<Promotions::ActivePromotion> m_Promotion;
 };
 

@@ -36,7 +36,7 @@ BoardCardCollection* ThreeWildCardsBooster::Board() const { return m_ComponentDe
 
 bool ThreeWildCardsBooster::Available(CardEntity& upper, CardEntity*& lower) {
     lower = nullptr;
-    CardEntityRenderer* renderer = upper.CardRenderer();
+    Rendering::CardEntityRenderer* renderer = upper.CardRenderer();
     Engine::SpriteRenderer* face = renderer ? renderer->FaceRenderer() : nullptr;
     if (!face || !face->GetSprite()) return false;
     const auto& sprite = *face->GetSprite();
@@ -170,7 +170,7 @@ Engine::Coroutine ThreeWildCardsBooster::BoosterRoutine(std::vector<Placement> p
         CardEntity* lower = placements[i].Lower.Get();
         if (c && upper && lower) {
             const Vector3 a = upper->GetTransform().Position(), b = lower->GetTransform().Position();
-            const Vector3 to{(a.x + b.x) / 2, (a.y + b.y) / 2, CardEntityRenderer::ZPositionForSortingIndex(c->SortingPriority())};
+            const Vector3 to{(a.x + b.x) / 2, (a.y + b.y) / 2, Rendering::CardEntityRenderer::ZPositionForSortingIndex(c->SortingPriority())};
             const Quaternion rotation = Quaternion::Slerp(upper->GetTransform().Rotation(), lower->GetTransform().Rotation(), 0.5f);
             StartCoroutine(FlyToPlacement(wild[i], to, rotation));
         }

@@ -130,7 +130,7 @@ Engine::Coroutine WindmillBooster::SpinOutOfViewRoutine(Engine::Handle<CardEntit
             });
             if (side == 0)
                 if (CardEntity* c = card.Get(); c && c->Revealable())
-                    if (auto* r = c->CardRenderer()) r->SetSide(r->Side() == CardSide::Front ? CardSide::Back : CardSide::Front);
+                    if (auto* r = c->CardRenderer()) r->SetSide(r->Side() == Rendering::CardSide::Front ? Rendering::CardSide::Back : Rendering::CardSide::Front);
         }
     }
 }

@@ -74,7 +74,7 @@ void CardEntity::SetObstructable(bool obstructable) {
     m_Obstructable = obstructable;
 }
 
-void CardEntity::AddBehaviour(CardBehaviourType type) {
+void CardEntity::AddBehaviour(Data::Card::CardBehaviourType type) {
     if (const auto* create = Card::CardBehaviourTypeTable::Find(type)) (*create)(*this);
 }
 

@@ -28,10 +28,13 @@ namespace Velmora::Game::Card {
 class RevealableBehaviour;
 }
 
+namespace Velmora::Rendering {
+class CardEntityRenderer;
+}
+
 namespace Velmora::Game {
 
 class CardEntityInput;
-class CardEntityRenderer;
 
 // The on-screen card: one scene object per card with this component, its renderer on a child object,
 // the behaviours plugged into it and, while it may be tapped, an input component. Each card kind is
@@ -101,7 +104,7 @@ public:
     void SetModel(const Data::Card::CardModel& model) { SetModel(model.Clone()); }
 
     // The card's renderer (the kind's own renderer class).
-    virtual CardEntityRenderer* CardRenderer() const = 0;
+    virtual Rendering::CardEntityRenderer* CardRenderer() const = 0;
     int SortingLayer() const;
     void SetSortingLayer(int layer);
     int SortingPriority() const;
@@ -115,7 +118,7 @@ public:
     const BehaviourCollection& Behaviours() const { return m_Behaviours; }
     // Random, FaceUp and TwoHitpoints add their behaviour (through the behaviour type table); any
     // other value adds nothing.
-    void AddBehaviour(CardBehaviourType type);
+    void AddBehaviour(Data::Card::CardBehaviourType type);
     // Instantiates the behaviour template registered for T under the card and adds it. Throws when
     // no template is registered for T.
     template <class T>
@@ -162,7 +165,7 @@ public:
     void DEBUG_ValidateObstruction();
 
     // What the clear rules read of this card now (its shown face, suit or colour).
-    virtual ClearSubject ToClearSubject() const = 0;
+    virtual Data::Card::ClearSubject ToClearSubject() const = 0;
     // The kind's text form ("RankCard(rank: Ace, suit: Hearts)", "ExtraCard +3", ...).
     virtual std::string ToString() const = 0;
     // Whether drawing this card from the rack breaks the streak (every kind but the ones that say no).

@@ -17,7 +17,7 @@ void CardEntityExtensions::FetchBounds(CardEntity& card, Engine::Vector2& p0, En
 
 void CardEntityExtensions::FetchBounds(CardEntity& card, float angle, Engine::Vector2& p0, Engine::Vector2& p1,
                                        Engine::Vector2& p2, Engine::Vector2& p3) {
-    CardEntityRenderer* renderer = card.CardRenderer();
+    Rendering::CardEntityRenderer* renderer = card.CardRenderer();
     Engine::SpriteRenderer* face = renderer ? renderer->FaceRenderer() : nullptr;
     auto sprite = face ? face->GetSprite() : nullptr;
     if (!sprite)

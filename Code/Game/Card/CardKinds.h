@@ -17,9 +17,9 @@ namespace Velmora::Game {
 
 // One card kind as the factory and the templates know it: the value its records carry, its class and
 // how much of the build it gets.
-template <CardKind K, class T, Card::CardBuildForm F>
+template <Data::Card::CardKind K, class T, Card::CardBuildForm F>
 struct CardKindEntry {
-    static constexpr CardKind KIND = K;
+    static constexpr Data::Card::CardKind KIND = K;
     static constexpr Card::CardBuildForm FORM = F;
     using Type = T;
 };
@@ -33,23 +33,23 @@ struct CardKindList {
     }
     // f(Entry{}) for the kind of that value; false when the value names no kind.
     template <class Fn>
-    static bool Dispatch(CardKind kind, Fn&& f) {
+    static bool Dispatch(Data::Card::CardKind kind, Fn&& f) {
         return ((Entries::KIND == kind ? (f(Entries{}), true) : false) || ...);
     }
 };
 
 // Every card kind, registered once here: the factory's builders, its dispatch by record and the
 // templates' dispatch by record come from this list. (Each kind's look is its template in CardTemplates.)
-using CardKinds = CardKindList<CardKindEntry<CardKind::RankCard, RankCard, Card::CardBuildForm::Full>,
-                               CardKindEntry<CardKind::RankShiftRankCard, RankShiftRankCard, Card::CardBuildForm::Full>,
-                               CardKindEntry<CardKind::MegaCard, MegaCard, Card::CardBuildForm::Full>,
-                               CardKindEntry<CardKind::SuitCard, SuitCard, Card::CardBuildForm::Full>,
-                               CardKindEntry<CardKind::ColorCard, ColorCard, Card::CardBuildForm::Full>,
-                               CardKindEntry<CardKind::KeyCard, KeyCard, Card::CardBuildForm::Key>,
-                               CardKindEntry<CardKind::LockCard, LockCard, Card::CardBuildForm::Plain>,
-                               CardKindEntry<CardKind::ExtraCard, ExtraCard, Card::CardBuildForm::Plain>,
-                               CardKindEntry<CardKind::WildCard, WildCard, Card::CardBuildForm::Plain>,
-                               CardKindEntry<CardKind::TornadoCard, TornadoCard, Card::CardBuildForm::Plain>,
-                               CardKindEntry<CardKind::WindmillCard, WindmillCard, Card::CardBuildForm::Plain>>;
+using CardKinds = CardKindList<CardKindEntry<Data::Card::CardKind::RankCard, RankCard, Card::CardBuildForm::Full>,
+                               CardKindEntry<Data::Card::CardKind::RankShiftRankCard, RankShiftRankCard, Card::CardBuildForm::Full>,
+                               CardKindEntry<Data::Card::CardKind::MegaCard, MegaCard, Card::CardBuildForm::Full>,
+                               CardKindEntry<Data::Card::CardKind::SuitCard, SuitCard, Card::CardBuildForm::Full>,
+                               CardKindEntry<Data::Card::CardKind::ColorCard, ColorCard, Card::CardBuildForm::Full>,
+                               CardKindEntry<Data::Card::CardKind::KeyCard, KeyCard, Card::CardBuildForm::Key>,
+                               CardKindEntry<Data::Card::CardKind::LockCard, LockCard, Card::CardBuildForm::Plain>,
+                               CardKindEntry<Data::Card::CardKind::ExtraCard, ExtraCard, Card::CardBuildForm::Plain>,
+                               CardKindEntry<Data::Card::CardKind::WildCard, WildCard, Card::CardBuildForm::Plain>,
+                               CardKindEntry<Data::Card::CardKind::TornadoCard, TornadoCard, Card::CardBuildForm::Plain>,
+                               CardKindEntry<Data::Card::CardKind::WindmillCard, WindmillCard, Card::CardBuildForm::Plain>>;
 
 } // namespace Velmora::Game

@@ -35,7 +35,7 @@ namespace Velmora::Game {
 
 namespace {
 using Art = Graphics::CardArt;
-CardSpriteLibrary& Sprites() { return CardSpriteLibrary::Get(); }
+Rendering::CardSpriteLibrary& Sprites() { return Rendering::CardSpriteLibrary::Get(); }
 
 // Face layout, in face pixels from the top-left corner (the art's own layout).
 constexpr float COUNT_LABEL_Y = 206;
@@ -43,7 +43,7 @@ constexpr float EMBLEM_Y = 150;
 
 Engine::SceneObject& Part(Engine::SceneObject& parent, const char* name, float px, float py, float angle = 0) {
     Engine::SceneObject* object = Engine::SceneObject::Create(name, &parent);
-    object->GetTransform().SetLocalPosition(CardSpriteLibrary::FacePoint(px, py));
+    object->GetTransform().SetLocalPosition(Rendering::CardSpriteLibrary::FacePoint(px, py));
     if (angle != 0) object->GetTransform().SetLocalRotation(Engine::Quaternion::EulerZ(angle));
     return *object;
 }
@@ -55,11 +55,11 @@ Engine::SpriteRenderer* SpritePart(Engine::SceneObject& parent, const char* name
 enum class RankArt { Index, Small, Figure };
 enum class SuitArt { RankCard, MegaHalf, SuitCard };
 
-CardRankRenderer* RankGlyph(Engine::SceneObject& parent, const char* name, float px, float py, RankArt art, float angle = 0) {
+Rendering::CardRankRenderer* RankGlyph(Engine::SceneObject& parent, const char* name, float px, float py, RankArt art, float angle = 0) {
     Engine::SceneObject& object = Part(parent, name, px, py, angle);
     object.AddComponent<Engine::SpriteRenderer>();
-    auto* glyph = object.AddComponent<CardRankRenderer>();
-    auto sprite = [art](CardRank rank, bool red) {
+    auto* glyph = object.AddComponent<Rendering::CardRankRenderer>();
+    auto sprite = [art](Data::Card::CardRank rank, bool red) {
         switch (art) {
         case RankArt::Small: return Sprites().RankGlyphSmall(rank, red);
         case RankArt::Figure: return Sprites().CourtFigure(rank, red);
@@ -67,20 +67,20 @@ CardRankRenderer* RankGlyph(Engine::SceneObject& parent, const char* name, float
         }
         return Sprites().RankGlyph(rank, red);
     };
-    CardRankRenderer::SpriteSet black{}, red{};
+    Rendering::CardRankRenderer::SpriteSet black{}, red{};
     for (int r = 1; r <= 13; ++r) {
-        black[static_cast<size_t>(r - 1)] = sprite(static_cast<CardRank>(r), false);
-        red[static_cast<size_t>(r - 1)] = sprite(static_cast<CardRank>(r), true);
+        black[static_cast<size_t>(r - 1)] = sprite(static_cast<Data::Card::CardRank>(r), false);
+        red[static_cast<size_t>(r - 1)] = sprite(static_cast<Data::Card::CardRank>(r), true);
     }
     glyph->SetSprites(black, red);
     return glyph;
 }
 
-CardSuitRenderer* SuitGlyph(Engine::SceneObject& parent, const char* name, float px, float py, SuitArt art) {
+Rendering::CardSuitRenderer* SuitGlyph(Engine::SceneObject& parent, const char* name, float px, float py, SuitArt art) {
     Engine::SceneObject& object = Part(parent, name, px, py);
     object.AddComponent<Engine::SpriteRenderer>();
-    auto* glyph = object.AddComponent<CardSuitRenderer>();
-    auto s = [art](CardSuit suit) {
+    auto* glyph = object.AddComponent<Rendering::CardSuitRenderer>();
+    auto s = [art](Data::Card::CardSuit suit) {
         switch (art) {
         case SuitArt::MegaHalf: return Sprites().SuitGlyphHalf(suit);
         case SuitArt::SuitCard: return Sprites().SuitCardGlyph(suit);
@@ -88,15 +88,15 @@ CardSuitRenderer* SuitGlyph(Engine::SceneObject& parent, const char* name, float
         }
         return Sprites().SuitGlyph(suit);
     };
-    glyph->SetSprites(s(CardSuit::Clubs), s(CardSuit::Diamonds), s(CardSuit::Hearts), s(CardSuit::Spades));
+    glyph->SetSprites(s(Data::Card::CardSuit::Clubs), s(Data::Card::CardSuit::Diamonds), s(Data::Card::CardSuit::Hearts), s(Data::Card::CardSuit::Spades));
     return glyph;
 }
 
 // The card root's collider and the renderer object with its face sprite.
 template <class Kind, class Renderer>
 Renderer* Body(Engine::SceneObject& root, Kind*& kind, std::shared_ptr<Engine::Sprite> face) {
-    root.AddComponent<Engine::BoxCollider>()->SetSize(Engine::Vector2{Art::WIDTH / CardSpriteLibrary::PIXELS_PER_UNIT,
-                                                                      Art::HEIGHT / CardSpriteLibrary::PIXELS_PER_UNIT});
+    root.AddComponent<Engine::BoxCollider>()->SetSize(Engine::Vector2{Art::WIDTH / Rendering::CardSpriteLibrary::PIXELS_PER_UNIT,
+                                                                      Art::HEIGHT / Rendering::CardSpriteLibrary::PIXELS_PER_UNIT});
     Engine::SceneObject* rendererObject = Engine::SceneObject::Create("Renderer", &root);
     rendererObject->AddComponent<Engine::SpriteRenderer>()->SetSprite(std::move(face));
     auto* renderer = rendererObject->AddComponent<Renderer>();
@@ -119,10 +119,10 @@ Renderer* RankBody(Engine::SceneObject& root, Kind*& kind) {
     renderer->SetSprites(Sprites().BlankFace(), Sprites().Back());
     Engine::SceneObject& r = renderer->Owner();
     // One statement per part: the figure is made first so it is drawn under the suit.
-    CardRankRenderer* figure = RankGlyph(r, "Figure", Art::FIGURE_LAYER.CentreX(), Art::FIGURE_LAYER.CentreY(), RankArt::Figure);
-    CardSuitRenderer* suit = SuitGlyph(r, "Suit", Art::RANK_SUIT_LAYER.CentreX(), Art::RANK_SUIT_LAYER.CentreY(), SuitArt::RankCard);
-    CardRankRenderer* large = RankGlyph(r, "RankLarge", Art::INDEX_RANK_X, Art::INDEX_RANK_Y, RankArt::Index);
-    CardRankRenderer* small = RankGlyph(r, "RankSmall", Art::SMALL_RANK_X, Art::SMALL_RANK_Y, RankArt::Small, 180);
+    Rendering::CardRankRenderer* figure = RankGlyph(r, "Figure", Art::FIGURE_LAYER.CentreX(), Art::FIGURE_LAYER.CentreY(), RankArt::Figure);
+    Rendering::CardSuitRenderer* suit = SuitGlyph(r, "Suit", Art::RANK_SUIT_LAYER.CentreX(), Art::RANK_SUIT_LAYER.CentreY(), SuitArt::RankCard);
+    Rendering::CardRankRenderer* large = RankGlyph(r, "RankLarge", Art::INDEX_RANK_X, Art::INDEX_RANK_Y, RankArt::Index);
+    Rendering::CardRankRenderer* small = RankGlyph(r, "RankSmall", Art::SMALL_RANK_X, Art::SMALL_RANK_Y, RankArt::Small, 180);
     renderer->Wire(suit, large, small);
     renderer->WireFigure(figure);
     return renderer;
@@ -132,61 +132,61 @@ Renderer* RankBody(Engine::SceneObject& root, Kind*& kind) {
 void CardTemplates::RegisterAll() {
     Engine::Templates::Register<RankCard>([](Engine::SceneObject& root) {
         RankCard* kind = nullptr;
-        auto* renderer = RankBody<RankCard, RankCardRenderer>(root, kind);
-        renderer->SetRenderingModels(std::make_shared<RankCardRenderingModel>(Sprites().BlankFace(), Sprites().Back()),
-                                     {CardRenderingModelVariant(std::make_shared<RankCardRenderingModel>(
+        auto* renderer = RankBody<RankCard, Rendering::RankCardRenderer>(root, kind);
+        renderer->SetRenderingModels(std::make_shared<Rendering::RankCardRenderingModel>(Sprites().BlankFace(), Sprites().Back()),
+                                     {Rendering::CardRenderingModelVariant(std::make_shared<Rendering::RankCardRenderingModel>(
                                                                     Sprites().TreasureHuntBlankFace(), Sprites().TreasureHuntBack()),
-                                                                VariantCondition::GameMode_TreasureHunt)});
+                                                                Rendering::VariantCondition::GameMode_TreasureHunt)});
         return kind;
     });
     Engine::Templates::Register<RankShiftRankCard>([](Engine::SceneObject& root) {
         RankShiftRankCard* kind = nullptr;
-        auto* renderer = RankBody<RankShiftRankCard, RankShiftRankCardRenderer>(root, kind);
+        auto* renderer = RankBody<RankShiftRankCard, Rendering::RankShiftRankCardRenderer>(root, kind);
         renderer->WireArrow(SpritePart(renderer->Owner(), "Arrow", Art::ARROW_X, Art::ARROW_Y), Sprites().ArrowUp(), Sprites().ArrowDown());
         renderer->SetRenderingModels(
-            std::make_shared<RankShiftRankCardRenderingModel>(Sprites().BlankFace(), Sprites().Back()),
-            {CardRenderingModelVariant(std::make_shared<RankShiftRankCardRenderingModel>(Sprites().TreasureHuntBlankFace(),
+            std::make_shared<Rendering::RankShiftRankCardRenderingModel>(Sprites().BlankFace(), Sprites().Back()),
+            {Rendering::CardRenderingModelVariant(std::make_shared<Rendering::RankShiftRankCardRenderingModel>(Sprites().TreasureHuntBlankFace(),
                                                                                          Sprites().TreasureHuntBack()),
-                                       VariantCondition::GameMode_TreasureHunt)});
+                                       Rendering::VariantCondition::GameMode_TreasureHunt)});
         return kind;
     });
     Engine::Templates::Register<MegaCard>([](Engine::SceneObject& root) {
         MegaCard* kind = nullptr;
-        auto* renderer = Body<MegaCard, MegaCardRenderer>(root, kind, Sprites().MegaFace());
+        auto* renderer = Body<MegaCard, Rendering::MegaCardRenderer>(root, kind, Sprites().MegaFace());
         renderer->SetSprites(Sprites().MegaFace(), Sprites().Back());
         Engine::SceneObject& r = renderer->Owner();
         // Both faces upright: A in the top half, B in the bottom half, each small rank in the other half's corner.
-        CardSuitRenderer* suitA = SuitGlyph(r, "SuitA", Art::MEGA_SUIT_X, Art::MEGA_A_Y, SuitArt::MegaHalf);
-        CardSuitRenderer* suitB = SuitGlyph(r, "SuitB", Art::MEGA_SUIT_X, Art::MEGA_B_Y, SuitArt::MegaHalf);
-        CardRankRenderer* rankALarge = RankGlyph(r, "RankALarge", Art::MEGA_RANK_X, Art::MEGA_A_Y, RankArt::Index);
-        CardRankRenderer* rankBLarge = RankGlyph(r, "RankBLarge", Art::MEGA_RANK_X, Art::MEGA_B_Y, RankArt::Index);
-        CardRankRenderer* rankASmall = RankGlyph(r, "RankASmall", Art::MEGA_PEEK_A_X, Art::MEGA_PEEK_A_Y, RankArt::Small);
-        CardRankRenderer* rankBSmall = RankGlyph(r, "RankBSmall", Art::MEGA_PEEK_B_X, Art::MEGA_PEEK_B_Y, RankArt::Small);
+        Rendering::CardSuitRenderer* suitA = SuitGlyph(r, "SuitA", Art::MEGA_SUIT_X, Art::MEGA_A_Y, SuitArt::MegaHalf);
+        Rendering::CardSuitRenderer* suitB = SuitGlyph(r, "SuitB", Art::MEGA_SUIT_X, Art::MEGA_B_Y, SuitArt::MegaHalf);
+        Rendering::CardRankRenderer* rankALarge = RankGlyph(r, "RankALarge", Art::MEGA_RANK_X, Art::MEGA_A_Y, RankArt::Index);
+        Rendering::CardRankRenderer* rankBLarge = RankGlyph(r, "RankBLarge", Art::MEGA_RANK_X, Art::MEGA_B_Y, RankArt::Index);
+        Rendering::CardRankRenderer* rankASmall = RankGlyph(r, "RankASmall", Art::MEGA_PEEK_A_X, Art::MEGA_PEEK_A_Y, RankArt::Small);
+        Rendering::CardRankRenderer* rankBSmall = RankGlyph(r, "RankBSmall", Art::MEGA_PEEK_B_X, Art::MEGA_PEEK_B_Y, RankArt::Small);
         renderer->Wire(suitA, suitB, rankALarge, rankBLarge, rankASmall, rankBSmall);
         return kind;
     });
     Engine::Templates::Register<SuitCard>([](Engine::SceneObject& root) {
         SuitCard* kind = nullptr;
-        auto* renderer = Body<SuitCard, SuitCardRenderer>(root, kind, Sprites().SuitFace(true));
+        auto* renderer = Body<SuitCard, Rendering::SuitCardRenderer>(root, kind, Sprites().SuitFace(true));
         renderer->Wire(SuitGlyph(renderer->Owner(), "Suit", Art::SUIT_CARD_LAYER.CentreX(), Art::SUIT_CARD_LAYER.CentreY(), SuitArt::SuitCard),
                        Sprites().SuitFace(true), Sprites().SuitFace(false), Sprites().Back());
         return kind;
     });
     Engine::Templates::Register<ColorCard>([](Engine::SceneObject& root) {
         ColorCard* kind = nullptr;
-        auto* renderer = Body<ColorCard, ColorCardRenderer>(root, kind, Sprites().ColorFace(true));
+        auto* renderer = Body<ColorCard, Rendering::ColorCardRenderer>(root, kind, Sprites().ColorFace(true));
         renderer->Wire(Sprites().ColorFace(true), Sprites().ColorFace(false), Sprites().Back());
         return kind;
     });
     Engine::Templates::Register<ExtraCard>([](Engine::SceneObject& root) {
         ExtraCard* kind = nullptr;
-        auto* renderer = Body<ExtraCard, ExtraCardRenderer>(root, kind, Sprites().ExtraFaceBase());
+        auto* renderer = Body<ExtraCard, Rendering::ExtraCardRenderer>(root, kind, Sprites().ExtraFaceBase());
         renderer->Wire(SpritePart(renderer->Owner(), ExtraCard::CHILD_COUNT_LABEL, Art::WIDTH / 2.0f, COUNT_LABEL_Y), nullptr);
         return kind;
     });
     Engine::Templates::Register<KeyCard>([](Engine::SceneObject& root) {
         KeyCard* kind = nullptr;
-        auto* renderer = Body<KeyCard, KeyCardRenderer>(root, kind, Sprites().KeyFaceBase());
+        auto* renderer = Body<KeyCard, Rendering::KeyCardRenderer>(root, kind, Sprites().KeyFaceBase());
         Engine::SpriteRenderer* key = SpritePart(renderer->Owner(), "Key", Art::WIDTH / 2.0f, EMBLEM_Y);
         key->SetSprite(Sprites().Key());
         renderer->Wire(key, Sprites().KeyFaceBase(), Sprites().Back());
@@ -194,15 +194,15 @@ void CardTemplates::RegisterAll() {
     });
     Engine::Templates::Register<LockCard>([](Engine::SceneObject& root) {
         LockCard* kind = nullptr;
-        auto* renderer = Body<LockCard, LockCardRenderer>(root, kind, Sprites().LockFaceBase());
+        auto* renderer = Body<LockCard, Rendering::LockCardRenderer>(root, kind, Sprites().LockFaceBase());
         Engine::SpriteRenderer* lock = SpritePart(renderer->Owner(), "Lock", Art::WIDTH / 2.0f, EMBLEM_Y);
         lock->SetSprite(Sprites().Padlock());
         renderer->Wire(lock);
         return kind;
     });
-    RegisterPlain<WildCard, WildCardRenderer>([] { return Sprites().WildFace(); });
-    RegisterPlain<TornadoCard, TornadoCardRenderer>([] { return Sprites().TornadoFace(); });
-    RegisterPlain<WindmillCard, WindmillCardRenderer>([] { return Sprites().WindmillFace(); });
+    RegisterPlain<WildCard, Rendering::WildCardRenderer>([] { return Sprites().WildFace(); });
+    RegisterPlain<TornadoCard, Rendering::TornadoCardRenderer>([] { return Sprites().TornadoFace(); });
+    RegisterPlain<WindmillCard, Rendering::WindmillCardRenderer>([] { return Sprites().WindmillFace(); });
 }
 
 namespace {
@@ -218,13 +218,13 @@ CardEntity* CardTemplates::CreateFromRecord(const Data::Card::CardModel& record,
     CardKinds::Dispatch(record.Kind(), [&](auto entry) { card = Make<typename decltype(entry)::Type>(parent); });
     if (!card) return nullptr;
     Engine::SceneObject& object = card->Owner();
-    object.SetName(CardKindName(record.Kind()));
+    object.SetName(Data::Card::CardKindName(record.Kind()));
     object.GetTransform().SetPosition({record.Position().x, record.Position().y, 0});
     object.GetTransform().SetRotation(Engine::Quaternion::EulerZ(record.Angle()));
     object.SetActive(true);
-    if (auto* models = dynamic_cast<ICardModelRenderer*>(card->CardRenderer())) models->ApplyModels();
+    if (auto* models = dynamic_cast<Rendering::ICardModelRenderer*>(card->CardRenderer())) models->ApplyModels();
     card->SetModel(record);
-    if (auto* renderer = card->CardRenderer()) renderer->SetSide(CardSide::Front);
+    if (auto* renderer = card->CardRenderer()) renderer->SetSide(Rendering::CardSide::Front);
     return card;
 }
 

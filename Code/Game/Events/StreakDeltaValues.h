@@ -11,7 +11,7 @@ struct StreakDeltaValues {
     int Total = 0;
     int Local = 0;
     int Target = 0;
-    std::vector<SuitColor> Colors;
+    std::vector<Data::Card::SuitColor> Colors;
 };
 
 } // namespace Velmora::Game::Events

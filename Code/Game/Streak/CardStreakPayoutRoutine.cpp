@@ -102,7 +102,7 @@ Engine::Coroutine CardStreakPayoutRoutine::AwardRoutine(int position, int amount
         Events::GameEventHandler::RaiseEvent(std::make_shared<Events::RackDeposited>(card));
         card->SetSortingLayer(CardEntityCollection::SORTING_LAYER_PATH());
         card->SetSortingPriority((position + j) * -2);
-        CardEntityShadow::AddTo(*card);
+        Rendering::CardEntityShadow::AddTo(*card);
         created.emplace_back(card);
         m_Awarding.emplace_back(card);
     }
@@ -189,7 +189,7 @@ bool RankCardStreakPayoutRoutine::IsHandlerForAwardType(std::type_index awardTyp
 }
 
 CardEntity* RankCardStreakPayoutRoutine::CreateCard(Engine::Vector3 position) {
-    Data::Card::RankCardModel record(CardFace::Random([](int a, int b) { return Engine::Random::Range(a, b); }));
+    Data::Card::RankCardModel record(Data::Card::CardFace::Random([](int a, int b) { return Engine::Random::Range(a, b); }));
     record.SetPosition(At(position));
     RankCard* card = Card::CardEntityFactory::Create<RankCard>(record);
     if (card) card->AddBehaviour<Card::RandomBehaviour>();

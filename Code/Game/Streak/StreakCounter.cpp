@@ -39,7 +39,7 @@ void StreakCounter::SetStreakTarget(int target) {
     m_StreakTarget = target;
     const std::size_t length = target > 0 ? static_cast<std::size_t>(target) : 0;
     if (!m_ClearedColorLookup || m_ClearedColorLookup->size() != length)
-        m_ClearedColorLookup = std::vector<SuitColor>(length, SuitColor::None);
+        m_ClearedColorLookup = std::vector<Data::Card::SuitColor>(length, Data::Card::SuitColor::None);
 }
 
 void StreakCounter::SetStreakTargetReduction(int reduction) {
@@ -56,15 +56,15 @@ void StreakCounter::SetDoublePayout(bool value) {
 
 bool StreakCounter::ColorsAllMatch() const {
     if (!m_ClearedColorLookup || m_ClearedColorLookup->empty()) return false;
-    const SuitColor first = (*m_ClearedColorLookup)[0];
-    for (SuitColor c : *m_ClearedColorLookup)
-        if (c != SuitColor::None && c != first) return false;
+    const Data::Card::SuitColor first = (*m_ClearedColorLookup)[0];
+    for (Data::Card::SuitColor c : *m_ClearedColorLookup)
+        if (c != Data::Card::SuitColor::None && c != first) return false;
     return true;
 }
 
 void StreakCounter::ClearColors() {
     if (m_ClearedColorLookup)
-        for (SuitColor& c : *m_ClearedColorLookup) c = SuitColor::None;
+        for (Data::Card::SuitColor& c : *m_ClearedColorLookup) c = Data::Card::SuitColor::None;
 }
 
 void StreakCounter::Increment(const StreakStepCard& cleared) {
@@ -74,13 +74,13 @@ void StreakCounter::Increment(const StreakStepCard& cleared) {
     const std::size_t entry = static_cast<std::size_t>(m_StreakLocal - 1);
     const bool tracked = m_ClearedColorLookup && entry < m_ClearedColorLookup->size();
     if (tracked) {
-        std::vector<SuitColor>& colors = *m_ClearedColorLookup;
-        SuitColor color = SuitColor::Black;
-        if (cleared.CardColor != SuitColor::None) {
+        std::vector<Data::Card::SuitColor>& colors = *m_ClearedColorLookup;
+        Data::Card::SuitColor color = Data::Card::SuitColor::Black;
+        if (cleared.CardColor != Data::Card::SuitColor::None) {
             color = cleared.CardColor;
         } else if (m_StreakLocal > 1 && cleared.Mega) {
             if (cleared.FirstFaceColor != cleared.SecondFaceColor && m_DoublePayout) color = colors[entry - 1];
-            else color = cleared.FirstFaceColor == SuitColor::None ? SuitColor::Black : cleared.FirstFaceColor;
+            else color = cleared.FirstFaceColor == Data::Card::SuitColor::None ? Data::Card::SuitColor::Black : cleared.FirstFaceColor;
         }
         colors[entry] = color;
         SetDoublePayout(m_StreakLocal > 1 && ColorsAllMatch());

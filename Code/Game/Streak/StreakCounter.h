@@ -14,10 +14,10 @@ namespace Velmora::Game::Streak {
 // What a streak step needs to know of the cleared card.
 struct StreakStepCard {
     // The card's own colour when it carries one (rank, rank-shift, suit and colour cards); None otherwise.
-    SuitColor CardColor = SuitColor::None;
+    Data::Card::SuitColor CardColor = Data::Card::SuitColor::None;
     bool Mega = false;
-    SuitColor FirstFaceColor = SuitColor::None; // mega cards
-    SuitColor SecondFaceColor = SuitColor::None;
+    Data::Card::SuitColor FirstFaceColor = Data::Card::SuitColor::None; // mega cards
+    Data::Card::SuitColor SecondFaceColor = Data::Card::SuitColor::None;
 };
 
 // Board cards cleared in a row: the run's total (feeds every clear's score bonus) and the local count towards
@@ -33,7 +33,7 @@ public:
         int StreakLocal = 0;
         int StreakTotal = 0;
         int StreakTarget = 0;
-        std::optional<std::vector<SuitColor>> ColorLookup;
+        std::optional<std::vector<Data::Card::SuitColor>> ColorLookup;
     };
 
     StreakCounterChangedEvent OnStreakTotalChanged;
@@ -50,7 +50,7 @@ public:
     int StreakTargetReduction() const { return m_StreakTargetReduction; }
     void SetStreakTargetReduction(int reduction);
     // Absent until a target is set (a level without streak rewards never has one).
-    const std::optional<std::vector<SuitColor>>& ClearedColorLookup() const { return m_ClearedColorLookup; }
+    const std::optional<std::vector<Data::Card::SuitColor>>& ClearedColorLookup() const { return m_ClearedColorLookup; }
     bool DoublePayout() const { return m_DoublePayout; }
     void SetDoublePayout(bool value);
 
@@ -95,7 +95,7 @@ private:
     void ClearColors();
 
     int m_StreakTarget = 0;
-    std::optional<std::vector<SuitColor>> m_ClearedColorLookup;
+    std::optional<std::vector<Data::Card::SuitColor>> m_ClearedColorLookup;
     int m_StreakTotal = 0;
     int m_StreakTargetReduction = 0;
     int m_StreakLocal = 0;

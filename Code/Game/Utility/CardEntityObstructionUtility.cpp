@@ -18,7 +18,7 @@ namespace Velmora::Game {
 namespace {
 // Half extents of the card's face from its sprite and its own local scale; false without a sprite.
 bool HalfExtents(CardEntity& card, float& hw, float& hh) {
-    CardEntityRenderer* renderer = card.CardRenderer();
+    Rendering::CardEntityRenderer* renderer = card.CardRenderer();
     Engine::SpriteRenderer* face = renderer ? renderer->FaceRenderer() : nullptr;
     auto sprite = face ? face->GetSprite() : nullptr;
     if (!sprite) return false;

@@ -38,8 +38,8 @@ namespace Velmora::LevelEditor {
 namespace {
 constexpr float DEGREES_PER_RADIAN = 57.29578f;
 
-Game::CardFace RandomFace() {
-    return Game::CardFace::Random([](int a, int b) { return Engine::Random::Range(a, b); });
+Data::Card::CardFace RandomFace() {
+    return Data::Card::CardFace::Random([](int a, int b) { return Engine::Random::Range(a, b); });
 }
 
 float Distance2D(Engine::Vector3 a, Engine::Vector3 b) { return std::hypot(a.x - b.x, a.y - b.y); }
@@ -90,7 +90,7 @@ Game::CardEntity* Build(std::shared_ptr<Data::Card::CardModel> model) {
     Game::Card::SpecialCards::WithoutPlayBehaviours editing;
     Game::CardEntity* card = Game::Card::CardEntityFactory::Create<T>(std::move(model));
     if (card)
-        if (auto* renderer = card->CardRenderer()) renderer->SetSide(Game::CardSide::Front);
+        if (auto* renderer = card->CardRenderer()) renderer->SetSide(Velmora::Rendering::CardSide::Front);
     return card;
 }
 } // namespace
@@ -169,7 +169,7 @@ void LevelEditorCardEntityBoardInput::ReplaceWithRandomRankCard() {
     auto model = std::make_shared<Data::Card::RankCardModel>(RandomFace());
     model->SetPosition(card.Model().Position());
     model->SetAngle(card.Model().Angle());
-    model->SetBehaviours({Game::CardBehaviourType::Random});
+    model->SetBehaviours({Data::Card::CardBehaviourType::Random});
     const Engine::Vector3 at{model->Position().x, model->Position().y, 0};
     board.Remove(card.RuntimeCard());
     // The creation is the undo step: undo takes the new card away, the replaced one stays removed.
@@ -370,8 +370,8 @@ void LevelEditorCardEntityBoardInput::ReplaceWith(Game::CardEntity* card, const 
     record.SetAngle(oldRecord.Angle());
     card->SetSortingLayer(old.SortingLayer());
     card->SetSortingPriority(old.SortingPriority());
-    std::vector<Game::CardBehaviourType> behaviours = record.Behaviours();
-    for (Game::CardBehaviourType b : oldRecord.Behaviours()) behaviours.push_back(b);
+    std::vector<Data::Card::CardBehaviourType> behaviours = record.Behaviours();
+    for (Data::Card::CardBehaviourType b : oldRecord.Behaviours()) behaviours.push_back(b);
     record.SetBehaviours(behaviours);
     const auto cards = board.Cards();
     const int index = static_cast<int>(std::find(cards.begin(), cards.end(), &old.RuntimeCard()) - cards.begin());

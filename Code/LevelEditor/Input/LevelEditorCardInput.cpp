@@ -26,8 +26,8 @@
 namespace Velmora::LevelEditor {
 
 namespace {
-using Game::CardRank;
-using Game::CardSuit;
+using Data::Card::CardRank;
+using Data::Card::CardSuit;
 
 std::optional<CardRank> RankKey(const std::string& key) {
     if (key.size() != 1) return std::nullopt;
@@ -127,7 +127,7 @@ public:
         if (!clone) return;
         if (auto rank = RankKey(key)) clone->SetRankA(*rank);
         // Face B always follows face A, whatever the key.
-        clone->SetRankB(Game::CardFace::Next(clone->RankA()));
+        clone->SetRankB(Data::Card::CardFace::Next(clone->RankA()));
         if (auto suit = SuitKey(key)) {
             clone->SetSuitA(*suit);
             clone->SetSuitB(*suit);
@@ -155,9 +155,9 @@ public:
     void OnKeyDown(const std::string& key) override {
         CardModelInputHandler::OnKeyDown(key);
         if (!Selected()) return;
-        std::optional<Game::SuitColor> color;
-        if (key == "R") color = Game::SuitColor::Red;
-        else if (key == "B") color = Game::SuitColor::Black;
+        std::optional<Data::Card::SuitColor> color;
+        if (key == "R") color = Data::Card::SuitColor::Red;
+        else if (key == "B") color = Data::Card::SuitColor::Black;
         auto clone = color ? Clone() : nullptr;
         if (!clone) return;
         const bool changed = clone->Color() != *color;
@@ -198,10 +198,10 @@ void CardModelInputHandler::OnKeyDown(const std::string& key) {
     LevelEditorCard& card = m_Target->EditorCardTarget();
     if (key == "R") {
         Data::Card::CardModel& model = card.Model();
-        if (LevelEditorExtensions::ContainsBehaviour(model, Game::CardBehaviourType::Random))
-            LevelEditorExtensions::RemoveBehaviour(model, Game::CardBehaviourType::Random);
+        if (LevelEditorExtensions::ContainsBehaviour(model, Data::Card::CardBehaviourType::Random))
+            LevelEditorExtensions::RemoveBehaviour(model, Data::Card::CardBehaviourType::Random);
         else
-            LevelEditorExtensions::AddBehaviour(model, Game::CardBehaviourType::Random);
+            LevelEditorExtensions::AddBehaviour(model, Data::Card::CardBehaviourType::Random);
         card.Refresh();
     } else if (key == "X") {
         if (LevelEditorCardEntityCollection* collection = CollectionAbove(card.Owner())) collection->Remove(card.RuntimeCard());

@@ -313,8 +313,8 @@ void LevelEditorInputHandler::OpenContextMenu(Engine::Vector3 point) {
 }
 
 namespace {
-Game::CardFace RandomFace() {
-    return Game::CardFace::Random([](int a, int b) { return Engine::Random::Range(a, b); });
+Data::Card::CardFace RandomFace() {
+    return Data::Card::CardFace::Random([](int a, int b) { return Engine::Random::Range(a, b); });
 }
 
 template <class Card, class Model>
@@ -330,7 +330,7 @@ std::vector<ContextItem> LevelEditorInputHandler::CreateCardItems(Engine::Vector
         {"Create Rank Card",
          [point] {
              auto model = std::make_shared<RankCardModel>(RandomFace());
-             model->SetBehaviours({Game::CardBehaviourType::Random});
+             model->SetBehaviours({Data::Card::CardBehaviourType::Random});
              CreateOnBoard<Game::RankCard>(point, model);
          },
          {}},

@@ -49,7 +49,7 @@ Restoration::SkeletalTrackPlayback* LevelEditorLockRig::Build(Engine::SceneObjec
     Engine::SceneObject* rig = Engine::SceneObject::Create("Lock Rig", parent);
     rig->GetTransform().SetPosition({X, Y, 0});
     rig->GetTransform().SetLocalScale({0.8f, 0.8f, 1});
-    const auto& sprites = Game::CardSpriteLibrary::Get();
+    const auto& sprites = Velmora::Rendering::CardSpriteLibrary::Get();
     Part("padlock", rig, sprites.Padlock(), {0, 0, 0}, 1);
     Part("key", rig, sprites.Key(), {KEY_FROM_X, 0, -0.01f}, 2);
     // The parts' poses above are the setup pose the clip starts from.

@@ -29,9 +29,9 @@ using Engine::UI::TextAnchor;
 
 std::shared_ptr<Data::Card::RankCardModel> RandomRankCard(Engine::Vector2 position) {
     auto model = std::make_shared<Data::Card::RankCardModel>(
-        Game::CardFace::Random([](int a, int b) { return Engine::Random::Range(a, b); }));
+        Data::Card::CardFace::Random([](int a, int b) { return Engine::Random::Range(a, b); }));
     model->SetPosition(position);
-    model->SetBehaviours({Game::CardBehaviourType::Random});
+    model->SetBehaviours({Data::Card::CardBehaviourType::Random});
     return model;
 }
 } // namespace

@@ -10,21 +10,21 @@
 #include "Engine/Core/SceneObject.h"
 #include "Engine/Core/Transform.h"
 
-namespace Velmora::Game {
+namespace Velmora::Rendering {
 
 Engine::SpriteRenderer* CardEntityShadow::ShadowRenderer() {
     if (!m_ShadowRenderer) m_ShadowRenderer.Reset(Owner().GetComponent<Engine::SpriteRenderer>());
     return m_ShadowRenderer.Get();
 }
 
-CardEntity* CardEntityShadow::Parent() {
+Game::CardEntity* CardEntityShadow::Parent() {
     if (!m_Parent)
-        if (auto* p = Owner().Parent()) m_Parent.Reset(p->GetComponentInParent<CardEntity>(true));
+        if (auto* p = Owner().Parent()) m_Parent.Reset(p->GetComponentInParent<Game::CardEntity>(true));
     return m_Parent.Get();
 }
 
 float CardEntityShadow::PseudoDistance() {
-    CardEntity* card = Parent();
+    Game::CardEntity* card = Parent();
     return card && card->CardRenderer() ? card->CardRenderer()->PseudoDistance() : 0.0f;
 }
 
@@ -47,7 +47,7 @@ void CardEntityShadow::SetAlpha(float alpha) {
 }
 
 void CardEntityShadow::Apply() {
-    CardEntity* card = Parent();
+    Game::CardEntity* card = Parent();
     if (!card) return;
     float d = std::clamp(PseudoDistance(), 0.0f, 1.0f);
     float s = 1 + m_MaxScale * d;
@@ -65,7 +65,7 @@ void CardEntityShadow::Apply() {
     }
 }
 
-CardEntityShadow* CardEntityShadow::AddTo(CardEntity& card) {
+CardEntityShadow* CardEntityShadow::AddTo(Game::CardEntity& card) {
     CardEntityRenderer* renderer = card.CardRenderer();
     if (!renderer) return nullptr;
     if (auto* existing = renderer->Owner().GetComponentInChildren<CardEntityShadow>(true)) return existing;
@@ -86,4 +86,4 @@ CardEntityShadow* CardEntityShadow::AddTo(CardEntity& card) {
     return shadow;
 }
 
-} // namespace Velmora::Game
+} // namespace Velmora::Rendering

@@ -5,8 +5,10 @@
 #include "Engine/Render/SpriteRenderer.h"
 
 namespace Velmora::Game {
-
 class CardEntity;
+}
+
+namespace Velmora::Rendering {
 
 // The shadow sprite under a card: grows by up to m_MaxScale and slides toward the pseudo light point
 // while the card is lifted (its pseudo distance), on the card's layer and order (it lies just behind the
@@ -18,7 +20,7 @@ public:
     static Engine::Vector3 PseudoLightDirection() { return {-0.70710677f, -0.70710677f, 0}; }
 
     Engine::SpriteRenderer* ShadowRenderer();
-    CardEntity* Parent();
+    Game::CardEntity* Parent();
     float PseudoDistance();
     void SetSortingLayer(int layer);
     void SetSortingOrder(int order);
@@ -29,11 +31,11 @@ public:
     float m_MaxScale = 0.025f;
 
     // Adds a shadow object under the card's renderer object (once).
-    static CardEntityShadow* AddTo(CardEntity& card);
+    static CardEntityShadow* AddTo(Game::CardEntity& card);
 
 private:
     Engine::Handle<Engine::SpriteRenderer> m_ShadowRenderer;
-    Engine::Handle<CardEntity> m_Parent;
+    Engine::Handle<Game::CardEntity> m_Parent;
 };
 
-} // namespace Velmora::Game
+} // namespace Velmora::Rendering

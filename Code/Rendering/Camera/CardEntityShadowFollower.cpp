@@ -6,12 +6,12 @@
 #include "Engine/Core/SceneObject.h"
 #include "Engine/Core/Transform.h"
 
-namespace Velmora::Game {
+namespace Velmora::Rendering {
 
 void CardEntityShadowFollower::Follow() {
     CardEntityShadow* shadow = m_Shadow.Get();
     if (!shadow) return;
-    CardEntity* card = shadow->Parent();
+    Game::CardEntity* card = shadow->Parent();
     CardEntityRenderer* renderer = card ? card->CardRenderer() : nullptr;
     if (!renderer) return;
     const float alpha = renderer->Alpha();
@@ -30,4 +30,4 @@ void CardEntityShadowFollower::Follow() {
                        renderer->SortingLayer(), renderer->SortingOrder()};
 }
 
-} // namespace Velmora::Game
+} // namespace Velmora::Rendering

@@ -5,7 +5,7 @@
 #include "Engine/Core/Component.h"
 #include "Engine/Core/Object.h"
 
-namespace Velmora::Game {
+namespace Velmora::Rendering {
 
 class CardEntityShadow;
 
@@ -32,4 +32,4 @@ private:
     std::optional<Inputs> m_Applied;
 };
 
-} // namespace Velmora::Game
+} // namespace Velmora::Rendering

@@ -12,7 +12,7 @@
 #include "Engine/Render/SpriteRenderer.h"
 #include "Engine/Render/Texture.h"
 
-namespace Velmora::Game {
+namespace Velmora::Rendering {
 
 const std::shared_ptr<Engine::Sprite>& FullScreenSpriteBackground::Sprite() const {
     auto* renderer = Owner().GetComponent<Engine::SpriteRenderer>();
@@ -71,4 +71,4 @@ FullScreenSpriteBackground* FullScreenSpriteBackground::CreateTableBackdrop() {
     return object->AddComponent<FullScreenSpriteBackground>();
 }
 
-} // namespace Velmora::Game
+} // namespace Velmora::Rendering

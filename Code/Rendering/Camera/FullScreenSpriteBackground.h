@@ -5,7 +5,7 @@
 #include "Engine/Math/Vector.h"
 #include "Engine/Render/Sprite.h"
 
-namespace Velmora::Game {
+namespace Velmora::Rendering {
 
 // Scales the backdrop sprite so that it always covers the whole view, overflowing it in one direction; it
 // refits after every resize of the screen (the camera's refit applies it again after changing the size).
@@ -27,4 +27,4 @@ private:
     Engine::Coroutine FitRoutine();
 };
 
-} // namespace Velmora::Game
+} // namespace Velmora::Rendering

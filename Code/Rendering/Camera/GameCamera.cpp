@@ -7,7 +7,7 @@
 #include "Engine/Core/SceneObject.h"
 #include "Engine/Log/Log.h"
 
-namespace Velmora::Game {
+namespace Velmora::Rendering {
 
 Engine::Camera* GameCamera::Camera() {
     if (!m_Camera) m_Camera.Reset(Owner().GetComponent<Engine::Camera>());
@@ -46,7 +46,7 @@ Engine::Coroutine GameCamera::FitRoutine() {
 void GameCamera::ScaleCameraToFitBoardBounds() {
     Engine::Camera* camera = Camera();
     if (!camera) return;
-    Engine::Bounds target = CardCollectionLayoutHandler::BoardBoundsTarget();
+    Engine::Bounds target = Game::CardCollectionLayoutHandler::BoardBoundsTarget();
     float size = camera->OrthographicSize();
     float aspect = camera->FollowsScreen() ? Engine::Screen::PortraitAspect() : camera->Aspect();
     float r = (2 * target.extents.x) / (2 * size * aspect);
@@ -80,4 +80,4 @@ GameCamera::ZoomHold::~ZoomHold() {
     if (GameCamera* c = m_Camera.Get()) --c->m_ZoomHolds;
 }
 
-} // namespace Velmora::Game
+} // namespace Velmora::Rendering

@@ -3,7 +3,7 @@
 #include "Engine/Core/Object.h"
 #include "Engine/Render/Camera.h"
 
-namespace Velmora::Game {
+namespace Velmora::Rendering {
 
 // Fits the game camera to the board once the scene has started: when the board's target area would
 // take more than RATIO_TARGET of the view's portrait width, the camera zooms out until it takes exactly that
@@ -53,4 +53,4 @@ private:
     bool m_Fitted = false;
 };
 
-} // namespace Velmora::Game
+} // namespace Velmora::Rendering

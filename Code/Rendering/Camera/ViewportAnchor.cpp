@@ -6,7 +6,7 @@
 #include "Engine/Core/Transform.h"
 #include "Engine/Render/Camera.h"
 
-namespace Velmora::Game {
+namespace Velmora::Rendering {
 
 void ViewportAnchor::UpdatePositioning() {
     Engine::Camera* camera = Engine::Camera::Main();
@@ -34,4 +34,4 @@ Engine::Coroutine ViewportAnchor::PlaceAfterResize() {
 
 void ViewportAnchor::OnDestroy() { Engine::Screen::Resized().RemoveAll(this); }
 
-} // namespace Velmora::Game
+} // namespace Velmora::Rendering

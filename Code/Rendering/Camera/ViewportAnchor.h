@@ -1,7 +1,7 @@
 #pragma once
 #include "Engine/Core/Component.h"
 
-namespace Velmora::Game {
+namespace Velmora::Rendering {
 
 // Places its object at a fixed point of the view when it is created, and again at the end of the frame of
 // every resize of the screen (a window can change size where a phone's screen does not), after the camera
@@ -22,4 +22,4 @@ private:
     Engine::Coroutine PlaceAfterResize();
 };
 
-} // namespace Velmora::Game
+} // namespace Velmora::Rendering

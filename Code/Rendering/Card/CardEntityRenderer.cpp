@@ -7,14 +7,14 @@
 #include "Engine/Core/SceneObject.h"
 #include "Engine/Log/Log.h"
 
-namespace Velmora::Game {
+namespace Velmora::Rendering {
 
 namespace {
-std::vector<Card::IRenderableBehaviour*> RenderableBehaviours(CardEntity* card) {
-    std::vector<Card::IRenderableBehaviour*> out;
+std::vector<Game::Card::IRenderableBehaviour*> RenderableBehaviours(Game::CardEntity* card) {
+    std::vector<Game::Card::IRenderableBehaviour*> out;
     if (!card) return out;
-    for (Card::CardBehaviour* b : card->Behaviours().All())
-        if (auto* r = dynamic_cast<Card::IRenderableBehaviour*>(b)) out.push_back(r);
+    for (Game::Card::CardBehaviour* b : card->Behaviours().All())
+        if (auto* r = dynamic_cast<Game::Card::IRenderableBehaviour*>(b)) out.push_back(r);
     return out;
 }
 } // namespace
@@ -53,8 +53,8 @@ void CardEntityRenderer::ShowDetails(bool visible) const {
     for (auto* r : Details()) r->Owner().SetActive(visible);
 }
 
-CardEntity* CardEntityRenderer::Parent() const {
-    if (!m_Parent) m_Parent.Reset(Owner().GetComponentInParent<CardEntity>(true));
+Game::CardEntity* CardEntityRenderer::Parent() const {
+    if (!m_Parent) m_Parent.Reset(Owner().GetComponentInParent<Game::CardEntity>(true));
     return m_Parent.Get();
 }
 
@@ -65,7 +65,7 @@ void CardEntityRenderer::SetSide(CardSide side) {
 }
 
 void CardEntityRenderer::SetSortingLayer(int layer) {
-    CardEntity* card = Parent();
+    Game::CardEntity* card = Parent();
     if (!card) Engine::Log::Error("??? parent");
     if (auto* face = FaceRenderer()) face->SetSortingLayerId(layer);
     for (auto* r : RenderableBehaviours(card)) r->SetSortingLayer(layer);
@@ -74,7 +74,7 @@ void CardEntityRenderer::SetSortingLayer(int layer) {
 
 void CardEntityRenderer::SetSortingOrder(int order) {
     if (auto* face = FaceRenderer()) face->SetSortingOrder(order);
-    CardEntity* card = Parent();
+    Game::CardEntity* card = Parent();
     if (card) {
         auto& t = card->GetTransform();
         Engine::Vector3 p = t.Position();
@@ -94,7 +94,7 @@ void CardEntityRenderer::SetAlpha(float alpha) {
 void CardEntityRenderer::SetPseudoDistance(float distance) {
     m_PseudoDistance = distance;
     if (!m_PseudoDistanceScalingEnabled) return;
-    CardEntity* card = Parent();
+    Game::CardEntity* card = Parent();
     if (!card) return;
     Engine::Vector3 s = card->ScaleTarget();
     card->GetTransform().SetLocalScale({s.x + PSEUDO_Z_SCALE * distance, s.y + PSEUDO_Z_SCALE * distance, s.z});
@@ -108,4 +108,4 @@ void CardEntityRenderer::RenderBack() {
     for (auto* r : RenderableBehaviours(Parent())) r->Root().SetActive(false);
 }
 
-} // namespace Velmora::Game
+} // namespace Velmora::Rendering

@@ -8,8 +8,10 @@
 #include "Engine/Render/SpriteRenderer.h"
 
 namespace Velmora::Game {
-
 class CardEntity;
+}
+
+namespace Velmora::Rendering {
 
 // The base of every card renderer: a component on a child object of the card that shows the front or
 // the back, holds the card's sorting layer and order (and with the order the card's depth), its
@@ -44,7 +46,7 @@ public:
     void SetPseudoDistanceScalingEnabled(bool enabled) { m_PseudoDistanceScalingEnabled = enabled; }
 
     // The card: the nearest CardEntity among the renderer's parents, inactive ones included.
-    CardEntity* Parent() const;
+    Game::CardEntity* Parent() const;
 
     virtual void RenderFace();
     virtual void RenderBack();
@@ -70,7 +72,7 @@ private:
     std::vector<Engine::Handle<Engine::Renderer>> m_Details;
     float m_PseudoDistance = 0.0f;
     bool m_PseudoDistanceScalingEnabled = true;
-    mutable Engine::Handle<CardEntity> m_Parent;
+    mutable Engine::Handle<Game::CardEntity> m_Parent;
 };
 
-} // namespace Velmora::Game
+} // namespace Velmora::Rendering

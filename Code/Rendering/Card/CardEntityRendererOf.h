@@ -7,7 +7,7 @@
 #include "Engine/Core/TypeName.h"
 #include "Engine/Log/Log.h"
 
-namespace Velmora::Game {
+namespace Velmora::Rendering {
 
 // A renderer that takes rendering models of class M.
 template <class M>
@@ -36,4 +36,4 @@ private:
     std::vector<CardRenderingModelVariant> m_RenderingModelVariants;
 };
 
-} // namespace Velmora::Game
+} // namespace Velmora::Rendering

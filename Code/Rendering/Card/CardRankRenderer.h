@@ -9,7 +9,7 @@
 #include "Engine/Render/Sprite.h"
 #include "Engine/Render/SpriteRenderer.h"
 
-namespace Velmora::Game {
+namespace Velmora::Rendering {
 
 // The rank glyph of a card face: shows the sprite of its rank in its colour on the sprite renderer
 // of its own object.
@@ -24,26 +24,26 @@ public:
     }
     Engine::SpriteRenderer* RankRenderer();
 
-    CardRank Rank() const { return m_CardRank; }
-    void SetRank(CardRank rank);
-    SuitColor Color() const { return m_RankColor; }
-    void SetColor(SuitColor color);
+    Data::Card::CardRank Rank() const { return m_CardRank; }
+    void SetRank(Data::Card::CardRank rank);
+    Data::Card::SuitColor Color() const { return m_RankColor; }
+    void SetColor(Data::Card::SuitColor color);
     // Unclamped, as the glyph's colour alpha.
     float Alpha();
     void SetAlpha(float alpha);
 
     // The red sprite of the rank for Red, the black one for any other colour. Throws
     // "failed to return sprite for rank: {0}" for a rank outside Ace..King.
-    std::shared_ptr<Engine::Sprite> SpriteForRank(CardRank rank, SuitColor color) const;
+    std::shared_ptr<Engine::Sprite> SpriteForRank(Data::Card::CardRank rank, Data::Card::SuitColor color) const;
 
 private:
     void Show();
 
     Engine::Handle<Engine::SpriteRenderer> m_RankRenderer;
-    CardRank m_CardRank = CardRank::Ace;
-    SuitColor m_RankColor = SuitColor::Black;
+    Data::Card::CardRank m_CardRank = Data::Card::CardRank::Ace;
+    Data::Card::SuitColor m_RankColor = Data::Card::SuitColor::Black;
     SpriteSet m_Black{};
     SpriteSet m_Red{};
 };
 
-} // namespace Velmora::Game
+} // namespace Velmora::Rendering

@@ -3,7 +3,7 @@
 
 #include "Engine/Render/Sprite.h"
 
-namespace Velmora::Game {
+namespace Velmora::Rendering {
 
 // A swappable look of a card kind (its face and back art), chosen per game context.
 class CardRenderingModel {
@@ -30,4 +30,4 @@ public:
     using RankCardRenderingModel::RankCardRenderingModel;
 };
 
-} // namespace Velmora::Game
+} // namespace Velmora::Rendering

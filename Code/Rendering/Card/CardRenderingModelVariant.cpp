@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-namespace Velmora::Game {
+namespace Velmora::Rendering {
 
 std::vector<Engine::WeakReference<IRenderingModelVariantValidator>>& CardRenderingModelVariant::Validators() {
     static std::vector<Engine::WeakReference<IRenderingModelVariantValidator>> validators;
@@ -32,4 +32,4 @@ void CardRenderingModelVariant::RemoveRenderVariantValidator(IRenderingModelVari
 
 size_t CardRenderingModelVariant::ValidatorCount() { return Validators().size(); }
 
-} // namespace Velmora::Game
+} // namespace Velmora::Rendering

@@ -5,7 +5,7 @@
 #include "Engine/Core/WeakReference.h"
 #include "Code/Rendering/Card/CardRenderingModel.h"
 
-namespace Velmora::Game {
+namespace Velmora::Rendering {
 
 enum class VariantCondition { GameMode_TreasureHunt = 0 };
 
@@ -46,4 +46,4 @@ private:
     VariantCondition m_VariantCondition;
 };
 
-} // namespace Velmora::Game
+} // namespace Velmora::Rendering

@@ -1,9 +1,9 @@
 #pragma once
 
-namespace Velmora::Game {
+namespace Velmora::Rendering {
 
 enum class CardSide { Front = 0, Back = 1 };
 
 inline const char* CardSideName(CardSide side) { return side == CardSide::Back ? "Back" : "Front"; }
 
-} // namespace Velmora::Game
+} // namespace Velmora::Rendering

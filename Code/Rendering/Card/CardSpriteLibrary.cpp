@@ -4,7 +4,7 @@
 #include "Code/Graphics/Palette.h"
 #include "Engine/Render/Paint/Painter.h"
 
-namespace Velmora::Game {
+namespace Velmora::Rendering {
 
 namespace {
 using SpritePtr = CardSpriteLibrary::SpritePtr;
@@ -42,11 +42,11 @@ Engine::Image PaintCountLabel(const std::string& text) {
     return image;
 }
 
-int RankIndex(CardRank rank) {
+int RankIndex(Data::Card::CardRank rank) {
     int r = static_cast<int>(rank);
     return r >= 1 && r <= 13 ? r - 1 : -1;
 }
-int SuitIndex(CardSuit suit) {
+int SuitIndex(Data::Card::CardSuit suit) {
     int s = static_cast<int>(suit);
     return s >= 1 && s <= 4 ? s - 1 : -1;
 }
@@ -102,27 +102,27 @@ CardSpriteLibrary::CardSpriteLibrary() {
     m_Rope = Painted({Art::ROPE_LENGTH, Art::ROPE_THICKNESS}, [](const Art& art) { return art.RopeSprite(); }, "card.rope");
 }
 
-SpritePtr CardSpriteLibrary::RankGlyph(CardRank rank, bool red) const {
+SpritePtr CardSpriteLibrary::RankGlyph(Data::Card::CardRank rank, bool red) const {
     int i = RankIndex(rank);
     return i < 0 ? nullptr : m_Rank[red ? 1 : 0][i];
 }
-SpritePtr CardSpriteLibrary::RankGlyphSmall(CardRank rank, bool red) const {
+SpritePtr CardSpriteLibrary::RankGlyphSmall(Data::Card::CardRank rank, bool red) const {
     int i = RankIndex(rank);
     return i < 0 ? nullptr : m_RankSmall[red ? 1 : 0][i];
 }
-SpritePtr CardSpriteLibrary::CourtFigure(CardRank rank, bool red) const {
+SpritePtr CardSpriteLibrary::CourtFigure(Data::Card::CardRank rank, bool red) const {
     const int r = static_cast<int>(rank);
     return r >= 11 && r <= 13 ? m_Figure[red ? 1 : 0][r - 11] : nullptr;
 }
-SpritePtr CardSpriteLibrary::SuitCardGlyph(CardSuit suit) const {
+SpritePtr CardSpriteLibrary::SuitCardGlyph(Data::Card::CardSuit suit) const {
     int i = SuitIndex(suit);
     return i < 0 ? nullptr : m_SuitCard[i];
 }
-SpritePtr CardSpriteLibrary::SuitGlyph(CardSuit suit) const {
+SpritePtr CardSpriteLibrary::SuitGlyph(Data::Card::CardSuit suit) const {
     int i = SuitIndex(suit);
     return i < 0 ? nullptr : m_Suit[i];
 }
-SpritePtr CardSpriteLibrary::SuitGlyphHalf(CardSuit suit) const {
+SpritePtr CardSpriteLibrary::SuitGlyphHalf(Data::Card::CardSuit suit) const {
     int i = SuitIndex(suit);
     return i < 0 ? nullptr : m_SuitHalf[i];
 }
@@ -150,4 +150,4 @@ Engine::Vector3 CardSpriteLibrary::FacePoint(float px, float py) {
     return {(px - Graphics::CardArt::WIDTH / 2.0f) / PIXELS_PER_UNIT, (Graphics::CardArt::HEIGHT / 2.0f - py) / PIXELS_PER_UNIT, 0};
 }
 
-} // namespace Velmora::Game
+} // namespace Velmora::Rendering

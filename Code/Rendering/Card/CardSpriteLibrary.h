@@ -9,7 +9,7 @@
 #include "Engine/Math/Vector.h"
 #include "Engine/Render/Sprite.h"
 
-namespace Velmora::Game {
+namespace Velmora::Rendering {
 
 // The card sprites every renderer shares, kept for the process (main thread): faces, backs and the glyph
 // parts composed over a blank face. Building the library paints nothing: each part knows its size and is
@@ -27,15 +27,15 @@ public:
     SpritePtr TreasureHuntBlankFace() const { return m_TreasureBlankFace; }
     SpritePtr TreasureHuntBack() const { return m_TreasureBack; }
     // Rank glyphs (Ace..King) in red or black, at the corner-index size and the small size.
-    SpritePtr RankGlyph(CardRank rank, bool red) const;
-    SpritePtr RankGlyphSmall(CardRank rank, bool red) const;
+    SpritePtr RankGlyph(Data::Card::CardRank rank, bool red) const;
+    SpritePtr RankGlyphSmall(Data::Card::CardRank rank, bool red) const;
     // The court figure of a Jack, Queen or King in red or black; none for the other ranks.
-    SpritePtr CourtFigure(CardRank rank, bool red) const;
+    SpritePtr CourtFigure(Data::Card::CardRank rank, bool red) const;
     // Per suit (Clubs..Spades): the rank card's suit layer (index pip and large suit), the suit symbol
     // of a two-faced card's half, and the suit card's whole suit layer.
-    SpritePtr SuitGlyph(CardSuit suit) const;
-    SpritePtr SuitGlyphHalf(CardSuit suit) const;
-    SpritePtr SuitCardGlyph(CardSuit suit) const;
+    SpritePtr SuitGlyph(Data::Card::CardSuit suit) const;
+    SpritePtr SuitGlyphHalf(Data::Card::CardSuit suit) const;
+    SpritePtr SuitCardGlyph(Data::Card::CardSuit suit) const;
     // Base faces of the two-faced card and of the suit card (red or black frame).
     SpritePtr MegaFace() const { return m_MegaFace; }
     SpritePtr SuitFace(bool red) const { return red ? m_SuitFaceRed : m_SuitFaceBlack; }
@@ -79,4 +79,4 @@ private:
     std::map<std::string, SpritePtr> m_Labels;
 };
 
-} // namespace Velmora::Game
+} // namespace Velmora::Rendering

@@ -2,7 +2,7 @@
 
 #include "Engine/Core/SceneObject.h"
 
-namespace Velmora::Game {
+namespace Velmora::Rendering {
 
 void CardSuitRenderer::SetSprites(std::shared_ptr<Engine::Sprite> clubs, std::shared_ptr<Engine::Sprite> diamonds,
                                   std::shared_ptr<Engine::Sprite> hearts, std::shared_ptr<Engine::Sprite> spades) {
@@ -14,7 +14,7 @@ Engine::SpriteRenderer* CardSuitRenderer::SuitRenderer() {
     return m_SuitRenderer.Get();
 }
 
-void CardSuitRenderer::SetSuit(CardSuit suit) {
+void CardSuitRenderer::SetSuit(Data::Card::CardSuit suit) {
     m_Suit = suit;
     if (auto* r = SuitRenderer()) r->SetSprite(FetchSuitSprite(suit));
 }
@@ -28,16 +28,16 @@ void CardSuitRenderer::SetAlpha(float alpha) {
     if (auto* r = SuitRenderer()) r->SetAlpha(alpha);
 }
 
-std::shared_ptr<Engine::Sprite> CardSuitRenderer::FetchSuitSprite(CardSuit suit) const {
+std::shared_ptr<Engine::Sprite> CardSuitRenderer::FetchSuitSprite(Data::Card::CardSuit suit) const {
     const int s = static_cast<int>(suit);
-    if (s < static_cast<int>(CardSuit::Clubs) || s > 4) return nullptr;
+    if (s < static_cast<int>(Data::Card::CardSuit::Clubs) || s > 4) return nullptr;
     return m_SuitLookup[static_cast<size_t>(s - 1)];
 }
 
-Engine::Color CardSuitRenderer::FetchSuitColor(CardSuit suit) {
-    return suit == CardSuit::Diamonds || suit == CardSuit::Hearts ? ColorRed : ColorBlack;
+Engine::Color CardSuitRenderer::FetchSuitColor(Data::Card::CardSuit suit) {
+    return suit == Data::Card::CardSuit::Diamonds || suit == Data::Card::CardSuit::Hearts ? ColorRed : ColorBlack;
 }
 
-Engine::Color CardSuitRenderer::FetchSuitColor(SuitColor color) { return color == SuitColor::Black ? ColorBlack : ColorRed; }
+Engine::Color CardSuitRenderer::FetchSuitColor(Data::Card::SuitColor color) { return color == Data::Card::SuitColor::Black ? ColorBlack : ColorRed; }
 
-} // namespace Velmora::Game
+} // namespace Velmora::Rendering

@@ -10,7 +10,7 @@
 #include "Engine/Render/Sprite.h"
 #include "Engine/Render/SpriteRenderer.h"
 
-namespace Velmora::Game {
+namespace Velmora::Rendering {
 
 // The suit glyph of a card face: shows the sprite of its suit on the sprite renderer of its object.
 class CardSuitRenderer : public Engine::Component {
@@ -23,22 +23,22 @@ public:
                     std::shared_ptr<Engine::Sprite> hearts, std::shared_ptr<Engine::Sprite> spades);
     Engine::SpriteRenderer* SuitRenderer();
 
-    CardSuit Suit() const { return m_Suit; }
-    void SetSuit(CardSuit suit);
+    Data::Card::CardSuit Suit() const { return m_Suit; }
+    void SetSuit(Data::Card::CardSuit suit);
     float Alpha();
     void SetAlpha(float alpha);
 
     // No sprite for a suit below Clubs (None).
-    std::shared_ptr<Engine::Sprite> FetchSuitSprite(CardSuit suit) const;
+    std::shared_ptr<Engine::Sprite> FetchSuitSprite(Data::Card::CardSuit suit) const;
     // ColorRed for Diamonds and Hearts, ColorBlack for every other suit.
-    static Engine::Color FetchSuitColor(CardSuit suit);
+    static Engine::Color FetchSuitColor(Data::Card::CardSuit suit);
     // ColorBlack for Black, ColorRed otherwise.
-    static Engine::Color FetchSuitColor(SuitColor color);
+    static Engine::Color FetchSuitColor(Data::Card::SuitColor color);
 
 private:
     Engine::Handle<Engine::SpriteRenderer> m_SuitRenderer;
-    CardSuit m_Suit = CardSuit::Clubs;
+    Data::Card::CardSuit m_Suit = Data::Card::CardSuit::Clubs;
     std::array<std::shared_ptr<Engine::Sprite>, 4> m_SuitLookup{};
 };
 
-} // namespace Velmora::Game
+} // namespace Velmora::Rendering

@@ -1,6 +1,6 @@
 #include "Code/Rendering/Card/ColorCardRenderer.h"
 
-namespace Velmora::Game {
+namespace Velmora::Rendering {
 
 void ColorCardRenderer::Wire(std::shared_ptr<Engine::Sprite> frontRed, std::shared_ptr<Engine::Sprite> frontBlack,
                              std::shared_ptr<Engine::Sprite> back) {
@@ -22,9 +22,9 @@ const SpritePair& ColorCardRenderer::Black() {
     return m_Black;
 }
 
-const SpritePair& ColorCardRenderer::PairOfColor() { return m_SuitColor == SuitColor::Red ? Red() : Black(); }
+const SpritePair& ColorCardRenderer::PairOfColor() { return m_SuitColor == Data::Card::SuitColor::Red ? Red() : Black(); }
 
-void ColorCardRenderer::SetColor(SuitColor color) {
+void ColorCardRenderer::SetColor(Data::Card::SuitColor color) {
     m_SuitColor = color;
     PairOfColor().Apply(Side(), FaceRenderer());
 }
@@ -39,4 +39,4 @@ void ColorCardRenderer::RenderBack() {
     PairOfColor().Apply(CardSide::Back, FaceRenderer());
 }
 
-} // namespace Velmora::Game
+} // namespace Velmora::Rendering

@@ -3,16 +3,16 @@
 #include "Code/Rendering/Card/CardEntityRenderer.h"
 #include "Code/Rendering/Card/SpritePair.h"
 
-namespace Velmora::Game {
+namespace Velmora::Rendering {
 
 // Draws a colour card: the red or the black pair by its colour. Holds the colour card's colour.
 class ColorCardRenderer : public CardEntityRenderer {
 public:
     void RenderFace() override;
     void RenderBack() override;
-    SuitColor Color() const { return m_SuitColor; }
+    Data::Card::SuitColor Color() const { return m_SuitColor; }
     // Stores the colour and shows its pair on the current side at once.
-    void SetColor(SuitColor color);
+    void SetColor(Data::Card::SuitColor color);
     // Builds both pairs and shows the red pair's back.
     void Wire(std::shared_ptr<Engine::Sprite> frontRed, std::shared_ptr<Engine::Sprite> frontBlack,
               std::shared_ptr<Engine::Sprite> back);
@@ -28,9 +28,9 @@ protected:
 private:
     const SpritePair& PairOfColor();
 
-    SuitColor m_SuitColor = SuitColor::Red;
+    Data::Card::SuitColor m_SuitColor = Data::Card::SuitColor::Red;
     std::shared_ptr<Engine::Sprite> m_FaceFrontRed, m_FaceFrontBlack, m_FaceBack;
     SpritePair m_Red, m_Black;
 };
 
-} // namespace Velmora::Game
+} // namespace Velmora::Rendering

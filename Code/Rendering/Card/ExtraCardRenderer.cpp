@@ -2,7 +2,7 @@
 
 #include "Code/Rendering/Card/CardSpriteLibrary.h"
 
-namespace Velmora::Game {
+namespace Velmora::Rendering {
 
 void ExtraCardRenderer::Wire(Engine::SpriteRenderer* countLabel, Engine::SpriteRenderer* decor) {
     m_CountLabel.Reset(countLabel);
@@ -21,4 +21,4 @@ void ExtraCardRenderer::ApplyAlpha(float alpha) {
     if (auto* r = m_DecorRenderer.Get()) r->SetAlpha(alpha);
 }
 
-} // namespace Velmora::Game
+} // namespace Velmora::Rendering

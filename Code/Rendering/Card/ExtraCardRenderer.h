@@ -3,7 +3,7 @@
 
 #include "Code/Rendering/Card/CardEntityRenderer.h"
 
-namespace Velmora::Game {
+namespace Velmora::Rendering {
 
 // Draws an extra card: its face with the "+N" count label and its decor.
 class ExtraCardRenderer : public CardEntityRenderer {
@@ -24,4 +24,4 @@ private:
     std::string m_CountText;
 };
 
-} // namespace Velmora::Game
+} // namespace Velmora::Rendering

@@ -1,6 +1,6 @@
 #include "Code/Rendering/Card/ICardModelRenderer.h"
 
-namespace Velmora::Game {
+namespace Velmora::Rendering {
 
 void ICardModelRenderer::ApplyModels() {
     Apply(Default());
@@ -11,4 +11,4 @@ void ICardModelRenderer::ApplyModels() {
         }
 }
 
-} // namespace Velmora::Game
+} // namespace Velmora::Rendering

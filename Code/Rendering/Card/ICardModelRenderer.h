@@ -5,7 +5,7 @@
 #include "Code/Rendering/Card/CardRenderingModel.h"
 #include "Code/Rendering/Card/CardRenderingModelVariant.h"
 
-namespace Velmora::Game {
+namespace Velmora::Rendering {
 
 // A renderer that takes rendering models: its default look and the variants it lists.
 class ICardModelRenderer {
@@ -18,4 +18,4 @@ public:
     void ApplyModels();
 };
 
-} // namespace Velmora::Game
+} // namespace Velmora::Rendering

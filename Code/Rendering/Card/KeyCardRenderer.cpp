@@ -1,6 +1,6 @@
 #include "Code/Rendering/Card/KeyCardRenderer.h"
 
-namespace Velmora::Game {
+namespace Velmora::Rendering {
 
 void KeyCardRenderer::Wire(Engine::SpriteRenderer* key, std::shared_ptr<Engine::Sprite> face, std::shared_ptr<Engine::Sprite> back) {
     m_KeyRenderer.Reset(key);
@@ -21,4 +21,4 @@ void KeyCardRenderer::RenderBack() {
     ShowDetails(false);
 }
 
-} // namespace Velmora::Game
+} // namespace Velmora::Rendering

@@ -3,7 +3,7 @@
 
 #include "Code/Rendering/Card/CardEntityRenderer.h"
 
-namespace Velmora::Game {
+namespace Velmora::Rendering {
 
 // Draws a key card: its face with the key on the front; the key is hidden on the back. Alpha reaches
 // the face only, not the key.
@@ -24,4 +24,4 @@ private:
     std::shared_ptr<Engine::Sprite> m_FaceSprite, m_BackSprite;
 };
 
-} // namespace Velmora::Game
+} // namespace Velmora::Rendering

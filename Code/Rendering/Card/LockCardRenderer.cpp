@@ -2,7 +2,7 @@
 
 #include "Engine/Render/Material.h"
 
-namespace Velmora::Game {
+namespace Velmora::Rendering {
 
 void LockCardRenderer::Wire(Engine::SpriteRenderer* lock) {
     m_LockMeshRenderer.Reset(lock);
@@ -26,4 +26,4 @@ void LockCardRenderer::ApplyAlpha(float alpha) {
     if (auto* lock = m_LockMeshRenderer.Get()) lock->GetMaterial().SetColor("_Color", Engine::Color{1, 1, 1, alpha});
 }
 
-} // namespace Velmora::Game
+} // namespace Velmora::Rendering

@@ -1,7 +1,7 @@
 #pragma once
 #include "Code/Rendering/Card/CardEntityRenderer.h"
 
-namespace Velmora::Game {
+namespace Velmora::Rendering {
 
 // Draws a lock card: its face with the padlock, shown on the front and hidden on the back. Alpha
 // reaches the padlock through its own material colour "_Color" = (1, 1, 1, alpha).
@@ -21,4 +21,4 @@ private:
     Engine::Handle<Engine::SpriteRenderer> m_LockMeshRenderer;
 };
 
-} // namespace Velmora::Game
+} // namespace Velmora::Rendering

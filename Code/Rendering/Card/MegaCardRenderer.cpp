@@ -1,12 +1,12 @@
 #include "Code/Rendering/Card/MegaCardRenderer.h"
 
-namespace Velmora::Game {
+namespace Velmora::Rendering {
 
 namespace {
-SuitColor GlyphColor(CardSuit suit) {
-    return suit == CardSuit::Clubs || suit == CardSuit::Spades ? SuitColor::Black : SuitColor::Red;
+Data::Card::SuitColor GlyphColor(Data::Card::CardSuit suit) {
+    return suit == Data::Card::CardSuit::Clubs || suit == Data::Card::CardSuit::Spades ? Data::Card::SuitColor::Black : Data::Card::SuitColor::Red;
 }
-void Show(CardRankRenderer* r, CardFace face) {
+void Show(CardRankRenderer* r, Data::Card::CardFace face) {
     if (!r) return;
     r->SetColor(GlyphColor(face.Suit));
     r->SetRank(face.Rank);
@@ -39,7 +39,7 @@ void MegaCardRenderer::RenderBack() {
     ShowDetails(false);
 }
 
-void MegaCardRenderer::RenderFace(CardFace faceA, CardFace faceB) {
+void MegaCardRenderer::RenderFace(Data::Card::CardFace faceA, Data::Card::CardFace faceB) {
     Show(m_RankRendererASmall.Get(), faceA);
     Show(m_RankRendererALarge.Get(), faceA);
     Show(m_RankRendererBSmall.Get(), faceB);
@@ -55,4 +55,4 @@ void MegaCardRenderer::ApplyAlpha(float alpha) {
         if (s) s->SetAlpha(alpha);
 }
 
-} // namespace Velmora::Game
+} // namespace Velmora::Rendering

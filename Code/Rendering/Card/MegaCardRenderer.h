@@ -6,7 +6,7 @@
 #include "Code/Rendering/Card/CardRankRenderer.h"
 #include "Code/Rendering/Card/CardSuitRenderer.h"
 
-namespace Velmora::Game {
+namespace Velmora::Rendering {
 
 // Draws a two-faced card: face A upright in the top half, face B upside down in the bottom half.
 class MegaCardRenderer : public CardEntityRenderer {
@@ -14,7 +14,7 @@ public:
     using CardEntityRenderer::RenderFace;
     void RenderFace() override;
     void RenderBack() override;
-    void RenderFace(CardFace faceA, CardFace faceB);
+    void RenderFace(Data::Card::CardFace faceA, Data::Card::CardFace faceB);
 
     // Detail order: suit A, suit B, rank A large, rank B large, rank A small, rank B small.
     void Wire(CardSuitRenderer* suitA, CardSuitRenderer* suitB, CardRankRenderer* rankALarge, CardRankRenderer* rankBLarge,
@@ -36,4 +36,4 @@ private:
     std::shared_ptr<Engine::Sprite> m_FaceBack;
 };
 
-} // namespace Velmora::Game
+} // namespace Velmora::Rendering

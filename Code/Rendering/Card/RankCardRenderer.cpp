@@ -4,11 +4,11 @@
 
 #include "Code/Data/Card/CardSuitExtensions.h"
 
-namespace Velmora::Game {
+namespace Velmora::Rendering {
 
 namespace {
-SuitColor GlyphColor(CardSuit suit) {
-    return suit == CardSuit::Clubs || suit == CardSuit::Spades ? SuitColor::Black : SuitColor::Red;
+Data::Card::SuitColor GlyphColor(Data::Card::CardSuit suit) {
+    return suit == Data::Card::CardSuit::Clubs || suit == Data::Card::CardSuit::Spades ? Data::Card::SuitColor::Black : Data::Card::SuitColor::Red;
 }
 } // namespace
 
@@ -38,7 +38,7 @@ void RankCardRenderer::RenderBack() {
     ShowDetails(false);
 }
 
-void RankCardRenderer::RenderFace(CardFace face) {
+void RankCardRenderer::RenderFace(Data::Card::CardFace face) {
     if (auto* s = m_SuitRenderer.Get()) s->SetSuit(face.Suit);
     for (auto* r : {m_RankRendererLarge.Get(), m_RankRendererSmall.Get(), m_FigureRenderer.Get()})
         if (r) {
@@ -60,4 +60,4 @@ void RankCardRenderer::ApplyAlpha(float alpha) {
     if (auto* s = m_SuitRenderer.Get()) s->SetAlpha(alpha);
 }
 
-} // namespace Velmora::Game
+} // namespace Velmora::Rendering

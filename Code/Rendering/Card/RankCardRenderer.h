@@ -7,7 +7,7 @@
 #include "Code/Rendering/Card/CardRenderingModel.h"
 #include "Code/Rendering/Card/CardSuitRenderer.h"
 
-namespace Velmora::Game {
+namespace Velmora::Rendering {
 
 // Draws a rank card: the face (or back) sprite with the suit glyph and the large and small rank
 // glyphs over it on the front; the glyphs are hidden on the back.
@@ -17,7 +17,7 @@ public:
     void RenderFace() override;
     void RenderBack() override;
     // Suit glyph = the face's suit; both rank glyphs = its rank, black for Clubs and Spades, red otherwise.
-    virtual void RenderFace(CardFace face);
+    virtual void RenderFace(Data::Card::CardFace face);
 
     void Wire(CardSuitRenderer* suit, CardRankRenderer* large, CardRankRenderer* small);
     // The court figure: a rank glyph whose sprites are the Jack's, Queen's and King's figures (none for the
@@ -48,4 +48,4 @@ protected:
     std::shared_ptr<Engine::Sprite> m_Back;
 };
 
-} // namespace Velmora::Game
+} // namespace Velmora::Rendering

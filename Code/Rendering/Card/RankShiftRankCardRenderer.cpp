@@ -11,7 +11,7 @@
 #include "Engine/Core/TypeName.h"
 #include "Engine/Log/Log.h"
 
-namespace Velmora::Game {
+namespace Velmora::Rendering {
 
 void RankShiftRankCardRenderer::WireArrow(Engine::SpriteRenderer* arrow, std::shared_ptr<Engine::Sprite> up,
                                           std::shared_ptr<Engine::Sprite> down) {
@@ -21,7 +21,7 @@ void RankShiftRankCardRenderer::WireArrow(Engine::SpriteRenderer* arrow, std::sh
     if (arrow) AddDetail(arrow);
 }
 
-void RankShiftRankCardRenderer::RenderFace(CardFace face) {
+void RankShiftRankCardRenderer::RenderFace(Data::Card::CardFace face) {
     RankCardRenderer::RenderFace(face);
     if (auto* arrow = m_FaceDetailRenderer.Get()) {
         Engine::Color c = CardSuitRenderer::FetchSuitColor(face.Suit);
@@ -71,4 +71,4 @@ Engine::Coroutine RankShiftRankCardRenderer::ShiftAnimationRoutine() {
     place(0);
 }
 
-} // namespace Velmora::Game
+} // namespace Velmora::Rendering

@@ -2,7 +2,7 @@
 #include "Code/Rendering/Card/RankCardRenderer.h"
 #include "Engine/Routines/Coroutine.h"
 
-namespace Velmora::Game {
+namespace Velmora::Rendering {
 
 // Draws a rank-shift card: a rank card's face with the shift arrow, tinted in the suit's colour and
 // pointing in the shift direction.
@@ -15,7 +15,7 @@ public:
     static constexpr float SHIFT_ANIMATION_DURATION = 0.15f;
 
     using RankCardRenderer::RenderFace;
-    void RenderFace(CardFace face) override;
+    void RenderFace(Data::Card::CardFace face) override;
     int ShiftDirection() const { return m_ShiftDirection; }
     // Up sprite above 0, down sprite below 0, no sprite at 0.
     void SetShiftDirection(int direction);
@@ -35,4 +35,4 @@ private:
     int m_ShiftDirection = 0;
 };
 
-} // namespace Velmora::Game
+} // namespace Velmora::Rendering

@@ -6,7 +6,7 @@
 #include "Engine/Render/Sprite.h"
 #include "Engine/Render/SpriteRenderer.h"
 
-namespace Velmora::Game {
+namespace Velmora::Rendering {
 
 // A front and a back sprite shown on a face renderer by side (nested pair of the suit and colour
 // card renderers).
@@ -21,4 +21,4 @@ struct SpritePair {
     }
 };
 
-} // namespace Velmora::Game
+} // namespace Velmora::Rendering

@@ -1,6 +1,6 @@
 #include "Code/Rendering/Card/SuitCardRenderer.h"
 
-namespace Velmora::Game {
+namespace Velmora::Rendering {
 
 void SuitCardRenderer::Wire(CardSuitRenderer* suit, std::shared_ptr<Engine::Sprite> frontRed,
                             std::shared_ptr<Engine::Sprite> frontBlack, std::shared_ptr<Engine::Sprite> back) {
@@ -12,8 +12,8 @@ void SuitCardRenderer::Wire(CardSuitRenderer* suit, std::shared_ptr<Engine::Spri
 }
 
 const SpritePair& SuitCardRenderer::PairOfGlyph() const {
-    const CardSuit suit = m_SuitRenderer ? m_SuitRenderer->Suit() : CardSuit::Clubs;
-    return suit == CardSuit::Clubs || suit == CardSuit::Spades ? m_Black : m_Red;
+    const Data::Card::CardSuit suit = m_SuitRenderer ? m_SuitRenderer->Suit() : Data::Card::CardSuit::Clubs;
+    return suit == Data::Card::CardSuit::Clubs || suit == Data::Card::CardSuit::Spades ? m_Black : m_Red;
 }
 
 void SuitCardRenderer::RenderFace() {
@@ -28,7 +28,7 @@ void SuitCardRenderer::RenderBack() {
     ShowDetails(false);
 }
 
-void SuitCardRenderer::RenderSuit(CardSuit suit) {
+void SuitCardRenderer::RenderSuit(Data::Card::CardSuit suit) {
     if (auto* s = m_SuitRenderer.Get()) s->SetSuit(suit);
 }
 
@@ -36,4 +36,4 @@ void SuitCardRenderer::ApplyAlpha(float alpha) {
     if (auto* s = m_SuitRenderer.Get()) s->SetAlpha(alpha);
 }
 
-} // namespace Velmora::Game
+} // namespace Velmora::Rendering

@@ -3,7 +3,7 @@
 #include "Code/Rendering/Card/CardSuitRenderer.h"
 #include "Code/Rendering/Card/SpritePair.h"
 
-namespace Velmora::Game {
+namespace Velmora::Rendering {
 
 // Draws a suit card: the red or black stock by its glyph's suit, with the suit glyph on the front.
 class SuitCardRenderer : public CardEntityRenderer {
@@ -11,7 +11,7 @@ public:
     void RenderFace() override;
     void RenderBack() override;
     // Sets the glyph only; the stock's colour follows at the next RenderFace or RenderBack.
-    void RenderSuit(CardSuit suit);
+    void RenderSuit(Data::Card::CardSuit suit);
     // Builds the red and black pairs and shows the red front.
     void Wire(CardSuitRenderer* suit, std::shared_ptr<Engine::Sprite> frontRed, std::shared_ptr<Engine::Sprite> frontBlack,
               std::shared_ptr<Engine::Sprite> back);
@@ -29,4 +29,4 @@ private:
     SpritePair m_Red, m_Black;
 };
 
-} // namespace Velmora::Game
+} // namespace Velmora::Rendering

@@ -1,7 +1,7 @@
 #pragma once
 #include "Code/Rendering/Card/CardEntityRenderer.h"
 
-namespace Velmora::Game {
+namespace Velmora::Rendering {
 
 // Draws a wild card: its face sprite only, which it keeps also face down.
 class WildCardRenderer : public CardEntityRenderer {
@@ -11,4 +11,4 @@ protected:
     void ApplySortingOrder(int) override {}
 };
 
-} // namespace Velmora::Game
+} // namespace Velmora::Rendering

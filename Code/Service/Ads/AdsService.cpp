@@ -37,7 +37,7 @@ void AdsService::SetRunningOnIOS(bool ios) { g_ios = ios; }
 bool AdsService::RunningOnIOS() { return g_ios; }
 std::string AdsService::GameId() const { return g_ios ? m_IOSId : m_AndroidId; }
 
-Coroutine AdsService::Initialise(const Data::ConfigSource* /*configSource*/) {
+Coroutine AdsService::Initialise(const Config::ConfigSource* /*configSource*/) {
     const bool succeededBefore = m_InitialisationComplete && !m_InitialisationComplete->second;
     if (succeededBefore || AdsStandIn::Instance().IsInitialized()) {
         m_InitialisationComplete = std::make_pair(true, false);

@@ -40,7 +40,7 @@ public:
     std::string GameId() const;
 
     bool Initialised() const override { return m_InitialisationComplete.has_value(); }
-    Engine::Coroutine Initialise(const Data::ConfigSource* configSource) override;
+    Engine::Coroutine Initialise(const Config::ConfigSource* configSource) override;
 
     static void LoadAd(const std::string& placement, Engine::Handle<Engine::IAdsLoadListener> listener);
     static void LoadAd(const std::string& placement);

@@ -57,7 +57,7 @@ void AnalyticsManager::InitializeAnalyticsSdk() {
     sdk.SetSessionTimeoutDuration(std::chrono::minutes(30));
 }
 
-Coroutine AnalyticsManager::Initialise(const Data::ConfigSource* /*configSource*/) {
+Coroutine AnalyticsManager::Initialise(const Config::ConfigSource* /*configSource*/) {
     auto& sdk = AnalyticsStandIn::Instance();
     sdk.CreateApp();
 

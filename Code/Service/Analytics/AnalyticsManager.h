@@ -29,7 +29,7 @@ public:
     static const std::optional<std::string>& AnalyticsInstanceID() { return m_AnalyticsInstanceID; }
 
     bool Initialised() const override { return m_Initialised; }
-    Engine::Coroutine Initialise(const Data::ConfigSource* configSource) override;
+    Engine::Coroutine Initialise(const Config::ConfigSource* configSource) override;
 
     // Without a manager in the scene: one log line, and the context reads main / the write is dropped.
     static GameSessionContext ActiveContext();

@@ -9,7 +9,7 @@ namespace Velmora::Services {
 class AppTrackingTransparencyComplianceService : public Engine::Component, public IService {
 public:
     bool Initialised() const override { return m_Initialised; }
-    Engine::Coroutine Initialise(const Data::ConfigSource* /*configSource*/) override {
+    Engine::Coroutine Initialise(const Config::ConfigSource* /*configSource*/) override {
         m_Initialised = true;
         co_await Engine::NextFrame{};
     }

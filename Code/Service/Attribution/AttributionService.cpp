@@ -9,7 +9,7 @@ namespace Velmora::Services {
 
 using namespace Velmora::Engine;
 
-Coroutine AttributionService::Initialise(const Data::ConfigSource* /*configSource*/) {
+Coroutine AttributionService::Initialise(const Config::ConfigSource* /*configSource*/) {
     auto& sdk = AttributionStandIn::Instance();
     sdk.SetIsDebug(m_IsDebug);
     sdk.InitSDK(m_DevKey, m_AppID,

@@ -20,7 +20,7 @@ public:
     }
 
     bool Initialised() const override { return m_Initialised; }
-    Engine::Coroutine Initialise(const Data::ConfigSource* configSource) override;
+    Engine::Coroutine Initialise(const Config::ConfigSource* configSource) override;
 
     void onConversionDataSuccess(const std::string& conversionData) override;
     void onConversionDataFail(const std::string& error) override;

@@ -36,7 +36,7 @@ Coroutine LocalNotificationsService::Prepare() {
     co_await NextFrame{};
 }
 
-Coroutine LocalNotificationsService::Initialise(const Data::ConfigSource* /*configSource*/) {
+Coroutine LocalNotificationsService::Initialise(const Config::ConfigSource* /*configSource*/) {
     co_await Prepare();
     // The device clock, read anew for each reminder (not the game clock with its debug offset).
     Schedule<Hour1Notification>(LocalWallClock() + 1 * HOUR);

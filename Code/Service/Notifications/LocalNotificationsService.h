@@ -17,7 +17,7 @@ public:
     static constexpr const char* CHANNEL_ID = "general";
 
     bool Initialised() const override { return m_Initialised; }
-    Engine::Coroutine Initialise(const Data::ConfigSource* configSource) override;
+    Engine::Coroutine Initialise(const Config::ConfigSource* configSource) override;
 
     // `date` is a local wall-clock time in seconds (see LocalWallClock).
     template <class T>

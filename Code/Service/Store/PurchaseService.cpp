@@ -50,7 +50,7 @@ void PurchaseService::InitializeIAPs() {
     // Development builds always use the simulated store; here every build does, as no real store exists.
     if (Build::BuildSettings::DevelopmentBuildIfLoaded()) store.SetUseFakeStore(true);
     std::vector<StoreProductDefinition> products;
-    for (const Data::Product::Product& product : Data::Product::ProductResolver::Products()) {
+    for (const Config::Product& product : Config::ProductResolver::Products()) {
         const std::string& id = product.BundleID();
         StoreProductDefinition def;
         def.id = id;
@@ -61,7 +61,7 @@ void PurchaseService::InitializeIAPs() {
     store.Initialize(Handle<IStoreListener>(this), std::move(products));
 }
 
-Coroutine PurchaseService::Initialise(const Data::ConfigSource* configSource) {
+Coroutine PurchaseService::Initialise(const Config::ConfigSource* configSource) {
     m_ConfigSource = configSource;
     InitializeIAPs();
     for (;;) {

@@ -30,7 +30,7 @@ public:
     static std::string PurchaseFailedText(Engine::PurchaseFailureReason reason);
 
     bool Initialised() const override { return m_Initialised; }
-    Engine::Coroutine Initialise(const Data::ConfigSource* configSource) override;
+    Engine::Coroutine Initialise(const Config::ConfigSource* configSource) override;
 
     // True with success = true once the store is up; true with success = false once its start failed;
     // false while it is pending or was never started.
@@ -58,7 +58,7 @@ private:
     bool LateAnswer(const Engine::StoreProduct& product);
 
     static inline Engine::Handle<PurchaseService> m_Instance;
-    const Data::ConfigSource* m_ConfigSource = nullptr;
+    const Config::ConfigSource* m_ConfigSource = nullptr;
     Engine::IStoreController* m_StoreController = nullptr;
     std::optional<Engine::InitializationFailureReason> m_FailureReason;
     bool m_Initialised = false;

@@ -12,7 +12,7 @@ namespace Velmora::UI::Elements {
 class ICostButton {
 public:
     virtual ~ICostButton() = default;
-    virtual void Initialise(const CostConfig& cost, const std::string& productID) = 0;
+    virtual void Initialise(const Config::CostConfig& cost, const std::string& productID) = 0;
     virtual Engine::Event<>& OnButtonClicked() = 0;
 };
 

@@ -22,20 +22,20 @@ void ProductRenderer::SetCostButton(ICostButton* costButton) {
             this, [this] { UIEvent_OnPurchaseButtonPressed(); });
 }
 
-void ProductRenderer::SetProduct(const Data::Product::Product& product) {
+void ProductRenderer::SetProduct(const Config::Product& product) {
     m_Product = product;
     OnRenderProduct(m_Product);
 }
 
 ProductBadge* ProductRenderer::Badge() const { return m_Badge.Get(); }
 
-void ProductRenderer::OnRenderProduct(const Data::Product::Product& product) {
+void ProductRenderer::OnRenderProduct(const Config::Product& product) {
     if (ICostButton* button = m_CostButton.Get()) {
-        button->Initialise(CostConfig(CurrencyType::IAP, 0), product.BundleID());
+        button->Initialise(Config::CostConfig(Config::CurrencyType::IAP, 0), product.BundleID());
     }
 
     int coins = 0;
-    for (const Data::Product::CatalogueItem& content : product.Contents()) {
+    for (const Config::CatalogueItem& content : product.Contents()) {
         std::shared_ptr<RewardableItem> item;
         try {
             item = RewardableItem::FromSerialized(content.ItemType, content.Amount);
@@ -62,7 +62,7 @@ void ProductRenderer::OnRenderProduct(const Data::Product::Product& product) {
     if (m_SeparateCoins) coinsLabel->SetText(std::to_string(coins));
 
     std::string badgeTemplate;
-    if (product.BadgeType() != Data::Product::ProductBadgeType::None &&
+    if (product.BadgeType() != Config::ProductBadgeType::None &&
         Data::ProductBadgeAssetDictionary::ResolveBadgeForType(product.BadgeType(), badgeTemplate)) {
         auto* own = RectTransform::Ensure(Owner());
         if (ProductBadge* badge = ProductBadge::Instantiate(badgeTemplate, own)) {

@@ -34,8 +34,8 @@ public:
     void SetCostButton(ICostButton* costButton);
     ICostButton* CostButton() const { return m_CostButton.Get(); }
 
-    void SetProduct(const Data::Product::Product& product);
-    const Data::Product::Product& Product() const { return m_Product; }
+    void SetProduct(const Config::Product& product);
+    const Config::Product& Product() const { return m_Product; }
 
     virtual bool RenderPurchased() const;
     virtual void SetRenderPurchased(bool purchased);
@@ -50,11 +50,11 @@ protected:
     void OnCreate() override;
 
 private:
-    void OnRenderProduct(const Data::Product::Product& product);
+    void OnRenderProduct(const Config::Product& product);
 
     Engine::Handle<ICostButton> m_CostButton;
     Engine::Event<>::Id m_CostButtonConnection = 0;
-    Data::Product::Product m_Product;
+    Config::Product m_Product;
     std::vector<RewardableItemRenderer*> m_Items;
     Engine::Handle<ProductBadge> m_Badge;
 };

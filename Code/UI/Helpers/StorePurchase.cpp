@@ -7,7 +7,7 @@
 
 namespace Velmora::UI {
 
-bool StorePurchase::Start(const Data::Product::Product& product, OnPaid onPaid, OnFailed onFailed) {
+bool StorePurchase::Start(const Config::Product& product, OnPaid onPaid, OnFailed onFailed) {
     // Opened just before the store is asked, so a request refused at once closes it again.
     auto wait = std::make_shared<Engine::Handle<Engine::SceneObject>>();
     return Data::Shop::ProductPurchase::Start(

@@ -16,12 +16,12 @@ class StorePurchase {
 public:
     using Items = Data::Shop::ProductContents::Items;
     // Runs after the payout, before the success view opens; openers that may be gone guard themselves.
-    using OnPaid = std::function<void(const Data::Product::Product& product, const Items& paid)>;
+    using OnPaid = std::function<void(const Config::Product& product, const Items& paid)>;
     using OnFailed = std::function<void()>;
 
     // False (logged) when there is no purchase service; the purchase service's own refusals and the store's
     // failures come back through onFailed.
-    static bool Start(const Data::Product::Product& product, OnPaid onPaid, OnFailed onFailed = {});
+    static bool Start(const Config::Product& product, OnPaid onPaid, OnFailed onFailed = {});
 };
 
 } // namespace Velmora::UI

@@ -34,11 +34,11 @@ void DoubleProductPromoPopupView::OnViewLoaded(const PromoPopupViewModel& model)
 void DoubleProductPromoPopupView::OnWantsPurchaseProduct1() { ProcessPurchase(m_ProductRenderer1, PromotionConfig().Products()[0]); }
 void DoubleProductPromoPopupView::OnWantsPurchaseProduct2() { ProcessPurchase(m_ProductRenderer2, PromotionConfig().Products()[1]); }
 
-void DoubleProductPromoPopupView::ProcessPurchase(Elements::ProductRenderer* renderer, const Data::Product::Product& product) {
+void DoubleProductPromoPopupView::ProcessPurchase(Elements::ProductRenderer* renderer, const Config::Product& product) {
     if (!PricedForTheStore(product)) return;
     Engine::Handle<Elements::ProductRenderer> slot(renderer);
     const std::string id = PromotionConfig().Id();
-    StorePurchase::Start(product, [slot, id](const Data::Product::Product& bought, const StorePurchase::Items&) {
+    StorePurchase::Start(product, [slot, id](const Config::Product& bought, const StorePurchase::Items&) {
         NotifyPurchased(id, bought);
         if (auto* s = slot.Get()) s->SetRenderPurchased(true);
     });

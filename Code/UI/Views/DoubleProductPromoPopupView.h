@@ -11,10 +11,10 @@ public:
     Elements::ProductRenderer* m_ProductRenderer1 = nullptr;
     Elements::ProductRenderer* m_ProductRenderer2 = nullptr;
 
-    bool ProductPurchased(const Data::Product::Product& product) const { return Promotion().IsProductPurchased(product); }
+    bool ProductPurchased(const Config::Product& product) const { return Promotion().IsProductPurchased(product); }
     void OnWantsPurchaseProduct1();
     void OnWantsPurchaseProduct2();
-    void ProcessPurchase(Elements::ProductRenderer* renderer, const Data::Product::Product& product);
+    void ProcessPurchase(Elements::ProductRenderer* renderer, const Config::Product& product);
     static DoubleProductPromoPopupView* BuildTemplate(Engine::SceneObject& root);
 
 protected:

@@ -16,7 +16,7 @@
 namespace Velmora::UI {
 
 using Data::Promotions::ActivePromotion;
-using Data::Promotions::PromoPopupViewType;
+using Config::PromoPopupViewType;
 
 namespace {
 // The type as the configuration names it; a value outside the enumeration by its number.
@@ -44,7 +44,7 @@ PromoPopupView* PromoPopupView::Create(const ActivePromotion& promotion, ViewTyp
     }
 }
 
-bool PromoPopupView::CanOpen(const Data::Promotions::PromotionConfig& config) {
+bool PromoPopupView::CanOpen(const Config::PromotionConfig& config) {
     const auto& products = config.Products();
     if (products.empty() || !products.front().Valid()) return false;
     switch (config.PopupType()) {
@@ -55,7 +55,7 @@ bool PromoPopupView::CanOpen(const Data::Promotions::PromotionConfig& config) {
     }
 }
 
-bool PromoPopupView::Offerable(const Data::Promotions::PromotionConfig& config) {
+bool PromoPopupView::Offerable(const Config::PromotionConfig& config) {
     if (CanOpen(config)) return true;
     static std::set<std::string> logged;
     if (logged.insert(config.Id()).second)
@@ -82,15 +82,15 @@ void PromoPopupView::OnViewLoaded(const PromoPopupViewModel& model) {
     if (auto* manager = Data::Promotions::PromotionManager::Current()) manager->NotifyPromotionShown(PromotionConfig().Id());
 }
 
-void PromoPopupView::NotifyPurchased(const std::string& promotionId, const Data::Product::Product& product) {
+void PromoPopupView::NotifyPurchased(const std::string& promotionId, const Config::Product& product) {
     if (auto* manager = Data::Promotions::PromotionManager::Current())
         manager->NotifyPromotionProductPurchased(promotionId, product);
     else
         Engine::Log::Error("[Promotions] no promotion manager to record the purchase of " + product.BundleID());
 }
 
-bool PromoPopupView::PricedForTheStore(const Data::Product::Product& product) const {
-    if (PromotionConfig().Cost().CurrencyType() == CurrencyType::IAP) return true;
+bool PromoPopupView::PricedForTheStore(const Config::Product& product) const {
+    if (PromotionConfig().Cost().CurrencyType() == Config::CurrencyType::IAP) return true;
     Engine::Log::Error("Unable to attempt promo purchase: " + product.BundleID());
     return false;
 }

@@ -24,16 +24,16 @@
 
 namespace Velmora::UI {
 
-using Data::Shop::ShopComponentConfig;
-using Data::Shop::ShopComponentType;
+using Config::ShopComponentConfig;
+using Config::ShopComponentType;
 using Engine::UI::RectTransform;
 
 namespace {
 int Priority(const ShopComponentConfig& config) {
     const std::type_index type(typeid(config));
-    if (type == std::type_index(typeid(Data::Shop::PromoComponentConfig))) return 0;
-    if (type == std::type_index(typeid(Data::Shop::BundleComponentConfig))) return 1;
-    if (type == std::type_index(typeid(Data::Shop::SingleItemComponentConfig))) return 2;
+    if (type == std::type_index(typeid(Config::PromoComponentConfig))) return 0;
+    if (type == std::type_index(typeid(Config::BundleComponentConfig))) return 1;
+    if (type == std::type_index(typeid(Config::SingleItemComponentConfig))) return 2;
     return 100;
 }
 } // namespace
@@ -232,11 +232,11 @@ Engine::Coroutine ShopView::ExpandRoutine() {
 
 void ShopView::OnShopComponentClick(BaseShopItemComponent* tile) {
     if (!tile || Closing()) return;
-    Data::Product::Product product;
+    Config::Product product;
     if (!tile->Purchasable(product)) return;
     // Only store products are bought here: a tile priced otherwise would be charged as a store purchase.
     const auto& config = tile->GetConfig();
-    if (!config || config->Cost().CurrencyType() != CurrencyType::IAP) {
+    if (!config || config->Cost().CurrencyType() != Config::CurrencyType::IAP) {
         Engine::Log::Error("Unable to attempt shop purchase: " + product.BundleID() + " is not priced for the store");
         return;
     }

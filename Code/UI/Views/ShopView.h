@@ -20,7 +20,7 @@ class ShopViewAnimator;
 class PromoPopupView;
 
 struct ShopViewModel {
-    std::vector<std::shared_ptr<const Data::Shop::ShopComponentConfig>> ComponentConfigs;
+    std::vector<std::shared_ptr<const Config::ShopComponentConfig>> ComponentConfigs;
 };
 
 // The shop: one tile per available configuration, laid out in columns in a horizontal scroll view, first
@@ -80,7 +80,7 @@ public:
     void Override(PromoPopupView* popup) override;
 
     // The tile template chosen for a configuration (variant by name, else the default with an error line).
-    const TileTemplate& ResolveComponentTemplateForConfig(const Data::Shop::ShopComponentConfig& config) const;
+    const TileTemplate& ResolveComponentTemplateForConfig(const Config::ShopComponentConfig& config) const;
 
     static ShopView* BuildTemplate(Engine::SceneObject& root);
 
@@ -91,7 +91,7 @@ protected:
     std::vector<Engine::Component*> ViewSpaceOverrideCandidates() override;
 
 private:
-    void GenerateColumns(const std::vector<std::shared_ptr<const Data::Shop::ShopComponentConfig>>& configs);
+    void GenerateColumns(const std::vector<std::shared_ptr<const Config::ShopComponentConfig>>& configs);
     float PrepareColumns(ShopState state);
     Engine::UI::RectTransform* GetShopColumn(ColumnSize size, Engine::UI::RectTransform& parent);
     void ResetColumns(ColumnSize size);

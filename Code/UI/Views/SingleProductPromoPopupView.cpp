@@ -24,11 +24,11 @@ void SingleProductPromoPopupView::OnViewLoaded(const PromoPopupViewModel& model)
 }
 
 void SingleProductPromoPopupView::ProcessPurchase() {
-    const Data::Product::Product product = PromotionConfig().Products()[0];
+    const Config::Product product = PromotionConfig().Products()[0];
     if (!PricedForTheStore(product)) return;
     Engine::Handle<SingleProductPromoPopupView> self(this);
     const std::string id = PromotionConfig().Id();
-    StorePurchase::Start(product, [self, id](const Data::Product::Product& bought, const StorePurchase::Items&) {
+    StorePurchase::Start(product, [self, id](const Config::Product& bought, const StorePurchase::Items&) {
         NotifyPurchased(id, bought);
         if (auto* popup = self.Get()) popup->Close();
     });

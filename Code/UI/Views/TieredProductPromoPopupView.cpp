@@ -39,11 +39,11 @@ void TieredProductPromoPopupView::UpdateLockableStates() {
     }
 }
 
-void TieredProductPromoPopupView::ProcessPurchase(Elements::LockableProductRenderer*, const Data::Product::Product& product) {
+void TieredProductPromoPopupView::ProcessPurchase(Elements::LockableProductRenderer*, const Config::Product& product) {
     if (!PricedForTheStore(product)) return;
     Engine::Handle<TieredProductPromoPopupView> self(this);
     const std::string id = PromotionConfig().Id();
-    StorePurchase::Start(product, [self, id](const Data::Product::Product& bought, const StorePurchase::Items&) {
+    StorePurchase::Start(product, [self, id](const Config::Product& bought, const StorePurchase::Items&) {
         NotifyPurchased(id, bought);
         if (auto* popup = self.Get()) popup->UpdateLockableStates();
     });

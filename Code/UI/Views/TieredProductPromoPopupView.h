@@ -15,7 +15,7 @@ public:
 
     // Each tier's purchased state from the promotion; a tier after an unbought one is locked.
     void UpdateLockableStates();
-    void ProcessPurchase(Elements::LockableProductRenderer* renderer, const Data::Product::Product& product);
+    void ProcessPurchase(Elements::LockableProductRenderer* renderer, const Config::Product& product);
 
 protected:
     void OnViewLoaded(const PromoPopupViewModel& model) override;

@@ -39,7 +39,7 @@ protected:
         Paths::SetDataFolderOverride(folder.Path().string());
         Prefs::OpenInMemory();
         Prefs::DeleteAll();
-        Data::Product::ProductResolver::Reset();
+        Velmora::Config::ProductResolver::Reset();
         Build::BuildSettings::ResetForTests();
         StoreStandIn::Instance().ResetForTests();
         Services::PurchaseService::ResetForTests();
@@ -47,13 +47,13 @@ protected:
         Tests::ResetStartupPorts();
         RegisterGameScenes();
         ASSERT_NE(SceneManager::Load(GAME_SCENE), nullptr);
-        ASSERT_TRUE(StepUntil([] { return Data::Product::ProductResolver::Loaded(); }, 600));
+        ASSERT_TRUE(StepUntil([] { return Velmora::Config::ProductResolver::Loaded(); }, 600));
     }
     void TearDown() override {
         EngineFixture::TearDown();
         Tests::ResetStartupPorts();
         NetworkUtility::SetOfflineOverride(std::nullopt);
-        Data::Product::ProductResolver::Reset();
+        Velmora::Config::ProductResolver::Reset();
         Build::BuildSettings::ResetForTests();
         Services::PurchaseService::ResetForTests();
         Services::IErrorScreen::SetCurrent(nullptr);
@@ -82,7 +82,7 @@ TEST_F(ServicesSetupTest, EveryCatalogueProductIsListedAndCanBeBought) {
     ASSERT_TRUE(StepUntil([&] { return start.Done(); }, 60));
     ASSERT_TRUE(store->Initialised());
 
-    const auto& catalogue = Data::Product::ProductResolver::Products();
+    const auto& catalogue = Velmora::Config::ProductResolver::Products();
     ASSERT_FALSE(catalogue.empty());
     std::set<std::string> bought;
     for (const auto& product : catalogue) {

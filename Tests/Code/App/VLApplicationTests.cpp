@@ -40,7 +40,7 @@ int g_loads = 0;
 
 class CountingSource : public Data::DataSource, public Data::ILoadable {
 public:
-    Coroutine Load(const Data::ConfigSource* config) override {
+    Coroutine Load(const Velmora::Config::ConfigSource* config) override {
         EXPECT_NE(config, nullptr);
         ++g_loads;
         co_return;
@@ -84,7 +84,7 @@ protected:
         Prefs::OpenInMemory();
         Prefs::DeleteAll();
         Data::DataSourceHandler::SetRegistryFactory(&TestRegistry);
-        Data::Product::ProductResolver::Reset();
+        Velmora::Config::ProductResolver::Reset();
         Build::BuildSettings::ResetForTests();
         NetworkUtility::SetOfflineOverride(true);
         g_ticks = 0;
@@ -99,7 +99,7 @@ protected:
         NetworkUtility::SetOfflineOverride(std::nullopt);
         NetworkUtility::SetProbeUrlOverride(std::nullopt);
         Data::DataSourceHandler::SetRegistryFactory(nullptr);
-        Data::Product::ProductResolver::Reset();
+        Velmora::Config::ProductResolver::Reset();
         Build::BuildSettings::ResetForTests();
     }
     static VLApplication* App() { return SceneManager::FindComponent<VLApplication>(); }
@@ -117,7 +117,7 @@ TEST_F(VLApplicationTest, FixedStepRunLogsTheTwelveStepsInOrderAndStartsTheDataT
     EXPECT_TRUE(Log::Contains("[VLApplication] start-up complete; data tick started"));
     EXPECT_TRUE(Log::Contains("[VLApplication] no launch view yet", LogLevel::Information));
     EXPECT_EQ(g_loads, 1);
-    EXPECT_TRUE(Data::Product::ProductResolver::Loaded());
+    EXPECT_TRUE(Velmora::Config::ProductResolver::Loaded());
     ASSERT_NE(VLApplication::ConfigSource(), nullptr);
 
     const int before = g_ticks;
@@ -230,7 +230,7 @@ TEST_F(VLApplicationTest, ThrowingStepStopsTheStartUpThereWithAnErrorLog) {
 }
 
 TEST_F(VLApplicationTest, FailingRoutineRunOnTheApplicationStopsTheStartUp) {
-    InstallFake<ICampaignLifecycle, FakeCampaigns>().initialise = [](VLApplication&, const Data::ConfigSource&) -> Coroutine {
+    InstallFake<ICampaignLifecycle, FakeCampaigns>().initialise = [](VLApplication&, const Velmora::Config::ConfigSource&) -> Coroutine {
         co_await NextFrame{};
         throw std::runtime_error("failed to load the campaign configuration");
     };
@@ -268,7 +268,7 @@ TEST_F(VLApplicationTest, ThrowingViewStepStopsAtStepOne) {
     Step(50);
     EXPECT_TRUE(Log::Contains("failed to create view of type LaunchView", LogLevel::Error));
     EXPECT_EQ(LoggedSteps(), StepsUpTo(1));
-    EXPECT_FALSE(Data::Product::ProductResolver::Loaded());
+    EXPECT_FALSE(Velmora::Config::ProductResolver::Loaded());
 }
 
 TEST_F(VLApplicationTest, ServicesStartOnlyAfterASuccessfulProbe) {
@@ -281,7 +281,7 @@ TEST_F(VLApplicationTest, ServicesStartOnlyAfterASuccessfulProbe) {
         Tests::ResetStartupPorts();
         Log::ClearCaptured();
         int services = 0;
-        InstallFake<IPlatformServicesStarter, FakePlatformServices>().initialise = [&](const Data::ConfigSource&) -> Coroutine {
+        InstallFake<IPlatformServicesStarter, FakePlatformServices>().initialise = [&](const Velmora::Config::ConfigSource&) -> Coroutine {
             ++services;
             co_await NextFrame{};
         };

@@ -34,8 +34,8 @@ class HelpingHandSessionTest : public SessionFixture {
 protected:
     // Level 2 has ten rack cards, level 3 one; the others two.
     std::shared_ptr<Velmora::LevelDatabase> MakeSessionLevels() override {
-        using Game::CardRank;
-        using Game::CardSuit;
+        using Data::Card::CardRank;
+        using Data::Card::CardSuit;
         auto db = std::make_shared<Velmora::LevelDatabase>("SessionLevels");
         for (int i = 1; i <= 10; ++i) {
             std::vector<std::shared_ptr<const Data::Card::CardModel>> rack;

@@ -22,7 +22,7 @@ template <typename F>
 std::string ErrorOf(F&& action) {
     try {
         action();
-    } catch (const Velmora::Data::ConfigException& e) {
+    } catch (const Velmora::Config::ConfigException& e) {
         return e.what();
     }
     return "(no error)";

@@ -56,10 +56,10 @@ TEST(JsonBounds, EveryReaderRefusesADocumentNestedTooDeep) {
         const char* reader;
         std::function<void()> read;
     } readers[] = {
-        {"product catalogue", [] { Data::Product::ProductResolver::LoadAllProducts(DEEP); }},
-        {"shop configuration", [] { Data::Shop::ShopConfig::FromJson(DEEP, "config/shop.json"); }},
+        {"product catalogue", [] { Velmora::Config::ProductResolver::LoadAllProducts(DEEP); }},
+        {"shop configuration", [] { Velmora::Config::ShopConfig::FromJson(DEEP, "config/shop.json"); }},
         {"promotions configuration",
-         [] { Data::Promotions::PromotionsConfig::FromJson(DEEP, "config/promos.json", [] { return Engine::DateTime(); }); }},
+         [] { Velmora::Config::PromotionsConfig::FromJson(DEEP, "config/promos.json", [] { return Engine::DateTime(); }); }},
         {"level database", [] { Data::LevelDatabaseSerializer::FromText(DEEP, "Deep"); }},
         {"configuration asset",
          [&] {
@@ -67,7 +67,7 @@ TEST(JsonBounds, EveryReaderRefusesADocumentNestedTooDeep) {
              struct Reset {
                  ~Reset() { Engine::AssetRoot::Reset(); }
              } reset;
-             Data::ConfigAsset::Load("Deep", "HourlyRewardConfig");
+             Velmora::Config::ConfigAsset::Load("Deep", "HourlyRewardConfig");
          }},
         {"build settings",
          [&] {
@@ -108,7 +108,7 @@ TEST(JsonBounds, EveryReaderRefusesADocumentNestedTooDeep) {
 
 TEST(JsonBounds, ConfigurationAndLevelFilesHaveASizeLimit) {
     const std::string huge = "[" + std::string(Engine::BoundedJson::MAX_BYTES, ' ') + "]";
-    EXPECT_EQ(Failure([&] { Data::Product::ProductResolver::LoadAllProducts(huge); }),
+    EXPECT_EQ(Failure([&] { Velmora::Config::ProductResolver::LoadAllProducts(huge); }),
               "config/products.json: larger than 16777216 bytes");
 
     // A packaged database beyond the limit is refused before it is read.

@@ -13,7 +13,7 @@
 #include "Engine/Log/Log.h"
 #include "Tests/Support/PackagedAssets.h"
 
-using namespace Velmora::Data;
+using namespace Velmora::Config;
 using Velmora::Engine::DateTime;
 using Velmora::Engine::Log;
 using Velmora::Engine::LogLevel;
@@ -28,8 +28,8 @@ std::string AssetRoot() {
 // The configuration shipped with the game loads without a single error, and everything it names exists.
 TEST(PackagedConfiguration, LoadsCleanlyAndEveryReferenceResolves) {
     Log::ClearCaptured();
-    Product::ProductResolver::LoadAllProducts(ConfigTestSupport::ReadText(AssetRoot() + "/config/products.json"));
-    const auto& products = Product::ProductResolver::Products();
+    ProductResolver::LoadAllProducts(ConfigTestSupport::ReadText(AssetRoot() + "/config/products.json"));
+    const auto& products = ProductResolver::Products();
     std::set<std::string> ids;
     for (const auto& p : products) {
         EXPECT_TRUE(p.Valid()) << p.BundleID();
@@ -42,21 +42,21 @@ TEST(PackagedConfiguration, LoadsCleanlyAndEveryReferenceResolves) {
     source.LoadAllConfigurations([](const std::string& path) { return ConfigTestSupport::ReadText(AssetRoot() + "/" + path); });
     for (const auto& entry : Log::Captured()) EXPECT_NE(entry.level, LogLevel::Error) << entry.text;
 
-    const auto& shop = source.GetConfig<Shop::ShopConfig>();
+    const auto& shop = source.GetConfig<ShopConfig>();
     EXPECT_FALSE(shop.ReducedShopComponents().empty());
     for (const auto& component : shop.Components()) {
-        if (const auto* single = dynamic_cast<const Shop::SingleItemComponentConfig*>(component.get())) {
+        if (const auto* single = dynamic_cast<const SingleItemComponentConfig*>(component.get())) {
             EXPECT_TRUE(single->Product().Valid()) << single->ComponentVariant();
         }
     }
 
-    const auto& promos = source.GetConfig<Promotions::PromotionsConfig>();
+    const auto& promos = source.GetConfig<PromotionsConfig>();
     EXPECT_GE(promos.Count(), 1u);
     for (const auto& [id, promo] : promos) {
         EXPECT_TRUE(promo.Repeat()) << id;
         EXPECT_FALSE(promo.Products().empty()) << id;
-        EXPECT_EQ(promo.Cost().CurrencyType(), Velmora::CurrencyType::IAP) << id;
+        EXPECT_EQ(promo.Cost().CurrencyType(), Velmora::Config::CurrencyType::IAP) << id;
     }
-    EXPECT_TRUE(Promotions::PromotionWindow::AvailabilityRange(promos["weekend"], now).Contains(now));
-    Product::ProductResolver::Reset();
+    EXPECT_TRUE(PromotionWindow::AvailabilityRange(promos["weekend"], now).Contains(now));
+    ProductResolver::Reset();
 }

@@ -4,7 +4,7 @@
 #include "ConfigTestSupport.h"
 #include "Engine/Log/Log.h"
 
-using namespace Velmora::Data::Product;
+using namespace Velmora::Config;
 using Velmora::Engine::Log;
 using namespace ConfigTestSupport;
 

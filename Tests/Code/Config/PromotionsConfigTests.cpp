@@ -11,10 +11,10 @@
 #include "ConfigTestSupport.h"
 #include "Engine/Log/Log.h"
 
-using namespace Velmora;
-using namespace Velmora::Data;
-using namespace Velmora::Data::Promotions;
-using Velmora::Data::Product::ProductResolver;
+using namespace Velmora::Config;
+using namespace Velmora::Config;
+using namespace Velmora::Config;
+using Velmora::Config::ProductResolver;
 using Velmora::Engine::DateTime;
 using Velmora::Engine::Log;
 using Velmora::Engine::LogLevel;
@@ -196,7 +196,7 @@ TEST_F(PromotionConfiguration, ConfigSourceLoadsShopThenPromosAndHandsRecordsOut
         return Fixture(path.substr(path.find('/') + 1));
     });
     EXPECT_EQ(asked, (std::vector<std::string>{"config/shop.json", "config/promos.json"}));
-    EXPECT_EQ(source.GetConfig<Shop::ShopConfig>().Components().size(), 3u);
+    EXPECT_EQ(source.GetConfig<ShopConfig>().Components().size(), 3u);
     EXPECT_EQ(source.GetConfig<PromotionsConfig>().Count(), 2u);
 }
 
@@ -216,6 +216,6 @@ TEST_F(PromotionConfiguration, ConfigSourceStopsAtTheFirstFailure) {
                                               : R"({"configurations": [{"minLevel": "3"}]})";
         });
     }), "config/promos.json: configurations[0].minLevel expected an integer, found a string");
-    EXPECT_TRUE(badPromos.GetConfig<Shop::ShopConfig>().Components().empty()); // parsed before the failure
+    EXPECT_TRUE(badPromos.GetConfig<ShopConfig>().Components().empty()); // parsed before the failure
     EXPECT_THROW(badPromos.GetConfig<PromotionsConfig>(), ConfigException);
 }

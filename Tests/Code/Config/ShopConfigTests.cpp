@@ -7,10 +7,10 @@
 #include "ConfigTestSupport.h"
 #include "Engine/Log/Log.h"
 
-using namespace Velmora;
-using namespace Velmora::Data::Shop;
-using Velmora::Data::Product::ProductBadgeType;
-using Velmora::Data::Product::ProductResolver;
+using namespace Velmora::Config;
+using namespace Velmora::Config;
+using Velmora::Config::ProductBadgeType;
+using Velmora::Config::ProductResolver;
 using Velmora::Engine::Log;
 using namespace ConfigTestSupport;
 

@@ -19,7 +19,7 @@
 using namespace Velmora;
 using namespace Velmora::Data;
 using namespace Velmora::Data::Rewards;
-using Velmora::Data::Product::ProductBadgeType;
+using Velmora::Config::ProductBadgeType;
 using Velmora::Engine::Log;
 
 namespace {

@@ -121,7 +121,7 @@ TEST_F(ConfigurationAssetTest, AnUnreadableAssetIsLoggedAndTakesTheFallbackOfAMi
          "type expected 'ProductBadgeAssetDictionary', found 'UIParticleSpriteAssetDictionary'",
          [] {
              std::string badge;
-             EXPECT_FALSE(ProductBadgeAssetDictionary::ResolveBadgeForType(Product::ProductBadgeType::BestValue, badge));
+             EXPECT_FALSE(ProductBadgeAssetDictionary::ResolveBadgeForType(Velmora::Config::ProductBadgeType::BestValue, badge));
              EXPECT_TRUE(Log::Contains("no ProductBadgeAssetDictionary referecnce was found", LogLevel::Error));
          }},
         {"Dictionaries/AssetDictionary (UIParticle icons)",

@@ -13,7 +13,7 @@ std::vector<std::string> g_events;
 class First : public DataSource, public ILoadable, public ISaveable {
 public:
     int ticks = 0;
-    Coroutine Load(const ConfigSource*) override {
+    Coroutine Load(const Velmora::Config::ConfigSource*) override {
         g_events.push_back("load first @" + std::to_string(Time::FrameCount()));
         co_return;
     }
@@ -23,7 +23,7 @@ public:
 class Second : public DataSource, public IInitialisable, public ILoadable {
 public:
     void Initialise() override { g_events.push_back("init second"); }
-    Coroutine Load(const ConfigSource*) override {
+    Coroutine Load(const Velmora::Config::ConfigSource*) override {
         g_events.push_back("load second @" + std::to_string(Time::FrameCount()));
         co_await NextFrame{};
         g_events.push_back("second loaded @" + std::to_string(Time::FrameCount()));

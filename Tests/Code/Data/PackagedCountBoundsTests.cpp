@@ -71,7 +71,7 @@ TEST(PackagedCountBounds, ATasksCostAndARivalsSessionsAreBounded) {
         Restoration::RestorationAreaProvider::Read(R"({"m_Areas": [{"m_Identifier": "a", "m_RestorationTasks": {"m_Branches": [
             {"m_Task": {"m_UniqueIdentifier": "t", "m_Title": "T", "m_Cost": 2000000000}}]}}]})", "main.json");
         ADD_FAILURE();
-    } catch (const Data::ConfigException& e) {
+    } catch (const Config::ConfigException& e) {
         EXPECT_NE(std::string(e.what()).find("main.json"), std::string::npos) << e.what();
         EXPECT_NE(std::string(e.what()).find("2000000000"), std::string::npos) << e.what();
     }
@@ -81,7 +81,7 @@ TEST(PackagedCountBounds, ATasksCostAndARivalsSessionsAreBounded) {
         try {
             Data::Campaign::StreakTournamentConfig::Read(config, "tournament.json");
             ADD_FAILURE() << field;
-        } catch (const Data::ConfigException& e) {
+        } catch (const Config::ConfigException& e) {
             EXPECT_NE(std::string(e.what()).find("tournament.json"), std::string::npos) << e.what();
             EXPECT_NE(std::string(e.what()).find("2147483647"), std::string::npos) << e.what();
         }

@@ -30,8 +30,8 @@ namespace {
 
 using namespace Velmora::LevelEditor;
 using namespace Velmora::Data::Card;
-using Game::CardRank;
-using Game::CardSuit;
+using Data::Card::CardRank;
+using Data::Card::CardSuit;
 
 // The editor with one card of each edited kind on the board, edited through the frame's real key input.
 class LevelEditorCardInputTest : public LevelEditorSceneFixture {
@@ -93,7 +93,7 @@ TEST_F(LevelEditorCardInputTest, AKeyPressedWithAnotherHeldEditsNothing) {
 
 TEST_F(LevelEditorCardInputTest, EachKindAnswersItsOwnKeys) {
     auto colour = std::make_shared<ColorCardModel>();
-    colour->SetColor(Game::SuitColor::Black);
+    colour->SetColor(Data::Card::SuitColor::Black);
     auto mega = std::make_shared<MegaCardModel>();
     mega->SetRankA(CardRank::Five);
     mega->SetRankB(CardRank::Nine);
@@ -112,9 +112,9 @@ TEST_F(LevelEditorCardInputTest, EachKindAnswersItsOwnKeys) {
     EXPECT_EQ(Undos(), before + 1);
 
     Press("R"); // the colour card turns Red and toggles Random, as every kind does
-    EXPECT_EQ(Model<ColorCardModel>(0).Color(), Game::SuitColor::Red);
-    EXPECT_TRUE(LevelEditorExtensions::ContainsBehaviour(Model<ColorCardModel>(0), Game::CardBehaviourType::Random));
-    EXPECT_TRUE(LevelEditorExtensions::ContainsBehaviour(Model<SuitCardModel>(3), Game::CardBehaviourType::Random));
+    EXPECT_EQ(Model<ColorCardModel>(0).Color(), Data::Card::SuitColor::Red);
+    EXPECT_TRUE(LevelEditorExtensions::ContainsBehaviour(Model<ColorCardModel>(0), Data::Card::CardBehaviourType::Random));
+    EXPECT_TRUE(LevelEditorExtensions::ContainsBehaviour(Model<SuitCardModel>(3), Data::Card::CardBehaviourType::Random));
 
     Press("0");
     EXPECT_EQ(Model<ExtraCardModel>(2).CardCount(), 10);

@@ -52,8 +52,8 @@ namespace {
 
 using namespace Velmora::LevelEditor;
 using Data::Card::CardModel;
-using Game::CardRank;
-using Game::CardSuit;
+using Data::Card::CardRank;
+using Data::Card::CardSuit;
 
 class MouseDownRecorder : public Engine::Component, public IMouseDownListener {
 public:
@@ -228,7 +228,7 @@ TEST_F(LevelEditorDragTest, NReplacesTheCardByARandomRankCardThatUndoTakesAway) 
     LevelEditorCard* created = Card(2);
     auto* model = dynamic_cast<Data::Card::RankCardModel*>(&created->Model());
     ASSERT_NE(model, nullptr);
-    EXPECT_TRUE(model->HasBehaviour(Game::CardBehaviourType::Random));
+    EXPECT_TRUE(model->HasBehaviour(Data::Card::CardBehaviourType::Random));
     EXPECT_NEAR(model->Position().x, p.x, 1e-4f);
     EXPECT_NEAR(model->Angle(), 30, 1e-4f);
     EXPECT_TRUE(created->Selected());
@@ -310,7 +310,7 @@ TEST_F(LevelEditorDragTest, EveryConversionShowsTheNewCardsFaceAndKeepsTheWholeB
         EXPECT_EQ(Engine::PrettyTypeName(typeid(converted)), kinds[i]);
         auto* renderer = Card(1)->RuntimeCard().CardRenderer();
         ASSERT_NE(renderer, nullptr);
-        EXPECT_EQ(renderer->Side(), Game::CardSide::Front);
+        EXPECT_EQ(renderer->Side(), Velmora::Rendering::CardSide::Front);
         EXPECT_EQ(slider->MaxValue(), 3);
         EXPECT_EQ(slider->Value(), 3);
         for (int c = 0; c < 3; ++c) EXPECT_TRUE(Card(c)->Owner().ActiveSelf());
@@ -321,13 +321,13 @@ TEST_F(LevelEditorDragTest, EachCreateEntryMakesItsKindAtThePointAsOneUndoStep) 
     const Engine::Vector3 at{1.5f, -1, 0};
     struct Case {
         size_t item;
-        Game::CardKind kind;
+        Data::Card::CardKind kind;
         int added;
     };
-    const std::vector<Case> cases = {{1, Game::CardKind::RankCard, 1},      {2, Game::CardKind::SuitCard, 1},
-                                     {3, Game::CardKind::ColorCard, 1},     {4, Game::CardKind::MegaCard, 1},
-                                     {5, Game::CardKind::ExtraCard, 1},     {6, Game::CardKind::RankShiftRankCard, 1},
-                                     {7, Game::CardKind::WildCard, 1},      {8, Game::CardKind::LockCard, 2}};
+    const std::vector<Case> cases = {{1, Data::Card::CardKind::RankCard, 1},      {2, Data::Card::CardKind::SuitCard, 1},
+                                     {3, Data::Card::CardKind::ColorCard, 1},     {4, Data::Card::CardKind::MegaCard, 1},
+                                     {5, Data::Card::CardKind::ExtraCard, 1},     {6, Data::Card::CardKind::RankShiftRankCard, 1},
+                                     {7, Data::Card::CardKind::WildCard, 1},      {8, Data::Card::CardKind::LockCard, 2}};
     const auto items = LevelEditorInputHandler::CreateCardItems(at);
     ASSERT_EQ(items.size(), 9u);
     for (const auto& c : cases) {
@@ -340,8 +340,8 @@ TEST_F(LevelEditorDragTest, EachCreateEntryMakesItsKindAtThePointAsOneUndoStep) 
         EXPECT_NEAR(made.Position().x, at.x, 1e-4f);
         EXPECT_NEAR(made.Position().y, at.y, 1e-4f);
         EXPECT_GT(Undos(), undos);
-        if (c.kind == Game::CardKind::LockCard) {
-            EXPECT_EQ(Card(before + 1)->Model().Kind(), Game::CardKind::KeyCard);
+        if (c.kind == Data::Card::CardKind::LockCard) {
+            EXPECT_EQ(Card(before + 1)->Model().Kind(), Data::Card::CardKind::KeyCard);
             EXPECT_NEAR(Card(before + 1)->Model().Position().y, at.y - 1, 1e-4f);
         }
     }
@@ -349,7 +349,7 @@ TEST_F(LevelEditorDragTest, EachCreateEntryMakesItsKindAtThePointAsOneUndoStep) 
         const int before = App->Board()->CardCount();
         items[0].Action();
         const int added = App->Board()->CardCount() - before;
-        EXPECT_TRUE(added == 1 || (added == 2 && Card(before)->Model().Kind() == Game::CardKind::LockCard));
+        EXPECT_TRUE(added == 1 || (added == 2 && Card(before)->Model().Kind() == Data::Card::CardKind::LockCard));
     }
 }
 
@@ -432,8 +432,8 @@ TEST_F(LevelEditorDragTest, MenusStackUpwardsOneAtATimeAndAChosenItemRunsOnceThe
 // rack (which the editor has not), so a load logs no missing board or rack.
 TEST_F(LevelEditorDragTest, RankShiftCardsLoadWithoutThePlayBehaviourOrItsMissingBoardErrors) {
     Engine::Log::ClearCaptured();
-    Data::LevelDataObject::CardModelList board{std::make_shared<Data::Card::RankShiftRankCardModel>(Game::CardFace::From(CardSuit::Clubs, CardRank::Five))};
-    Data::LevelDataObject::CardModelList rack{std::make_shared<Data::Card::RankShiftRankCardModel>(Game::CardFace::From(CardSuit::Spades, CardRank::Six))};
+    Data::LevelDataObject::CardModelList board{std::make_shared<Data::Card::RankShiftRankCardModel>(Data::Card::CardFace::From(CardSuit::Clubs, CardRank::Five))};
+    Data::LevelDataObject::CardModelList rack{std::make_shared<Data::Card::RankShiftRankCardModel>(Data::Card::CardFace::From(CardSuit::Spades, CardRank::Six))};
     App->LoadLevel(Data::LevelDataObject::Create(board, rack));
     Step(2);
     ASSERT_EQ(App->Board()->CardCount(), 1);
@@ -551,7 +551,7 @@ TEST_F(LevelEditorDragTest, BackFromAQuickPlayTheMenusStillTakePresses) {
 }
 
 TEST_F(LevelEditorDragTest, TheBoundsMarkerCoversTheBoardLayoutBox) {
-    auto* marker = Engine::SceneManager::FindComponent<Rendering::LevelEditorBoardBoundsRenderer>();
+    auto* marker = Engine::SceneManager::FindComponent<LevelEditor::Rendering::LevelEditorBoardBoundsRenderer>();
     ASSERT_NE(marker, nullptr);
     auto* sprite = marker->Owner().GetComponent<Engine::SpriteRenderer>();
     EXPECT_NEAR(sprite->Size().x, 9.3f, 1e-4f);
@@ -561,7 +561,7 @@ TEST_F(LevelEditorDragTest, TheBoundsMarkerCoversTheBoardLayoutBox) {
     // A plain sprite is scaled to the box instead.
     auto* plain = Engine::SceneObject::Create("Plain");
     plain->AddComponent<Engine::SpriteRenderer>()->SetSprite(Engine::Sprite::White(4, 4.0f));
-    plain->AddComponent<Rendering::LevelEditorBoardBoundsRenderer>();
+    plain->AddComponent<LevelEditor::Rendering::LevelEditorBoardBoundsRenderer>();
     Step(1);
     EXPECT_NEAR(plain->GetTransform().LocalScale().x, 9.3f, 1e-4f);
     EXPECT_NEAR(plain->GetTransform().LocalScale().y, 4.6f, 1e-4f);

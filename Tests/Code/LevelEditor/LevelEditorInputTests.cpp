@@ -238,7 +238,7 @@ protected:
         LevelEditorInputTest::SetUp();
         Data::LevelDataObject::CardModelList board;
         for (float x : {-2.5f, 0.0f, 2.5f}) {
-            auto record = std::make_shared<Data::Card::RankCardModel>(Game::CardFace::From(Game::CardSuit::Hearts, Game::CardRank::Five));
+            auto record = std::make_shared<Data::Card::RankCardModel>(Data::Card::CardFace::From(Data::Card::CardSuit::Hearts, Data::Card::CardRank::Five));
             record->SetPosition({x, 1});
             board.push_back(record);
         }

@@ -49,8 +49,8 @@ protected:
         App->LoadLevel(Data::LevelDataObject::Create(board, rack));
         Step(1);
     }
-    static std::shared_ptr<Data::Card::RankCardModel> Rank(Game::CardRank rank) {
-        return std::make_shared<Data::Card::RankCardModel>(Game::CardFace::From(Game::CardSuit::Hearts, rank));
+    static std::shared_ptr<Data::Card::RankCardModel> Rank(Data::Card::CardRank rank) {
+        return std::make_shared<Data::Card::RankCardModel>(Data::Card::CardFace::From(Data::Card::CardSuit::Hearts, rank));
     }
     LevelEditor::LevelEditorCard* Card(int i) { return App->Board()->FetchCardAtIndex(i); }
 

@@ -47,16 +47,16 @@ namespace Velmora::Tests {
 namespace {
 
 using namespace Velmora::LevelEditor;
-using B = Game::CardBehaviourType;
-using Game::CardRank;
-using Game::CardSuit;
+using B = Data::Card::CardBehaviourType;
+using Data::Card::CardRank;
+using Data::Card::CardSuit;
 using Utility = LevelEditorLevelDataUtility;
 
 const std::filesystem::path ASSETS = PackagedAssetsFolder();
 
 std::shared_ptr<Data::Card::CardModel> Rank(CardSuit suit, CardRank rank, float x = 0, float y = 0, float angle = 0,
                                             std::vector<B> behaviours = {}) {
-    auto record = std::make_shared<Data::Card::RankCardModel>(Game::CardFace::From(suit, rank));
+    auto record = std::make_shared<Data::Card::RankCardModel>(Data::Card::CardFace::From(suit, rank));
     record->SetPosition({x, y});
     record->SetAngle(angle);
     record->SetBehaviours(behaviours);
@@ -167,10 +167,10 @@ TEST_F(LevelEditorTest, ApplyingARecordOfAnotherKindThrowsAndLeavesTheCard) {
         EXPECT_NE(text.find("WildCardModel"), std::string::npos);
         EXPECT_NE(text.find("RankCardModel)"), std::string::npos);
     }
-    EXPECT_EQ(card->Model().Kind(), Game::CardKind::RankCard);
+    EXPECT_EQ(card->Model().Kind(), Data::Card::CardKind::RankCard);
     EXPECT_FLOAT_EQ(card->Model().Position().x, 0.5f);
 
-    Data::Card::RankCardModel edited(Game::CardFace::From(CardSuit::Clubs, CardRank::King));
+    Data::Card::RankCardModel edited(Data::Card::CardFace::From(CardSuit::Clubs, CardRank::King));
     edited.SetPosition({2, 1});
     card->ApplyModel(edited);
     EXPECT_EQ(dynamic_cast<Data::Card::RankCardModel&>(card->Model()).Rank(), CardRank::King);

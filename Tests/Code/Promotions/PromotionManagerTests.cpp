@@ -10,7 +10,7 @@
 using namespace Velmora;
 using namespace Velmora::Data;
 using namespace Velmora::Data::Promotions;
-using Velmora::Data::Product::ProductResolver;
+using Velmora::Config::ProductResolver;
 using Velmora::Engine::Log;
 using Velmora::Engine::LogLevel;
 
@@ -28,13 +28,13 @@ protected:
         manager.reset();
         PromotionFixture::TearDown();
     }
-    static Product::Product ProductA() {
-        Product::Product p;
+    static Velmora::Config::Product ProductA() {
+        Velmora::Config::Product p;
         ProductResolver::TryResolveProductFromBundleID("promo.a", p);
         return p;
     }
-    static Product::Product ProductB() {
-        Product::Product p;
+    static Velmora::Config::Product ProductB() {
+        Velmora::Config::Product p;
         ProductResolver::TryResolveProductFromBundleID("promo.b", p);
         return p;
     }
@@ -104,7 +104,7 @@ TEST_F(PromotionManagerTest, APurchaseForAnUnsavedPromotionChangesNothing) {
 
 TEST_F(PromotionManagerTest, ShopTilesFollowThePromotionsAvailability) {
     manager->RequestAvailablePromotions();
-    const auto tile = Shop::PromoComponentConfig::ForPromotion(config["weekly"]);
+    const auto tile = Velmora::Config::PromoComponentConfig::ForPromotion(config["weekly"]);
     EXPECT_TRUE(tile.Available());
     Shop::PromoTilePromotion live(tile);
     ASSERT_TRUE(live.Promotion().has_value());
@@ -115,7 +115,7 @@ TEST_F(PromotionManagerTest, ShopTilesFollowThePromotionsAvailability) {
     EXPECT_FALSE(tile.Available());
     EXPECT_FALSE(live.Available());
 
-    const auto unsaved = Shop::PromoComponentConfig::ForPromotion(config["gated"]);
+    const auto unsaved = Velmora::Config::PromoComponentConfig::ForPromotion(config["gated"]);
     Shop::PromoTilePromotion missing(unsaved);
     EXPECT_FALSE(missing.Promotion().has_value());
     EXPECT_TRUE(Log::Contains("failed to resolve PromotionConfig for promo: gated", LogLevel::Error));
@@ -126,7 +126,7 @@ TEST_F(PromotionManagerTest, ShopTilesFollowThePromotionsAvailability) {
 
 TEST_F(PromotionManagerTest, CreateMakesTheManagerFromTheConfigurationSource) {
     manager.reset();
-    ConfigSource source([] { return DataClock::Now(); });
+    Velmora::Config::ConfigSource source([] { return DataClock::Now(); });
     const std::string promos = StandardPromos();
     source.LoadAllConfigurations([&](const std::string& path) -> std::string {
         return path == "config/promos.json" ? promos : R"({"components": []})";

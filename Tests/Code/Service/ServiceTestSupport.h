@@ -81,7 +81,7 @@ protected:
         for (const std::string& id : ids)
             text += std::string(text.back() == '[' ? "" : ",") + R"({"bundleID": ")" + id +
                     R"(", "contents": [{"itemType": "Coins", "amount": 100}]})";
-        Data::Product::ProductResolver::LoadAllProducts(text + "]}");
+        Config::ProductResolver::LoadAllProducts(text + "]}");
     }
     static void ResetAll() {
         Engine::StandInScheduler::ResetForTests();
@@ -93,7 +93,7 @@ protected:
         Build::BuildSettings::ResetForTests();
         Services::IErrorScreen::SetCurrent(nullptr);
         Services::IPurchaseFailedScreen::SetCurrent(nullptr);
-        Data::Product::ProductResolver::Reset();
+        Config::ProductResolver::Reset();
         NetworkUtility::SetOfflineOverride(std::nullopt);
         NetworkUtility::SetProbeUrlOverride(std::nullopt);
         Services::AnalyticsManager::ResetForTests();

@@ -16,7 +16,7 @@ public:
     bool ready = false;
     long long startedFrame = -1;
     bool Initialised() const override { return ready; }
-    Coroutine Initialise(const Data::ConfigSource*) override {
+    Coroutine Initialise(const Velmora::Config::ConfigSource*) override {
         startedFrame = Time::FrameCount();
         if (frames < 0) {
             for (;;) co_await NextFrame{};
@@ -30,7 +30,7 @@ class OtherService : public FakeService {};
 class UnusedService : public Component, public IService {
 public:
     bool Initialised() const override { return true; }
-    Coroutine Initialise(const Data::ConfigSource*) override { co_return; }
+    Coroutine Initialise(const Velmora::Config::ConfigSource*) override { co_return; }
 };
 
 class ServicesHandlerTest : public ServiceFixture {

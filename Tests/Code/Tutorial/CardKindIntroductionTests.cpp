@@ -15,8 +15,8 @@
 namespace Velmora::Tests {
 namespace {
 
-using Game::CardRank;
-using Game::CardSuit;
+using Data::Card::CardRank;
+using Data::Card::CardSuit;
 
 class CardKindIntroductionTest : public IntroductionFixture {
 protected:
@@ -44,7 +44,7 @@ protected:
 TEST_F(CardKindIntroductionTest, TheColourCardIntroductionPointsAtTheTopmostColourCard) {
     auto red = std::make_shared<Data::Card::ColorCardModel>();
     auto black = std::make_shared<Data::Card::ColorCardModel>();
-    black->SetColor(Game::SuitColor::Black);
+    black->SetColor(Data::Card::SuitColor::Black);
     UseLevel({At(red, -2), At(black, 2), Rank(CardRank::Nine, CardSuit::Spades, 0)},
              {Rank(CardRank::Four, CardSuit::Clubs), Rank(CardRank::King, CardSuit::Spades)}, 5);
     StartLevelFromHub();
@@ -150,8 +150,8 @@ TEST_F(CardKindIntroductionTest, AKindGoneFromTheBoardBeforeTheStartEndsWithoutC
 
 TEST_F(CardKindIntroductionTest, FaceUpPicksAmongCardsWithTheBehaviourWhateverTheirKind) {
     auto plain = Rank(CardRank::Nine, CardSuit::Spades, -2);
-    auto faceUp = std::make_shared<Data::Card::RankCardModel>(Game::CardFace::From(CardSuit::Clubs, CardRank::Two));
-    faceUp->SetBehaviours({Game::CardBehaviourType::FaceUp});
+    auto faceUp = std::make_shared<Data::Card::RankCardModel>(Data::Card::CardFace::From(CardSuit::Clubs, CardRank::Two));
+    faceUp->SetBehaviours({Data::Card::CardBehaviourType::FaceUp});
     UseLevel({plain, At(faceUp, 2)}, {Rank(CardRank::Four, CardSuit::Clubs), Rank(CardRank::King, CardSuit::Spades)}, 5);
     StartLevelFromHub();
     ASSERT_NE(HostOf("FaceUp Introduction"), nullptr);
@@ -159,7 +159,7 @@ TEST_F(CardKindIntroductionTest, FaceUpPicksAmongCardsWithTheBehaviourWhateverTh
     ASSERT_NE(Pointer(), nullptr);
     Game::CardEntity* target = nullptr;
     for (auto* card : Table()->Board()->Cards())
-        if (card->Model()->HasBehaviour(Game::CardBehaviourType::FaceUp)) target = card;
+        if (card->Model()->HasBehaviour(Data::Card::CardBehaviourType::FaceUp)) target = card;
     ASSERT_NE(target, nullptr);
     EXPECT_EQ(Pointer()->PositionTarget(), Over(*target, {0.35f, -0.35f}));
     EXPECT_EQ(Pointer()->PointerType(), UI::TutorialPointerView::PointType::Pointable);

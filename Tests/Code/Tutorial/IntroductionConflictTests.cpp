@@ -131,10 +131,10 @@ protected:
 TEST_F(IntroductionTriggerNameTest, AnIntroductionThatCannotResolveIsLoggedByItsTriggersName) {
     auto colour = std::make_shared<Data::Card::ColorCardModel>();
     auto otherColour = std::make_shared<Data::Card::ColorCardModel>();
-    auto faceUp = std::make_shared<Data::Card::RankCardModel>(Game::CardFace::From(Game::CardSuit::Clubs, Game::CardRank::Two));
-    faceUp->SetBehaviours({Game::CardBehaviourType::FaceUp});
-    auto twoHits = std::make_shared<Data::Card::RankCardModel>(Game::CardFace::From(Game::CardSuit::Hearts, Game::CardRank::Six));
-    twoHits->SetBehaviours({Game::CardBehaviourType::TwoHitpoints});
+    auto faceUp = std::make_shared<Data::Card::RankCardModel>(Data::Card::CardFace::From(Data::Card::CardSuit::Clubs, Data::Card::CardRank::Two));
+    faceUp->SetBehaviours({Data::Card::CardBehaviourType::FaceUp});
+    auto twoHits = std::make_shared<Data::Card::RankCardModel>(Data::Card::CardFace::From(Data::Card::CardSuit::Hearts, Data::Card::CardRank::Six));
+    twoHits->SetBehaviours({Data::Card::CardBehaviourType::TwoHitpoints});
     auto level = Data::LevelDataObject::Create(
         {colour, otherColour, faceUp, twoHits, std::make_shared<Data::Card::ExtraCardModel>(),
          std::make_shared<Data::Card::MegaCardModel>(), std::make_shared<Data::Card::RankShiftRankCardModel>(),

@@ -33,8 +33,8 @@ protected:
     // Every level: board 5, 6, 7 of hearts side by side; rack 9 of clubs, 4 of clubs, 9 of spades, so the
     // first card on the pile (a nine) fits nothing and the next draw (the four) opens the board.
     std::shared_ptr<Velmora::LevelDatabase> MakeSessionLevels() override {
-        using Game::CardRank;
-        using Game::CardSuit;
+        using Data::Card::CardRank;
+        using Data::Card::CardSuit;
         auto db = std::make_shared<Velmora::LevelDatabase>("IntroLevels");
         for (int i = 1; i <= 4; ++i) {
             auto level = Data::LevelDataObject::Create(

@@ -16,8 +16,8 @@
 namespace Velmora::Tests {
 namespace {
 
-using Game::CardRank;
-using Game::CardSuit;
+using Data::Card::CardRank;
+using Data::Card::CardSuit;
 using Game::Tutorial::TutorialRoutineSidescrollingGameModeIntroduction;
 
 class IntroductionTableTest : public TableScenario {

@@ -15,8 +15,8 @@
 namespace Velmora::Tests {
 namespace {
 
-using Game::CardRank;
-using Game::CardSuit;
+using Data::Card::CardRank;
+using Data::Card::CardSuit;
 
 class PairIntroductionTest : public IntroductionFixture {
 protected:
@@ -29,7 +29,7 @@ protected:
 TEST_F(PairIntroductionTest, AColourCardOnThePileLimitsPressesToAFreeColourCard) {
     auto red = std::make_shared<Data::Card::ColorCardModel>();
     auto black = std::make_shared<Data::Card::ColorCardModel>();
-    black->SetColor(Game::SuitColor::Black);
+    black->SetColor(Data::Card::SuitColor::Black);
     UseLevel({At(red, -2), At(black, 2), Rank(CardRank::Jack, CardSuit::Hearts, 0)},
              {Rank(CardRank::Four, CardSuit::Clubs), Rank(CardRank::King, CardSuit::Diamonds),
               Rank(CardRank::Two, CardSuit::Diamonds)},
@@ -43,7 +43,7 @@ TEST_F(PairIntroductionTest, AColourCardOnThePileLimitsPressesToAFreeColourCard)
     Game::ColorCard* blackCard = nullptr;
     Game::ColorCard* redCard = nullptr;
     for (auto* card : Table()->Board()->FetchAllOfType<Game::ColorCard>())
-        (card->Color() == Game::SuitColor::Black ? blackCard : redCard) = card;
+        (card->Color() == Data::Card::SuitColor::Black ? blackCard : redCard) = card;
     ASSERT_NE(blackCard, nullptr);
     ASSERT_NE(redCard, nullptr);
     ASSERT_TRUE(StepUntilIdle());

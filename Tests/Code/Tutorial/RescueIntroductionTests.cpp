@@ -14,8 +14,8 @@
 namespace Velmora::Tests {
 namespace {
 
-using Game::CardRank;
-using Game::CardSuit;
+using Data::Card::CardRank;
+using Data::Card::CardSuit;
 
 class RescueIntroductionTest : public IntroductionFixture {
 protected:

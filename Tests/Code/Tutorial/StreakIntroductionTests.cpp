@@ -15,8 +15,8 @@
 namespace Velmora::Tests {
 namespace {
 
-using Game::CardRank;
-using Game::CardSuit;
+using Data::Card::CardRank;
+using Data::Card::CardSuit;
 
 class StreakIntroductionTest : public IntroductionFixture {
 protected:

@@ -62,7 +62,7 @@ protected:
         m_Pile = Engine::SceneObject::Create("Pile")->AddComponent<CardEntityCollection>();
         m_Other = Engine::SceneObject::Create("Other")->AddComponent<CardEntityCollection>();
     }
-    CardEntity* NewCard() { return Rank(CardSuit::Hearts, CardRank::Five); }
+    CardEntity* NewCard() { return Rank(Data::Card::CardSuit::Hearts, Data::Card::CardRank::Five); }
     CardEntityCollection* m_Pile = nullptr;
     CardEntityCollection* m_Other = nullptr;
 };

@@ -172,7 +172,7 @@ Engine::Coroutine HelpingHandRankCardPayoutRoutine::Run(Engine::Handle<RackedCar
     for (int i = 0; i < PayoutTotal(); ++i) {
         RackedCardCollection* rack = rackHandle.Get();
         if (!rack) break;
-        Data::Card::RankCardModel record(Game::CardFace::Random([](int a, int b) { return Engine::Random::Range(a, b); }));
+        Data::Card::RankCardModel record(Card::CardFace::Random([](int a, int b) { return Engine::Random::Range(a, b); }));
         record.SetPosition({position.x, position.y});
         Game::RankCard* card = Game::Card::CardEntityFactory::Create<Game::RankCard>(record);
         if (!card) continue;

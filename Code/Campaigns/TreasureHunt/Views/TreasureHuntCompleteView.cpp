@@ -32,7 +32,7 @@ TreasureHuntCompleteView* TreasureHuntCompleteView::BuildTemplate(Engine::SceneO
 }
 
 void TreasureHuntCompleteView::OnPrepareView() {
-    m_TreasureHuntCompletionPayout = Data::ConfigAsset::LoadOrNone<Data::Rewards::RewardableItemCollection>(
+    m_TreasureHuntCompletionPayout = Config::ConfigAsset::LoadOrNone<Data::Rewards::RewardableItemCollection>(
         TreasureHuntCampaign::CHEST_PATH, "RewardableItemCollection", "[TreasureHuntCompleteView] ",
         [](const nlohmann::json& object, std::string_view file) { return Data::Rewards::RewardableItemReader::ReadCollection(object, file, ""); });
     if (!m_TreasureHuntCompletionPayout) throw std::runtime_error(NO_CHEST_ERROR);

@@ -19,11 +19,11 @@ class CardBehaviourTypeTable {
 public:
     using Creator = std::function<CardBehaviour*(CardEntity& card)>;
 
-    static void Register(CardBehaviourType type, Creator creator) { Table()[type] = std::move(creator); }
-    static bool Has(CardBehaviourType type) { return Table().count(type) > 0; }
+    static void Register(Data::Card::CardBehaviourType type, Creator creator) { Table()[type] = std::move(creator); }
+    static bool Has(Data::Card::CardBehaviourType type) { return Table().count(type) > 0; }
     // Only Random, FaceUp and TwoHitpoints have entries; null for every other value.
-    static const Creator* Find(CardBehaviourType type) {
-        if (type != CardBehaviourType::Random && type != CardBehaviourType::FaceUp && type != CardBehaviourType::TwoHitpoints)
+    static const Creator* Find(Data::Card::CardBehaviourType type) {
+        if (type != Data::Card::CardBehaviourType::Random && type != Data::Card::CardBehaviourType::FaceUp && type != Data::Card::CardBehaviourType::TwoHitpoints)
             return nullptr;
         auto it = Table().find(type);
         return it == Table().end() ? nullptr : &it->second;
@@ -31,8 +31,8 @@ public:
     static void Clear() { Table().clear(); }
 
 private:
-    static std::map<CardBehaviourType, Creator>& Table() {
-        static std::map<CardBehaviourType, Creator> table;
+    static std::map<Data::Card::CardBehaviourType, Creator>& Table() {
+        static std::map<Data::Card::CardBehaviourType, Creator> table;
         return table;
     }
 };

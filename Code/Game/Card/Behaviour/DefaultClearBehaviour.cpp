@@ -29,11 +29,11 @@ bool DefaultClearBehaviour::Clearable(BoardCardCollection& /*board*/, CardEntity
 
 bool DefaultClearBehaviour::Clearable(const CardEntity& card, const CardEntity* pileTop) {
     if (!pileTop) return false;
-    const ClearRules::Verdict verdict = ClearRules::Decide(pileTop->ToClearSubject(), card.ToClearSubject());
-    if (verdict == ClearRules::Verdict::NoRule)
+    const Data::Card::ClearRules::Verdict verdict = Data::Card::ClearRules::Decide(pileTop->ToClearSubject(), card.ToClearSubject());
+    if (verdict == Data::Card::ClearRules::Verdict::NoRule)
         Engine::Log::Info("<color=yellow>" + pileTop->Owner().Name() + " can't validate clear potential with " + card.Owner().Name() +
                           "</color>");
-    return verdict == ClearRules::Verdict::Accepted;
+    return verdict == Data::Card::ClearRules::Verdict::Accepted;
 }
 
 void DefaultClearBehaviour::Clear(BoardCardCollection& board, CardEntity& target, const CardClearOptions& options) {

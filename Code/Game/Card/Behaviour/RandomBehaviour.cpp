@@ -14,8 +14,8 @@
 namespace Velmora::Game::Card {
 
 namespace {
-CardFace RandomFace() {
-    return CardFace::Random([](int a, int b) { return Engine::Random::Range(a, b); });
+Data::Card::CardFace RandomFace() {
+    return Data::Card::CardFace::Random([](int a, int b) { return Engine::Random::Range(a, b); });
 }
 template <class T>
 Engine::Handle<T> HandleOf(T& card) { return Engine::Handle<T>(&card); }
@@ -35,8 +35,8 @@ void RandomBehaviour::Install(MegaCard& card) {
     RandomiseFunction = [h = HandleOf(card)] {
         auto* c = h.Get();
         if (!c) return;
-        CardFace a = RandomFace();
-        CardFace b = RandomFace();
+        Data::Card::CardFace a = RandomFace();
+        Data::Card::CardFace b = RandomFace();
         while (b == a) b = RandomFace();
         c->SetFaceA(a);
         c->SetFaceB(b);
@@ -51,14 +51,14 @@ void RandomBehaviour::Install(ExtraCard& card) {
 
 void RandomBehaviour::Install(SuitCard& card) {
     RandomiseFunction = [h = HandleOf(card)] {
-        static const CardSuit suits[] = {CardSuit::Clubs, CardSuit::Spades, CardSuit::Diamonds, CardSuit::Hearts};
+        static const Data::Card::CardSuit suits[] = {Data::Card::CardSuit::Clubs, Data::Card::CardSuit::Spades, Data::Card::CardSuit::Diamonds, Data::Card::CardSuit::Hearts};
         if (auto* c = h.Get()) c->SetSuit(suits[Engine::Random::Range(0, 4)]);
     };
 }
 
 void RandomBehaviour::Install(ColorCard& card) {
     RandomiseFunction = [h = HandleOf(card)] {
-        if (auto* c = h.Get()) c->SetColor(Engine::Random::Value() > 0.5f ? SuitColor::Red : SuitColor::Black);
+        if (auto* c = h.Get()) c->SetColor(Engine::Random::Value() > 0.5f ? Data::Card::SuitColor::Red : Data::Card::SuitColor::Black);
     };
 }
 

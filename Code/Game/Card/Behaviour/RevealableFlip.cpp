@@ -12,12 +12,12 @@
 namespace Velmora::Game::Card {
 
 namespace {
-CardEntityRenderer* RendererOf(RevealableBehaviour& behaviour) {
+Rendering::CardEntityRenderer* RendererOf(RevealableBehaviour& behaviour) {
     CardEntity* card = behaviour.Target();
     return card ? card->CardRenderer() : nullptr;
 }
 
-Engine::Coroutine RotationRoutine(Engine::Handle<CardEntityRenderer> renderer, Engine::Vector3 axis, float angle, float duration) {
+Engine::Coroutine RotationRoutine(Engine::Handle<Rendering::CardEntityRenderer> renderer, Engine::Vector3 axis, float angle, float duration) {
     if (!renderer) co_return;
     Engine::Quaternion origin = renderer->GetTransform().Rotation();
     Engine::Quaternion target = Engine::Quaternion::AngleAxis(angle, axis) * origin;
@@ -30,16 +30,16 @@ Engine::Coroutine RotationRoutine(Engine::Handle<CardEntityRenderer> renderer, E
 
 Engine::Coroutine FlipRoutine(Engine::Handle<RevealableBehaviour> behaviour, bool toFront) {
     auto* b = behaviour.Get();
-    CardEntityRenderer* renderer = b ? RendererOf(*b) : nullptr;
+    Rendering::CardEntityRenderer* renderer = b ? RendererOf(*b) : nullptr;
     if (!renderer) co_return;
-    Engine::Handle<CardEntityRenderer> handle(renderer);
+    Engine::Handle<Rendering::CardEntityRenderer> handle(renderer);
     // The card's own vertical axis: the card turns like a page.
     Engine::Vector3 axis = renderer->GetTransform().Up();
     float half = RevealableFlip::ANIMATION_FLIP_DURATION * 0.5f;
     // Held by name: the toolchain mishandles temporaries in a co_await operand.
     Engine::Coroutine toEdge = RotationRoutine(handle, axis, -90.0f, half);
     co_await std::move(toEdge);
-    if (auto* r = handle.Get()) r->SetSide(toFront ? CardSide::Front : CardSide::Back);
+    if (auto* r = handle.Get()) r->SetSide(toFront ? Rendering::CardSide::Front : Rendering::CardSide::Back);
     Engine::Coroutine toViewer = RotationRoutine(handle, axis, 90.0f, half);
     co_await std::move(toViewer);
     if (auto* r = behaviour.Get()) r->SetState(toFront ? RevealableBehaviour::Phase::Revealed : RevealableBehaviour::Phase::Concealed);
@@ -76,7 +76,7 @@ void RevealableFlip::Conceal(RevealableBehaviour& behaviour) {
 }
 
 void RevealableFlip::SetRevealed(RevealableBehaviour& behaviour, bool revealed) {
-    if (auto* r = RendererOf(behaviour)) r->SetSide(revealed ? CardSide::Front : CardSide::Back);
+    if (auto* r = RendererOf(behaviour)) r->SetSide(revealed ? Rendering::CardSide::Front : Rendering::CardSide::Back);
     behaviour.SetState(revealed ? RevealableBehaviour::Phase::Revealed : RevealableBehaviour::Phase::Concealed);
 }
 

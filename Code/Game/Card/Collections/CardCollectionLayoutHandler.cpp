@@ -28,8 +28,8 @@
 namespace Velmora::Game {
 
 namespace {
-CardFace RandomFace() {
-    return CardFace::Random([](int a, int b) { return Engine::Random::Range(a, b); });
+Data::Card::CardFace RandomFace() {
+    return Data::Card::CardFace::Random([](int a, int b) { return Engine::Random::Range(a, b); });
 }
 float LengthOf(const Audio::AudioCue* cue) {
     if (!cue) return 0.0f;
@@ -101,11 +101,11 @@ void CardCollectionLayoutHandler::OnPrepareLayout(const Data::LevelDataObject& l
         CardEntityExtensions::FetchBounds(*card, record->Angle(), p[0], p[1], p[2], p[3]);
         for (auto& q : p) m_BoardBounds.Encapsulate(Engine::Vector3{q.x, q.y, 0});
         card->GetTransform().SetLocalPosition(
-            {m_BoardLayoutPositionOrigin.x, m_BoardLayoutPositionOrigin.y, CardEntityRenderer::ZPositionForSortingIndex(i)});
+            {m_BoardLayoutPositionOrigin.x, m_BoardLayoutPositionOrigin.y, Rendering::CardEntityRenderer::ZPositionForSortingIndex(i)});
         auto* rank = dynamic_cast<RankCard*>(card);
-        if (rank && record->HasBehaviour(CardBehaviourType::FaceUp) && rank->Behaviours().Contains<Card::RandomBehaviour>())
+        if (rank && record->HasBehaviour(Data::Card::CardBehaviourType::FaceUp) && rank->Behaviours().Contains<Card::RandomBehaviour>())
             rank->SetFace(RandomFace());
-        CardLayoutCache::Add(*card, {record->Position().x, record->Position().y, CardEntityRenderer::ZPositionForSortingIndex(i)},
+        CardLayoutCache::Add(*card, {record->Position().x, record->Position().y, Rendering::CardEntityRenderer::ZPositionForSortingIndex(i)},
                              Engine::Quaternion::EulerZ(record->Angle()), i);
         m_BoardCards.emplace_back(card);
         card->SetSortingLayer(CardEntityCollection::SORTING_LAYER_PATH());
@@ -217,7 +217,7 @@ Engine::Coroutine CardCollectionLayoutHandler::RackRoutine() {
         CardEntity* card = m_RackedCards[i].Get();
         if (!card) continue;
         Engine::Vector3 slot = rack->RackPosition(static_cast<int>(i));
-        Engine::Vector3 target{slot.x, slot.y, CardEntityRenderer::ZPositionForSortingIndex(static_cast<int>(i))};
+        Engine::Vector3 target{slot.x, slot.y, Rendering::CardEntityRenderer::ZPositionForSortingIndex(static_cast<int>(i))};
         Engine::Vector3 from = card->GetTransform().Position();
         Engine::Handle<CardEntity> h = m_RackedCards[i];
         auto slide = [](Engine::Handle<CardEntity> c, Engine::Vector3 a, Engine::Vector3 b, float duration) -> Engine::Coroutine {

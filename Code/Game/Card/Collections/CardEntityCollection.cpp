@@ -148,10 +148,10 @@ std::string CardEntityCollection::ToString() const {
             out += "<destroyed>\n";
             continue;
         }
-        const CardEntityRenderer* renderer = card->CardRenderer();
+        const Rendering::CardEntityRenderer* renderer = card->CardRenderer();
         const auto p = card->GetTransform().Position();
         float angle = card->GetTransform().Rotation().EulerZDegrees();
-        out += card->ToString() + " " + (renderer ? CardSideName(renderer->Side()) : "NoRenderer") + " (" + Number(p.x) + ", " +
+        out += card->ToString() + " " + (renderer ? Rendering::CardSideName(renderer->Side()) : "NoRenderer") + " (" + Number(p.x) + ", " +
                Number(p.y) + ") " + Number(angle) + "\n";
     }
     return out;

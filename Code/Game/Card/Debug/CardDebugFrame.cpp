@@ -12,7 +12,7 @@
 namespace Velmora::Game {
 
 bool CardDebugFrame::Of(const CardEntity& card, CardDebugFrame& frame) {
-    CardEntityRenderer* renderer = card.CardRenderer();
+    Rendering::CardEntityRenderer* renderer = card.CardRenderer();
     Engine::SpriteRenderer* face = renderer ? renderer->FaceRenderer() : nullptr;
     const auto& sprite = face ? face->GetSprite() : nullptr;
     if (!sprite || sprite->PixelsPerUnit() <= 0) return false;

@@ -80,23 +80,23 @@ bool CardFaceProvider::ValidateLookup(const RangedLookup& lookup, std::string& e
     return true;
 }
 
-std::vector<CardFace> CardFaceProvider::FullDeck() {
-    std::vector<CardFace> deck;
+std::vector<Data::Card::CardFace> CardFaceProvider::FullDeck() {
+    std::vector<Data::Card::CardFace> deck;
     deck.reserve(52);
     for (int r = 1; r <= 13; ++r)
-        for (CardSuit s : {CardSuit::Clubs, CardSuit::Hearts, CardSuit::Diamonds, CardSuit::Spades})
-            deck.push_back(CardFace::From(s, static_cast<CardRank>(r)));
+        for (Data::Card::CardSuit s : {Data::Card::CardSuit::Clubs, Data::Card::CardSuit::Hearts, Data::Card::CardSuit::Diamonds, Data::Card::CardSuit::Spades})
+            deck.push_back(Data::Card::CardFace::From(s, static_cast<Data::Card::CardRank>(r)));
     return deck;
 }
 
 std::map<std::type_index, CardFaceProvider::AdvantageFunction>& CardFaceProvider::AdvantageFunctions() {
     static std::map<std::type_index, AdvantageFunction> functions = {
         {std::type_index(typeid(BoardCardCollection)),
-         [](CardFaceProvider& p, RankCard*, const std::vector<CardFace>& c) {
+         [](CardFaceProvider& p, RankCard*, const std::vector<Data::Card::CardFace>& c) {
              return p.ChooseWithAdvantage(p.FetchCurrentBoardAdvantageLookup(), c);
          }},
         {std::type_index(typeid(RackedCardCollection)),
-         [](CardFaceProvider& p, RankCard*, const std::vector<CardFace>& c) {
+         [](CardFaceProvider& p, RankCard*, const std::vector<Data::Card::CardFace>& c) {
              return p.ChooseWithAdvantage(p.FetchCurrentRackAdvantageLookup(), c);
          }},
     };
@@ -128,8 +128,8 @@ void CardFaceProvider::SetCollections(BoardCardCollection* board, ClearedCardCol
     m_Cleared.Reset(cleared);
 }
 
-std::vector<CardFace> CardFaceProvider::FetchAdvantageSourceCandidates(CardEntity* exclude) const {
-    std::vector<CardFace> out;
+std::vector<Data::Card::CardFace> CardFaceProvider::FetchAdvantageSourceCandidates(CardEntity* exclude) const {
+    std::vector<Data::Card::CardFace> out;
     BoardCardCollection* board = m_Board.Get();
     if (!board) return out;
     for (CardEntity* card : board->FetchAllUnobstructedCards()) {
@@ -142,26 +142,26 @@ std::vector<CardFace> CardFaceProvider::FetchAdvantageSourceCandidates(CardEntit
     return out;
 }
 
-CardFace CardFaceProvider::ProvideFor(std::type_index type, const std::string& typeName, RankCard* target) {
-    std::vector<CardFace> candidates = FetchAdvantageSourceCandidates(target);
+Data::Card::CardFace CardFaceProvider::ProvideFor(std::type_index type, const std::string& typeName, RankCard* target) {
+    std::vector<Data::Card::CardFace> candidates = FetchAdvantageSourceCandidates(target);
     auto it = AdvantageFunctions().find(type);
     if (it == AdvantageFunctions().end())
         throw std::runtime_error("CardEntityCollection of type " + typeName + " isn't currently supported");
     return it->second(*this, target, candidates);
 }
 
-CardFace CardFaceProvider::TakeRandomFromDeck() {
+Data::Card::CardFace CardFaceProvider::TakeRandomFromDeck() {
     int index = Engine::Random::Range(0, static_cast<int>(m_Deck.size()));
-    CardFace face = m_Deck[static_cast<size_t>(index)];
+    Data::Card::CardFace face = m_Deck[static_cast<size_t>(index)];
     m_Deck.erase(m_Deck.begin() + index);
     return face;
 }
 
-CardFace CardFaceProvider::ChooseWithAdvantage(const AdvantageTable& table, const std::vector<CardFace>& candidates) {
-    std::set<CardRank> neighbours;
-    for (const CardFace& c : candidates) {
-        neighbours.insert(CardFaceUtility::Next(c.Rank));
-        neighbours.insert(CardFaceUtility::Previous(c.Rank));
+Data::Card::CardFace CardFaceProvider::ChooseWithAdvantage(const AdvantageTable& table, const std::vector<Data::Card::CardFace>& candidates) {
+    std::set<Data::Card::CardRank> neighbours;
+    for (const Data::Card::CardFace& c : candidates) {
+        neighbours.insert(Data::Card::CardFaceUtility::Next(c.Rank));
+        neighbours.insert(Data::Card::CardFaceUtility::Previous(c.Rank));
     }
     auto found = table.find(static_cast<int>(neighbours.size()));
     float chance = found == table.end() ? 0.0f : found->second;
@@ -169,12 +169,12 @@ CardFace CardFaceProvider::ChooseWithAdvantage(const AdvantageTable& table, cons
     if (r <= chance / 100.0f) {
         if (candidates.empty()) return RandomUniqueCard(candidates);
         if (!m_Deck.empty()) {
-            std::vector<CardFace> faces;
-            for (const CardFace& c : candidates)
-                for (CardFace f : {CardFaceUtility::Next(c), CardFaceUtility::Previous(c)})
+            std::vector<Data::Card::CardFace> faces;
+            for (const Data::Card::CardFace& c : candidates)
+                for (Data::Card::CardFace f : {Data::Card::CardFaceUtility::Next(c), Data::Card::CardFaceUtility::Previous(c)})
                     if (std::find(faces.begin(), faces.end(), f) == faces.end()) faces.push_back(f);
             Engine::Random::Shuffle(faces);
-            for (const CardFace& f : faces) {
+            for (const Data::Card::CardFace& f : faces) {
                 auto at = std::find(m_Deck.begin(), m_Deck.end(), f);
                 if (at != m_Deck.end()) {
                     m_Deck.erase(at);
@@ -182,25 +182,25 @@ CardFace CardFaceProvider::ChooseWithAdvantage(const AdvantageTable& table, cons
                 }
             }
         }
-        std::vector<CardFace> shuffled = candidates;
+        std::vector<Data::Card::CardFace> shuffled = candidates;
         Engine::Random::Shuffle(shuffled);
-        const CardFace& pick = shuffled.front();
-        return Engine::Random::Value() > 0.5f ? CardFaceUtility::Next(pick) : CardFaceUtility::Previous(pick);
+        const Data::Card::CardFace& pick = shuffled.front();
+        return Engine::Random::Value() > 0.5f ? Data::Card::CardFaceUtility::Next(pick) : Data::Card::CardFaceUtility::Previous(pick);
     }
     if (!m_Deck.empty()) return TakeRandomFromDeck();
     return RandomUniqueCard(candidates);
 }
 
-CardFace CardFaceProvider::RandomUniqueCard(const std::vector<CardFace>& existing) {
-    auto suit = static_cast<CardSuit>(Engine::Random::Range(1, 5));
-    auto rank = static_cast<CardRank>(Engine::Random::Range(1, 14));
+Data::Card::CardFace CardFaceProvider::RandomUniqueCard(const std::vector<Data::Card::CardFace>& existing) {
+    auto suit = static_cast<Data::Card::CardSuit>(Engine::Random::Range(1, 5));
+    auto rank = static_cast<Data::Card::CardRank>(Engine::Random::Range(1, 14));
     if (!m_Deck.empty()) return TakeRandomFromDeck();
-    CardFace face = CardFace::From(suit, rank);
-    auto contains = [&](const CardFace& f) { return std::find(existing.begin(), existing.end(), f) != existing.end(); };
+    Data::Card::CardFace face = Data::Card::CardFace::From(suit, rank);
+    auto contains = [&](const Data::Card::CardFace& f) { return std::find(existing.begin(), existing.end(), f) != existing.end(); };
     if (existing.empty() || !contains(face)) return face;
     for (int i = 0; i < 5; ++i) {
         DebugLog("[CardFaceProvider] <color=yellow>" + face.ToString() + " already exists .. re-roll suit until unique</color>");
-        face.Suit = CardFaceUtility::Next(face.Suit);
+        face.Suit = Data::Card::CardFaceUtility::Next(face.Suit);
         if (!contains(face)) {
             DebugLog("[CardFaceProvider] <color=green>" + face.ToString() + " resolved</color>");
             return face;

@@ -32,7 +32,7 @@ public:
     using AdvantageTable = std::map<int, float>;
     // (minimum level number, table), ascending.
     using RangedLookup = std::vector<std::pair<int, AdvantageTable>>;
-    using AdvantageFunction = std::function<CardFace(CardFaceProvider&, RankCard* target, const std::vector<CardFace>& candidates)>;
+    using AdvantageFunction = std::function<Data::Card::CardFace(CardFaceProvider&, RankCard* target, const std::vector<Data::Card::CardFace>& candidates)>;
 
     static CardFaceProvider* Instance() { return s_Instance.Get(); }
 
@@ -50,17 +50,17 @@ public:
     static bool ValidateLookup(const RangedLookup& lookup, std::string& error);
 
     template <class T>
-    CardFace Provide(T& /*collection*/, RankCard* target) { return Provide<T>(target); }
+    Data::Card::CardFace Provide(T& /*collection*/, RankCard* target) { return Provide<T>(target); }
     template <class T>
-    CardFace Provide(RankCard* target) { return ProvideFor(std::type_index(typeid(T)), Engine::PrettyTypeName<T>(), target); }
+    Data::Card::CardFace Provide(RankCard* target) { return ProvideFor(std::type_index(typeid(T)), Engine::PrettyTypeName<T>(), target); }
 
     // A face when no advantage applies: a random deck face while the deck holds any; otherwise a drawn
     // face re-rolled by suit until `existing` lacks it (up to five steps).
-    CardFace RandomUniqueCard(const std::vector<CardFace>& existing);
+    Data::Card::CardFace RandomUniqueCard(const std::vector<Data::Card::CardFace>& existing);
     // The visible advantage faces of the board's uncovered, face-up, allowed cards, in board order.
-    std::vector<CardFace> FetchAdvantageSourceCandidates(CardEntity* exclude) const;
+    std::vector<Data::Card::CardFace> FetchAdvantageSourceCandidates(CardEntity* exclude) const;
 
-    const std::vector<CardFace>& Deck() const { return m_Deck; }
+    const std::vector<Data::Card::CardFace>& Deck() const { return m_Deck; }
     // A full deck again (tests and tools that sample many levels' first faces).
     void ResetDeckForTests() { m_Deck = FullDeck(); }
     BoardCardCollection* Board() const { return m_Board.Get(); }
@@ -69,23 +69,23 @@ public:
     void SetCollections(BoardCardCollection* board, ClearedCardCollection* cleared);
 
     // The 52 faces, Ace to King, each rank in the suit order Clubs, Hearts, Diamonds, Spades.
-    static std::vector<CardFace> FullDeck();
+    static std::vector<Data::Card::CardFace> FullDeck();
     // The shared advantage step of the board and rack functions.
-    CardFace ChooseWithAdvantage(const AdvantageTable& table, const std::vector<CardFace>& candidates);
+    Data::Card::CardFace ChooseWithAdvantage(const AdvantageTable& table, const std::vector<Data::Card::CardFace>& candidates);
 
 protected:
     void OnCreate() override;
     void OnDestroy() override;
 
 private:
-    CardFace ProvideFor(std::type_index type, const std::string& typeName, RankCard* target);
-    CardFace TakeRandomFromDeck();
+    Data::Card::CardFace ProvideFor(std::type_index type, const std::string& typeName, RankCard* target);
+    Data::Card::CardFace TakeRandomFromDeck();
     static std::map<std::type_index, AdvantageFunction>& AdvantageFunctions();
 
     static inline Engine::Handle<CardFaceProvider> s_Instance;
     Engine::Handle<BoardCardCollection> m_Board;
     Engine::Handle<ClearedCardCollection> m_Cleared;
-    std::vector<CardFace> m_Deck;
+    std::vector<Data::Card::CardFace> m_Deck;
     std::optional<int> m_LevelNumber;
 };
 

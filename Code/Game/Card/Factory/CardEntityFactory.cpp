@@ -35,10 +35,10 @@ void CardEntityFactory::RegisterTemplates() {
     RegisterBehaviour<RandomBehaviour>("RandomBehaviour");
     RegisterBehaviour<FaceUpBehaviour>("FaceUpBehaviour");
     SpecialCards::RegisterTemplates();
-    CardBehaviourTypeTable::Register(CardBehaviourType::Random, [](CardEntity& card) -> CardBehaviour* {
+    CardBehaviourTypeTable::Register(Data::Card::CardBehaviourType::Random, [](CardEntity& card) -> CardBehaviour* {
         return card.AddBehaviour<RandomBehaviour>();
     });
-    CardBehaviourTypeTable::Register(CardBehaviourType::FaceUp, [](CardEntity& card) -> CardBehaviour* {
+    CardBehaviourTypeTable::Register(Data::Card::CardBehaviourType::FaceUp, [](CardEntity& card) -> CardBehaviour* {
         return card.AddBehaviour<FaceUpBehaviour>();
     });
 }
@@ -64,7 +64,7 @@ CardEntityFactory* CardEntityFactory::CreateInstance() {
     // One builder per registered kind, named after it ("RankCardBuilder", ...).
     CardKinds::ForEach([root](auto entry) {
         using Entry = decltype(entry);
-        Engine::SceneObject::Create(CardKindName(Entry::KIND) + "Builder", root)->template AddComponent<CardEntityBuilderFor<Entry>>();
+        Engine::SceneObject::Create(Data::Card::CardKindName(Entry::KIND) + "Builder", root)->template AddComponent<CardEntityBuilderFor<Entry>>();
     });
     return factory;
 }
@@ -78,10 +78,10 @@ CardEntity* CardEntityFactory::Create(const Data::Card::CardModel& record) {
 CardEntity* BuildCardEntity(CardEntity* card, const Data::Card::CardModel& record, CardBuildForm form) {
     if (!card) return nullptr;
     Engine::SceneObject& object = card->Owner();
-    object.SetName(CardKindName(record.Kind()));
+    object.SetName(Data::Card::CardKindName(record.Kind()));
     object.SetActive(true);
     if (form == CardBuildForm::Full)
-        if (auto* models = dynamic_cast<ICardModelRenderer*>(card->CardRenderer())) models->ApplyModels();
+        if (auto* models = dynamic_cast<Rendering::ICardModelRenderer*>(card->CardRenderer())) models->ApplyModels();
     object.GetTransform().SetPosition({record.Position().x, record.Position().y, 0});
     object.GetTransform().SetRotation(Engine::Quaternion::EulerZ(record.Angle()));
     card->SetModel(record);
@@ -93,12 +93,12 @@ CardEntity* BuildCardEntity(CardEntity* card, const Data::Card::CardModel& recor
     const Data::Card::CardModel& own = card->Model() ? *card->Model() : record;
     card->AddBehaviour<RevealableBehaviour>();
     SpecialCards::AddKindBehaviours(*card);
-    for (CardBehaviourType type : own.Behaviours()) card->AddBehaviour(type);
-    if (auto* renderer = card->CardRenderer()) renderer->SetSide(CardSide::Back);
+    for (Data::Card::CardBehaviourType type : own.Behaviours()) card->AddBehaviour(type);
+    if (auto* renderer = card->CardRenderer()) renderer->SetSide(Rendering::CardSide::Back);
     if (form == CardBuildForm::Full)
         if (auto* random = card->Behaviours().OfType<RandomBehaviour>()) random->Randomise();
-    if (own.HasBehaviour(CardBehaviourType::FaceUp)) {
-        if (auto* renderer = card->CardRenderer()) renderer->SetSide(CardSide::Front);
+    if (own.HasBehaviour(Data::Card::CardBehaviourType::FaceUp)) {
+        if (auto* renderer = card->CardRenderer()) renderer->SetSide(Rendering::CardSide::Front);
         RevealableBehaviour* revealable = nullptr;
         if (card->Revealable(revealable)) {
             revealable->SetState(RevealableBehaviour::Phase::Revealed);

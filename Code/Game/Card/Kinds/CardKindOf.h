@@ -11,7 +11,7 @@ namespace Velmora::Game {
 template <class Self, class Model, class RendererT>
 class CardKindOf : public CardEntityOf<Model> {
 public:
-    CardEntityRenderer* CardRenderer() const override;
+    Rendering::CardEntityRenderer* CardRenderer() const override;
     RendererT* Renderer() const;
     void InstallBehaviour(Card::CardBehaviour& behaviour) override;
     void UninstallBehaviour(Card::CardBehaviour& behaviour) override;

@@ -13,7 +13,7 @@ RendererT* CardKindOf<Self, Model, RendererT>::Renderer() const {
 }
 
 template <class Self, class Model, class RendererT>
-CardEntityRenderer* CardKindOf<Self, Model, RendererT>::CardRenderer() const {
+Rendering::CardEntityRenderer* CardKindOf<Self, Model, RendererT>::CardRenderer() const {
     return Renderer();
 }
 

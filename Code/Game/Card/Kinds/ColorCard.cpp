@@ -11,22 +11,22 @@
 
 namespace Velmora::Game {
 
-template class CardKindOf<ColorCard, Data::Card::ColorCardModel, ColorCardRenderer>;
+template class CardKindOf<ColorCard, Data::Card::ColorCardModel, Rendering::ColorCardRenderer>;
 
-ClearSubject ColorCard::ToClearSubject() const { return ClearSubject::OfColor(Color()); }
+Data::Card::ClearSubject ColorCard::ToClearSubject() const { return Data::Card::ClearSubject::OfColor(Color()); }
 
-std::string ColorCard::ToString() const { return "ColorCard(" + CardSuitExtensions::Name(Color()) + ")"; }
+std::string ColorCard::ToString() const { return "ColorCard(" + Data::Card::CardSuitExtensions::Name(Color()) + ")"; }
 
 void ColorCard::OnCardModelProvided(const ColorCardModel& model) {
     SetColor(model.Color());
 }
 
-SuitColor ColorCard::Color() const {
+Data::Card::SuitColor ColorCard::Color() const {
     auto* r = Renderer();
-    return r ? r->Color() : SuitColor::Red;
+    return r ? r->Color() : Data::Card::SuitColor::Red;
 }
 
-void ColorCard::SetColor(SuitColor color) {
+void ColorCard::SetColor(Data::Card::SuitColor color) {
     if (auto* r = Renderer()) r->SetColor(color);
 }
 

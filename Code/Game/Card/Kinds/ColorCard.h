@@ -7,28 +7,30 @@
 #include "Code/Data/Card/ColorCardModel.h"
 #include "Engine/Core/Object.h"
 
+namespace Velmora::Rendering {
+class ColorCardRenderer;
+}
+
 namespace Velmora::Game {
 
-class ColorCardRenderer;
-
 // A card of one colour: matches by colour, and any colour card goes onto a colour card.
-class ColorCard : public CardKindOf<ColorCard, Data::Card::ColorCardModel, ColorCardRenderer>,
+class ColorCard : public CardKindOf<ColorCard, Data::Card::ColorCardModel, Rendering::ColorCardRenderer>,
                   public IColorCard,
                   public ITornadoClearTarget,
                   public IWindmillClearTarget {
 public:
     using ColorCardModel = Data::Card::ColorCardModel;
 
-    ClearSubject ToClearSubject() const override;
+    Data::Card::ClearSubject ToClearSubject() const override;
     std::string ToString() const override;
     // Held by the renderer.
-    SuitColor Color() const override;
-    void SetColor(SuitColor color);
+    Data::Card::SuitColor Color() const override;
+    void SetColor(Data::Card::SuitColor color);
 
 protected:
     void OnCardModelProvided(const ColorCardModel& model) override;
 };
 
-extern template class CardKindOf<ColorCard, Data::Card::ColorCardModel, ColorCardRenderer>;
+extern template class CardKindOf<ColorCard, Data::Card::ColorCardModel, Rendering::ColorCardRenderer>;
 
 } // namespace Velmora::Game

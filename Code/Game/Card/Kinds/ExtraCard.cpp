@@ -11,9 +11,9 @@
 
 namespace Velmora::Game {
 
-template class CardKindOf<ExtraCard, Data::Card::ExtraCardModel, ExtraCardRenderer>;
+template class CardKindOf<ExtraCard, Data::Card::ExtraCardModel, Rendering::ExtraCardRenderer>;
 
-ClearSubject ExtraCard::ToClearSubject() const { return ClearSubject::Plain(CardKind::ExtraCard); }
+Data::Card::ClearSubject ExtraCard::ToClearSubject() const { return Data::Card::ClearSubject::Plain(Data::Card::CardKind::ExtraCard); }
 
 std::string ExtraCard::ToString() const { return "ExtraCard +" + std::to_string(m_CardCount); }
 

@@ -4,18 +4,20 @@
 #include "Code/Data/Card/ExtraCardModel.h"
 #include "Engine/Core/Object.h"
 
+namespace Velmora::Rendering {
+class ExtraCardRenderer;
+}
+
 namespace Velmora::Game {
 
-class ExtraCardRenderer;
-
 // Deals its count of cards into the rack as soon as it is uncovered.
-class ExtraCard : public CardKindOf<ExtraCard, Data::Card::ExtraCardModel, ExtraCardRenderer> {
+class ExtraCard : public CardKindOf<ExtraCard, Data::Card::ExtraCardModel, Rendering::ExtraCardRenderer> {
 public:
     // The child that shows the count ("+3"); the level editor writes "?" into it for a random count.
     static constexpr const char* CHILD_COUNT_LABEL = "label (count)";
     using ExtraCardModel = Data::Card::ExtraCardModel;
 
-    ClearSubject ToClearSubject() const override;
+    Data::Card::ClearSubject ToClearSubject() const override;
     std::string ToString() const override;
     int CardCount() const { return m_CardCount; }
     // Stores the count and has the renderer show it ("+{0}").
@@ -28,6 +30,6 @@ private:
     int m_CardCount = 0;
 };
 
-extern template class CardKindOf<ExtraCard, Data::Card::ExtraCardModel, ExtraCardRenderer>;
+extern template class CardKindOf<ExtraCard, Data::Card::ExtraCardModel, Rendering::ExtraCardRenderer>;
 
 } // namespace Velmora::Game

@@ -8,7 +8,7 @@ namespace Velmora::Game {
 class ICardAdvantageSource {
 public:
     virtual ~ICardAdvantageSource() = default;
-    virtual CardFace AdvantageFace() const = 0;
+    virtual Data::Card::CardFace AdvantageFace() const = 0;
 };
 
 } // namespace Velmora::Game

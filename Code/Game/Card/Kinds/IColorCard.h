@@ -8,7 +8,7 @@ namespace Velmora::Game {
 class IColorCard : public virtual ICardType {
 public:
     virtual ~IColorCard() = default;
-    virtual SuitColor Color() const = 0;
+    virtual Data::Card::SuitColor Color() const = 0;
 };
 
 } // namespace Velmora::Game

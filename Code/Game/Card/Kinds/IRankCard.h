@@ -8,7 +8,7 @@ namespace Velmora::Game {
 class IRankCard : public virtual ISuitCard {
 public:
     virtual ~IRankCard() = default;
-    virtual CardRank Rank() const = 0;
+    virtual Data::Card::CardRank Rank() const = 0;
 };
 
 } // namespace Velmora::Game

@@ -8,7 +8,7 @@ namespace Velmora::Game {
 class ISuitCard : public virtual ICardType {
 public:
     virtual ~ISuitCard() = default;
-    virtual CardSuit Suit() const = 0;
+    virtual Data::Card::CardSuit Suit() const = 0;
 };
 
 } // namespace Velmora::Game

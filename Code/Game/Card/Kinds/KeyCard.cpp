@@ -11,9 +11,9 @@
 
 namespace Velmora::Game {
 
-template class CardKindOf<KeyCard, Data::Card::KeyCardModel, KeyCardRenderer>;
+template class CardKindOf<KeyCard, Data::Card::KeyCardModel, Rendering::KeyCardRenderer>;
 
-ClearSubject KeyCard::ToClearSubject() const { return ClearSubject::Plain(CardKind::KeyCard); }
+Data::Card::ClearSubject KeyCard::ToClearSubject() const { return Data::Card::ClearSubject::Plain(Data::Card::CardKind::KeyCard); }
 
 std::string KeyCard::ToString() const { return "KeyCard"; }
 

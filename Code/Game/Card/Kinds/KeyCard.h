@@ -7,19 +7,21 @@
 #include "Code/Data/Card/KeyCardModel.h"
 #include "Engine/Core/Object.h"
 
+namespace Velmora::Rendering {
+class KeyCardRenderer;
+}
+
 namespace Velmora::Game {
 
-class KeyCardRenderer;
-
 // Opens the lock card when both are uncovered.
-class KeyCard : public CardKindOf<KeyCard, Data::Card::KeyCardModel, KeyCardRenderer>,
+class KeyCard : public CardKindOf<KeyCard, Data::Card::KeyCardModel, Rendering::KeyCardRenderer>,
                 public IClearOptionOverride,
                 public IKeyCard,
                 public IResettable {
 public:
     using KeyCardModel = Data::Card::KeyCardModel;
 
-    ClearSubject ToClearSubject() const override;
+    Data::Card::ClearSubject ToClearSubject() const override;
     std::string ToString() const override;
     CardClearOptions& Options() override { return m_Options; }
     // Alpha back to 1.
@@ -32,6 +34,6 @@ private:
     CardClearOptions m_Options{false, false, false};
 };
 
-extern template class CardKindOf<KeyCard, Data::Card::KeyCardModel, KeyCardRenderer>;
+extern template class CardKindOf<KeyCard, Data::Card::KeyCardModel, Rendering::KeyCardRenderer>;
 
 } // namespace Velmora::Game

@@ -11,9 +11,9 @@
 
 namespace Velmora::Game {
 
-template class CardKindOf<LockCard, Data::Card::LockCardModel, LockCardRenderer>;
+template class CardKindOf<LockCard, Data::Card::LockCardModel, Rendering::LockCardRenderer>;
 
-ClearSubject LockCard::ToClearSubject() const { return ClearSubject::Plain(CardKind::LockCard); }
+Data::Card::ClearSubject LockCard::ToClearSubject() const { return Data::Card::ClearSubject::Plain(Data::Card::CardKind::LockCard); }
 
 std::string LockCard::ToString() const { return "LockCard"; }
 

@@ -7,19 +7,21 @@
 #include "Code/Data/Card/LockCardModel.h"
 #include "Engine/Core/Object.h"
 
+namespace Velmora::Rendering {
+class LockCardRenderer;
+}
+
 namespace Velmora::Game {
 
-class LockCardRenderer;
-
 // Opened by the key card when both are uncovered.
-class LockCard : public CardKindOf<LockCard, Data::Card::LockCardModel, LockCardRenderer>,
+class LockCard : public CardKindOf<LockCard, Data::Card::LockCardModel, Rendering::LockCardRenderer>,
                  public IClearOptionOverride,
                  public ILockCard,
                  public IResettable {
 public:
     using LockCardModel = Data::Card::LockCardModel;
 
-    ClearSubject ToClearSubject() const override;
+    Data::Card::ClearSubject ToClearSubject() const override;
     std::string ToString() const override;
     CardClearOptions& Options() override { return m_Options; }
     // Alpha back to 1.
@@ -32,6 +34,6 @@ private:
     CardClearOptions m_Options{false, false, false};
 };
 
-extern template class CardKindOf<LockCard, Data::Card::LockCardModel, LockCardRenderer>;
+extern template class CardKindOf<LockCard, Data::Card::LockCardModel, Rendering::LockCardRenderer>;
 
 } // namespace Velmora::Game

@@ -11,13 +11,13 @@
 
 namespace Velmora::Game {
 
-template class CardKindOf<MegaCard, Data::Card::MegaCardModel, MegaCardRenderer>;
+template class CardKindOf<MegaCard, Data::Card::MegaCardModel, Rendering::MegaCardRenderer>;
 
-ClearSubject MegaCard::ToClearSubject() const { return ClearSubject::Mega(m_CardFaceA, m_CardFaceB); }
+Data::Card::ClearSubject MegaCard::ToClearSubject() const { return Data::Card::ClearSubject::Mega(m_CardFaceA, m_CardFaceB); }
 
 std::string MegaCard::ToString() const {
-    return "MegaCard(" + CardFace::RankName(m_CardFaceA.Rank) + ", " + CardSuitExtensions::Name(m_CardFaceA.Suit) +
-           ", " + CardFace::RankName(m_CardFaceB.Rank) + ", " + CardSuitExtensions::Name(m_CardFaceB.Suit) + ")";
+    return "MegaCard(" + Data::Card::CardFace::RankName(m_CardFaceA.Rank) + ", " + Data::Card::CardSuitExtensions::Name(m_CardFaceA.Suit) +
+           ", " + Data::Card::CardFace::RankName(m_CardFaceB.Rank) + ", " + Data::Card::CardSuitExtensions::Name(m_CardFaceB.Suit) + ")";
 }
 
 void MegaCard::OnCardModelProvided(const MegaCardModel& model) {
@@ -26,12 +26,12 @@ void MegaCard::OnCardModelProvided(const MegaCardModel& model) {
     if (auto* r = Renderer()) r->RenderFace(m_CardFaceA, m_CardFaceB);
 }
 
-void MegaCard::SetFaceA(CardFace face) {
+void MegaCard::SetFaceA(Data::Card::CardFace face) {
     m_CardFaceA = face;
     if (auto* r = Renderer()) r->RenderFace(m_CardFaceA, m_CardFaceB);
 }
 
-void MegaCard::SetFaceB(CardFace face) {
+void MegaCard::SetFaceB(Data::Card::CardFace face) {
     m_CardFaceB = face;
     if (auto* r = Renderer()) r->RenderFace(m_CardFaceA, m_CardFaceB);
 }

@@ -6,32 +6,34 @@
 #include "Code/Data/Card/MegaCardModel.h"
 #include "Engine/Core/Object.h"
 
+namespace Velmora::Rendering {
+class MegaCardRenderer;
+}
+
 namespace Velmora::Game {
 
-class MegaCardRenderer;
-
 // A card with two faces; either face may match.
-class MegaCard : public CardKindOf<MegaCard, Data::Card::MegaCardModel, MegaCardRenderer>,
+class MegaCard : public CardKindOf<MegaCard, Data::Card::MegaCardModel, Rendering::MegaCardRenderer>,
                  public ITornadoClearTarget,
                  public IWindmillClearTarget {
 public:
     using MegaCardModel = Data::Card::MegaCardModel;
 
-    ClearSubject ToClearSubject() const override;
+    Data::Card::ClearSubject ToClearSubject() const override;
     std::string ToString() const override;
-    CardFace FaceA() const { return m_CardFaceA; }
-    CardFace FaceB() const { return m_CardFaceB; }
-    void SetFaceA(CardFace face);
-    void SetFaceB(CardFace face);
+    Data::Card::CardFace FaceA() const { return m_CardFaceA; }
+    Data::Card::CardFace FaceB() const { return m_CardFaceB; }
+    void SetFaceA(Data::Card::CardFace face);
+    void SetFaceB(Data::Card::CardFace face);
 
 protected:
     void OnCardModelProvided(const MegaCardModel& model) override;
 
 private:
-    CardFace m_CardFaceA = CardFace::Default;
-    CardFace m_CardFaceB = CardFace::Default;
+    Data::Card::CardFace m_CardFaceA = Data::Card::CardFace::Default;
+    Data::Card::CardFace m_CardFaceB = Data::Card::CardFace::Default;
 };
 
-extern template class CardKindOf<MegaCard, Data::Card::MegaCardModel, MegaCardRenderer>;
+extern template class CardKindOf<MegaCard, Data::Card::MegaCardModel, Rendering::MegaCardRenderer>;
 
 } // namespace Velmora::Game

@@ -11,24 +11,24 @@
 
 namespace Velmora::Game {
 
-template class CardKindOf<RankCard, Data::Card::RankCardModel, RankCardRenderer>;
+template class CardKindOf<RankCard, Data::Card::RankCardModel, Rendering::RankCardRenderer>;
 
-ClearSubject RankCard::ToClearSubject() const { return ClearSubject::Rank(m_CardModel); }
+Data::Card::ClearSubject RankCard::ToClearSubject() const { return Data::Card::ClearSubject::Rank(m_CardModel); }
 
 std::string RankCard::ToString() const {
-    return "RankCard(rank: " + CardFace::RankName(m_CardModel.Rank) + ", suit: " +
-           CardSuitExtensions::Name(m_CardModel.Suit) + ")";
+    return "RankCard(rank: " + Data::Card::CardFace::RankName(m_CardModel.Rank) + ", suit: " +
+           Data::Card::CardSuitExtensions::Name(m_CardModel.Suit) + ")";
 }
 
 void RankCard::OnCardModelProvided(const RankCardModel& model) {
     SetFace(model.Face());
 }
 
-void RankCard::SetFace(CardFace face) {
+void RankCard::SetFace(Data::Card::CardFace face) {
     m_CardModel = face;
     if (auto* r = Renderer()) r->RenderFace(face);
 }
 
-SuitColor RankCard::Color() const { return CardSuitExtensions::Color(m_CardModel.Suit); }
+Data::Card::SuitColor RankCard::Color() const { return Data::Card::CardSuitExtensions::Color(m_CardModel.Suit); }
 
 } // namespace Velmora::Game

@@ -9,12 +9,14 @@
 #include "Code/Data/Card/RankCardModel.h"
 #include "Engine/Core/Object.h"
 
+namespace Velmora::Rendering {
+class RankCardRenderer;
+}
+
 namespace Velmora::Game {
 
-class RankCardRenderer;
-
 // A playing card with one face: cleared one rank up or down, or by suit or colour onto those tops.
-class RankCard : public CardKindOf<RankCard, Data::Card::RankCardModel, RankCardRenderer>,
+class RankCard : public CardKindOf<RankCard, Data::Card::RankCardModel, Rendering::RankCardRenderer>,
                  public IRankCard,
                  public IColorCard,
                  public ICardAdvantageSource,
@@ -23,23 +25,23 @@ class RankCard : public CardKindOf<RankCard, Data::Card::RankCardModel, RankCard
 public:
     using RankCardModel = Data::Card::RankCardModel;
 
-    ClearSubject ToClearSubject() const override;
+    Data::Card::ClearSubject ToClearSubject() const override;
     std::string ToString() const override;
-    CardFace Face() const { return m_CardModel; }
+    Data::Card::CardFace Face() const { return m_CardModel; }
     // Stores the face and has the renderer draw it.
-    void SetFace(CardFace face);
-    CardRank Rank() const override { return m_CardModel.Rank; }
-    CardSuit Suit() const override { return m_CardModel.Suit; }
-    SuitColor Color() const override;
-    CardFace AdvantageFace() const override { return m_CardModel; }
+    void SetFace(Data::Card::CardFace face);
+    Data::Card::CardRank Rank() const override { return m_CardModel.Rank; }
+    Data::Card::CardSuit Suit() const override { return m_CardModel.Suit; }
+    Data::Card::SuitColor Color() const override;
+    Data::Card::CardFace AdvantageFace() const override { return m_CardModel; }
 
 protected:
     void OnCardModelProvided(const RankCardModel& model) override;
 
 private:
-    CardFace m_CardModel = CardFace::Default; // the face (named so)
+    Data::Card::CardFace m_CardModel = Data::Card::CardFace::Default; // the face (named so)
 };
 
-extern template class CardKindOf<RankCard, Data::Card::RankCardModel, RankCardRenderer>;
+extern template class CardKindOf<RankCard, Data::Card::RankCardModel, Rendering::RankCardRenderer>;
 
 } // namespace Velmora::Game

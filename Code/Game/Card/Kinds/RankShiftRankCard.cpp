@@ -14,13 +14,13 @@
 
 namespace Velmora::Game {
 
-template class CardKindOf<RankShiftRankCard, Data::Card::RankShiftRankCardModel, RankShiftRankCardRenderer>;
+template class CardKindOf<RankShiftRankCard, Data::Card::RankShiftRankCardModel, Rendering::RankShiftRankCardRenderer>;
 
-ClearSubject RankShiftRankCard::ToClearSubject() const { return ClearSubject::RankShift(m_CardFace); }
+Data::Card::ClearSubject RankShiftRankCard::ToClearSubject() const { return Data::Card::ClearSubject::RankShift(m_CardFace); }
 
 std::string RankShiftRankCard::ToString() const {
-    return "RankShiftCard(rank: " + CardFace::RankName(m_CardFace.Rank) + ", suit: " +
-           CardSuitExtensions::Name(m_CardFace.Suit) + ", dir: " + std::to_string(m_ShiftDirection) + ")";
+    return "RankShiftCard(rank: " + Data::Card::CardFace::RankName(m_CardFace.Rank) + ", suit: " +
+           Data::Card::CardSuitExtensions::Name(m_CardFace.Suit) + ", dir: " + std::to_string(m_ShiftDirection) + ")";
 }
 
 void RankShiftRankCard::OnCardModelProvided(const RankShiftRankCardModel& model) {
@@ -33,7 +33,7 @@ void RankShiftRankCard::OnCardModelProvided(const RankShiftRankCardModel& model)
     SetFace(model.Face());
 }
 
-void RankShiftRankCard::SetFace(CardFace face) {
+void RankShiftRankCard::SetFace(Data::Card::CardFace face) {
     m_CardFace = face;
     if (auto* r = Renderer()) r->RenderFace(face);
 }
@@ -43,16 +43,16 @@ void RankShiftRankCard::SetShiftDirection(int direction) {
     m_ShiftDirection = direction;
 }
 
-SuitColor RankShiftRankCard::Color() const { return CardSuitExtensions::Color(m_CardFace.Suit); }
+Data::Card::SuitColor RankShiftRankCard::Color() const { return Data::Card::CardSuitExtensions::Color(m_CardFace.Suit); }
 
-CardFace RankShiftRankCard::AdvantageFace() const {
-    if (m_ShiftDirection == 1) return CardFace::Next(m_CardFace);
-    if (m_ShiftDirection == -1) return CardFace::Previous(m_CardFace);
+Data::Card::CardFace RankShiftRankCard::AdvantageFace() const {
+    if (m_ShiftDirection == 1) return Data::Card::CardFace::Next(m_CardFace);
+    if (m_ShiftDirection == -1) return Data::Card::CardFace::Previous(m_CardFace);
     return m_CardFace;
 }
 
 namespace {
-void StartShiftAnimation(RankShiftRankCardRenderer* renderer) {
+void StartShiftAnimation(Rendering::RankShiftRankCardRenderer* renderer) {
     if (renderer && renderer->IsActiveAndEnabled()) renderer->StartCoroutine(renderer->ShiftAnimationRoutine());
 }
 } // namespace
@@ -60,14 +60,14 @@ void StartShiftAnimation(RankShiftRankCardRenderer* renderer) {
 void RankShiftRankCard::ShiftRank() {
     Card::RevealableBehaviour* revealable = nullptr;
     if (Revealable(revealable) && (!revealable->Revealed() || revealable->Revealing())) return;
-    SetFace(m_ShiftDirection > 0 ? CardFace::Next(m_CardFace) : CardFace::Previous(m_CardFace));
+    SetFace(m_ShiftDirection > 0 ? Data::Card::CardFace::Next(m_CardFace) : Data::Card::CardFace::Previous(m_CardFace));
     StartShiftAnimation(Renderer());
 }
 
 void RankShiftRankCard::UnshiftRank() {
     Card::RevealableBehaviour* revealable = nullptr;
     if (Revealable(revealable) && revealable->Concealing()) return;
-    SetFace(m_ShiftDirection > 0 ? CardFace::Previous(m_CardFace) : CardFace::Next(m_CardFace));
+    SetFace(m_ShiftDirection > 0 ? Data::Card::CardFace::Previous(m_CardFace) : Data::Card::CardFace::Next(m_CardFace));
     StartShiftAnimation(Renderer());
 }
 

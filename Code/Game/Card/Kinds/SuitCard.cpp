@@ -11,21 +11,21 @@
 
 namespace Velmora::Game {
 
-template class CardKindOf<SuitCard, Data::Card::SuitCardModel, SuitCardRenderer>;
+template class CardKindOf<SuitCard, Data::Card::SuitCardModel, Rendering::SuitCardRenderer>;
 
-ClearSubject SuitCard::ToClearSubject() const { return ClearSubject::OfSuit(m_Suit); }
+Data::Card::ClearSubject SuitCard::ToClearSubject() const { return Data::Card::ClearSubject::OfSuit(m_Suit); }
 
-std::string SuitCard::ToString() const { return "SuitCard(" + CardSuitExtensions::Name(m_Suit) + ")"; }
+std::string SuitCard::ToString() const { return "SuitCard(" + Data::Card::CardSuitExtensions::Name(m_Suit) + ")"; }
 
 void SuitCard::OnCardModelProvided(const SuitCardModel& model) {
     SetSuit(model.Suit());
 }
 
-void SuitCard::SetSuit(CardSuit suit) {
+void SuitCard::SetSuit(Data::Card::CardSuit suit) {
     m_Suit = suit;
     if (auto* r = Renderer()) r->RenderSuit(suit);
 }
 
-SuitColor SuitCard::Color() const { return CardSuitExtensions::Color(m_Suit); }
+Data::Card::SuitColor SuitCard::Color() const { return Data::Card::CardSuitExtensions::Color(m_Suit); }
 
 } // namespace Velmora::Game

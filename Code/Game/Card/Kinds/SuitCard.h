@@ -8,12 +8,14 @@
 #include "Code/Data/Card/SuitCardModel.h"
 #include "Engine/Core/Object.h"
 
+namespace Velmora::Rendering {
+class SuitCardRenderer;
+}
+
 namespace Velmora::Game {
 
-class SuitCardRenderer;
-
 // A card of a suit without a rank: matches by suit or colour.
-class SuitCard : public CardKindOf<SuitCard, Data::Card::SuitCardModel, SuitCardRenderer>,
+class SuitCard : public CardKindOf<SuitCard, Data::Card::SuitCardModel, Rendering::SuitCardRenderer>,
                  public ISuitCard,
                  public IColorCard,
                  public ITornadoClearTarget,
@@ -21,20 +23,20 @@ class SuitCard : public CardKindOf<SuitCard, Data::Card::SuitCardModel, SuitCard
 public:
     using SuitCardModel = Data::Card::SuitCardModel;
 
-    ClearSubject ToClearSubject() const override;
+    Data::Card::ClearSubject ToClearSubject() const override;
     std::string ToString() const override;
-    CardSuit Suit() const override { return m_Suit; }
+    Data::Card::CardSuit Suit() const override { return m_Suit; }
     // Stores the suit and has the renderer draw it.
-    void SetSuit(CardSuit suit);
-    SuitColor Color() const override;
+    void SetSuit(Data::Card::CardSuit suit);
+    Data::Card::SuitColor Color() const override;
 
 protected:
     void OnCardModelProvided(const SuitCardModel& model) override;
 
 private:
-    CardSuit m_Suit = CardSuit::Clubs;
+    Data::Card::CardSuit m_Suit = Data::Card::CardSuit::Clubs;
 };
 
-extern template class CardKindOf<SuitCard, Data::Card::SuitCardModel, SuitCardRenderer>;
+extern template class CardKindOf<SuitCard, Data::Card::SuitCardModel, Rendering::SuitCardRenderer>;
 
 } // namespace Velmora::Game

@@ -11,9 +11,9 @@
 
 namespace Velmora::Game {
 
-template class CardKindOf<TornadoCard, Data::Card::TornadoCardCardModel, TornadoCardRenderer>;
+template class CardKindOf<TornadoCard, Data::Card::TornadoCardCardModel, Rendering::TornadoCardRenderer>;
 
-ClearSubject TornadoCard::ToClearSubject() const { return ClearSubject::Plain(CardKind::TornadoCard); }
+Data::Card::ClearSubject TornadoCard::ToClearSubject() const { return Data::Card::ClearSubject::Plain(Data::Card::CardKind::TornadoCard); }
 
 std::string TornadoCard::ToString() const { return "TornadoCard"; }
 

@@ -4,16 +4,18 @@
 #include "Code/Data/Card/TornadoCardCardModel.h"
 #include "Engine/Core/Object.h"
 
+namespace Velmora::Rendering {
+class TornadoCardRenderer;
+}
+
 namespace Velmora::Game {
 
-class TornadoCardRenderer;
-
 // Drawn from the rack, clears cards off the board.
-class TornadoCard : public CardKindOf<TornadoCard, Data::Card::TornadoCardCardModel, TornadoCardRenderer> {
+class TornadoCard : public CardKindOf<TornadoCard, Data::Card::TornadoCardCardModel, Rendering::TornadoCardRenderer> {
 public:
     using TornadoCardCardModel = Data::Card::TornadoCardCardModel;
 
-    ClearSubject ToClearSubject() const override;
+    Data::Card::ClearSubject ToClearSubject() const override;
     std::string ToString() const override;
     // Drawn from the rack, it keeps the streak.
     bool BreaksStreak() const override { return false; }
@@ -22,6 +24,6 @@ protected:
     void OnCardModelProvided(const TornadoCardCardModel& model) override;
 };
 
-extern template class CardKindOf<TornadoCard, Data::Card::TornadoCardCardModel, TornadoCardRenderer>;
+extern template class CardKindOf<TornadoCard, Data::Card::TornadoCardCardModel, Rendering::TornadoCardRenderer>;
 
 } // namespace Velmora::Game

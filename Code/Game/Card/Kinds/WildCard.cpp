@@ -14,11 +14,11 @@
 
 namespace Velmora::Game {
 
-template class CardKindOf<WildCard, Data::Card::WildCardModel, WildCardRenderer>;
+template class CardKindOf<WildCard, Data::Card::WildCardModel, Rendering::WildCardRenderer>;
 
 WildCard::WildCard() : m_Options(false, false, false, std::make_shared<DefaultClearBehaviour>()) {}
 
-ClearSubject WildCard::ToClearSubject() const { return ClearSubject::Plain(CardKind::WildCard); }
+Data::Card::ClearSubject WildCard::ToClearSubject() const { return Data::Card::ClearSubject::Plain(Data::Card::CardKind::WildCard); }
 
 std::string WildCard::ToString() const { return "WildCard"; }
 

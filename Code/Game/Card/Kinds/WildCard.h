@@ -6,12 +6,14 @@
 #include "Engine/Core/Component.h"
 #include "Engine/Core/Object.h"
 
+namespace Velmora::Rendering {
+class WildCardRenderer;
+}
+
 namespace Velmora::Game {
 
-class WildCardRenderer;
-
 // Goes onto any top and takes any card; its clear neither scores nor counts for the streak.
-class WildCard : public CardKindOf<WildCard, Data::Card::WildCardModel, WildCardRenderer>,
+class WildCard : public CardKindOf<WildCard, Data::Card::WildCardModel, Rendering::WildCardRenderer>,
                  public virtual CardEntity::IClearableCard,
                  public IClearOptionOverride {
 public:
@@ -20,7 +22,7 @@ public:
     // Its options bring their behaviour: the normal clear onto the cleared pile.
     WildCard();
 
-    ClearSubject ToClearSubject() const override;
+    Data::Card::ClearSubject ToClearSubject() const override;
     std::string ToString() const override;
     // Drawn from the rack, it keeps the streak; on top it must be played onto before the rack deals.
     bool BreaksStreak() const override { return false; }
@@ -47,6 +49,6 @@ private:
     CardClearOptions m_Options;
 };
 
-extern template class CardKindOf<WildCard, Data::Card::WildCardModel, WildCardRenderer>;
+extern template class CardKindOf<WildCard, Data::Card::WildCardModel, Rendering::WildCardRenderer>;
 
 } // namespace Velmora::Game

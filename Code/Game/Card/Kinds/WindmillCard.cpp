@@ -11,9 +11,9 @@
 
 namespace Velmora::Game {
 
-template class CardKindOf<WindmillCard, Data::Card::WindmillCardModel, WindmillCardRenderer>;
+template class CardKindOf<WindmillCard, Data::Card::WindmillCardModel, Rendering::WindmillCardRenderer>;
 
-ClearSubject WindmillCard::ToClearSubject() const { return ClearSubject::Plain(CardKind::WindmillCard); }
+Data::Card::ClearSubject WindmillCard::ToClearSubject() const { return Data::Card::ClearSubject::Plain(Data::Card::CardKind::WindmillCard); }
 
 std::string WindmillCard::ToString() const { return "WindmillCard"; }
 

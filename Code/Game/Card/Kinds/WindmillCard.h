@@ -4,22 +4,24 @@
 #include "Code/Data/Card/WindmillCardModel.h"
 #include "Engine/Core/Object.h"
 
+namespace Velmora::Rendering {
+class WindmillCardRenderer;
+}
+
 namespace Velmora::Game {
 
-class WindmillCardRenderer;
-
 // The windmill booster's card.
-class WindmillCard : public CardKindOf<WindmillCard, Data::Card::WindmillCardModel, WindmillCardRenderer> {
+class WindmillCard : public CardKindOf<WindmillCard, Data::Card::WindmillCardModel, Rendering::WindmillCardRenderer> {
 public:
     using WindmillCardModel = Data::Card::WindmillCardModel;
 
-    ClearSubject ToClearSubject() const override;
+    Data::Card::ClearSubject ToClearSubject() const override;
     std::string ToString() const override;
 
 protected:
     void OnCardModelProvided(const WindmillCardModel& model) override;
 };
 
-extern template class CardKindOf<WindmillCard, Data::Card::WindmillCardModel, WindmillCardRenderer>;
+extern template class CardKindOf<WindmillCard, Data::Card::WindmillCardModel, Rendering::WindmillCardRenderer>;
 
 } // namespace Velmora::Game

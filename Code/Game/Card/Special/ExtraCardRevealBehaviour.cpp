@@ -88,7 +88,7 @@ Engine::Coroutine ExtraCardRevealBehaviour::ExtraCardVisualRoutine(Engine::Handl
             c->GetTransform().SetLocalScale(scale + scale * (0.1f * swing));
             return true;
         }));
-        Data::Card::RankCardModel record(CardFace::Random([](int a, int b) { return Engine::Random::Range(a, b); }));
+        Data::Card::RankCardModel record(Data::Card::CardFace::Random([](int a, int b) { return Engine::Random::Range(a, b); }));
         Engine::Vector3 at = card->GetTransform().Position();
         record.SetPosition({at.x, at.y});
         RankCard* dealt = Card::CardEntityFactory::Create<RankCard>(record);

@@ -56,7 +56,7 @@ bool RankShiftBehaviour::ShiftRank() {
         Engine::Log::Error(NO_TARGET);
         return false;
     }
-    CardFace before = card->Face();
+    Data::Card::CardFace before = card->Face();
     card->ShiftRank();
     return !(card->Face() == before);
 }

@@ -20,7 +20,7 @@ void SpecialCards::RegisterTemplates() {
         root.SetName("RankShiftBehaviour");
         return root.AddComponent<RankShiftBehaviour>();
     });
-    CardBehaviourTypeTable::Register(CardBehaviourType::TwoHitpoints,
+    CardBehaviourTypeTable::Register(Data::Card::CardBehaviourType::TwoHitpoints,
                                      [](CardEntity& card) -> CardBehaviour* { return card.AddBehaviour<TwoHitpointBehaviour>(); });
 }
 

@@ -125,7 +125,7 @@ Engine::Coroutine TornadoCardWithdrawBehaviour::RemoveCardRoutine(Engine::Handle
     if (!(card = target.Get())) co_return;
     // One card width beyond the right edge of the view.
     float x = 0;
-    if (auto face = CardSpriteLibrary::Get().BlankFace())
+    if (auto face = Rendering::CardSpriteLibrary::Get().BlankFace())
         x = face->TextureRect().width / (face->PixelsPerUnit() / std::max(card->GetTransform().LocalScale().x, 1e-4f));
     if (auto* camera = Engine::Camera::Main()) x += camera->OrthographicSize() * camera->Aspect();
     co_await MoveOutOfViewRoutine(target, {x, 0, 0});
@@ -136,7 +136,7 @@ Engine::Coroutine TornadoCardWithdrawBehaviour::RemoveCardRoutine(Engine::Handle
     Card::RevealableBehaviour* revealable = nullptr;
     if (card->Revealable(revealable)) {
         revealable->SetState(Card::RevealableBehaviour::Phase::Revealed);
-        if (auto* r = card->CardRenderer()) r->SetSide(CardSide::Front);
+        if (auto* r = card->CardRenderer()) r->SetSide(Rendering::CardSide::Front);
     }
     card->GetTransform().SetRotation(Engine::Quaternion::Identity());
     card->Owner().SetActive(false);
@@ -176,7 +176,7 @@ Engine::Coroutine TornadoCardWithdrawBehaviour::SpinRoutine(Engine::Handle<CardE
                 Card::RevealableBehaviour* revealable = nullptr;
                 if (CardEntity* c = target.Get(); c && c->Revealable(revealable)) {
                     // The other side shows.
-                    if (auto* r = c->CardRenderer()) r->SetSide(r->Side() == CardSide::Front ? CardSide::Back : CardSide::Front);
+                    if (auto* r = c->CardRenderer()) r->SetSide(r->Side() == Rendering::CardSide::Front ? Rendering::CardSide::Back : Rendering::CardSide::Front);
                     co_await Engine::EndOfFrame{};
                 }
             }

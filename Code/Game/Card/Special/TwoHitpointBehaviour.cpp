@@ -21,7 +21,7 @@ namespace Velmora::Game::Card {
 
 namespace {
 // A band of twisted rope across the card, from the card art.
-std::shared_ptr<Engine::Sprite> RopeSprite() { return CardSpriteLibrary::Get().Rope(); }
+std::shared_ptr<Engine::Sprite> RopeSprite() { return Rendering::CardSpriteLibrary::Get().Rope(); }
 } // namespace
 
 TwoHitpointBehaviour* TwoHitpointBehaviour::BuildTemplate(Engine::SceneObject& root) {

@@ -82,7 +82,7 @@ float SpriteWidth(const Engine::SpriteRenderer* r) {
 } // namespace
 
 bool SidescrollingGameMode::BoardWithdrawValidator::Available(BoardCardCollection&, CardEntity& card) {
-    CardEntityRenderer* renderer = card.CardRenderer();
+    Rendering::CardEntityRenderer* renderer = card.CardRenderer();
     return renderer && renderer->Alpha() >= 1;
 }
 

@@ -23,7 +23,7 @@ void SidescrollingGameModeAnimator::AlphaFader::DoFade(float target) { StartCoro
 
 Engine::Coroutine SidescrollingGameModeAnimator::AlphaFader::FadeRoutine(float target) {
     auto* card = Owner().GetComponent<CardEntity>();
-    CardEntityRenderer* renderer = card ? card->CardRenderer() : nullptr;
+    Rendering::CardEntityRenderer* renderer = card ? card->CardRenderer() : nullptr;
     const float start = renderer ? renderer->Alpha() : target;
     float elapsed = 0;
     while (elapsed < FADE_DURATION) {
@@ -66,7 +66,7 @@ Engine::Coroutine SidescrollingGameModeAnimator::BoardScrollRoutine(float distan
     Undo::UndoHandler::UndoUnavailabilityScope noUndo;
     const float boardX = board->GetTransform().Position().x;
     for (CardEntity* card : board->Cards()) {
-        CardEntityRenderer* renderer = card->CardRenderer();
+        Rendering::CardEntityRenderer* renderer = card->CardRenderer();
         if (!renderer) continue;
         const auto* cache = card->Owner().GetComponent<CardLayoutCache>();
         const float x = (cache ? cache->Position().x + boardX : card->GetTransform().Position().x) + distance;

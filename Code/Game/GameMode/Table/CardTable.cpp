@@ -34,10 +34,10 @@ Engine::Camera* CardTable::BuildCamera(Engine::SceneObject& root, const CardTabl
     Engine::SceneObject* cameraObject = Engine::SceneObject::Create("Table Camera", &root);
     cameraObject->GetTransform().SetPosition({0, 0, -10});
     auto* camera = cameraObject->AddComponent<Engine::Camera>();
-    camera->SetOrthographicSize(GameCamera::ORIGNAL_SIZE);
+    camera->SetOrthographicSize(Rendering::GameCamera::ORIGNAL_SIZE);
     if (options.Aspect > 0) camera->SetAspect(options.Aspect);
-    cameraObject->AddComponent<GameCamera>();
-    if (FullScreenSpriteBackground* felt = FullScreenSpriteBackground::CreateTableBackdrop()) {
+    cameraObject->AddComponent<Rendering::GameCamera>();
+    if (Rendering::FullScreenSpriteBackground* felt = Rendering::FullScreenSpriteBackground::CreateTableBackdrop()) {
         felt->Owner().SetParent(&root, true);
         if (backdrop) *backdrop = &felt->Owner();
     }
@@ -55,7 +55,7 @@ CardTable* CardTable::Build(Engine::SceneObject& root, const Data::LevelDataObje
     if (options.Camera) {
         Engine::SceneObject* backdrop = nullptr;
         table->m_Camera.Reset(BuildCamera(root, options, &backdrop));
-        table->m_TableCamera.Reset(table->m_Camera->Owner().GetComponent<GameCamera>());
+        table->m_TableCamera.Reset(table->m_Camera->Owner().GetComponent<Rendering::GameCamera>());
         table->m_Backdrop.Reset(backdrop);
     }
 
@@ -94,12 +94,12 @@ CardTable* CardTable::Build(Engine::SceneObject& root, const Data::LevelDataObje
     table->m_Layout->OnPrepareLayout(level);
     for (auto& h : table->m_Layout->BoardCards())
         if (CardEntity* c = h.Get())
-            if (options.Shadows) CardEntityShadow::AddTo(*c);
+            if (options.Shadows) Rendering::CardEntityShadow::AddTo(*c);
     for (auto& h : table->m_Layout->RackedCards())
         if (CardEntity* c = h.Get()) {
             // Rack cards are built at the scene's root; they belong to this level's table.
             c->Owner().SetParent(&root, true);
-            if (options.Shadows) CardEntityShadow::AddTo(*c);
+            if (options.Shadows) Rendering::CardEntityShadow::AddTo(*c);
         }
     return table;
 }

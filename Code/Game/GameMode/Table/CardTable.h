@@ -42,6 +42,10 @@ class Camera;
 class SceneObject;
 } // namespace Velmora::Engine
 
+namespace Velmora::Rendering {
+class GameCamera;
+}
+
 namespace Velmora::Game {
 
 class BoardCardCollection;
@@ -51,7 +55,6 @@ class CardFaceProvider;
 class ClearedCardCollection;
 class DiscardCardCollection;
 class ExtraCardRevealBehaviour;
-class GameCamera;
 class RackedCardCollection;
 
 struct CardTableOptions {
@@ -92,7 +95,7 @@ public:
     CardFaceProvider* Provider() const { return m_Provider.Get(); }
     ExtraCardRevealBehaviour* ExtraReveal() const { return m_ExtraReveal.Get(); }
     Engine::Camera* Camera() const { return m_Camera.Get(); }
-    GameCamera* TableCamera() const { return m_TableCamera.Get(); }
+    Rendering::GameCamera* TableCamera() const { return m_TableCamera.Get(); }
 
     // --- headless play ---
     // The table takes a move now: dealt, board and rack withdraw enabled, nothing drawing, flying or
@@ -121,7 +124,7 @@ private:
     Engine::Handle<CardFaceProvider> m_Provider;
     Engine::Handle<ExtraCardRevealBehaviour> m_ExtraReveal;
     Engine::Handle<Engine::Camera> m_Camera;
-    Engine::Handle<GameCamera> m_TableCamera;
+    Engine::Handle<Rendering::GameCamera> m_TableCamera;
     Engine::Handle<Engine::SceneObject> m_Backdrop;
 };
 

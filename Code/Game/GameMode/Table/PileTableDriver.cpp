@@ -154,8 +154,8 @@ bool PileTableDriver::Drawing() const { return m_Flights > 0 || (m_Rack && m_Rac
 Engine::Coroutine PileTableDriver::DepositContinueCards(int count) {
     if (!m_Rack || count <= 0) co_return;
     std::vector<CardEntity*> cards;
-    Data::Card::RankCardModel record(CardFace::Default);
-    record.SetBehaviours({CardBehaviourType::Random});
+    Data::Card::RankCardModel record(Data::Card::CardFace::Default);
+    record.SetBehaviours({Data::Card::CardBehaviourType::Random});
     const int racked = m_Rack->CardCount();
     for (int i = 0; i < count; ++i) {
         CardEntity* card = Card::CardEntityFactory::Create(record);
@@ -167,7 +167,7 @@ Engine::Coroutine PileTableDriver::DepositContinueCards(int count) {
             {slot.x + CONTINUE_SPAWN_OFFSET_X, slot.y + CONTINUE_SPAWN_OFFSET_Y, card->GetTransform().Position().z});
         card->SetSortingLayer(CardEntityCollection::SORTING_LAYER_RACKED());
         card->SetSortingPriority(i - racked);
-        CardEntityShadow::AddTo(*card);
+        Rendering::CardEntityShadow::AddTo(*card);
         cards.push_back(card);
     }
     co_await m_Rack->DepositCardsRoutine(cards);
@@ -236,7 +236,7 @@ void PileTableDriver::PlaceBoughtWildCard(Engine::Vector2 screenPoint, int refun
     }
     wild->GetTransform().SetPosition(at);
     wild->SetSortingLayer(CardEntityCollection::SORTING_LAYER_PATH());
-    CardEntityShadow::AddTo(*wild);
+    Rendering::CardEntityShadow::AddTo(*wild);
     auto* refund = wild->Owner().AddComponent<WildCard::Refundable>();
     refund->RefundAmount = refundAmount;
     refund->RefundType = refundAsConsumable ? WildCard::Refundable::PurchaseType::Consumable : WildCard::Refundable::PurchaseType::Coins;

@@ -14,7 +14,7 @@ void TreasureHuntTransitionHandler::OnAwake() {
         {ExitTransitionContext::Loss, [this](GameMode& game) { TransitionFromLoss(game, game.GameContents->Retry.Results); }},
         {ExitTransitionContext::Quit, [this](GameMode& game) { TransitionFromQuit(game); }},
     };
-    CardRenderingModelVariant::RegisterRenderVariantValidator(this);
+    Rendering::CardRenderingModelVariant::RegisterRenderVariantValidator(this);
 }
 
 bool TreasureHuntTransitionHandler::Valid() const {

@@ -11,7 +11,7 @@ namespace Velmora::Game {
 // treasure-hunt context, with the map unloaded and the hub music left playing; it ends back on the
 // treasure-hunt map instead of the hub, and a win moves the hunt on (the main progression is not touched).
 // While the treasure-hunt context is active, the cards wear their treasure-hunt look.
-class TreasureHuntTransitionHandler : public DefaultTransitionHandler, public IRenderingModelVariantValidator {
+class TreasureHuntTransitionHandler : public DefaultTransitionHandler, public Rendering::IRenderingModelVariantValidator {
 public:
     static constexpr const char* NO_CAMPAIGN_ERROR =
         "a TreasureHuntCampaign instance is required to render TreasureHuntCampaign progress .. ";
@@ -25,7 +25,7 @@ public:
     void TransitionFromQuit(GameMode& game);
     void Retry(GameMode& game, std::shared_ptr<GameResults> results);
 
-    VariantCondition Condition() const override { return VariantCondition::GameMode_TreasureHunt; }
+    Rendering::VariantCondition Condition() const override { return Rendering::VariantCondition::GameMode_TreasureHunt; }
     bool Valid() const override;
 
 protected:

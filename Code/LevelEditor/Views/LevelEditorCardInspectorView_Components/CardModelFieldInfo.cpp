@@ -83,12 +83,12 @@ CardFieldValue CardFieldInfo::GetValue(const Data::Card::CardModel& model) const
     case CardFieldType::Vector3: return Engine::Vector3{v.at("x").get<float>(), v.at("y").get<float>(), v.value("z", 0.0f)};
     case CardFieldType::Float: return v.get<float>();
     case CardFieldType::Int: return v.get<int>();
-    case CardFieldType::CardRank: return static_cast<Game::CardRank>(v.get<int>());
-    case CardFieldType::CardSuit: return static_cast<Game::CardSuit>(v.get<int>());
-    case CardFieldType::SuitColor: return static_cast<Game::SuitColor>(v.get<int>());
+    case CardFieldType::CardRank: return static_cast<Data::Card::CardRank>(v.get<int>());
+    case CardFieldType::CardSuit: return static_cast<Data::Card::CardSuit>(v.get<int>());
+    case CardFieldType::SuitColor: return static_cast<Data::Card::SuitColor>(v.get<int>());
     case CardFieldType::BehaviourList: {
-        std::vector<Game::CardBehaviourType> list;
-        for (const auto& entry : v) list.push_back(static_cast<Game::CardBehaviourType>(entry.get<int>()));
+        std::vector<Data::Card::CardBehaviourType> list;
+        for (const auto& entry : v) list.push_back(static_cast<Data::Card::CardBehaviourType>(entry.get<int>()));
         return list;
     }
     }
@@ -106,7 +106,7 @@ void CardFieldInfo::SetValue(Data::Card::CardModel& model, const CardFieldValue&
             if constexpr (std::is_same_v<V, Engine::Vector2>) in[Name] = {{"x", v.x}, {"y", v.y}};
             else if constexpr (std::is_same_v<V, Engine::Vector3>) in[Name] = {{"x", v.x}, {"y", v.y}, {"z", v.z}};
             else if constexpr (std::is_same_v<V, float> || std::is_same_v<V, int>) in[Name] = v;
-            else if constexpr (std::is_same_v<V, std::vector<Game::CardBehaviourType>>) {
+            else if constexpr (std::is_same_v<V, std::vector<Data::Card::CardBehaviourType>>) {
                 auto list = nlohmann::json::array();
                 for (auto b : v) list.push_back(static_cast<int>(b));
                 in[Name] = std::move(list);

@@ -18,8 +18,8 @@ namespace Velmora::LevelEditor {
 // The types a card record's field can have, as the inspector tells them apart.
 enum class CardFieldType { Vector2, Vector3, Float, Int, CardRank, CardSuit, SuitColor, BehaviourList };
 
-using CardFieldValue = std::variant<Engine::Vector2, Engine::Vector3, float, int, Game::CardRank, Game::CardSuit,
-                                    Game::SuitColor, std::vector<Game::CardBehaviourType>>;
+using CardFieldValue = std::variant<Engine::Vector2, Engine::Vector3, float, int, Data::Card::CardRank, Data::Card::CardSuit,
+                                    Data::Card::SuitColor, std::vector<Data::Card::CardBehaviourType>>;
 
 // One field of a card record: its declared name and type, read and written through the record's saved
 // form, so every kind's fields are reached the same way.

@@ -16,14 +16,14 @@ public:
     static LevelEditorCardInspectorCardBehaviourListPropertyDrawer* Build(Engine::UI::RectTransform& parent);
     CardFieldType PropertyType() const override { return CardFieldType::BehaviourList; }
     bool ValidateData(const CardFieldValue& data) override;
-    Engine::UI::Toggle* ToggleFor(Game::CardBehaviourType behaviour) const;
+    Engine::UI::Toggle* ToggleFor(Data::Card::CardBehaviourType behaviour) const;
 
 private:
-    void OnToggle(Game::CardBehaviourType behaviour, bool on);
+    void OnToggle(Data::Card::CardBehaviourType behaviour, bool on);
     Engine::Handle<Engine::UI::Toggle> m_BehaviourToggleRandom;
     Engine::Handle<Engine::UI::Toggle> m_BehaviourToggleFaceUp;
     Engine::Handle<Engine::UI::Toggle> m_BehaviourToggleTwoHitpoint;
-    std::vector<Game::CardBehaviourType> m_Behaviours;
+    std::vector<Data::Card::CardBehaviourType> m_Behaviours;
 };
 
 } // namespace Velmora::LevelEditor

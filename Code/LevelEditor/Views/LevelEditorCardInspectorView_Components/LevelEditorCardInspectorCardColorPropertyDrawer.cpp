@@ -4,13 +4,13 @@
 
 namespace Velmora::LevelEditor {
 
-template class LevelEditorCardInspectorChoicePropertyDrawer<Game::SuitColor, CardFieldType::SuitColor>;
+template class LevelEditorCardInspectorChoicePropertyDrawer<Data::Card::SuitColor, CardFieldType::SuitColor>;
 
 namespace {
 using Face = LevelEditorCardInspectorCardColorPropertyDrawer::Face;
 constexpr Engine::Color RED = Engine::Color::RGBA8(200, 40, 48), BLACK = Engine::Color::RGBA8(28, 30, 40);
 const Face FACES[] = {
-    {Game::SuitColor::Red, "Red", "Red", RED}, {Game::SuitColor::Black, "Black", "Black", BLACK},
+    {Data::Card::SuitColor::Red, "Red", "Red", RED}, {Data::Card::SuitColor::Black, "Black", "Black", BLACK},
 };
 } // namespace
 

@@ -4,11 +4,11 @@
 namespace Velmora::LevelEditor {
 
 // Instantiated once, in the drawer's source.
-extern template class LevelEditorCardInspectorChoicePropertyDrawer<Game::SuitColor, CardFieldType::SuitColor>;
+extern template class LevelEditorCardInspectorChoicePropertyDrawer<Data::Card::SuitColor, CardFieldType::SuitColor>;
 
 // A SuitColor as a row of buttons, the current one painted in the selected colour.
 class LevelEditorCardInspectorCardColorPropertyDrawer
-    : public LevelEditorCardInspectorChoicePropertyDrawer<Game::SuitColor, CardFieldType::SuitColor> {
+    : public LevelEditorCardInspectorChoicePropertyDrawer<Data::Card::SuitColor, CardFieldType::SuitColor> {
 public:
     static LevelEditorCardInspectorCardColorPropertyDrawer* Build(Engine::UI::RectTransform& parent);
 };

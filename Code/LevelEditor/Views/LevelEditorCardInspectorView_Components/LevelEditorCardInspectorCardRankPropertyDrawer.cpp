@@ -19,13 +19,13 @@ LevelEditorCardInspectorCardRankPropertyDrawer* LevelEditorCardInspectorCardRank
     drawer->m_RankDropdown.Reset(dropdown);
     Engine::Handle<LevelEditorCardInspectorCardRankPropertyDrawer> self(drawer);
     dropdown->onValueChanged.Add([self](int option) {
-        if (auto* d = self.Get()) d->Apply(static_cast<Game::CardRank>(option + 1));
+        if (auto* d = self.Get()) d->Apply(static_cast<Data::Card::CardRank>(option + 1));
     });
     return drawer;
 }
 
 bool LevelEditorCardInspectorCardRankPropertyDrawer::ValidateData(const CardFieldValue& data) {
-    const auto* rank = std::get_if<Game::CardRank>(&data);
+    const auto* rank = std::get_if<Data::Card::CardRank>(&data);
     if (!rank) return false;
     if (auto* dropdown = m_RankDropdown.Get()) dropdown->SetValueWithoutNotify(static_cast<int>(*rank) - 1);
     return true;

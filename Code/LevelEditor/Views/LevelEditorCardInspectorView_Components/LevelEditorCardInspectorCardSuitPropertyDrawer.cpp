@@ -4,13 +4,13 @@
 
 namespace Velmora::LevelEditor {
 
-template class LevelEditorCardInspectorChoicePropertyDrawer<Game::CardSuit, CardFieldType::CardSuit>;
+template class LevelEditorCardInspectorChoicePropertyDrawer<Data::Card::CardSuit, CardFieldType::CardSuit>;
 
 namespace {
 using Face = LevelEditorCardInspectorCardSuitPropertyDrawer::Face;
 constexpr Engine::Color RED = Engine::Color::RGBA8(200, 40, 48), BLACK = Engine::Color::RGBA8(28, 30, 40);
 const Face FACES[] = {
-    {Game::CardSuit::Clubs, "Clubs", "\xE2\x99\xA3", BLACK}, {Game::CardSuit::Hearts, "Hearts", "\xE2\x99\xA5", RED}, {Game::CardSuit::Spades, "Spades", "\xE2\x99\xA0", BLACK}, {Game::CardSuit::Diamonds, "Diamonds", "\xE2\x99\xA6", RED},
+    {Data::Card::CardSuit::Clubs, "Clubs", "\xE2\x99\xA3", BLACK}, {Data::Card::CardSuit::Hearts, "Hearts", "\xE2\x99\xA5", RED}, {Data::Card::CardSuit::Spades, "Spades", "\xE2\x99\xA0", BLACK}, {Data::Card::CardSuit::Diamonds, "Diamonds", "\xE2\x99\xA6", RED},
 };
 } // namespace
 

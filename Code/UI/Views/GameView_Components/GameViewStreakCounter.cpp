@@ -16,7 +16,7 @@
 
 namespace Velmora::UI::Elements {
 
-using Game::SuitColor;
+using Data::Card::SuitColor;
 
 void GameViewStreakCounter::OnCreate() {
     if (auto* canvas = m_Canvas.Get()) {

@@ -10,16 +10,16 @@ Engine::Animator* GameViewStreakCounterEntry::Animator() {
     return m_Animator.Get();
 }
 
-std::shared_ptr<Engine::UI::UiSprite> GameViewStreakCounterEntry::DetermineSprite(Game::SuitColor color) const {
+std::shared_ptr<Engine::UI::UiSprite> GameViewStreakCounterEntry::DetermineSprite(Data::Card::SuitColor color) const {
     switch (color) {
-    case Game::SuitColor::Red: return m_EntrySpriteRed;
-    case Game::SuitColor::Black: return m_EntrySpriteBlack;
+    case Data::Card::SuitColor::Red: return m_EntrySpriteRed;
+    case Data::Card::SuitColor::Black: return m_EntrySpriteBlack;
     default: return m_EntrySpriteUncleared;
     }
 }
 
-void GameViewStreakCounterEntry::SetColor(Game::SuitColor color) {
-    if (color != Game::SuitColor::None && color != m_Color)
+void GameViewStreakCounterEntry::SetColor(Data::Card::SuitColor color) {
+    if (color != Data::Card::SuitColor::None && color != m_Color)
         if (Engine::Animator* animator = Animator(); animator && Owner().ActiveInHierarchy()) animator->Play(BECAME_ACTIVE_STATE);
     m_Color = color;
     if (Reduced()) return;

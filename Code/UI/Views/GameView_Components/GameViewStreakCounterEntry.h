@@ -21,18 +21,18 @@ public:
     std::shared_ptr<Engine::UI::UiSprite> m_EntrySpriteUncleared, m_EntrySpriteRed, m_EntrySpriteBlack, m_EntrySpriteReduced;
     Engine::Handle<Engine::SceneObject> m_EntryReducedState;
 
-    Game::SuitColor Color() const { return m_Color; }
-    void SetColor(Game::SuitColor color);
+    Data::Card::SuitColor Color() const { return m_Color; }
+    void SetColor(Data::Card::SuitColor color);
     bool Reduced() const;
     void SetReduced(bool reduced);
     Engine::Animator* Animator();
     Engine::SceneObject* EntryReductionState() const { return m_EntryReducedState.Get(); }
-    std::shared_ptr<Engine::UI::UiSprite> DetermineSprite(Game::SuitColor color) const;
+    std::shared_ptr<Engine::UI::UiSprite> DetermineSprite(Data::Card::SuitColor color) const;
 
 private:
     Engine::Handle<Engine::Animator> m_Animator;
     bool m_AnimatorLookedUp = false;
-    Game::SuitColor m_Color = Game::SuitColor::None;
+    Data::Card::SuitColor m_Color = Data::Card::SuitColor::None;
 };
 
 } // namespace Velmora::UI::Elements

@@ -33,7 +33,7 @@ int StarChestProgressRenderer::ShownStars() {
 bool StarChestProgressRenderer::ShownClaimable() { return ShownStars() >= StarsData::STAR_CHEST_CAPACITY; }
 
 std::shared_ptr<Data::Rewards::RewardableItemCollection> StarChestProgressRenderer::LoadChest() {
-    return Data::ConfigAsset::LoadOrNone<Data::Rewards::RewardableItemCollection>(
+    return Config::ConfigAsset::LoadOrNone<Data::Rewards::RewardableItemCollection>(
         CHEST_ASSET_PATH, "RewardableItemCollection", "[StarChest] ", [](const nlohmann::json& object, std::string_view file) {
             return Data::Rewards::RewardableItemReader::ReadCollection(object, file, "");
         });

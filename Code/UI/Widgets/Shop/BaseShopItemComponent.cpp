@@ -21,8 +21,8 @@ void BaseShopItemComponent::Initialise(std::shared_ptr<const Config> config) {
 
 void BaseShopItemComponent::UIEvent_OnClick() { OnComponentClick.Raise(this); }
 
-bool BaseShopItemComponent::Purchasable(Data::Product::Product& product) const {
-    product = Data::Product::Product();
+bool BaseShopItemComponent::Purchasable(Velmora::Config::Product& product) const {
+    product = Velmora::Config::Product();
     return false;
 }
 

@@ -17,7 +17,7 @@ namespace Velmora::UI {
 // played by the shop's animator.
 class BaseShopItemComponent : public Engine::Component {
 public:
-    using Config = Data::Shop::ShopComponentConfig;
+    using Config = Velmora::Config::ShopComponentConfig;
     Engine::Event<BaseShopItemComponent*> OnComponentClick;
 
     Engine::Handle<Engine::Animator> m_Animator;
@@ -27,8 +27,8 @@ public:
 
     Engine::Animator* Animator() const { return m_Animator.Get(); }
     const std::shared_ptr<const Config>& GetConfig() const { return m_Config; }
-    Data::Shop::ShopComponentType ComponentType() const {
-        return m_Config ? m_Config->ComponentType() : Data::Shop::ShopComponentType::None;
+    Velmora::Config::ShopComponentType ComponentType() const {
+        return m_Config ? m_Config->ComponentType() : Velmora::Config::ShopComponentType::None;
     }
     // The configuration's row units (the expand tile, without one, takes one).
     int RowHeight() const { return m_Config ? m_Config->RowHeight() : 1; }
@@ -43,7 +43,7 @@ public:
     // Raises OnComponentClick with the tile.
     virtual void UIEvent_OnClick();
     // The product a tap buys; the base has none.
-    virtual bool Purchasable(Data::Product::Product& product) const;
+    virtual bool Purchasable(Velmora::Config::Product& product) const;
 
 protected:
     std::shared_ptr<const Config> m_Config;

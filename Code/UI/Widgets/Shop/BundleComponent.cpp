@@ -11,15 +11,15 @@
 
 namespace Velmora::UI {
 
-bool BundleComponent::Purchasable(Data::Product::Product& product) const {
-    product = m_BundleConfig ? m_BundleConfig->Product() : Data::Product::Product();
+bool BundleComponent::Purchasable(Velmora::Config::Product& product) const {
+    product = m_BundleConfig ? m_BundleConfig->Product() : Velmora::Config::Product();
     return product.Valid();
 }
 
-void BundleComponent::InitialiseInternal(std::shared_ptr<const Data::Shop::BundleComponentConfig> config) {
+void BundleComponent::InitialiseInternal(std::shared_ptr<const Velmora::Config::BundleComponentConfig> config) {
     m_BundleConfig = config;
     if (!config) return;
-    const Data::Product::Product& product = config->Product();
+    const Velmora::Config::Product& product = config->Product();
     if (auto* title = m_LabelBundleTitle.Get()) title->SetText(config->BundleName());
     if (auto* cost = m_ShopCostButton.Get()) {
         cost->Initialise(config->Cost(), product.BundleID());

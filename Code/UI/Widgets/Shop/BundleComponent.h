@@ -16,7 +16,7 @@ namespace Velmora::UI {
 
 // A two-row tile selling a bundle: its title and artwork, its coins in large type, the other rewards in a
 // grid, its badge and its price button.
-class BundleComponent : public ShopItemComponent<Data::Shop::BundleComponentConfig> {
+class BundleComponent : public ShopItemComponent<Velmora::Config::BundleComponentConfig> {
 public:
     struct NamedSprite {
         std::string name;
@@ -31,15 +31,15 @@ public:
     std::vector<NamedSprite> m_BundleIdentitySprites;
     Engine::Handle<Engine::UI::RectTransform> m_BadgeParent;
 
-    bool Purchasable(Data::Product::Product& product) const override;
+    bool Purchasable(Velmora::Config::Product& product) const override;
     // The entries made for the rewards other than the coins.
     int ItemEntryCount() const { return m_ItemEntries; }
 
 protected:
-    void InitialiseInternal(std::shared_ptr<const Data::Shop::BundleComponentConfig> config) override;
+    void InitialiseInternal(std::shared_ptr<const Velmora::Config::BundleComponentConfig> config) override;
 
 private:
-    std::shared_ptr<const Data::Shop::BundleComponentConfig> m_BundleConfig;
+    std::shared_ptr<const Velmora::Config::BundleComponentConfig> m_BundleConfig;
     int m_ItemEntries = 0;
 };
 

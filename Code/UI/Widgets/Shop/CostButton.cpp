@@ -5,8 +5,8 @@
 
 namespace Velmora::UI {
 
-void CostButton::Initialise(const CostConfig& cost, const std::string& productId) {
-    const bool store = cost.CurrencyType() == CurrencyType::IAP;
+void CostButton::Initialise(const Config::CostConfig& cost, const std::string& productId) {
+    const bool store = cost.CurrencyType() == Config::CurrencyType::IAP;
     if (auto* icon = m_ImageCostIcon.Get()) icon->Owner().SetActive(!store);
     const Engine::StoreProduct* product = nullptr;
     Services::PurchaseService* purchaseService = Services::PurchaseService::Instance();

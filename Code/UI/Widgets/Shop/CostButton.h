@@ -20,7 +20,7 @@ public:
     Engine::Handle<Engine::UI::Label> m_LabelCostAmount;
     Engine::Handle<Engine::UI::Image> m_ImageCostIcon;
 
-    void Initialise(const CostConfig& cost, const std::string& productId) override;
+    void Initialise(const Config::CostConfig& cost, const std::string& productId) override;
     Engine::Event<>& OnButtonClicked() override { return m_OnButtonClicked; }
     void OnPurchaseClicked() { m_OnButtonClicked.Raise(); }
 

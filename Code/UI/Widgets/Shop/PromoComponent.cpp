@@ -8,7 +8,7 @@
 
 namespace Velmora::UI {
 
-void PromoComponent::InitialiseInternal(std::shared_ptr<const Data::Shop::PromoComponentConfig> config) {
+void PromoComponent::InitialiseInternal(std::shared_ptr<const Velmora::Config::PromoComponentConfig> config) {
     m_PromoConfig = config;
     if (!config) return;
     m_Promotion = std::make_unique<Data::Shop::PromoTilePromotion>(*config);

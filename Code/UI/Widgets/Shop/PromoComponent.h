@@ -12,7 +12,7 @@ namespace Velmora::UI {
 
 // A two-row tile for an active promotion: its title and a countdown to its end. A tap opens the
 // promotion's popup; the shop never buys from this tile itself.
-class PromoComponent : public ShopItemComponent<Data::Shop::PromoComponentConfig> {
+class PromoComponent : public ShopItemComponent<Velmora::Config::PromoComponentConfig> {
 public:
     Engine::Handle<Engine::UI::Label> m_TitleLabel;
     Engine::Handle<Engine::UI::Label> m_CountdownLabel;
@@ -22,12 +22,12 @@ public:
     void UIEvent_OnOpenButtonClicked() { UIEvent_OnClick(); }
 
 protected:
-    void InitialiseInternal(std::shared_ptr<const Data::Shop::PromoComponentConfig> config) override;
+    void InitialiseInternal(std::shared_ptr<const Velmora::Config::PromoComponentConfig> config) override;
     void OnEnable() override;
 
 private:
     Engine::Coroutine CountdownRoutine();
-    std::shared_ptr<const Data::Shop::PromoComponentConfig> m_PromoConfig;
+    std::shared_ptr<const Velmora::Config::PromoComponentConfig> m_PromoConfig;
     std::unique_ptr<Data::Shop::PromoTilePromotion> m_Promotion;
 };
 

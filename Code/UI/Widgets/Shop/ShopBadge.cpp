@@ -5,7 +5,7 @@
 
 namespace Velmora::UI {
 
-using Data::Product::ProductBadgeType;
+using Config::ProductBadgeType;
 
 Engine::UI::RectTransform* ShopBadge::Place(ProductBadgeType type, const std::string& text, Engine::UI::RectTransform& tile,
                                             Engine::UI::RectTransform* parent) {

@@ -11,7 +11,7 @@ namespace Velmora::UI {
 class ShopBadge {
 public:
     // Nothing for None or a type without a template; the badge's text is `text` when given.
-    static Engine::UI::RectTransform* Place(Data::Product::ProductBadgeType type, const std::string& text,
+    static Engine::UI::RectTransform* Place(Config::ProductBadgeType type, const std::string& text,
                                             Engine::UI::RectTransform& tile, Engine::UI::RectTransform* parent);
 };
 

@@ -7,15 +7,15 @@
 
 namespace Velmora::UI {
 
-bool SingleItemComponent::Purchasable(Data::Product::Product& product) const {
-    product = m_ItemConfig ? m_ItemConfig->Product() : Data::Product::Product();
+bool SingleItemComponent::Purchasable(Velmora::Config::Product& product) const {
+    product = m_ItemConfig ? m_ItemConfig->Product() : Velmora::Config::Product();
     return product.Valid();
 }
 
-void SingleItemComponent::InitialiseInternal(std::shared_ptr<const Data::Shop::SingleItemComponentConfig> config) {
+void SingleItemComponent::InitialiseInternal(std::shared_ptr<const Velmora::Config::SingleItemComponentConfig> config) {
     m_ItemConfig = config;
     if (!config) return;
-    const Data::Product::Product& product = config->Product();
+    const Velmora::Config::Product& product = config->Product();
     if (auto* cost = m_ShopCostButton.Get()) {
         cost->Initialise(config->Cost(), product.BundleID());
         cost->OnButtonClicked().Add(Engine::WhileAlive(this, [this] { UIEvent_OnClick(); }));

@@ -7,7 +7,7 @@
 #include "Code/Data/Card/CardFaceUtility.h"
 #include "Code/Data/Card/CardSuitExtensions.h"
 
-using namespace Velmora::Game;
+using namespace Velmora::Data::Card;
 
 namespace {
 

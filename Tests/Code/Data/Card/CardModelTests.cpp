@@ -16,7 +16,7 @@
 #include "Code/Data/Card/WindmillCardModel.h"
 
 using namespace Velmora::Data::Card;
-using namespace Velmora::Game;
+using namespace Velmora::Data::Card;
 using nlohmann::json;
 
 namespace {

@@ -6,7 +6,7 @@
 #include "Code/Data/Card/WildCardModel.h"
 #include "Engine/Log/Log.h"
 
-using namespace Velmora::Game;
+using namespace Velmora::Data::Card;
 using Velmora::Engine::Log;
 
 namespace {

@@ -10,7 +10,7 @@
 
 using namespace Velmora::Data;
 using namespace Velmora::Data::Card;
-using Velmora::Game::CardFace;
+using Velmora::Data::Card::CardFace;
 
 namespace {
 

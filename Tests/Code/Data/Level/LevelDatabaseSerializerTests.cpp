@@ -91,11 +91,11 @@ TEST_F(BadLevelFile, ThresholdsAreKeptAsAuthoredUnlessTheyAreNoListOfUpToThreeSc
 }
 
 TEST(LevelDatabaseSerializer, LevelRoundTripsWithEveryField) {
-    auto shift = std::make_shared<RankShiftRankCardModel>(Game::CardFace::From(Game::CardSuit::Spades, Game::CardRank::Two));
+    auto shift = std::make_shared<RankShiftRankCardModel>(CardFace::From(CardSuit::Spades, CardRank::Two));
     shift->SetShiftDirection(-1);
     shift->SetPosition({-0.75f, 1.5f});
     shift->SetAngle(-12.5f);
-    shift->SetBehaviours({Game::CardBehaviourType::FaceUp});
+    shift->SetBehaviours({CardBehaviourType::FaceUp});
     auto level = LevelDataObject::Create({shift, std::make_shared<ExtraCardModel>()},
                                          {std::make_shared<SuitCardModel>(), nullptr});
     level->SetName("Round Trip");

@@ -18,8 +18,8 @@
 using namespace Velmora;
 using namespace Velmora::Data;
 using namespace Velmora::Data::Card;
-using Velmora::Game::CardBehaviourType;
-using Velmora::Game::CardKind;
+using Velmora::Data::Card::CardBehaviourType;
+using Velmora::Data::Card::CardKind;
 
 namespace {
 
@@ -48,7 +48,7 @@ TEST_P(PackagedDatabase, LoadsInFullAndEveryLevelPassesValidation) {
         EXPECT_GE(level->BoardCards().size(), 6u);
         ASSERT_FALSE(level->RackedCards().empty());
         ASSERT_NE(level->RackedCards()[0], nullptr);
-        EXPECT_TRUE(Game::ClearRules::IsClearableTop(level->RackedCards()[0]->Kind()));
+        EXPECT_TRUE(ClearRules::IsClearableTop(level->RackedCards()[0]->Kind()));
         for (const auto& record : level->BoardCards()) {
             // Whole cards stay inside the board area that the table camera frames (a little slack for the
             // tilt of single cards); a side-scrolling board runs on to the right.
@@ -87,11 +87,11 @@ TEST(PackagedDatabase, MainLevelsIntroduceEveryKindAndBehaviourOneAtATime) {
     for (const auto& l : *db) {
         ++level;
         for (const auto& record : l->BoardCards()) {
-            see(Game::CardKindName(record->Kind()), level);
+            see(CardKindName(record->Kind()), level);
             for (auto b : record->Behaviours()) see("behaviour " + std::to_string(static_cast<int>(b)), level);
         }
         for (const auto& record : l->RackedCards())
-            if (record) see(Game::CardKindName(record->Kind()), level);
+            if (record) see(CardKindName(record->Kind()), level);
         if (HasBooster(l->BoosterAvailability(), BoosterType::Windmill)) see("windmill booster", level);
     }
     const char* expected[] = {"WildCard", "behaviour 1", "MegaCard", "SuitCard", "behaviour 0", "ColorCard",
@@ -131,8 +131,8 @@ bool Clearable(const LevelDataObject& level) {
         const CardModel& topCard = top >= 0 ? *board[static_cast<std::size_t>(top)] : *rack[static_cast<std::size_t>(-1 - top)];
         for (std::size_t i = 0; i < n; ++i) {
             if ((removed >> i) & 1 || (coveredBy[i] & ~removed)) continue;
-            if (Game::ClearRules::Decide(topCard.ToClearSubject(), board[i]->ToClearSubject()) !=
-                Game::ClearRules::Verdict::Accepted)
+            if (ClearRules::Decide(topCard.ToClearSubject(), board[i]->ToClearSubject()) !=
+                ClearRules::Verdict::Accepted)
                 continue;
             if (search(removed | (1ull << i), drawn, static_cast<int>(i))) return true;
         }
@@ -151,7 +151,7 @@ TEST(PackagedDatabase, PlainLevelsCanBeClearedWithTheirRack) {
         for (const auto& level : *db) {
             bool plain = true;
             for (const auto& r : level->BoardCards())
-                plain = plain && r->Behaviours().empty() && Game::ClearRules::IsClearableTop(r->Kind()) &&
+                plain = plain && r->Behaviours().empty() && ClearRules::IsClearableTop(r->Kind()) &&
                         r->Kind() != CardKind::RankShiftRankCard;
             for (const auto& r : level->RackedCards()) plain = plain && r && r->Kind() == CardKind::RankCard;
             if (!plain) continue;

@@ -49,7 +49,7 @@ bool DealsRandomCards(const Data::LevelDataObject& level) {
             if (!record) continue;
             if (dynamic_cast<const Data::Card::ExtraCardModel*>(record.get())) return true;
             for (auto b : record->Behaviours())
-                if (b == Game::CardBehaviourType::Random) return true;
+                if (b == Data::Card::CardBehaviourType::Random) return true;
         }
     return level.StreakCyclerInput().ContainsRewardType<Data::RankCardStreakReward>();
 }

@@ -33,24 +33,24 @@ protected:
         return R"({"configurations": [)" + Promo("weekly", 172800, 345600, 1) + "," + Promo("once", 86400, 0, 1) + "," +
                Promo("gated", 172800, 345600, 10) + "]}";
     }
-    static Data::Promotions::PromotionsConfig Parse(const std::string& text) {
-        return Data::Promotions::PromotionsConfig::FromJson(text, "config/promos.json", [] { return Data::DataClock::Now(); });
+    static Config::PromotionsConfig Parse(const std::string& text) {
+        return Config::PromotionsConfig::FromJson(text, "config/promos.json", [] { return Data::DataClock::Now(); });
     }
 
     void SetUp() override {
         PeripheryFixture::SetUp();
-        Data::Product::ProductResolver::LoadAllProducts(PRODUCTS);
+        Config::ProductResolver::LoadAllProducts(PRODUCTS);
         config = Parse(StandardPromos());
         Engine::Log::ClearCaptured();
     }
     void TearDown() override {
-        Data::Product::ProductResolver::Reset();
+        Config::ProductResolver::Reset();
         PeripheryFixture::TearDown();
     }
     Data::Promotions::PromotionsData& Promotions() { return Data::DataSource::OfType<Data::Promotions::PromotionsData>(); }
     static std::string Saved() { return Engine::Prefs::GetString(Data::Promotions::PromotionsData::SAVE_ID); }
 
-    Data::Promotions::PromotionsConfig config;
+    Config::PromotionsConfig config;
 };
 
 } // namespace Velmora::Tests

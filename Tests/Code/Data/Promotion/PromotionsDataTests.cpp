@@ -39,7 +39,7 @@ TEST_F(PromotionsDataTest, TheWindowIsTheOneHoldingNowOrTheNextOne) {
     };
     for (const Case& c : cases) {
         SetTime(c.now.Year(), c.now.Month(), c.now.Day(), c.now.Hour(), c.now.Minute());
-        const PromotionWindow w = Promotions().AvailabilityRange(config["weekly"]);
+        const Velmora::Config::PromotionWindow w = Promotions().AvailabilityRange(config["weekly"]);
         EXPECT_EQ(w.Start, c.start) << c.now.ToString();
         EXPECT_EQ(w.End, c.end) << c.now.ToString();
     }
@@ -49,7 +49,7 @@ TEST_F(PromotionsDataTest, AWindowFirstOpenedLongAgoIsFoundAtOnce) {
     const auto old = Parse(R"({"configurations": [)" + Promo("old", 7200, 3600, 1, "1901-01-01") + "]}");
     SetTime(2026, 3, 10, 12, 0);
     const DateTime now = DataClock::Now();
-    const PromotionWindow w = Promotions().AvailabilityRange(old["old"]);
+    const Velmora::Config::PromotionWindow w = Promotions().AvailabilityRange(old["old"]);
     const int64_t step = TimeSpan(3, 0, 0).Ticks();
     EXPECT_EQ(w.End - w.Start, TimeSpan(2, 0, 0));
     EXPECT_EQ((w.Start - DateTime(1901, 1, 1, 10, 0, 0)).Ticks() % step, 0);
@@ -177,7 +177,7 @@ TEST_F(PromotionsDataTest, ACorruptSavedTextIsKeptAsideAndTheLoadGoesOn) {
 TEST_F(PromotionsDataTest, LoadingRefreshesAgainstTheConfigurationSource) {
     SetTime(2022, 5, 8, 12, 0);
     Prefs::SetString(PromotionsData::SAVE_ID, "");
-    ConfigSource source([] { return DataClock::Now(); });
+    Velmora::Config::ConfigSource source([] { return DataClock::Now(); });
     const std::string promos = StandardPromos();
     source.LoadAllConfigurations([&](const std::string& path) -> std::string {
         if (path == "config/promos.json") return promos;

@@ -186,8 +186,8 @@ protected:
     std::shared_ptr<Velmora::LevelDatabase> MakeSessionLevels() override {
         auto db = std::make_shared<Velmora::LevelDatabase>("RackOfOne");
         auto level = Data::LevelDataObject::Create(
-            {Rank(Game::CardRank::Five, Game::CardSuit::Hearts, -2), Rank(Game::CardRank::Six, Game::CardSuit::Hearts, 0)},
-            {Rank(Game::CardRank::Four, Game::CardSuit::Clubs)});
+            {Rank(Data::Card::CardRank::Five, Data::Card::CardSuit::Hearts, -2), Rank(Data::Card::CardRank::Six, Data::Card::CardSuit::Hearts, 0)},
+            {Rank(Data::Card::CardRank::Four, Data::Card::CardSuit::Clubs)});
         level->SetName("R1");
         level->SetStarThresholds({200, 300, 1000});
         db->AddLevel(level);
@@ -200,7 +200,7 @@ TEST_F(RackOfOneBoosterSessionTest, TheTornadoGoesBehindTheOnlyRackCardSoTheFirs
     // The settlement's first draw put the 4 on the pile; the tornado waits to be drawn by the player.
     auto* top = dynamic_cast<Game::RankCard*>(Game::ClearedCardCollection::ClearableTargetCard());
     ASSERT_NE(top, nullptr);
-    EXPECT_EQ(top->Face(), Game::CardFace::From(Game::CardSuit::Clubs, Game::CardRank::Four));
+    EXPECT_EQ(top->Face(), Data::Card::CardFace::From(Data::Card::CardSuit::Clubs, Data::Card::CardRank::Four));
     ASSERT_EQ(Table()->RackCount(), 1);
     EXPECT_TRUE(Table()->Rack()->First()->OfCardType<Game::TornadoCard>());
 }

@@ -65,7 +65,7 @@ protected:
         Engine::Templates::Register<Card::RevealableBehaviour>(
             [](Engine::SceneObject& root) { return root.AddComponent<Card::RevealableBehaviour>(); });
     }
-    static CardEntity* Mega(CardFace a, CardFace b) {
+    static CardEntity* Mega(Data::Card::CardFace a, Data::Card::CardFace b) {
         Data::Card::MegaCardModel record;
         record.SetSuitA(a.Suit);
         record.SetRankA(a.Rank);
@@ -73,12 +73,12 @@ protected:
         record.SetRankB(b.Rank);
         return Make(record, "Mega");
     }
-    static CardEntity* Suit(CardSuit suit) {
+    static CardEntity* Suit(Data::Card::CardSuit suit) {
         Data::Card::SuitCardModel record;
         record.SetSuit(suit);
         return Make(record, "Suit");
     }
-    static CardEntity* Color(SuitColor color) {
+    static CardEntity* Color(Data::Card::SuitColor color) {
         Data::Card::ColorCardModel record;
         record.SetColor(color);
         return Make(record, "Color");
@@ -87,12 +87,12 @@ protected:
 };
 
 TEST_F(CardEntityTest, KindsTakeTheirStateFromACopyOfTheRecord) {
-    Data::Card::RankCardModel record(CardFace::From(CardSuit::Spades, CardRank::King));
+    Data::Card::RankCardModel record(Data::Card::CardFace::From(Data::Card::CardSuit::Spades, Data::Card::CardRank::King));
     auto* card = static_cast<RankCard*>(Make(record));
-    EXPECT_EQ(card->Face(), CardFace::From(CardSuit::Spades, CardRank::King));
+    EXPECT_EQ(card->Face(), Data::Card::CardFace::From(Data::Card::CardSuit::Spades, Data::Card::CardRank::King));
     EXPECT_NE(card->Model(), &record);
-    card->SetFace(CardFace::From(CardSuit::Hearts, CardRank::Two));
-    EXPECT_EQ(static_cast<const Data::Card::RankCardModel*>(card->Model())->Rank(), CardRank::King);
+    card->SetFace(Data::Card::CardFace::From(Data::Card::CardSuit::Hearts, Data::Card::CardRank::Two));
+    EXPECT_EQ(static_cast<const Data::Card::RankCardModel*>(card->Model())->Rank(), Data::Card::CardRank::King);
     EXPECT_EQ(card->ToString(), "RankCard(rank: Two, suit: Hearts)");
 
     Data::Card::ExtraCardModel extra;
@@ -101,31 +101,31 @@ TEST_F(CardEntityTest, KindsTakeTheirStateFromACopyOfTheRecord) {
 }
 
 TEST_F(CardEntityTest, ARecordOfTheWrongClassIsLoggedAndChangesNothing) {
-    auto* card = static_cast<RankCard*>(Rank(CardSuit::Clubs, CardRank::Five));
+    auto* card = static_cast<RankCard*>(Rank(Data::Card::CardSuit::Clubs, Data::Card::CardRank::Five));
     Engine::Log::ClearCaptured();
     card->SetModel(Data::Card::WildCardModel{});
     EXPECT_TRUE(Engine::Log::Contains("failed to convert provided CardModel to expected type<RankCardModel>"));
-    EXPECT_EQ(card->Face(), CardFace::From(CardSuit::Clubs, CardRank::Five));
+    EXPECT_EQ(card->Face(), Data::Card::CardFace::From(Data::Card::CardSuit::Clubs, Data::Card::CardRank::Five));
 }
 
 TEST_F(CardEntityTest, ClearRulesAreAnsweredByTheCandidateForTheTopsKind) {
-    auto* ace = Rank(CardSuit::Clubs, CardRank::Ace, "Ace");
-    EXPECT_TRUE(Clears(ace, Rank(CardSuit::Hearts, CardRank::Two)));
-    EXPECT_TRUE(Clears(ace, Rank(CardSuit::Spades, CardRank::King)));
-    EXPECT_FALSE(Clears(ace, Rank(CardSuit::Hearts, CardRank::Queen)));
+    auto* ace = Rank(Data::Card::CardSuit::Clubs, Data::Card::CardRank::Ace, "Ace");
+    EXPECT_TRUE(Clears(ace, Rank(Data::Card::CardSuit::Hearts, Data::Card::CardRank::Two)));
+    EXPECT_TRUE(Clears(ace, Rank(Data::Card::CardSuit::Spades, Data::Card::CardRank::King)));
+    EXPECT_FALSE(Clears(ace, Rank(Data::Card::CardSuit::Hearts, Data::Card::CardRank::Queen)));
     // A mega card goes onto an Eight through its face B.
-    EXPECT_TRUE(Clears(Rank(CardSuit::Clubs, CardRank::Eight),
-                       Mega(CardFace::From(CardSuit::Clubs, CardRank::Five), CardFace::From(CardSuit::Hearts, CardRank::Nine))));
-    EXPECT_TRUE(Clears(Color(SuitColor::Black), Color(SuitColor::Red)));
-    EXPECT_TRUE(Clears(Color(SuitColor::Black), Suit(CardSuit::Spades)));
-    EXPECT_FALSE(Clears(Color(SuitColor::Red), Suit(CardSuit::Spades)));
-    EXPECT_FALSE(Clears(Suit(CardSuit::Hearts), Rank(CardSuit::Spades, CardRank::Two)));
+    EXPECT_TRUE(Clears(Rank(Data::Card::CardSuit::Clubs, Data::Card::CardRank::Eight),
+                       Mega(Data::Card::CardFace::From(Data::Card::CardSuit::Clubs, Data::Card::CardRank::Five), Data::Card::CardFace::From(Data::Card::CardSuit::Hearts, Data::Card::CardRank::Nine))));
+    EXPECT_TRUE(Clears(Color(Data::Card::SuitColor::Black), Color(Data::Card::SuitColor::Red)));
+    EXPECT_TRUE(Clears(Color(Data::Card::SuitColor::Black), Suit(Data::Card::CardSuit::Spades)));
+    EXPECT_FALSE(Clears(Color(Data::Card::SuitColor::Red), Suit(Data::Card::CardSuit::Spades)));
+    EXPECT_FALSE(Clears(Suit(Data::Card::CardSuit::Hearts), Rank(Data::Card::CardSuit::Spades, Data::Card::CardRank::Two)));
 }
 
 TEST_F(CardEntityTest, ACandidateWithoutARuleIsRefusedWithTheLogLineExceptUnderAWildTop) {
     Data::Card::KeyCardModel keyRecord;
     CardEntity* key = Make(keyRecord, "Key");
-    CardEntity* top = Rank(CardSuit::Clubs, CardRank::Two, "Top");
+    CardEntity* top = Rank(Data::Card::CardSuit::Clubs, Data::Card::CardRank::Two, "Top");
     Engine::Log::ClearCaptured();
     EXPECT_FALSE(Clears(top, key));
     EXPECT_TRUE(Engine::Log::Contains("<color=yellow>Top can't validate clear potential with Key</color>",
@@ -138,26 +138,26 @@ TEST_F(CardEntityTest, ACandidateWithoutARuleIsRefusedWithTheLogLineExceptUnderA
 
 TEST_F(CardEntityTest, ARankShiftTopIsReadByItsShownFaceAndItsAdvantageFaceIsTheNextShift) {
     Data::Card::RankShiftRankCardModel record;
-    record.SetSuit(CardSuit::Hearts);
-    record.SetRank(CardRank::Five);
+    record.SetSuit(Data::Card::CardSuit::Hearts);
+    record.SetRank(Data::Card::CardRank::Five);
     record.SetShiftDirection(-1);
     auto* shift = static_cast<RankShiftRankCard*>(Make(record, "Shift"));
-    EXPECT_EQ(shift->AdvantageFace(), CardFace::From(CardSuit::Hearts, CardRank::Four));
+    EXPECT_EQ(shift->AdvantageFace(), Data::Card::CardFace::From(Data::Card::CardSuit::Hearts, Data::Card::CardRank::Four));
     shift->ShiftRank();
-    EXPECT_EQ(shift->Face().Rank, CardRank::Four);
-    EXPECT_TRUE(Clears(shift, Rank(CardSuit::Clubs, CardRank::Three)));
-    EXPECT_FALSE(Clears(shift, Rank(CardSuit::Clubs, CardRank::Six)));
+    EXPECT_EQ(shift->Face().Rank, Data::Card::CardRank::Four);
+    EXPECT_TRUE(Clears(shift, Rank(Data::Card::CardSuit::Clubs, Data::Card::CardRank::Three)));
+    EXPECT_FALSE(Clears(shift, Rank(Data::Card::CardSuit::Clubs, Data::Card::CardRank::Six)));
     shift->UnshiftRank();
-    EXPECT_EQ(shift->Face().Rank, CardRank::Five);
+    EXPECT_EQ(shift->Face().Rank, Data::Card::CardRank::Five);
 }
 
 TEST_F(CardEntityTest, ShiftRankOnAFaceDownCardLeavesItsFace) {
     Data::Card::RankShiftRankCardModel record;
-    record.SetRank(CardRank::Nine);
+    record.SetRank(Data::Card::CardRank::Nine);
     auto* shift = static_cast<RankShiftRankCard*>(Make(record));
     shift->AddBehaviour<Card::RevealableBehaviour>(); // concealed
     shift->ShiftRank();
-    EXPECT_EQ(shift->Face().Rank, CardRank::Nine);
+    EXPECT_EQ(shift->Face().Rank, Data::Card::CardRank::Nine);
 }
 
 TEST_F(CardEntityTest, AZeroShiftDirectionIsRepairedAtRandomWithAnError) {
@@ -170,7 +170,7 @@ TEST_F(CardEntityTest, AZeroShiftDirectionIsRepairedAtRandomWithAnError) {
 }
 
 TEST_F(CardEntityTest, InputIsAddedOnceAndReplacedFreshAfterDisable) {
-    CardEntity* card = Rank(CardSuit::Clubs, CardRank::Ace);
+    CardEntity* card = Rank(Data::Card::CardSuit::Clubs, Data::Card::CardRank::Ace);
     card->SetObstructable(false);
     CardEntityInput* first = card->EnableInput();
     EXPECT_EQ(card->EnableInput(), first);
@@ -187,8 +187,8 @@ TEST_F(CardEntityTest, InputIsAddedOnceAndReplacedFreshAfterDisable) {
 }
 
 TEST_F(CardEntityTest, BehavioursAreInstalledTypedWithTheCardsOwnKind) {
-    CardEntity* mega = Mega(CardFace::Default, CardFace::Default);
-    CardEntity* rank = Rank(CardSuit::Clubs, CardRank::Ace);
+    CardEntity* mega = Mega(Data::Card::CardFace::Default, Data::Card::CardFace::Default);
+    CardEntity* rank = Rank(Data::Card::CardSuit::Clubs, Data::Card::CardRank::Ace);
     mega->AddBehaviour<SpyBehaviour>();
     rank->AddBehaviour<SpyBehaviour>();
     EXPECT_EQ(g_calls, (std::vector<std::string>{"prepare MegaCard(Ace, Hearts, Ace, Hearts)", "install mega",
@@ -198,9 +198,9 @@ TEST_F(CardEntityTest, BehavioursAreInstalledTypedWithTheCardsOwnKind) {
 }
 
 TEST_F(CardEntityTest, EntriesWithoutABehaviourAddNothing) {
-    CardEntity* card = Rank(CardSuit::Clubs, CardRank::Ace);
-    card->AddBehaviour(CardBehaviourType::None);
-    card->AddBehaviour(static_cast<CardBehaviourType>(3));
+    CardEntity* card = Rank(Data::Card::CardSuit::Clubs, Data::Card::CardRank::Ace);
+    card->AddBehaviour(Data::Card::CardBehaviourType::None);
+    card->AddBehaviour(static_cast<Data::Card::CardBehaviourType>(3));
     EXPECT_EQ(card->Behaviours().Count(), 0u);
     card->Behaviours().Remove<SpyBehaviour>(); // nothing to remove
     EXPECT_EQ(card->Behaviours().Count(), 0u);
@@ -208,7 +208,7 @@ TEST_F(CardEntityTest, EntriesWithoutABehaviourAddNothing) {
 
 TEST_F(CardEntityTest, ARemovedBehaviourIsDeactivatedNotDestroyedAndUndoPutsTheSameObjectBack) {
     Events::GameEventHandler bus; // the level's bus and undo handler
-    CardEntity* mega = Mega(CardFace::Default, CardFace::Default);
+    CardEntity* mega = Mega(Data::Card::CardFace::Default, Data::Card::CardFace::Default);
     Engine::Handle<SpyBehaviour> rope(mega->AddBehaviour<SpyBehaviour>());
     g_calls.clear();
     {
@@ -227,7 +227,7 @@ TEST_F(CardEntityTest, ARemovedBehaviourIsDeactivatedNotDestroyedAndUndoPutsTheS
 }
 
 TEST_F(CardEntityTest, ObstructableMovesTheCardBetweenTheRayLayers) {
-    CardEntity* card = Rank(CardSuit::Clubs, CardRank::Ace);
+    CardEntity* card = Rank(Data::Card::CardSuit::Clubs, Data::Card::CardRank::Ace);
     card->SetObstructable(false);
     EXPECT_EQ(card->Owner().Layer(), Engine::LayerMask::IGNORE_RAYCAST);
     card->SetObstructable(true);
@@ -239,7 +239,7 @@ TEST_F(CardEntityTest, ObstructableMovesTheCardBetweenTheRayLayers) {
 namespace {
 
 TEST_F(CardEntityTest, FetchBoundsGivesTopRightTopLeftBottomRightBottomLeft) {
-    CardEntity* card = Rank(CardSuit::Clubs, CardRank::Ace);
+    CardEntity* card = Rank(Data::Card::CardSuit::Clubs, Data::Card::CardRank::Ace);
     Engine::Vector2 p0, p1, p2, p3;
     CardEntityExtensions::FetchBounds(*card, 0, p0, p1, p2, p3);
     EXPECT_EQ(p0, Engine::Vector2(0.5f, 0.775f));
@@ -263,7 +263,7 @@ TEST_F(CardEntityTest, APressOnTheCardsColliderSelectsItsInput) {
     auto* camera = cameraObject->AddComponent<Engine::Camera>();
     camera->SetOrthographicSize(5);
     camera->SetAspect(1);
-    CardEntity* card = Rank(CardSuit::Clubs, CardRank::Ace);
+    CardEntity* card = Rank(Data::Card::CardSuit::Clubs, Data::Card::CardRank::Ace);
     int selected = 0;
     card->EnableInput()->OnSelected.Add([&](CardEntity&, CardEntityInput&) { ++selected; });
     const Engine::Vector3 screen = camera->WorldToScreenPoint({0, 0, 0});

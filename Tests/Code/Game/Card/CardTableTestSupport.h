@@ -17,9 +17,9 @@ protected:
         if (card && !name.empty()) card->Owner().SetName(name);
         return card;
     }
-    static Game::CardEntity* Rank(Game::CardSuit suit, Game::CardRank rank, const std::string& name = {},
+    static Game::CardEntity* Rank(Data::Card::CardSuit suit, Data::Card::CardRank rank, const std::string& name = {},
                                   Engine::Vector2 at = {0, 0}) {
-        Data::Card::RankCardModel record(Game::CardFace::From(suit, rank));
+        Data::Card::RankCardModel record(Data::Card::CardFace::From(suit, rank));
         record.SetPosition(at);
         return Make(record, name);
     }

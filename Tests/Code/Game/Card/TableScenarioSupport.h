@@ -41,9 +41,9 @@ protected:
         Table.Bus.reset();
     }
 
-    static std::shared_ptr<const Data::Card::CardModel> Rank(Game::CardSuit suit, Game::CardRank rank, float x = 0, float y = 0,
-                                                             float angle = 0, std::vector<Game::CardBehaviourType> behaviours = {}) {
-        auto record = std::make_shared<Data::Card::RankCardModel>(Game::CardFace::From(suit, rank));
+    static std::shared_ptr<const Data::Card::CardModel> Rank(Data::Card::CardSuit suit, Data::Card::CardRank rank, float x = 0, float y = 0,
+                                                             float angle = 0, std::vector<Data::Card::CardBehaviourType> behaviours = {}) {
+        auto record = std::make_shared<Data::Card::RankCardModel>(Data::Card::CardFace::From(suit, rank));
         record->SetPosition({x, y});
         record->SetAngle(angle);
         record->SetBehaviours(behaviours);

@@ -7,8 +7,8 @@
 namespace Velmora::Tests {
 namespace {
 
-using Game::CardRank;
-using Game::CardSuit;
+using Data::Card::CardRank;
+using Data::Card::CardSuit;
 
 // Renders the table headless at half the reference size; the pictures are written for checking by eye
 // and a few pixels are checked here (felt behind the table, a card face where a dealt card lies).

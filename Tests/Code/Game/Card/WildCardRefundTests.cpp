@@ -25,8 +25,8 @@ protected:
         Tests::DataFixture::TearDown();
         Table.Bus.reset();
     }
-    static std::shared_ptr<const Data::Card::CardModel> Rank(CardSuit suit, CardRank rank, float x = 0) {
-        auto record = std::make_shared<Data::Card::RankCardModel>(CardFace::From(suit, rank));
+    static std::shared_ptr<const Data::Card::CardModel> Rank(Data::Card::CardSuit suit, Data::Card::CardRank rank, float x = 0) {
+        auto record = std::make_shared<Data::Card::RankCardModel>(Data::Card::CardFace::From(suit, rank));
         record->SetPosition({x, 0});
         return record;
     }
@@ -65,8 +65,8 @@ TEST_F(WildCardRefundTest, UndoingACoinBoughtWildCardGivesItsPriceBackOnceAndSin
     LoadAll();
     Engine::Random::Seed(1234);
     Table.LevelNumber = 1;
-    Level = Data::LevelDataObject::Create({Rank(CardSuit::Clubs, CardRank::Nine, 2)},
-                                          {Rank(CardSuit::Hearts, CardRank::Five), Rank(CardSuit::Hearts, CardRank::Queen)});
+    Level = Data::LevelDataObject::Create({Rank(Data::Card::CardSuit::Clubs, Data::Card::CardRank::Nine, 2)},
+                                          {Rank(Data::Card::CardSuit::Hearts, Data::Card::CardRank::Five), Rank(Data::Card::CardSuit::Hearts, Data::Card::CardRank::Queen)});
     Table.Build(*Level);
     Table.Begin();
     ASSERT_TRUE(StepUntil([&] { return Table.Ready(); }, 2000));

@@ -182,9 +182,9 @@ protected:
         coins->SetStreakTarget(2);
         for (int i = 1; i <= 10; ++i) {
             auto level = Data::LevelDataObject::Create(
-                {Rank(CardRank::Five, CardSuit::Hearts, -2), Rank(CardRank::Six, CardSuit::Hearts, 0),
-                 Rank(CardRank::Seven, CardSuit::Hearts, 2)},
-                {Rank(CardRank::Four, CardSuit::Clubs), Rank(CardRank::King, CardSuit::Spades)});
+                {Rank(Data::Card::CardRank::Five, Data::Card::CardSuit::Hearts, -2), Rank(Data::Card::CardRank::Six, Data::Card::CardSuit::Hearts, 0),
+                 Rank(Data::Card::CardRank::Seven, Data::Card::CardSuit::Hearts, 2)},
+                {Rank(Data::Card::CardRank::Four, Data::Card::CardSuit::Clubs), Rank(Data::Card::CardRank::King, Data::Card::CardSuit::Spades)});
             level->SetName("S" + std::to_string(i));
             level->SetStreakCyclerInput(Data::StreakCyclerInputModel({coins}, {}));
             db->AddLevel(level);
@@ -300,8 +300,8 @@ TEST_F(GameModeWiringTest, TheRackDealSoundEndsWithTheSlidesWhenItIsLonger) {
 TEST_F(GameModeWiringTest, ACardsShadowTakesItsOrderAndAlphaAndHidesWithIt) {
     StartLevelFromHub();
     CardEntity* card = Table()->Board()->Cards().front();
-    CardEntityRenderer* renderer = card->CardRenderer();
-    CardEntityShadow* shadow = renderer->Owner().GetComponentInChildren<CardEntityShadow>(true);
+    Rendering::CardEntityRenderer* renderer = card->CardRenderer();
+    Rendering::CardEntityShadow* shadow = renderer->Owner().GetComponentInChildren<Rendering::CardEntityShadow>(true);
     ASSERT_NE(shadow, nullptr);
     Step();
     EXPECT_EQ(shadow->ShadowRenderer()->SortingOrder(), renderer->SortingOrder());
@@ -327,8 +327,8 @@ TEST_F(GameModeWiringTest, ACardsShadowTakesItsOrderAndAlphaAndHidesWithIt) {
 TEST_F(GameModeWiringTest, AStillShadowFollowsItsCardAgainOnTheFrameSomethingChanges) {
     StartLevelFromHub();
     CardEntity* card = Table()->Board()->Cards().front();
-    CardEntityRenderer* renderer = card->CardRenderer();
-    CardEntityShadow* shadow = renderer->Owner().GetComponentInChildren<CardEntityShadow>(true);
+    Rendering::CardEntityRenderer* renderer = card->CardRenderer();
+    Rendering::CardEntityShadow* shadow = renderer->Owner().GetComponentInChildren<Rendering::CardEntityShadow>(true);
     ASSERT_NE(shadow, nullptr);
     Step(120);
     const Engine::Vector3 restingScale = shadow->GetTransform().LocalScale();

@@ -37,7 +37,7 @@ TEST_F(SessionFixture, AWonLevelScoresItsStreakAdvancesTheLevelAndGivesTheLifeBa
 
     PileTableDriver* table = Table();
     ASSERT_TRUE(StepUntilIdle());
-    ASSERT_EQ(TopFace(), CardFace::From(CardSuit::Clubs, CardRank::Four));
+    ASSERT_EQ(TopFace(), Data::Card::CardFace::From(Data::Card::CardSuit::Clubs, Data::Card::CardRank::Four));
     ASSERT_EQ(table->RackCount(), 1);
     std::vector<int> scores;
     for (int i = 0; i < 3; ++i) {
@@ -274,7 +274,7 @@ TEST_F(SessionFixture, UndoOfAClearPutsTheCardScoreAndStreakBack) {
     EXPECT_EQ(Game()->GetStreakCounter()->StreakTotal(), 1);
     ASSERT_TRUE(StepUntilIdle());
     EXPECT_EQ(table->BoardCount(), 2);
-    EXPECT_EQ(TopFace(), CardFace::From(CardSuit::Hearts, CardRank::Five));
+    EXPECT_EQ(TopFace(), Data::Card::CardFace::From(Data::Card::CardSuit::Hearts, Data::Card::CardRank::Five));
     EXPECT_EQ(Game()->GameStats()->FetchStatistic<GameStatistics::Undos>(), 1);
     // The card can be cleared again and scores as before.
     ASSERT_TRUE(ClearOne());

@@ -69,15 +69,15 @@ protected:
         DataFixture::TearDown();
     }
 
-    static std::shared_ptr<const Data::Card::CardModel> Rank(Game::CardRank rank, Game::CardSuit suit, float x = 0) {
-        auto card = std::make_shared<Data::Card::RankCardModel>(Game::CardFace::From(suit, rank));
+    static std::shared_ptr<const Data::Card::CardModel> Rank(Data::Card::CardRank rank, Data::Card::CardSuit suit, float x = 0) {
+        auto card = std::make_shared<Data::Card::RankCardModel>(Data::Card::CardFace::From(suit, rank));
         card->SetPosition({x, 0.5f});
         return card;
     }
     // Ten copies of one level: board 5, 6, 7 of hearts side by side; rack 4 of clubs, king of spades.
     virtual std::shared_ptr<Velmora::LevelDatabase> MakeSessionLevels() {
-        using Game::CardRank;
-        using Game::CardSuit;
+        using Data::Card::CardRank;
+        using Data::Card::CardSuit;
         auto db = std::make_shared<Velmora::LevelDatabase>("SessionLevels");
         for (int i = 1; i <= 10; ++i) {
             auto level = Data::LevelDataObject::Create(
@@ -95,9 +95,9 @@ protected:
     static Game::PileTableDriver* Table() { return Engine::SceneManager::FindComponent<Game::PileTableDriver>(true); }
     static Popup* Find(const std::string& kind) { return Popup::Find(kind); }
     // The face of the cleared pile's top card (the default face when it is no rank card).
-    static Game::CardFace TopFace() {
+    static Data::Card::CardFace TopFace() {
         auto* top = dynamic_cast<Game::RankCard*>(Game::ClearedCardCollection::ClearableTargetCard());
-        return top ? top->Face() : Game::CardFace::Default;
+        return top ? top->Face() : Data::Card::CardFace::Default;
     }
     // Steps until the table takes taps again (no clear, draw, flight or resolution running).
     bool StepUntilIdle(int frames = 600) {

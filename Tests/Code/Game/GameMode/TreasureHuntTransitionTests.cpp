@@ -59,7 +59,7 @@ protected:
     }
     static bool TreasureLook() {
         auto* top = dynamic_cast<Game::RankCard*>(Game::ClearedCardCollection::ClearableTargetCard());
-        return top && top->Renderer() && top->Renderer()->Back() == Game::CardSpriteLibrary::Get().TreasureHuntBack();
+        return top && top->Renderer() && top->Renderer()->Back() == Rendering::CardSpriteLibrary::Get().TreasureHuntBack();
     }
     void Win() {
         Game()->OnGameViewWantsPause();

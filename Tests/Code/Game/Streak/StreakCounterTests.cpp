@@ -7,7 +7,7 @@
 namespace Velmora::Tests {
 namespace {
 
-using namespace Velmora::Game;
+using namespace Velmora::Data::Card;
 using namespace Velmora::Game::Streak;
 
 constexpr StreakStepCard RED{SuitColor::Red};

@@ -50,11 +50,11 @@ protected:
         auto db = std::make_shared<Velmora::LevelDatabase>("StreakLevels");
         for (int i = 1; i <= 10; ++i) {
             auto level = Data::LevelDataObject::Create(
-                {Rank(CardRank::Five, CardSuit::Hearts, -3), Rank(CardRank::Six, CardSuit::Clubs, -1.8f),
-                 Rank(CardRank::Seven, CardSuit::Hearts, -0.6f), Rank(CardRank::Eight, CardSuit::Hearts, 0.6f),
-                 Rank(CardRank::Nine, CardSuit::Hearts, 1.8f), Rank(CardRank::Ten, CardSuit::Hearts, 3)},
-                {Rank(CardRank::Four, CardSuit::Clubs), Rank(CardRank::King, CardSuit::Spades),
-                 Rank(CardRank::Two, CardSuit::Spades), Rank(CardRank::Two, CardSuit::Diamonds)});
+                {Rank(Data::Card::CardRank::Five, Data::Card::CardSuit::Hearts, -3), Rank(Data::Card::CardRank::Six, Data::Card::CardSuit::Clubs, -1.8f),
+                 Rank(Data::Card::CardRank::Seven, Data::Card::CardSuit::Hearts, -0.6f), Rank(Data::Card::CardRank::Eight, Data::Card::CardSuit::Hearts, 0.6f),
+                 Rank(Data::Card::CardRank::Nine, Data::Card::CardSuit::Hearts, 1.8f), Rank(Data::Card::CardRank::Ten, Data::Card::CardSuit::Hearts, 3)},
+                {Rank(Data::Card::CardRank::Four, Data::Card::CardSuit::Clubs), Rank(Data::Card::CardRank::King, Data::Card::CardSuit::Spades),
+                 Rank(Data::Card::CardRank::Two, Data::Card::CardSuit::Spades), Rank(Data::Card::CardRank::Two, Data::Card::CardSuit::Diamonds)});
             level->SetName("R" + std::to_string(i));
             level->SetStarThresholds({500, 2000, 5000});
             level->SetStreakCyclerInput(m_Input);

@@ -18,7 +18,7 @@ namespace {
 class ObstructionTest : public Tests::CardTableFixture {
 protected:
     CardEntity* Place(const std::string& name, Engine::Vector2 at, int order, float angle = 0, float scale = 1) {
-        CardEntity* card = Rank(CardSuit::Clubs, CardRank::Ace, name, at);
+        CardEntity* card = Rank(Data::Card::CardSuit::Clubs, Data::Card::CardRank::Ace, name, at);
         card->GetTransform().SetRotation(Engine::Quaternion::EulerZ(angle));
         card->GetTransform().SetLocalScale({scale, scale, 1});
         card->SetSortingPriority(order);

@@ -42,8 +42,8 @@ namespace {
 
 using namespace Velmora::LevelEditor;
 using namespace Velmora::Data::Card;
-using Game::CardRank;
-using Game::CardSuit;
+using Data::Card::CardRank;
+using Data::Card::CardSuit;
 
 // The editor scene with its views; cards are selected as a click would, and the inspector the selection
 // opens is driven through the frame's real pointer, key and text input.
@@ -201,15 +201,15 @@ TEST_F(LevelEditorCardInspectorTest, RankSuitAndBehaviourControlsEditTheRecordAn
     EXPECT_EQ(Undos(), start + 1);
 
     auto* behaviours = Drawer<LevelEditorCardInspectorCardBehaviourListPropertyDrawer>("m_Behaviours");
-    auto* faceUp = behaviours->ToggleFor(Game::CardBehaviourType::FaceUp);
+    auto* faceUp = behaviours->ToggleFor(Data::Card::CardBehaviourType::FaceUp);
     Click(CentreOf(faceUp->Owner()));
     EXPECT_TRUE(faceUp->IsOn());
-    EXPECT_TRUE(RankModel(0).HasBehaviour(Game::CardBehaviourType::FaceUp));
+    EXPECT_TRUE(RankModel(0).HasBehaviour(Data::Card::CardBehaviourType::FaceUp));
     EXPECT_EQ(Undos(), start + 2);
     LevelEditorUndoHandler::Perform();
     Step(1);
     EXPECT_FALSE(faceUp->IsOn());
-    EXPECT_FALSE(RankModel(0).HasBehaviour(Game::CardBehaviourType::FaceUp));
+    EXPECT_FALSE(RankModel(0).HasBehaviour(Data::Card::CardBehaviourType::FaceUp));
 }
 
 TEST_F(LevelEditorCardInspectorTest, TypingInAFieldNeverEditsTheBoardWhereverThePointerIs) {

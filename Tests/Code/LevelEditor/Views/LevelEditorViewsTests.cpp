@@ -38,8 +38,8 @@ namespace {
 
 using namespace Velmora::LevelEditor;
 using namespace Velmora::Data::Card;
-using Game::CardRank;
-using Game::CardSuit;
+using Data::Card::CardRank;
+using Data::Card::CardSuit;
 
 // The editor scene as it starts, with its main view; the views are pressed and typed into through the
 // frame's real pointer and text input.
@@ -58,7 +58,7 @@ protected:
     }
     static LevelEditorView* Main() { return Open<LevelEditorView>(); }
     static std::shared_ptr<RankCardModel> Rank(CardRank rank, float x = 0) {
-        auto model = std::make_shared<RankCardModel>(Game::CardFace::From(CardSuit::Hearts, rank));
+        auto model = std::make_shared<RankCardModel>(Data::Card::CardFace::From(CardSuit::Hearts, rank));
         model->SetPosition({x, 0});
         return model;
     }
@@ -132,7 +132,7 @@ TEST_F(LevelEditorViewsTest, ButtonsReachTheEditorAndTheTypeIsWrittenAtOnce) {
     ClickButton("ButtonCreateRankCard");
     ASSERT_EQ(App->Board()->CardCount(), 3);
     auto& created = App->Board()->FetchCardAtIndex(2)->Model();
-    EXPECT_EQ(created.Behaviours(), (std::vector<Game::CardBehaviourType>{Game::CardBehaviourType::Random}));
+    EXPECT_EQ(created.Behaviours(), (std::vector<Data::Card::CardBehaviourType>{Data::Card::CardBehaviourType::Random}));
     EXPECT_EQ(LevelEditorUndoHandler::Instance()->HistoryCount(), undos + 1);
     EXPECT_EQ(Main()->CounterPanel()->BoardLabel()->Text(), "[Board] = 3");
 

@@ -11,8 +11,8 @@
 namespace Velmora::Tests {
 namespace {
 
-using Game::CardRank;
-using Game::CardSuit;
+using Data::Card::CardRank;
+using Data::Card::CardSuit;
 
 // What a window's size decides: the table camera's fit, the backdrop's cover scale, the UI canvas and a
 // viewport anchor's place.
@@ -48,7 +48,7 @@ protected:
         Table.Build(*Level, 0);
         Table.SetCues(&Deal, &Flip, &Invalid, &Draw);
         Canvas = Engine::SceneObject::Create("Canvas")->AddComponent<Engine::UI::Canvas>();
-        Anchor = Engine::SceneObject::Create("Anchor")->AddComponent<Game::ViewportAnchor>();
+        Anchor = Engine::SceneObject::Create("Anchor")->AddComponent<Rendering::ViewportAnchor>();
         Anchor->m_ViewportX = 1;
         Anchor->m_ViewportY = 1;
         Step(6, DT);
@@ -59,7 +59,7 @@ protected:
         Fit f;
         f.cameraSize = Table.Camera->OrthographicSize();
         f.scaledSize = Table.TableCamera->ScaledSize();
-        auto* backdrop = Engine::SceneManager::FindComponent<Game::FullScreenSpriteBackground>();
+        auto* backdrop = Engine::SceneManager::FindComponent<Rendering::FullScreenSpriteBackground>();
         f.backdropScale = backdrop ? backdrop->GetTransform().LocalScale().x : 0;
         f.canvasScale = Canvas->ScaleFactor();
         Engine::Rect r = Canvas->Rect()->GetRect();
@@ -69,7 +69,7 @@ protected:
         return f;
     }
     Engine::UI::Canvas* Canvas = nullptr;
-    Game::ViewportAnchor* Anchor = nullptr;
+    Rendering::ViewportAnchor* Anchor = nullptr;
 };
 
 struct Size {
@@ -123,12 +123,12 @@ TEST_F(WindowResizeTest, OneScaleInEveryShapeAndTheBoardKeepsItsShareOfThePortra
 
 TEST_F(WindowResizeTest, AResizeLeavesAZoomHeldCameraAloneAndStillCoversTheView) {
     Start(648, 1152);
-    Game::GameCamera::ZoomHold zoom(*Table.TableCamera);
+    Rendering::GameCamera::ZoomHold zoom(*Table.TableCamera);
     Table.Camera->SetOrthographicSize(5);
     Engine::Screen::SetSize(1920, 1080);
     Step(1, DT);
     EXPECT_FLOAT_EQ(Table.Camera->OrthographicSize(), 5);
-    auto* backdrop = Engine::SceneManager::FindComponent<Game::FullScreenSpriteBackground>();
+    auto* backdrop = Engine::SceneManager::FindComponent<Rendering::FullScreenSpriteBackground>();
     ASSERT_NE(backdrop, nullptr);
     EXPECT_NEAR(backdrop->GetTransform().LocalScale().x, backdrop->FetchExpectedScale().x, 1e-5f);
 }

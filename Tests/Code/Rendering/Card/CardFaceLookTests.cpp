@@ -46,7 +46,7 @@ protected:
         Engine::RenderSystem::DrawFrame(m_target.Context());
         return card;
     }
-    CardEntity* DealRank(CardSuit suit, CardRank rank) { return Deal(Data::Card::RankCardModel(CardFace::From(suit, rank))); }
+    CardEntity* DealRank(Data::Card::CardSuit suit, Data::Card::CardRank rank) { return Deal(Data::Card::RankCardModel(Data::Card::CardFace::From(suit, rank))); }
     Px At(float x, float y) const { return m_target.ReadPixel(static_cast<int>(std::lround(x)), static_cast<int>(std::lround(y))); }
     // The red glyph colour (230, 107, 107) against the cream stock and the black background.
     static bool Red(Px p) { return p[0] > 180 && p[1] < 160 && p[2] < 160; }
@@ -80,7 +80,7 @@ protected:
 
 TEST_F(CardFaceLookTest, TheCornerIndexIsAtLeastAQuarterOfTheCardHigh) {
     ASSERT_TRUE(m_target.Valid());
-    DealRank(CardSuit::Hearts, CardRank::Seven);
+    DealRank(Data::Card::CardSuit::Hearts, Data::Card::CardRank::Seven);
     // The index (rank above its pip) in the top-left corner, above where the large centre suit begins.
     int top = -1, bottom = -1, rankBottom = -1;
     for (int y = 0; y < 150; ++y) {
@@ -102,9 +102,9 @@ TEST_F(CardFaceLookTest, SixAndNineAreUnderlinedInTheIndexAndOtherRanksAreNot) {
     ASSERT_TRUE(m_target.Valid());
     const float underline = UnderlineOffset();
     ASSERT_GT(underline, 0);
-    struct Case { CardRank rank; bool underlined; };
-    for (Case c : {Case{CardRank::Six, true}, Case{CardRank::Nine, true}, Case{CardRank::Eight, false}, Case{CardRank::Ace, false}}) {
-        CardEntity* card = DealRank(CardSuit::Diamonds, c.rank);
+    struct Case { Data::Card::CardRank rank; bool underlined; };
+    for (Case c : {Case{Data::Card::CardRank::Six, true}, Case{Data::Card::CardRank::Nine, true}, Case{Data::Card::CardRank::Eight, false}, Case{Data::Card::CardRank::Ace, false}}) {
+        CardEntity* card = DealRank(Data::Card::CardSuit::Diamonds, c.rank);
         EXPECT_EQ(LineApart(Art::INDEX_RANK_X, Art::INDEX_RANK_Y + underline, -1), c.underlined)
             << "rank " << static_cast<int>(c.rank) << " under its index";
         // The turned small index at the bottom right carries it too, above the turned glyph.
@@ -118,10 +118,10 @@ TEST_F(CardFaceLookTest, SixAndNineAreUnderlinedInTheIndexAndOtherRanksAreNot) {
 TEST_F(CardFaceLookTest, BothFacesOfTheTwoFacedCardAreUpright) {
     ASSERT_TRUE(m_target.Valid());
     Data::Card::MegaCardModel mega;
-    mega.SetSuitA(CardSuit::Clubs);
-    mega.SetRankA(CardRank::Five);
-    mega.SetSuitB(CardSuit::Hearts);
-    mega.SetRankB(CardRank::Nine);
+    mega.SetSuitA(Data::Card::CardSuit::Clubs);
+    mega.SetRankA(Data::Card::CardRank::Five);
+    mega.SetSuitB(Data::Card::CardSuit::Hearts);
+    mega.SetRankB(Data::Card::CardRank::Nine);
     CardEntity* card = Deal(mega);
     for (Engine::Renderer* detail : card->CardRenderer()->Details()) {
         const float z = detail->GetTransform().LocalRotation().EulerAngles().z;
@@ -139,13 +139,13 @@ TEST_F(CardFaceLookTest, BothFacesOfTheTwoFacedCardAreUpright) {
 // Regression: a dealt suit card showed the blank rank stock, which read as a misprinted rank card.
 TEST_F(CardFaceLookTest, ADealtSuitCardShowsTheSuitCardFace) {
     ASSERT_TRUE(m_target.Valid());
-    const CardSpriteLibrary& sprites = CardSpriteLibrary::Get();
-    struct Case { CardSuit suit; bool red; };
-    for (Case c : {Case{CardSuit::Hearts, true}, Case{CardSuit::Spades, false}}) {
+    const Velmora::Rendering::CardSpriteLibrary& sprites = Velmora::Rendering::CardSpriteLibrary::Get();
+    struct Case { Data::Card::CardSuit suit; bool red; };
+    for (Case c : {Case{Data::Card::CardSuit::Hearts, true}, Case{Data::Card::CardSuit::Spades, false}}) {
         Data::Card::SuitCardModel record;
         record.SetSuit(c.suit);
         CardEntity* card = Deal(record);
-        auto* renderer = dynamic_cast<SuitCardRenderer*>(card->CardRenderer());
+        auto* renderer = dynamic_cast<Velmora::Rendering::SuitCardRenderer*>(card->CardRenderer());
         ASSERT_NE(renderer, nullptr);
         EXPECT_EQ(renderer->FaceRenderer()->GetSprite(), sprites.SuitFace(c.red));
         EXPECT_NE(renderer->FaceRenderer()->GetSprite(), sprites.BlankFace());
@@ -157,7 +157,7 @@ TEST_F(CardFaceLookTest, ADealtSuitCardShowsTheSuitCardFace) {
         if (!c.red) EXPECT_LT(pip[0], 110);
         // The frame in the suit's colour, not the plain stock.
         EXPECT_FALSE(Cream(At(Art::MARGIN + 8, Art::HEIGHT / 2.0f))) << static_cast<int>(c.suit);
-        renderer->SetSide(CardSide::Back);
+        renderer->SetSide(Velmora::Rendering::CardSide::Back);
         EXPECT_EQ(renderer->FaceRenderer()->GetSprite(), sprites.Back());
         card->Owner().SetActive(false);
     }
@@ -165,14 +165,14 @@ TEST_F(CardFaceLookTest, ADealtSuitCardShowsTheSuitCardFace) {
 
 TEST_F(CardFaceLookTest, CourtCardsCarryTheirFigureAndNumberCardsNone) {
     ASSERT_TRUE(m_target.Valid());
-    const CardSpriteLibrary& sprites = CardSpriteLibrary::Get();
+    const Velmora::Rendering::CardSpriteLibrary& sprites = Velmora::Rendering::CardSpriteLibrary::Get();
     for (int r = 1; r <= 13; ++r) {
-        auto* card = static_cast<RankCard*>(DealRank(CardSuit::Clubs, static_cast<CardRank>(r)));
+        auto* card = static_cast<RankCard*>(DealRank(Data::Card::CardSuit::Clubs, static_cast<Data::Card::CardRank>(r)));
         auto* figure = card->Renderer()->Figure();
         ASSERT_NE(figure, nullptr);
         const bool court = r >= 11;
         EXPECT_EQ(figure->RankRenderer()->GetSprite() != nullptr, court) << r;
-        if (court) EXPECT_EQ(figure->RankRenderer()->GetSprite(), sprites.CourtFigure(static_cast<CardRank>(r), false));
+        if (court) EXPECT_EQ(figure->RankRenderer()->GetSprite(), sprites.CourtFigure(static_cast<Data::Card::CardRank>(r), false));
         // Gold of the headdress above the medallion, only on court cards.
         bool gold = false;
         for (int y = Art::FIGURE_LAYER.y; y < Art::FIGURE_LAYER.y + 76 && !gold; ++y)
@@ -183,8 +183,8 @@ TEST_F(CardFaceLookTest, CourtCardsCarryTheirFigureAndNumberCardsNone) {
         EXPECT_EQ(gold, court) << r;
         card->Owner().SetActive(false);
     }
-    EXPECT_NE(sprites.CourtFigure(CardRank::King, true), sprites.CourtFigure(CardRank::Queen, true));
-    EXPECT_NE(sprites.CourtFigure(CardRank::King, true), sprites.CourtFigure(CardRank::King, false));
+    EXPECT_NE(sprites.CourtFigure(Data::Card::CardRank::King, true), sprites.CourtFigure(Data::Card::CardRank::Queen, true));
+    EXPECT_NE(sprites.CourtFigure(Data::Card::CardRank::King, true), sprites.CourtFigure(Data::Card::CardRank::King, false));
 }
 
 } // namespace

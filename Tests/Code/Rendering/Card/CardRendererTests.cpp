@@ -35,8 +35,8 @@ private:
     int m_layer = -1, m_order = -1;
 };
 
-struct Validator : Engine::Component, IRenderingModelVariantValidator {
-    VariantCondition Condition() const override { return VariantCondition::GameMode_TreasureHunt; }
+struct Validator : Engine::Component, Velmora::Rendering::IRenderingModelVariantValidator {
+    Velmora::Rendering::VariantCondition Condition() const override { return Velmora::Rendering::VariantCondition::GameMode_TreasureHunt; }
     bool Valid() const override { return answer; }
     bool answer = true;
 };
@@ -45,7 +45,7 @@ class CardRendererTest : public Tests::CardTableFixture {};
 
 TEST_F(CardRendererTest, SortingOrderSetsDepthFaceAndPartsAbove) {
     Engine::Templates::Register<DrawnBehaviour>([](Engine::SceneObject& r) { return r.AddComponent<DrawnBehaviour>(); });
-    auto* card = static_cast<RankCard*>(Rank(CardSuit::Hearts, CardRank::Seven, "C", {2, 3}));
+    auto* card = static_cast<RankCard*>(Rank(Data::Card::CardSuit::Hearts, Data::Card::CardRank::Seven, "C", {2, 3}));
     auto* rope = card->AddBehaviour<DrawnBehaviour>();
     EXPECT_EQ(rope->Owner().Parent(), &card->Renderer()->Owner());
     card->SetSortingLayer(CardEntityCollection::SORTING_LAYER_BOARD());
@@ -64,8 +64,8 @@ TEST_F(CardRendererTest, SortingOrderSetsDepthFaceAndPartsAbove) {
 }
 
 TEST_F(CardRendererTest, AlphaIsClampedAndReachesTheGlyphs) {
-    auto* card = static_cast<RankCard*>(Rank(CardSuit::Hearts, CardRank::Seven));
-    CardEntityRenderer* r = card->CardRenderer();
+    auto* card = static_cast<RankCard*>(Rank(Data::Card::CardSuit::Hearts, Data::Card::CardRank::Seven));
+    Velmora::Rendering::CardEntityRenderer* r = card->CardRenderer();
     r->SetAlpha(-0.5f);
     EXPECT_EQ(r->Alpha(), 0.0f);
     r->SetAlpha(1.5f);
@@ -76,7 +76,7 @@ TEST_F(CardRendererTest, AlphaIsClampedAndReachesTheGlyphs) {
 }
 
 TEST_F(CardRendererTest, PseudoDistanceGrowsTheCardFromItsScaleTargetUnlessDisabled) {
-    CardEntity* card = Rank(CardSuit::Hearts, CardRank::Seven);
+    CardEntity* card = Rank(Data::Card::CardSuit::Hearts, Data::Card::CardRank::Seven);
     card->CardRenderer()->SetPseudoDistance(1);
     auto s = card->GetTransform().LocalScale();
     EXPECT_FLOAT_EQ(s.x, 1.05f);
@@ -89,39 +89,39 @@ TEST_F(CardRendererTest, PseudoDistanceGrowsTheCardFromItsScaleTargetUnlessDisab
 }
 
 TEST_F(CardRendererTest, GlyphColoursFollowTheSuitAndTheArrowIsTinted) {
-    auto* diamonds = static_cast<RankCard*>(Rank(CardSuit::Diamonds, CardRank::Ten));
-    EXPECT_EQ(diamonds->Renderer()->RankLarge()->Color(), SuitColor::Red);
-    EXPECT_EQ(diamonds->Renderer()->RankSmall()->Color(), SuitColor::Red);
-    auto* clubs = static_cast<RankCard*>(Rank(CardSuit::Clubs, CardRank::Ten));
-    EXPECT_EQ(clubs->Renderer()->RankLarge()->Color(), SuitColor::Black);
+    auto* diamonds = static_cast<RankCard*>(Rank(Data::Card::CardSuit::Diamonds, Data::Card::CardRank::Ten));
+    EXPECT_EQ(diamonds->Renderer()->RankLarge()->Color(), Data::Card::SuitColor::Red);
+    EXPECT_EQ(diamonds->Renderer()->RankSmall()->Color(), Data::Card::SuitColor::Red);
+    auto* clubs = static_cast<RankCard*>(Rank(Data::Card::CardSuit::Clubs, Data::Card::CardRank::Ten));
+    EXPECT_EQ(clubs->Renderer()->RankLarge()->Color(), Data::Card::SuitColor::Black);
 
     Data::Card::RankShiftRankCardModel record;
-    record.SetSuit(CardSuit::Hearts);
+    record.SetSuit(Data::Card::CardSuit::Hearts);
     auto* shift = static_cast<RankShiftRankCard*>(Make(record));
-    EXPECT_EQ(shift->Renderer()->Arrow()->GetColor(), CardSuitRenderer::ColorRed);
-    shift->SetFace(CardFace::From(CardSuit::Spades, CardRank::Ace));
-    EXPECT_EQ(shift->Renderer()->Arrow()->GetColor(), CardSuitRenderer::ColorBlack);
+    EXPECT_EQ(shift->Renderer()->Arrow()->GetColor(), Velmora::Rendering::CardSuitRenderer::ColorRed);
+    shift->SetFace(Data::Card::CardFace::From(Data::Card::CardSuit::Spades, Data::Card::CardRank::Ace));
+    EXPECT_EQ(shift->Renderer()->Arrow()->GetColor(), Velmora::Rendering::CardSuitRenderer::ColorBlack);
     shift->SetShiftDirection(0);
     EXPECT_EQ(shift->Renderer()->Arrow()->GetSprite(), nullptr);
 }
 
 TEST_F(CardRendererTest, BackHidesGlyphsAndAFaceDownWildKeepsItsFace) {
-    auto* card = static_cast<RankCard*>(Rank(CardSuit::Hearts, CardRank::Seven));
-    card->CardRenderer()->SetSide(CardSide::Back);
+    auto* card = static_cast<RankCard*>(Rank(Data::Card::CardSuit::Hearts, Data::Card::CardRank::Seven));
+    card->CardRenderer()->SetSide(Velmora::Rendering::CardSide::Back);
     EXPECT_EQ(card->Renderer()->FaceRenderer()->GetSprite(), card->Renderer()->Back());
     EXPECT_FALSE(card->Renderer()->RankLarge()->Owner().ActiveSelf());
-    card->CardRenderer()->SetSide(CardSide::Front);
+    card->CardRenderer()->SetSide(Velmora::Rendering::CardSide::Front);
     EXPECT_TRUE(card->Renderer()->RankLarge()->Owner().ActiveSelf());
 
     CardEntity* wild = Make(Data::Card::WildCardModel{});
     auto sprite = wild->CardRenderer()->FaceRenderer()->GetSprite();
-    wild->CardRenderer()->SetSide(CardSide::Back);
+    wild->CardRenderer()->SetSide(Velmora::Rendering::CardSide::Back);
     EXPECT_EQ(wild->CardRenderer()->FaceRenderer()->GetSprite(), sprite);
 }
 
 TEST_F(CardRendererTest, ARankGlyphOutsideTheRanksThrows) {
-    auto* card = static_cast<RankCard*>(Rank(CardSuit::Hearts, CardRank::Seven));
-    EXPECT_THROW(card->Renderer()->RankLarge()->SpriteForRank(static_cast<CardRank>(14), SuitColor::Red), std::out_of_range);
+    auto* card = static_cast<RankCard*>(Rank(Data::Card::CardSuit::Hearts, Data::Card::CardRank::Seven));
+    EXPECT_THROW(card->Renderer()->RankLarge()->SpriteForRank(static_cast<Data::Card::CardRank>(14), Data::Card::SuitColor::Red), std::out_of_range);
 }
 
 TEST_F(CardRendererTest, ShiftAnimationBumpsArrowAndRankAndReturnsExactly) {
@@ -136,34 +136,34 @@ TEST_F(CardRendererTest, ShiftAnimationBumpsArrowAndRankAndReturnsExactly) {
         Step();
         highest = std::max(highest, arrow->GetTransform().LocalPosition().y);
     }
-    EXPECT_NEAR(highest - start.y, RankShiftRankCardRenderer::SHIFT_ANIMATION_DISTANCE, 0.02f);
+    EXPECT_NEAR(highest - start.y, Velmora::Rendering::RankShiftRankCardRenderer::SHIFT_ANIMATION_DISTANCE, 0.02f);
     EXPECT_FLOAT_EQ(arrow->GetTransform().LocalPosition().y, start.y);
 }
 
 TEST_F(CardRendererTest, VariantsNeedALiveValidatorAndTheFirstOneDecides) {
-    CardRenderingModelVariant variant(std::make_shared<RankCardRenderingModel>(nullptr, nullptr), VariantCondition::GameMode_TreasureHunt);
+    Velmora::Rendering::CardRenderingModelVariant variant(std::make_shared<Velmora::Rendering::RankCardRenderingModel>(nullptr, nullptr), Velmora::Rendering::VariantCondition::GameMode_TreasureHunt);
     EXPECT_FALSE(variant.Applicable());
     auto* first = Engine::SceneObject::Create("first")->AddComponent<Validator>();
     auto* second = Engine::SceneObject::Create("second")->AddComponent<Validator>();
     first->answer = false;
-    CardRenderingModelVariant::RegisterRenderVariantValidator(first);
-    CardRenderingModelVariant::RegisterRenderVariantValidator(second);
+    Velmora::Rendering::CardRenderingModelVariant::RegisterRenderVariantValidator(first);
+    Velmora::Rendering::CardRenderingModelVariant::RegisterRenderVariantValidator(second);
     EXPECT_FALSE(variant.Applicable());
     // The first validator's scene goes away without removing it: it must not be reached.
     Engine::SceneObject::Destroy(&first->Owner());
     EXPECT_TRUE(variant.Applicable());
-    CardRenderingModelVariant::RemoveRenderVariantValidator(second);
+    Velmora::Rendering::CardRenderingModelVariant::RemoveRenderVariantValidator(second);
     EXPECT_FALSE(variant.Applicable());
-    EXPECT_EQ(CardRenderingModelVariant::ValidatorCount(), 0u);
+    EXPECT_EQ(Velmora::Rendering::CardRenderingModelVariant::ValidatorCount(), 0u);
 }
 
 TEST_F(CardRendererTest, AModelOfAnotherClassIsLoggedAndANullOneThrows) {
-    auto* card = static_cast<RankCard*>(Rank(CardSuit::Hearts, CardRank::Seven));
+    auto* card = static_cast<RankCard*>(Rank(Data::Card::CardSuit::Hearts, Data::Card::CardRank::Seven));
     Engine::Log::ClearCaptured();
     card->Renderer()->Apply(nullptr);
     EXPECT_TRUE(Engine::Log::Contains("failed to cast variant to expected CardRenderingModel type RankCardRenderingModel"));
-    auto face = std::make_shared<Engine::Sprite>(*CardSpriteLibrary::Get().Back());
-    card->Renderer()->Apply(std::make_shared<RankCardRenderingModel>(face, face));
+    auto face = std::make_shared<Engine::Sprite>(*Velmora::Rendering::CardSpriteLibrary::Get().Back());
+    card->Renderer()->Apply(std::make_shared<Velmora::Rendering::RankCardRenderingModel>(face, face));
     card->Renderer()->RenderFace();
     EXPECT_EQ(card->Renderer()->FaceRenderer()->GetSprite(), face);
 }

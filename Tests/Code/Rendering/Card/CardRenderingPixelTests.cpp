@@ -51,19 +51,19 @@ protected:
 
 TEST_F(CardRenderingPixelTest, TheSuitGlyphDrawsAboveTheFaceAndTheBackHidesIt) {
     ASSERT_TRUE(m_target.Valid());
-    CardEntity* card = Rank(CardSuit::Hearts, CardRank::Seven);
+    CardEntity* card = Rank(Data::Card::CardSuit::Hearts, Data::Card::CardRank::Seven);
     card->SetSortingLayer(CardEntityCollection::SORTING_LAYER_BOARD());
     card->SetSortingPriority(3);
     EXPECT_TRUE(Reddish(Draw(CENTRE_GLYPH)));
-    card->CardRenderer()->SetSide(CardSide::Back);
+    card->CardRenderer()->SetSide(Velmora::Rendering::CardSide::Back);
     EXPECT_TRUE(Bluish(Draw(BACK_PATTERN)));
     EXPECT_FALSE(Reddish(Draw(CENTRE_GLYPH)));
 }
 
 TEST_F(CardRenderingPixelTest, ACardOfHigherOrderCoversTheGlyphsOfTheCardBelow) {
     ASSERT_TRUE(m_target.Valid());
-    CardEntity* below = Rank(CardSuit::Hearts, CardRank::Seven);
-    CardEntity* above = Rank(CardSuit::Clubs, CardRank::Two);
+    CardEntity* below = Rank(Data::Card::CardSuit::Hearts, Data::Card::CardRank::Seven);
+    CardEntity* above = Rank(Data::Card::CardSuit::Clubs, Data::Card::CardRank::Two);
     for (CardEntity* c : {below, above}) c->SetSortingLayer(CardEntityCollection::SORTING_LAYER_BOARD());
     below->SetSortingPriority(4);
     above->SetSortingPriority(2);
@@ -75,19 +75,19 @@ TEST_F(CardRenderingPixelTest, ACardOfHigherOrderCoversTheGlyphsOfTheCardBelow) 
 // The canonical dump of a dealt table, kept as a golden text.
 TEST_F(CardRenderingPixelTest, ATableDumpMatchesItsGolden) {
     auto* pile = Engine::SceneObject::Create("Board")->AddComponent<CardEntityCollection>();
-    pile->Deposit(*Rank(CardSuit::Spades, CardRank::King, "", {-1, 2}));
+    pile->Deposit(*Rank(Data::Card::CardSuit::Spades, Data::Card::CardRank::King, "", {-1, 2}));
     Data::Card::MegaCardModel mega;
-    mega.SetSuitA(CardSuit::Clubs);
-    mega.SetRankA(CardRank::Five);
-    mega.SetSuitB(CardSuit::Hearts);
-    mega.SetRankB(CardRank::Nine);
+    mega.SetSuitA(Data::Card::CardSuit::Clubs);
+    mega.SetRankA(Data::Card::CardRank::Five);
+    mega.SetSuitB(Data::Card::CardSuit::Hearts);
+    mega.SetRankB(Data::Card::CardRank::Nine);
     mega.SetAngle(-15);
     pile->Deposit(*Make(mega));
     Data::Card::ExtraCardModel extra;
     extra.SetCardCount(2);
     extra.SetPosition({0.5f, -0.25f});
     CardEntity* extraCard = Make(extra);
-    extraCard->CardRenderer()->SetSide(CardSide::Back);
+    extraCard->CardRenderer()->SetSide(Velmora::Rendering::CardSide::Back);
     pile->Deposit(*extraCard);
     pile->Deposit(*Make(Data::Card::WildCardModel{}));
     std::ifstream golden(std::string(VELMORA_TEST_DATA) + "/Table/small-table.txt");

@@ -17,12 +17,12 @@
 using namespace Velmora;
 using namespace Velmora::Game;
 using Art = Graphics::CardArt;
-using SpritePtr = CardSpriteLibrary::SpritePtr;
+using SpritePtr = Velmora::Rendering::CardSpriteLibrary::SpritePtr;
 
 namespace {
 
 TEST(CardSpriteLibraryTest, BuildingTheLibraryPaintsNoPart) {
-    auto library = CardSpriteLibrary::BuildForBenchmark();
+    auto library = Velmora::Rendering::CardSpriteLibrary::BuildForBenchmark();
     library->CountLabel("+3");
     for (const SpritePtr& part : library->Parts()) {
         ASSERT_NE(part, nullptr);
@@ -36,7 +36,7 @@ TEST(CardSpriteLibraryTest, BuildingTheLibraryPaintsNoPart) {
 // the lazily painted pixels are the same picture.
 TEST(CardSpriteLibraryTest, EachPartPaintedOnFirstUseIsThePictureTheArtPaintsAtTheSizeItAnnounced) {
     Engine::Log::ClearCaptured();
-    auto library = CardSpriteLibrary::BuildForBenchmark();
+    auto library = Velmora::Rendering::CardSpriteLibrary::BuildForBenchmark();
     const Art art;
     std::vector<std::pair<SpritePtr, std::function<Engine::Image()>>> parts = {
         {library->BlankFace(), [&] { return art.BlankFace(); }},
@@ -62,13 +62,13 @@ TEST(CardSpriteLibraryTest, EachPartPaintedOnFirstUseIsThePictureTheArtPaintsAtT
     };
     for (int r = 1; r <= 13; ++r)
         for (bool red : {false, true}) {
-            const auto rank = static_cast<CardRank>(r);
+            const auto rank = static_cast<Data::Card::CardRank>(r);
             parts.push_back({library->RankGlyph(rank, red), [&art, r, red] { return art.RankGlyph(r, red, Art::INDEX_RANK_SIZE); }});
             parts.push_back({library->RankGlyphSmall(rank, red), [&art, r, red] { return art.RankGlyph(r, red, Art::SMALL_RANK_SIZE); }});
             if (r >= 11) parts.push_back({library->CourtFigure(rank, red), [&art, r, red] { return art.CourtFigure(r, red); }});
         }
     for (int s = 1; s <= 4; ++s) {
-        const auto suit = static_cast<CardSuit>(s);
+        const auto suit = static_cast<Data::Card::CardSuit>(s);
         parts.push_back({library->SuitGlyph(suit), [&art, s] { return art.RankSuitLayer(s); }});
         parts.push_back({library->SuitGlyphHalf(suit), [&art, s] { return art.SuitGlyph(s, Art::MEGA_SUIT_HEIGHT); }});
         parts.push_back({library->SuitCardGlyph(suit), [&art, s] { return art.SuitCardLayer(s); }});
@@ -111,13 +111,13 @@ protected:
     }
     static std::map<const Engine::Texture*, int> Paints() {
         std::map<const Engine::Texture*, int> paints;
-        for (const SpritePtr& part : CardSpriteLibrary::Get().Parts()) paints[part->GetTexture().get()] = part->GetTexture()->PaintCount();
+        for (const SpritePtr& part : Velmora::Rendering::CardSpriteLibrary::Get().Parts()) paints[part->GetTexture().get()] = part->GetTexture()->PaintCount();
         return paints;
     }
     // Parts painted since `before`, by name, with how many times.
     static std::map<std::string, int> PaintedSince(const std::map<const Engine::Texture*, int>& before) {
         std::map<std::string, int> painted;
-        for (const SpritePtr& part : CardSpriteLibrary::Get().Parts())
+        for (const SpritePtr& part : Velmora::Rendering::CardSpriteLibrary::Get().Parts())
             if (const int n = part->GetTexture()->PaintCount() - before.at(part->GetTexture().get()); n > 0) painted[part->name] += n;
         return painted;
     }
@@ -125,7 +125,7 @@ protected:
 
 TEST_F(CardPartsOnATable, ANotDrawnTablePaintsNoPartAndADrawnOnePaintsWhatItShowsOncePerContext) {
     const auto before = Paints();
-    CardEntity* king = Rank(CardSuit::Hearts, CardRank::King, "king");
+    CardEntity* king = Rank(Data::Card::CardSuit::Hearts, Data::Card::CardRank::King, "king");
     ASSERT_NE(king, nullptr);
     Step(30);
     EXPECT_TRUE(PaintedSince(before).empty()) << "headless frames with drawing off paint nothing";

@@ -15,23 +15,23 @@ namespace Velmora::Tests {
 namespace {
 
 using namespace UI::Elements;
-using Data::Product::CatalogueItem;
-using Data::Product::Product;
-using Data::Product::ProductBadgeType;
+using Config::CatalogueItem;
+using Config::Product;
+using Config::ProductBadgeType;
 using Data::Rewards::RewardableItem;
 using Engine::UI::RectTransform;
 
 // A price button as the shop carries one: records what it was set up with and can be pressed.
 class FakeCostButton : public Engine::Component, public ICostButton {
 public:
-    void Initialise(const CostConfig& cost, const std::string& productID) override {
+    void Initialise(const Config::CostConfig& cost, const std::string& productID) override {
         initialisedWith = productID;
         this->cost = cost;
     }
     Engine::Event<>& OnButtonClicked() override { return clicked; }
     Engine::Event<> clicked;
     std::string initialisedWith;
-    CostConfig cost;
+    Config::CostConfig cost;
 };
 
 // A reward whose quantity text is its own, as timed rewards have.
@@ -79,7 +79,7 @@ protected:
         return renderer;
     }
     static Product Bundle(ProductBadgeType badge = ProductBadgeType::None, std::string badgeText = "") {
-        return Product("velmora.bundle.small", "Small", "", Data::Product::ProductType::Consumable,
+        return Product("velmora.bundle.small", "Small", "", Config::ProductType::Consumable,
                        {{"Coins", 500}, {"Undos", 3}}, badge, std::move(badgeText));
     }
     static std::string Text(const Engine::Handle<Engine::UI::Label>& label) { return label.Get()->Text(); }
@@ -98,7 +98,7 @@ TEST_F(ProductRendererTest, CoinsAddUpOnTheCoinLabelAndOtherItemsGetEntries) {
     EXPECT_EQ(Text(renderer->m_CoinsLabel), "500");
     // The price button shows the store's price of this product.
     EXPECT_EQ(button->initialisedWith, "velmora.bundle.small");
-    EXPECT_EQ(button->cost, CostConfig(CurrencyType::IAP, 0));
+    EXPECT_EQ(button->cost, Config::CostConfig(Config::CurrencyType::IAP, 0));
     EXPECT_EQ(renderer->Badge(), nullptr);
 }
 

@@ -14,7 +14,7 @@ using Data::Promotions::ActivePromotion;
 
 Data::Promotions::PromotionManager* HubViewPromoButtonShelf::PromotionManager() { return Data::Promotions::PromotionManager::Current(); }
 
-bool HubViewPromoButtonShelf::FetchTargetButtonForConfig(const Data::Promotions::PromotionConfig& config,
+bool HubViewPromoButtonShelf::FetchTargetButtonForConfig(const Config::PromotionConfig& config,
                                                          const ButtonTemplate*& button) const {
     const std::string wanted = "HubView Promo Button (" + config.HubButtonIdentifier() + ")";
     for (const ButtonTemplate& t : m_ButtonTemplates)

@@ -45,7 +45,7 @@ public:
     };
 
     static Data::Promotions::PromotionManager* PromotionManager();
-    bool FetchTargetButtonForConfig(const Data::Promotions::PromotionConfig& config, const ButtonTemplate*& button) const;
+    bool FetchTargetButtonForConfig(const Config::PromotionConfig& config, const ButtonTemplate*& button) const;
     // Fills the shelf for the hub it belongs to (P1 of its creation).
     void Populate(HubView& hub);
     void OnHubViewAvailable(HubView* hub);

@@ -23,14 +23,14 @@ namespace Velmora::Tests {
 namespace {
 
 using Data::Card::CardModel;
-using Game::CardRank;
-using Game::CardSuit;
-using Game::SuitColor;
+using Data::Card::CardRank;
+using Data::Card::CardSuit;
+using Data::Card::SuitColor;
 using Record = std::shared_ptr<const CardModel>;
 
 const std::string NO_RULE = " can't validate clear potential with ";
 
-Record RankOf(CardSuit suit, CardRank rank) { return std::make_shared<Data::Card::RankCardModel>(Game::CardFace::From(suit, rank)); }
+Record RankOf(CardSuit suit, CardRank rank) { return std::make_shared<Data::Card::RankCardModel>(Data::Card::CardFace::From(suit, rank)); }
 Record ShiftOf(CardSuit suit, CardRank rank) {
     auto record = std::make_shared<Data::Card::RankShiftRankCardModel>();
     record->SetSuit(suit);

@@ -23,8 +23,8 @@
 namespace Velmora::Tests {
 namespace {
 
-using Game::CardRank;
-using Game::CardSuit;
+using Data::Card::CardRank;
+using Data::Card::CardSuit;
 
 class BoardPlayTest : public TableScenario {
 protected:
@@ -187,7 +187,7 @@ TEST_F(BoardPlayTest, KindsWithTheirOwnClearOptionsBringTheirBehaviourSoAWildCle
     for (const Data::Card::CardModel* record : std::initializer_list<const Data::Card::CardModel*>{&wild, &key, &lock}) {
         auto* card = dynamic_cast<Game::IClearOptionOverride*>(Game::Card::CardEntityFactory::Create(*record));
         ASSERT_NE(card, nullptr);
-        EXPECT_NE(card->Options().Behaviour, nullptr) << Game::CardKindName(record->Kind());
+        EXPECT_NE(card->Options().Behaviour, nullptr) << Data::Card::CardKindName(record->Kind());
     }
     for (int i = 0; i < 2; ++i) {
         Tools::TableFixtureDriver::Tap(*BoardCard(0));
@@ -271,14 +271,14 @@ TEST_F(BoardPlayTest, TheCameraWidensForANarrowViewAndNeverZoomsIn) {
     EXPECT_NEAR(Table.Camera->OrthographicSize(), 11.46f, 0.01f);
     EXPECT_NEAR(Table.TableCamera->ScaledSize(), Table.Camera->OrthographicSize(), 1e-5f);
     // A view in which the board takes 70 % of the width stays as it is.
-    Table.Camera->SetOrthographicSize(Game::GameCamera::ORIGNAL_SIZE);
-    Table.Camera->SetAspect(9.3f / (0.7f * 2 * Game::GameCamera::ORIGNAL_SIZE));
+    Table.Camera->SetOrthographicSize(Rendering::GameCamera::ORIGNAL_SIZE);
+    Table.Camera->SetAspect(9.3f / (0.7f * 2 * Rendering::GameCamera::ORIGNAL_SIZE));
     Table.TableCamera->ScaleCameraToFitBoardBounds();
-    EXPECT_NEAR(Table.Camera->OrthographicSize(), Game::GameCamera::ORIGNAL_SIZE, 1e-5f);
+    EXPECT_NEAR(Table.Camera->OrthographicSize(), Rendering::GameCamera::ORIGNAL_SIZE, 1e-5f);
     // One in which it takes 144.31 % doubles the size.
-    Table.Camera->SetAspect(9.3f / (1.4431034f * 2 * Game::GameCamera::ORIGNAL_SIZE));
+    Table.Camera->SetAspect(9.3f / (1.4431034f * 2 * Rendering::GameCamera::ORIGNAL_SIZE));
     Table.TableCamera->ScaleCameraToFitBoardBounds();
-    EXPECT_NEAR(Table.Camera->OrthographicSize(), 2 * Game::GameCamera::ORIGNAL_SIZE, 1e-3f);
+    EXPECT_NEAR(Table.Camera->OrthographicSize(), 2 * Rendering::GameCamera::ORIGNAL_SIZE, 1e-3f);
 }
 
 } // namespace

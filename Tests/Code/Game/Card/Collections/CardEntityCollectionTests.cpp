@@ -52,8 +52,8 @@ protected:
         CardTableFixture::SetUp();
         pile = Engine::SceneObject::Create("Pile")->AddComponent<SpyCollection>();
         pile->Watch();
-        a = Rank(CardSuit::Hearts, CardRank::Ace, "A");
-        b = Rank(CardSuit::Spades, CardRank::Two, "B");
+        a = Rank(Data::Card::CardSuit::Hearts, Data::Card::CardRank::Ace, "A");
+        b = Rank(Data::Card::CardSuit::Spades, Data::Card::CardRank::Two, "B");
     }
     SpyCollection* pile = nullptr;
     CardEntity* a = nullptr;
@@ -144,11 +144,11 @@ TEST_F(CardEntityCollectionTest, FetchAllOfTypeFiltersByKindAndInterfaceAndSkips
 }
 
 TEST_F(CardEntityCollectionTest, ToStringDumpsKindFaceSideAndPlaceBottomFirst) {
-    Data::Card::RankCardModel record(CardFace::From(CardSuit::Diamonds, CardRank::Queen));
+    Data::Card::RankCardModel record(Data::Card::CardFace::From(Data::Card::CardSuit::Diamonds, Data::Card::CardRank::Queen));
     record.SetPosition({1.5f, -2});
     record.SetAngle(30);
     CardEntity* queen = Make(record, "Q");
-    queen->CardRenderer()->SetSide(CardSide::Back);
+    queen->CardRenderer()->SetSide(Velmora::Rendering::CardSide::Back);
     pile->DepositRange({a, queen});
     EXPECT_EQ(pile->ToString(), "[0] RankCard(rank: Ace, suit: Hearts) Front (0.00, 0.00) 0.00\n"
                                 "[1] RankCard(rank: Queen, suit: Diamonds) Back (1.50, -2.00) 30.00\n");

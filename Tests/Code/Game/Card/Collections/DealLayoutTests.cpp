@@ -10,8 +10,8 @@
 namespace Velmora::Tests {
 namespace {
 
-using Game::CardRank;
-using Game::CardSuit;
+using Data::Card::CardRank;
+using Data::Card::CardSuit;
 
 class DealLayoutTest : public TableScenario {};
 
@@ -76,8 +76,8 @@ TEST_F(DealLayoutTest, RecordsKeepTheirOrderAndEmptyBoardRecordsAreSkippedAndRep
     // The first rack record was drawn silently onto the pile; the second is now first.
     auto* top = dynamic_cast<Game::RankCard*>(Game::ClearedCardCollection::ClearableTargetCard());
     ASSERT_NE(top, nullptr);
-    EXPECT_EQ(top->Face(), Game::CardFace::From(CardSuit::Hearts, CardRank::Three));
-    EXPECT_EQ(dynamic_cast<Game::RankCard*>(Table.Rack->First())->Face(), Game::CardFace::From(CardSuit::Hearts, CardRank::Four));
+    EXPECT_EQ(top->Face(), Data::Card::CardFace::From(CardSuit::Hearts, CardRank::Three));
+    EXPECT_EQ(dynamic_cast<Game::RankCard*>(Table.Rack->First())->Face(), Data::Card::CardFace::From(CardSuit::Hearts, CardRank::Four));
 }
 
 TEST_F(DealLayoutTest, TheFirstRevealTurnsUncoveredCardsLeftToRightEveryThreeHundredthsThenWaitsBeforeTaps) {
@@ -141,7 +141,7 @@ TEST_F(DealLayoutTest, OnlyTheFirstRackCardTakesTapsAndTheSlideOrdersTheRest) {
 }
 
 TEST_F(DealLayoutTest, ARandomFaceUpCardKeepsItsRandomBehaviourOnlyWhileCovered) {
-    using B = Game::CardBehaviourType;
+    using B = Data::Card::CardBehaviourType;
     BuildAndSettle({Rank(CardSuit::Clubs, CardRank::Two, 0, 0, 0, {B::Random, B::FaceUp}),
                     Rank(CardSuit::Clubs, CardRank::Five, 0, 0.1f, 0, {B::Random, B::FaceUp}),
                     Rank(CardSuit::Clubs, CardRank::Nine, 3, 0, 0, {B::Random, B::FaceUp})},

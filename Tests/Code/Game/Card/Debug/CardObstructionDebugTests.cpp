@@ -52,7 +52,7 @@ protected:
         Game::Card::CardEntityFactory::EnsureInstance();
     }
     static Game::CardEntity* Card(float x, float y, int priority) {
-        Data::Card::RankCardModel record(Game::CardFace::From(Game::CardSuit::Hearts, Game::CardRank::Five));
+        Data::Card::RankCardModel record(Data::Card::CardFace::From(Data::Card::CardSuit::Hearts, Data::Card::CardRank::Five));
         record.SetPosition({x, y});
         Game::CardEntity* card = Game::Card::CardEntityFactory::Create<Game::RankCard>(record);
         card->SetSortingLayer(Game::CardEntityCollection::SORTING_LAYER_BOARD());

@@ -7,10 +7,10 @@
 namespace Velmora::Tests {
 namespace {
 
-using Game::CardFace;
+using Data::Card::CardFace;
 using Game::CardFaceProvider;
-using Game::CardRank;
-using Game::CardSuit;
+using Data::Card::CardRank;
+using Data::Card::CardSuit;
 
 class CardFaceProviderTest : public TableScenario {
 protected:
@@ -79,7 +79,7 @@ TEST_F(CardFaceProviderTest, TheRackAdvantageAtLevelFortyGivesANeighbourOfTheVis
 }
 
 TEST_F(CardFaceProviderTest, AFaceDownCardIsNoCandidateAndARevealedRandomCardKeepsItsFace) {
-    using B = Game::CardBehaviourType;
+    using B = Data::Card::CardBehaviourType;
     Table.LevelNumber = 1;
     BuildAndSettle({Rank(CardSuit::Clubs, CardRank::Two, 0, 0, 0, {B::Random}), Rank(CardSuit::Clubs, CardRank::Nine, 0, 0.3f)},
                    {Rank(CardSuit::Hearts, CardRank::King)});

@@ -31,9 +31,9 @@
 namespace Velmora::Tests {
 namespace {
 
-using B = Game::CardBehaviourType;
-using Game::CardRank;
-using Game::CardSuit;
+using B = Data::Card::CardBehaviourType;
+using Data::Card::CardRank;
+using Data::Card::CardSuit;
 using Phase = Game::Card::RevealableBehaviour::Phase;
 
 class CardFactoryTest : public TableScenario {
@@ -48,15 +48,15 @@ TEST_F(CardFactoryTest, BuildersGiveEachKindItsSideAndBehaviours) {
     auto rank = Game::Card::CardEntityFactory::Create<Game::RankCard>(
         *Rank(CardSuit::Spades, CardRank::Jack, 1.5f, -0.5f, 12, {B::Random, B::FaceUp}));
     ASSERT_NE(rank, nullptr);
-    EXPECT_EQ(rank->CardRenderer()->Side(), Game::CardSide::Front);
+    EXPECT_EQ(rank->CardRenderer()->Side(), Rendering::CardSide::Front);
     EXPECT_FALSE(rank->Revealable());
     EXPECT_TRUE(rank->Behaviours().Contains<Game::Card::RandomBehaviour>());
-    EXPECT_EQ(rank->Face(), Game::CardFace::From(CardSuit::Spades, CardRank::Jack)); // the provider gives its face later
+    EXPECT_EQ(rank->Face(), Data::Card::CardFace::From(CardSuit::Spades, CardRank::Jack)); // the provider gives its face later
     EXPECT_NEAR(rank->GetTransform().Position().x, 1.5f, 1e-5f);
     EXPECT_NEAR(rank->GetTransform().Rotation().EulerZDegrees(), 12.0f, 1e-3f);
 
     auto plain = Game::Card::CardEntityFactory::Create<Game::RankCard>(*Rank(CardSuit::Spades, CardRank::Two));
-    EXPECT_EQ(plain->CardRenderer()->Side(), Game::CardSide::Back);
+    EXPECT_EQ(plain->CardRenderer()->Side(), Rendering::CardSide::Back);
     EXPECT_TRUE(plain->Revealable());
 
     Data::Card::KeyCardModel key;
@@ -65,7 +65,7 @@ TEST_F(CardFactoryTest, BuildersGiveEachKindItsSideAndBehaviours) {
     Game::CardEntity* lockCard = Game::Card::CardEntityFactory::Create(lock);
     EXPECT_NE(dynamic_cast<Game::KeyCard*>(keyCard), nullptr);
     EXPECT_TRUE(keyCard->Revealable());
-    EXPECT_EQ(keyCard->CardRenderer()->Side(), Game::CardSide::Back);
+    EXPECT_EQ(keyCard->CardRenderer()->Side(), Rendering::CardSide::Back);
     EXPECT_FALSE(lockCard->Revealable());
     EXPECT_EQ(lockCard->Behaviours().Count(), 0u);
 }
@@ -80,7 +80,7 @@ TEST_F(CardFactoryTest, SavedRecordsOfKindsThatCopyNoBehavioursBuildWithoutThem)
     for (Data::Card::CardModel* record : std::initializer_list<Data::Card::CardModel*>{&key, &lock, &wild, &tornado, &windmill}) {
         record->SetBehaviours({B::TwoHitpoints, B::FaceUp, B::Random});
         Game::CardEntity* card = Game::Card::CardEntityFactory::Create(*record);
-        const std::string kind = Game::CardKindName(record->Kind());
+        const std::string kind = Data::Card::CardKindName(record->Kind());
         ASSERT_NE(card, nullptr) << kind;
         EXPECT_TRUE(card->Model()->Behaviours().empty()) << kind;
         EXPECT_FALSE(card->Behaviours().Contains<Game::Card::TwoHitpointBehaviour>()) << kind;
@@ -90,7 +90,7 @@ TEST_F(CardFactoryTest, SavedRecordsOfKindsThatCopyNoBehavioursBuildWithoutThem)
     }
     Game::CardEntity* keyCard = Game::Card::CardEntityFactory::Create(key);
     EXPECT_TRUE(keyCard->Revealable());
-    EXPECT_EQ(keyCard->CardRenderer()->Side(), Game::CardSide::Back);
+    EXPECT_EQ(keyCard->CardRenderer()->Side(), Rendering::CardSide::Back);
     EXPECT_TRUE(keyCard->Owner().GetComponentsInChildren<Game::Card::TwoHitpointBehaviour>(true).empty());
 }
 
@@ -126,9 +126,9 @@ TEST_F(CardFactoryTest, RevealAndConcealFlipInTwoTenthsAndIgnoreRepeats) {
     Game::Card::RevealableFlip::Reveal(*r); // a repeat changes nothing
     EXPECT_EQ(r->State(), Phase::Revealing);
     Step(5, DT);
-    EXPECT_EQ(card->CardRenderer()->Side(), Game::CardSide::Back); // edge-on at 0.1 s
+    EXPECT_EQ(card->CardRenderer()->Side(), Rendering::CardSide::Back); // edge-on at 0.1 s
     Step(8, DT);
-    EXPECT_EQ(card->CardRenderer()->Side(), Game::CardSide::Front);
+    EXPECT_EQ(card->CardRenderer()->Side(), Rendering::CardSide::Front);
     Step(10, DT);
     EXPECT_EQ(r->State(), Phase::Revealed);
     EXPECT_NEAR(Engine::Quaternion::Angle(card->CardRenderer()->GetTransform().Rotation(), card->GetTransform().Rotation()), 0.0f, 0.5f);
@@ -137,14 +137,14 @@ TEST_F(CardFactoryTest, RevealAndConcealFlipInTwoTenthsAndIgnoreRepeats) {
     Game::Card::RevealableFlip::Conceal(*r);
     Step(25, DT);
     EXPECT_EQ(r->State(), Phase::Concealed);
-    EXPECT_EQ(card->CardRenderer()->Side(), Game::CardSide::Back);
+    EXPECT_EQ(card->CardRenderer()->Side(), Rendering::CardSide::Back);
     // Turned back while it is still revealing: the reveal is given up and the card ends face down, straight.
     Game::Card::RevealableFlip::Reveal(*r);
     Step(3, DT);
     Game::Card::RevealableFlip::Conceal(*r);
     Step(30, DT);
     EXPECT_EQ(r->State(), Phase::Concealed);
-    EXPECT_EQ(card->CardRenderer()->Side(), Game::CardSide::Back);
+    EXPECT_EQ(card->CardRenderer()->Side(), Rendering::CardSide::Back);
     EXPECT_NEAR(Engine::Quaternion::Angle(card->CardRenderer()->GetTransform().Rotation(), card->GetTransform().Rotation()), 0.0f, 0.5f);
 }
 
@@ -233,10 +233,10 @@ namespace {
 class RackPayoutTest : public TableScenario {};
 
 TEST_F(RackPayoutTest, DealtInCardsTakeTheFrontSlotsAndAnUndoneDepositSinksAndHides) {
-    BuildAndSettle({Rank(Game::CardSuit::Clubs, Game::CardRank::King, 0, 0)},
-                   {Rank(Game::CardSuit::Hearts, Game::CardRank::Three), Rank(Game::CardSuit::Hearts, Game::CardRank::Four)});
-    Game::CardEntity* a = Game::Card::CardEntityFactory::Create<Game::RankCard>(*Rank(Game::CardSuit::Spades, Game::CardRank::Two));
-    Game::CardEntity* b = Game::Card::CardEntityFactory::Create<Game::RankCard>(*Rank(Game::CardSuit::Spades, Game::CardRank::Five));
+    BuildAndSettle({Rank(Data::Card::CardSuit::Clubs, Data::Card::CardRank::King, 0, 0)},
+                   {Rank(Data::Card::CardSuit::Hearts, Data::Card::CardRank::Three), Rank(Data::Card::CardSuit::Hearts, Data::Card::CardRank::Four)});
+    Game::CardEntity* a = Game::Card::CardEntityFactory::Create<Game::RankCard>(*Rank(Data::Card::CardSuit::Spades, Data::Card::CardRank::Two));
+    Game::CardEntity* b = Game::Card::CardEntityFactory::Create<Game::RankCard>(*Rank(Data::Card::CardSuit::Spades, Data::Card::CardRank::Five));
     Engine::Coroutine deal = Table.Rack->DepositCardsRoutine({a, b});
     Table.Rack->StartCoroutine(std::move(deal));
     Step(60, DT);

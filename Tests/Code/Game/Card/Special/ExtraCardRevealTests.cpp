@@ -13,8 +13,8 @@
 namespace Velmora::Tests {
 namespace {
 
-using Game::CardRank;
-using Game::CardSuit;
+using Data::Card::CardRank;
+using Data::Card::CardSuit;
 
 class ExtraCardRevealTest : public SpecialScenario {
 protected:

@@ -10,8 +10,8 @@
 namespace Velmora::Tests {
 namespace {
 
-using Game::CardRank;
-using Game::CardSuit;
+using Data::Card::CardRank;
+using Data::Card::CardSuit;
 using KeyModel = Data::Card::KeyCardModel;
 using LockModel = Data::Card::LockCardModel;
 

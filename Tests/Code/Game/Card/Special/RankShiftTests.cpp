@@ -7,14 +7,14 @@
 namespace Velmora::Tests {
 namespace {
 
-using Game::CardRank;
-using Game::CardSuit;
+using Data::Card::CardRank;
+using Data::Card::CardSuit;
 
 class RankShiftTest : public SpecialScenario {
 protected:
     static std::shared_ptr<const Data::Card::CardModel> Shift(CardRank rank, int direction, float x, float y,
-                                                              std::vector<Game::CardBehaviourType> behaviours = {}) {
-        auto record = std::make_shared<Data::Card::RankShiftRankCardModel>(Game::CardFace::From(CardSuit::Spades, rank));
+                                                              std::vector<Data::Card::CardBehaviourType> behaviours = {}) {
+        auto record = std::make_shared<Data::Card::RankShiftRankCardModel>(Data::Card::CardFace::From(CardSuit::Spades, rank));
         record->SetShiftDirection(direction);
         record->SetPosition({x, y});
         record->SetBehaviours(behaviours);
@@ -75,7 +75,7 @@ TEST_F(RankShiftTest, AClearedCardNoLongerShiftsOnClearsAndATickingClearShiftsTh
 
 TEST_F(RankShiftTest, ARopedRankShiftCardCountsAsClearedOnlyWhenItLeavesTheBoard) {
     // Pile Five of Hearts; a roped Six shifting up, a Four and a Three on the board.
-    BuildSpecial({Shift(CardRank::Six, 1, -2, 0, {Game::CardBehaviourType::TwoHitpoints}), Rank(CardSuit::Clubs, CardRank::Four, 2, 0),
+    BuildSpecial({Shift(CardRank::Six, 1, -2, 0, {Data::Card::CardBehaviourType::TwoHitpoints}), Rank(CardSuit::Clubs, CardRank::Four, 2, 0),
                   Rank(CardSuit::Clubs, CardRank::Three, 0, 2)},
                  {Rank(CardSuit::Hearts, CardRank::Five), Rank(CardSuit::Hearts, CardRank::Seven), Rank(CardSuit::Hearts, CardRank::Jack)});
     auto* six = ShiftCard(0);

@@ -13,19 +13,19 @@
 namespace Velmora::Tests {
 namespace {
 
-using Game::CardRank;
-using Game::CardSuit;
+using Data::Card::CardRank;
+using Data::Card::CardSuit;
 
 class TornadoTest : public SpecialScenario {};
 
 TEST_F(TornadoTest, ATornadoClearsEveryUncoveredTargetLeavesTheRestAndOneUndoRestoresAll) {
-    auto shift = std::make_shared<Data::Card::RankShiftRankCardModel>(Game::CardFace::From(CardSuit::Spades, CardRank::Nine));
+    auto shift = std::make_shared<Data::Card::RankShiftRankCardModel>(Data::Card::CardFace::From(CardSuit::Spades, CardRank::Nine));
     shift->SetPosition({-3, 3});
     BuildSpecial({Rank(CardSuit::Clubs, CardRank::Six, -2, 0), Plain<Data::Card::MegaCardModel>(2, 0),
                   Plain<Data::Card::SuitCardModel>(-2, -1.5f), Plain<Data::Card::ColorCardModel>(2, -1.5f),
                   Rank(CardSuit::Clubs, CardRank::King, 0, 2), Rank(CardSuit::Clubs, CardRank::Queen, 0, 2.3f), shift,
                   Wild(3, 3), Plain<Data::Card::KeyCardModel>(-3, 5), Plain<Data::Card::LockCardModel>(3, 5),
-                  Rank(CardSuit::Clubs, CardRank::Eight, 0, -3, 0, {Game::CardBehaviourType::TwoHitpoints})},
+                  Rank(CardSuit::Clubs, CardRank::Eight, 0, -3, 0, {Data::Card::CardBehaviourType::TwoHitpoints})},
                  {Rank(CardSuit::Hearts, CardRank::Five), Plain<Data::Card::TornadoCardCardModel>(0, 0),
                   Rank(CardSuit::Hearts, CardRank::Two)});
     std::vector<Game::CardEntity*> targets{BoardCard(0), BoardCard(1), BoardCard(2), BoardCard(3), BoardCard(5)};

@@ -8,8 +8,8 @@
 namespace Velmora::Tests {
 namespace {
 
-using Game::CardRank;
-using Game::CardSuit;
+using Data::Card::CardRank;
+using Data::Card::CardSuit;
 using Rope = Game::Card::TwoHitpointBehaviour;
 
 class TwoHitpointTest : public SpecialScenario {
@@ -17,7 +17,7 @@ protected:
     // A Five of Hearts on the pile; a roped Six of Clubs and a Four of Spades on the board; a Seven and
     // a Two in the rack.
     void RopedTable() {
-        BuildSpecial({Rank(CardSuit::Clubs, CardRank::Six, -2, 0, 0, {Game::CardBehaviourType::TwoHitpoints}),
+        BuildSpecial({Rank(CardSuit::Clubs, CardRank::Six, -2, 0, 0, {Data::Card::CardBehaviourType::TwoHitpoints}),
                       Rank(CardSuit::Spades, CardRank::Four, 2, 0)},
                      {Rank(CardSuit::Hearts, CardRank::Five), Rank(CardSuit::Hearts, CardRank::Seven),
                       Rank(CardSuit::Diamonds, CardRank::Two)});
@@ -77,7 +77,7 @@ TEST_F(TwoHitpointTest, UndoOfTheHitPutsTheHitterTheRopeAndTheDrawnCardBack) {
 }
 
 TEST_F(TwoHitpointTest, ARopeThatDoesNotMatchThePileIsRefusedLikeAnyCard) {
-    BuildSpecial({Rank(CardSuit::Clubs, CardRank::Nine, -2, 0, 0, {Game::CardBehaviourType::TwoHitpoints})},
+    BuildSpecial({Rank(CardSuit::Clubs, CardRank::Nine, -2, 0, 0, {Data::Card::CardBehaviourType::TwoHitpoints})},
                  {Rank(CardSuit::Hearts, CardRank::Five), Rank(CardSuit::Hearts, CardRank::Seven)});
     Game::CardEntity* roped = BoardCard(0);
     int plays = Invalid.Plays;
@@ -91,7 +91,7 @@ TEST_F(TwoHitpointTest, ARopeThatDoesNotMatchThePileIsRefusedLikeAnyCard) {
 TEST_F(TwoHitpointTest, ARopedMegaCardShowsItsRopeLargerAndRaised) {
     auto mega = std::make_shared<Data::Card::MegaCardModel>();
     mega->SetPosition({0, 0});
-    mega->SetBehaviours({Game::CardBehaviourType::TwoHitpoints});
+    mega->SetBehaviours({Data::Card::CardBehaviourType::TwoHitpoints});
     BuildSpecial({mega}, {Rank(CardSuit::Hearts, CardRank::Five)});
     Rope* rope = BoardCard(0)->Behaviours().OfType<Rope>();
     ASSERT_NE(rope, nullptr);

@@ -12,8 +12,8 @@
 namespace Velmora::Tests {
 namespace {
 
-using Game::CardRank;
-using Game::CardSuit;
+using Data::Card::CardRank;
+using Data::Card::CardSuit;
 
 // A side-scrolling level on the real level road: one row of uncovered cards from x = −4 to x = 8, wider
 // than the play area (−4.65 .. 4.65); the rack starts with a 4 so the 5 of hearts at x = −4 plays first.

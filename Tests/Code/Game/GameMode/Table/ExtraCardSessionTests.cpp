@@ -14,8 +14,8 @@
 namespace Velmora::Tests {
 namespace {
 
-using Game::CardRank;
-using Game::CardSuit;
+using Data::Card::CardRank;
+using Data::Card::CardSuit;
 
 // Extra cards played through the game's own session: the hub's play button, the main game mode as the
 // program registers it, its table and settlement.
@@ -33,7 +33,7 @@ protected:
         return record;
     }
     static std::shared_ptr<const Data::Card::CardModel> RankAt(CardRank rank, CardSuit suit, float x, float y) {
-        auto record = std::make_shared<Data::Card::RankCardModel>(Game::CardFace::From(suit, rank));
+        auto record = std::make_shared<Data::Card::RankCardModel>(Data::Card::CardFace::From(suit, rank));
         record->SetPosition({x, y});
         return record;
     }
@@ -95,7 +95,7 @@ TEST_F(ExtraCardSession, AnUncoveredExtraCardDealsIntoTheRackAndTheMoveStaysUndo
     EXPECT_TRUE(Table()->Board()->Contains(*extra));
     EXPECT_EQ(extra->CardCount(), 2);
     EXPECT_EQ(Table()->RackCount(), 1);
-    EXPECT_EQ(TopFace(), Game::CardFace::From(CardSuit::Hearts, CardRank::Five));
+    EXPECT_EQ(TopFace(), Data::Card::CardFace::From(CardSuit::Hearts, CardRank::Five));
     EXPECT_TRUE(Game::Undo::UndoHandler::Available());
 }
 
@@ -124,7 +124,7 @@ TEST_F(ExtraCardSession, AWildCardLiftedOffAnExtraCardLeavesItToDealNotToBeClear
     EXPECT_TRUE(Table()->Board()->Contains(*extra));
     EXPECT_EQ(Table()->BoardCount(), 3);
     EXPECT_EQ(Table()->RackCount(), 1);
-    EXPECT_EQ(TopFace(), Game::CardFace::From(CardSuit::Clubs, CardRank::Four));
+    EXPECT_EQ(TopFace(), Data::Card::CardFace::From(CardSuit::Clubs, CardRank::Four));
 }
 
 // The board empties by the extra card's deal, not by a clear: the level is won all the same.

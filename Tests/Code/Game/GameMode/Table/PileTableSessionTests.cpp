@@ -75,7 +75,7 @@ TEST_F(PileTableSession, TheDealPlacesTheBoardATapClearsForOneHundredTenAndAnEmp
     EXPECT_EQ(table->RackCount(), 1);
     EXPECT_EQ(table->ClearedCount(), 1);
     ASSERT_NE(TopRank(), nullptr);
-    EXPECT_EQ(TopRank()->Face(), CardFace::From(CardSuit::Clubs, CardRank::Four));
+    EXPECT_EQ(TopRank()->Face(), Data::Card::CardFace::From(Data::Card::CardSuit::Clubs, Data::Card::CardRank::Four));
     EXPECT_EQ(Game()->GetScoreCounter()->Score(), 0);
 
     // A wrong card is refused: covered by nothing, but a Seven does not go on a Four.
@@ -96,7 +96,7 @@ TEST_F(PileTableSession, TheDealPlacesTheBoardATapClearsForOneHundredTenAndAnEmp
         if (i < 2) ASSERT_TRUE(StepUntilIdle());
     }
     EXPECT_EQ(scores, (std::vector<int>{110, 230, 360}));
-    EXPECT_EQ(TopRank()->Face(), CardFace::From(CardSuit::Hearts, CardRank::Seven));
+    EXPECT_EQ(TopRank()->Face(), Data::Card::CardFace::From(Data::Card::CardSuit::Hearts, Data::Card::CardRank::Seven));
 
     ASSERT_TRUE(StepUntil([] { return SessionPopups::LevelCompleteOpen(); }, 200));
     auto results = Game()->FetchResults();
@@ -123,7 +123,7 @@ TEST_F(PileTableSession, ARackDrawBreaksTheStreakAndTheLastCardOpensTheContinueO
     ASSERT_TRUE(StepUntil([] { return SessionPopups::Open<UI::OutOfCardsView>() != nullptr; }, 200));
     EXPECT_EQ(Game()->GetStreakCounter()->StreakTotal(), 0);
     EXPECT_EQ(table->RackCount(), 0);
-    EXPECT_EQ(TopRank()->Face(), CardFace::From(CardSuit::Spades, CardRank::King));
+    EXPECT_EQ(TopRank()->Face(), Data::Card::CardFace::From(Data::Card::CardSuit::Spades, Data::Card::CardRank::King));
     EXPECT_FALSE(table->BoardClearable());
 
     // A continue deals five random rank cards into the rack, and the offer closes.

@@ -156,9 +156,9 @@ TEST_F(GameViewTest, TheMeterColoursItsStepsShowsTheDoubleAndClearsOnABreak) {
     EXPECT_THROW(meter->FetchEntryPosition(4), std::out_of_range);
     ASSERT_TRUE(ClearOne());
     ASSERT_TRUE(ClearOne());
-    EXPECT_EQ(meter->Entries()[0]->Color(), Game::SuitColor::Red);
-    EXPECT_EQ(meter->Entries()[1]->Color(), Game::SuitColor::Red);
-    EXPECT_EQ(meter->Entries()[2]->Color(), Game::SuitColor::None);
+    EXPECT_EQ(meter->Entries()[0]->Color(), Data::Card::SuitColor::Red);
+    EXPECT_EQ(meter->Entries()[1]->Color(), Data::Card::SuitColor::Red);
+    EXPECT_EQ(meter->Entries()[2]->Color(), Data::Card::SuitColor::None);
     EXPECT_TRUE(Game()->GetStreakCounter()->DoublePayout());
     EXPECT_EQ(Game()->GetStreakCounter()->OnStreakDoubleEnabled.Count(), 1u);
     EXPECT_TRUE(meter->m_DoublePayoutAnimator->Owner().ActiveInHierarchy());
@@ -169,7 +169,7 @@ TEST_F(GameViewTest, TheMeterColoursItsStepsShowsTheDoubleAndClearsOnABreak) {
     ASSERT_TRUE(TapRack());
     ASSERT_TRUE(StepUntilIdle());
     Step(30);
-    for (const auto& entry : meter->Entries()) EXPECT_EQ(entry->Color(), Game::SuitColor::None);
+    for (const auto& entry : meter->Entries()) EXPECT_EQ(entry->Color(), Data::Card::SuitColor::None);
     EXPECT_LT(badge->GetTransform().LocalScale().x, 0.1f);
 }
 
@@ -223,8 +223,8 @@ namespace {
 class WildcardAttentionTest : public GameViewTest {
 protected:
     std::shared_ptr<Velmora::LevelDatabase> MakeSessionLevels() override {
-        using Game::CardRank;
-        using Game::CardSuit;
+        using Data::Card::CardRank;
+        using Data::Card::CardSuit;
         auto db = std::make_shared<Velmora::LevelDatabase>("AttentionLevels");
         auto coins = std::make_shared<Data::CoinStreakReward>();
         coins->SetCount(10);

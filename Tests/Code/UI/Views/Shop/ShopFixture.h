@@ -54,7 +54,7 @@ protected:
         HubFixture::SetUp();
         BuildShopServices();
         Services::AnalyticsWire::SetAnalyticsSink(&sinks);
-        Data::Product::ProductResolver::LoadAllProducts(PRODUCTS);
+        Config::ProductResolver::LoadAllProducts(PRODUCTS);
         Engine::StoreStandIn::Instance().ResetForTests();
         Engine::StoreStandIn::Settings settings;
         for (const char* id : {"coins.s", "coins.m", "coins.l", "coins.x", "bundle.a", "bundle.b", "bundle.c", "promo.1", "promo.2", "promo.3"})
@@ -75,12 +75,12 @@ protected:
         Services::PurchaseService::ResetForTests();
         Engine::StoreStandIn::Instance().ResetForTests();
         Services::AnalyticsWire::SetAnalyticsSink(nullptr);
-        Data::Product::ProductResolver::Reset();
+        Config::ProductResolver::Reset();
         Engine::UrlOpener::Unopened().Clear(); // the views' set-up shows unopened links in an error view
         HubFixture::TearDown();
     }
     static std::shared_ptr<Data::Promotions::PromotionManager> Manager(const std::string& text) {
-        auto config = Data::Promotions::PromotionsConfig::FromJson(text, "config/promos.json", [] { return Data::DataClock::Now(); });
+        auto config = Config::PromotionsConfig::FromJson(text, "config/promos.json", [] { return Data::DataClock::Now(); });
         return std::make_shared<Data::Promotions::PromotionManager>(config, Data::DataSource::OfType<Data::Promotions::PromotionsData>());
     }
     void Answer(Engine::StoreStandIn::PurchaseOutcome outcome) {
@@ -96,7 +96,7 @@ protected:
     }
     static UI::ShopView* OpenShop(const std::string& shopJson) {
         UI::ShopViewModel model;
-        const Data::Shop::ShopConfig config = Data::Shop::ShopConfig::FromJson(shopJson, "config/shop.json");
+        const Config::ShopConfig config = Config::ShopConfig::FromJson(shopJson, "config/shop.json");
         for (const auto& c : config.Components()) model.ComponentConfigs.push_back(c);
         return UI::UIViewController::CreateView<UI::ShopView, UI::ShopViewModel>(std::move(model));
     }

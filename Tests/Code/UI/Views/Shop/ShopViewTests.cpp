@@ -42,7 +42,7 @@ protected:
     static std::vector<std::string> Products(const std::vector<UI::BaseShopItemComponent*>& tiles, Engine::SceneObject& column) {
         std::vector<std::string> ids;
         for (auto* child : column.Children()) {
-            Data::Product::Product p;
+            Config::Product p;
             if (auto* tile = child->GetComponent<UI::BaseShopItemComponent>()) ids.push_back(tile->Purchasable(p) ? p.BundleID() : "expand");
         }
         (void)tiles;
@@ -139,7 +139,7 @@ TEST_F(ShopViewTest, ABoughtTileIsPaidOnceWhenTheStoreDeliversAndTheShopCanBuyAg
                                                                ? shop->Components()[shop->Components().size() - 2]
                                                                : shop->Components().back());
     ASSERT_NE(single, nullptr);
-    Data::Product::Product product;
+    Config::Product product;
     ASSERT_TRUE(single->Purchasable(product));
     single->UIEvent_OnClick();
     EXPECT_TRUE(UI::UIViewController::HasViewInStack<UI::WaitView>());

@@ -34,9 +34,9 @@ protected:
         ShopFixture::SetUp();
         const char* root = std::getenv("VELMORA_ASSETS");
         const std::string assets = root && *root ? root : PackagedAssetsFolder().string();
-        Data::Product::ProductResolver::LoadAllProducts(ConfigTestSupport::ReadText(assets + "/config/products.json"));
+        Config::ProductResolver::LoadAllProducts(ConfigTestSupport::ReadText(assets + "/config/products.json"));
         StoreStandIn::Settings settings;
-        for (const auto& product : Data::Product::ProductResolver::Products())
+        for (const auto& product : Config::ProductResolver::Products())
             settings.prices[product.BundleID()] = {"3.99", "USD", "", product.Title()};
         StoreStandIn::Instance().SetSettings(settings);
         // A store that knows the packaged products.
