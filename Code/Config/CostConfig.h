@@ -11,17 +11,17 @@ enum class CurrencyType { None = 0, Coins = 1, IAP = 2 };
 class CostConfig {
 public:
     CostConfig() = default;
-    CostConfig(Velmora::Config::CurrencyType currencyType, int32_t amount) : m_CurrencyType(currencyType), m_Amount(amount) {}
+    CostConfig(Config::CurrencyType currencyType, int32_t amount) : m_CurrencyType(currencyType), m_Amount(amount) {}
 
     // From { "currencyType": name or number, "amount": integer }; absent keys give None and 0.
     static CostConfig FromJson(const nlohmann::json& object, std::string_view file, std::string_view where);
 
-    Velmora::Config::CurrencyType CurrencyType() const { return m_CurrencyType; }
+    Config::CurrencyType CurrencyType() const { return m_CurrencyType; }
     int32_t Amount() const { return m_Amount; }
     bool operator==(const CostConfig&) const = default;
 
 private:
-    Velmora::Config::CurrencyType m_CurrencyType = Velmora::Config::CurrencyType::None;
+    Config::CurrencyType m_CurrencyType = Config::CurrencyType::None;
     int32_t m_Amount = 0;
 };
 

@@ -8,7 +8,6 @@ namespace {
 const IPromotionAvailability* s_Availability = nullptr;
 
 ProductBadgeType BadgeFromName(const std::string& name) {
-    using Config::ProductBadgeType;
     if (name == "MostPopular") return ProductBadgeType::MostPopular;
     if (name == "BestValue") return ProductBadgeType::BestValue;
     if (name == "Percentage") return ProductBadgeType::Percentage;

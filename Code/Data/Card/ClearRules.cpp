@@ -102,7 +102,7 @@ bool ClearRules::CanClear(const ClearSubject& top, const ClearSubject& candidate
     return verdict == Verdict::Accepted;
 }
 
-bool ClearRules::CanClear(const Data::Card::CardModel& top, const Data::Card::CardModel& candidate) {
+bool ClearRules::CanClear(const CardModel& top, const CardModel& candidate) {
     return CanClear(top.ToClearSubject(), candidate.ToClearSubject());
 }
 

@@ -28,7 +28,7 @@ public:
     // Decide() == Accepted. NoRule logs "<color=yellow>{top kind} can't validate clear potential with
     // {candidate kind}</color>" at information level, as the card layer does with object names.
     static bool CanClear(const ClearSubject& top, const ClearSubject& candidate);
-    static bool CanClear(const Data::Card::CardModel& top, const Data::Card::CardModel& candidate);
+    static bool CanClear(const CardModel& top, const CardModel& candidate);
 
     // Kinds that may be the top of the cleared pile.
     static bool IsClearableTop(CardKind kind);
