@@ -102,6 +102,30 @@ TEST(PaintedImageSpriteTest, AFittedSpritePaintsAtTheStepAboveItsDrawnSize) {
               std::make_pair(64, 64));
 }
 
+// Another sprite let go (its texture destroyed at the next upload) does not make a painted sprite that already
+// has its texture paint again.
+TEST(PaintedImageSpriteTest, ASpriteLetGoMeanwhileDoesNotPaintTheOthersAgain) {
+    UploadSpy ctx;
+    int paints = 0;
+    auto fitted = UI::FittedImageSprite(64, 64, [&](int w, int h) {
+        ++paints;
+        return Picture(w, h, {1, 2, 3, 255});
+    });
+    auto painted = UI::PaintedImageSprite(8, 8, [&] {
+        ++paints;
+        return Picture(8, 8, {4, 5, 6, 255});
+    });
+    const TextureId fittedId = fitted->Bind(ctx, {64, 64}), paintedId = painted->Bind(ctx);
+    ASSERT_EQ(paints, 2);
+    for (int round = 0; round < 2; ++round) {
+        auto gone = UI::UiSprite::FromPixels(1, 1, {0, 0, 0, 255});
+        gone->Bind(ctx);
+        gone.reset();
+        EXPECT_EQ(round == 0 ? fitted->Bind(ctx, {64, 64}) : painted->Bind(ctx), round == 0 ? fittedId : paintedId);
+        EXPECT_EQ(paints, 2) << "round " << round;
+    }
+}
+
 class FittedSpriteOnACanvasTest : public UiFixture {};
 
 // On a half-size screen a full-screen picture is painted at half size; it grows when drawn more than a
