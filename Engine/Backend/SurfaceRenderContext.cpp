@@ -9,6 +9,15 @@
 #include "Engine/Log/Log.h"
 
 namespace Velmora::Engine {
+namespace {
+// Rows of its own keep a window surface's channel order: ARGB, red in bits 16-23 and blue in bits 0-7.
+constexpr Raster::PixelLayout OWN_LAYOUT{16, 8, 0, 24};
+
+// Red and blue of every pixel trade places: ARGB rows become RGBA bytes and back again.
+void SwapRedAndBlue(std::vector<std::uint32_t>& pixels) {
+    for (std::uint32_t& p : pixels) p = (p & 0xFF00FF00u) | ((p >> 16) & 0xFFu) | ((p & 0xFFu) << 16);
+}
+} // namespace
 
 SurfaceRenderContext::SurfaceRenderContext(SDL_Window* window) : m_window(window) {
     // Left to itself SDL would back the window's surface with a GL texture wherever GL exists, opening the
@@ -34,7 +43,7 @@ RasterRenderContext::Target SurfaceRenderContext::CurrentTarget() const {
     Target t;
     if (!m_window) {
         t.rows = {const_cast<std::uint32_t*>(m_own.data()), m_ownWidth, m_ownHeight, m_ownWidth};
-        t.layout = {16, 8, 0, 24}; // ARGB, as a window's surface (XRGB) keeps its channels
+        t.layout = OWN_LAYOUT;
         return t;
     }
     SDL_Surface* s = SDL_GetWindowSurface(m_window);
@@ -62,11 +71,20 @@ bool SurfaceRenderContext::Present() {
 }
 
 bool SurfaceRenderContext::SavePng(const std::string& path) const {
-    std::vector<std::uint8_t> rgba = ReadPixels();
-    const int w = Width(), h = Height();
     bool ok = false;
-    if (!rgba.empty()) {
-        SDL_Surface* s = SDL_CreateRGBSurfaceWithFormatFrom(rgba.data(), w, h, 32, w * 4, SDL_PIXELFORMAT_ABGR8888);
+    if (!m_window) {
+        // Written from the rows themselves, turned to RGBA bytes for the write and back after it, so a
+        // screenshot costs no second picture (headless runs draw only for screenshots: it would be their peak).
+        auto* self = const_cast<SurfaceRenderContext*>(this);
+        self->Flush();
+        SwapRedAndBlue(self->m_own);
+        SDL_Surface* s = SDL_CreateRGBSurfaceWithFormatFrom(self->m_own.data(), m_ownWidth, m_ownHeight, 32, m_ownWidth * 4,
+                                                            SDL_PIXELFORMAT_ABGR8888);
+        ok = s && IMG_SavePNG(s, path.c_str()) == 0;
+        if (s) SDL_FreeSurface(s);
+        SwapRedAndBlue(self->m_own);
+    } else if (std::vector<std::uint8_t> rgba = ReadPixels(); !rgba.empty()) {
+        SDL_Surface* s = SDL_CreateRGBSurfaceWithFormatFrom(rgba.data(), Width(), Height(), 32, Width() * 4, SDL_PIXELFORMAT_ABGR8888);
         ok = s && IMG_SavePNG(s, path.c_str()) == 0;
         if (s) SDL_FreeSurface(s);
     }

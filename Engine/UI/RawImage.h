@@ -24,6 +24,8 @@ public:
     Vector2 NativeSize() const override { return m_texture ? m_texture->Size() : Vector2{}; }
 
 private:
+    // The size, in target pixels, the whole picture is drawn at through the uv rect (as last drawn).
+    Vector2 DrawnPictureSize() const;
     std::shared_ptr<UiSprite> m_texture;
     Engine::Rect m_uv{0, 0, 1, 1};
 };

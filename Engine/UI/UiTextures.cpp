@@ -58,7 +58,11 @@ TextureId Apply(RenderContext& ctx, Entry& e, Upload upload, int width, int heig
 std::uint64_t UiTextures::NewSourceId() { return ++g_nextSource; }
 
 TextureId UiTextures::Current(RenderContext& ctx, std::uint64_t sourceId, int width, int height, std::uint64_t version) {
-    if (g_ctx != &ctx || g_serial != ctx.Serial() || !g_released.empty()) return 0;
+    if (g_ctx != &ctx || g_serial != ctx.Serial()) return 0;
+    // Textures of sources gone go first, here as at an upload: a sprite that has its texture must not be
+    // painted again only because another was let go.
+    for (TextureId t : g_released) ctx.DestroyTexture(t);
+    g_released.clear();
     auto it = g_entries.find(sourceId);
     if (it == g_entries.end()) return 0;
     const Entry& e = it->second;

@@ -198,6 +198,7 @@ void DrawOne(const PixelRows& target, const Layout& layout, PixelBox box, const 
         for (int i = 0; i < 3; ++i)
             if (!std::isfinite(v[i]->uv.x) || !std::isfinite(v[i]->uv.y)) return;
         tex.texels = texels->Data();
+        tex.alphas = texels->Alphas();
         tex.width = texels->Width();
         tex.height = texels->Height();
         const double tw = tex.width, th = tex.height;

@@ -33,7 +33,8 @@ struct PixelBox {
 
 // A texture's texels, converted once from straight-alpha RGBA8 rows (top row first) to the form the rasteriser
 // samples; independent of any target layout. rgba null = all transparent. A size that is not positive, or
-// beyond 32768 a side, holds no texels (and draws nothing).
+// beyond 32768 a side, holds no texels (and draws nothing). A texture white wherever it shows (a glyph atlas,
+// a shape's mask) keeps its alpha alone, a byte a texel: it draws as the white texels it stands for.
 class Texels {
 public:
     Texels(int width, int height, const std::uint8_t* rgba);
@@ -42,8 +43,10 @@ public:
     int Height() const { return m_height; }
     std::size_t Bytes() const; // memory held
     // Texel (x, y) packed blue in bits 0-7, green 8-15, red 16-23, alpha 24-31, straight alpha: the order of
-    // an XRGB or ARGB window surface, which then takes texels as they are.
-    const std::uint32_t* Data() const { return m_texels.data(); }
+    // an XRGB or ARGB window surface, which then takes texels as they are. Null for a texture kept as alpha.
+    const std::uint32_t* Data() const { return m_texels.empty() ? nullptr : m_texels.data(); }
+    // The alpha of texel (x, y) of a texture white wherever it shows (else null); its colour is white.
+    const std::uint8_t* Alphas() const { return m_alphas.empty() ? nullptr : m_alphas.data(); }
     // True when every texel that shows is white (a shape or glyph mask that its vertex colour tints).
     bool WhiteWhereShown() const { return m_whiteWhereShown; }
     // True when every texel is opaque white (a plain white sprite), which draws as its vertex colour alone.
@@ -57,7 +60,8 @@ private:
     bool m_whiteWhereShown = true;
     bool m_solidWhite = false;
     bool m_opaque = false;
-    std::vector<std::uint32_t> m_texels;
+    std::vector<std::uint32_t> m_texels; // or, white wherever it shows:
+    std::vector<std::uint8_t> m_alphas;
 };
 
 // Sets every pixel of `box` (clipped to the target) to `color`, no blending: a clear.

@@ -33,6 +33,7 @@ inline std::int64_t ToFixed(double v, double one, double limit) {
 // Texture coordinates of one span, 16.16 texels.
 struct TexStep {
     const std::uint32_t* texels = nullptr;
+    const std::uint8_t* alphas = nullptr; // a texture white wherever it shows, kept as alpha (texels null)
     int width = 0, height = 0;
     std::int64_t u = 0, v = 0, du = 0, dv = 0;
 };
@@ -47,6 +48,21 @@ inline int ClampIndex(std::int64_t fixed, int size) {
 
 // Kernels are inlined into their span loops whatever the inliner would weigh.
 #define VELMORA_RASTER_INLINE [[gnu::always_inline]] inline
+
+// Texels as the kernels read them, from either form a texture keeps: packed texels, or the alpha of a texture
+// white wherever it shows, read as the white texel it stands for.
+struct PackedTexels {
+    const std::uint32_t* p;
+    VELMORA_RASTER_INLINE std::uint32_t operator[](std::ptrdiff_t i) const { return p[i]; }
+    VELMORA_RASTER_INLINE PackedTexels operator+(std::ptrdiff_t i) const { return {p + i}; }
+};
+struct WhiteTexels {
+    const std::uint8_t* p;
+    VELMORA_RASTER_INLINE std::uint32_t operator[](std::ptrdiff_t i) const {
+        return static_cast<std::uint32_t>(p[i]) << 24 | 0xFFFFFFu;
+    }
+    VELMORA_RASTER_INLINE WhiteTexels operator+(std::ptrdiff_t i) const { return {p + i}; }
+};
 
 // The texel's own colour, vertex colour white: opaque texels copied, clear ones skipped.
 template <class Sw>
@@ -213,21 +229,20 @@ inline bool SpanInside(const TexStep& s, int n) {
 }
 
 // One span of a textured triangle; where the whole span samples inside the texture the clamping is left out.
-template <class Shader>
-void TexturedSpan(const Shader& shading, const TexStep& step, std::uint32_t* px, int n) {
+template <class Shader, class Source>
+void TexturedSpanOf(const Shader& shading, const Source texels, const TexStep& step, std::uint32_t* px, int n) {
     // Local copies: the pixel stores could otherwise alias the shader's and the step's fields and force
     // them to be reloaded every pixel.
     const Shader shader = shading;
-    const std::uint32_t* const texels = step.texels;
     const int width = step.width, height = step.height;
     const std::int64_t du = step.du, dv = step.dv;
     std::int64_t u = step.u, v = step.v;
     const bool inside = SpanInside(step, n);
     if (dv == 0) {
-        const std::uint32_t* row = texels + static_cast<std::ptrdiff_t>(ClampIndex(v, height)) * width;
+        const Source row = texels + static_cast<std::ptrdiff_t>(ClampIndex(v, height)) * width;
         if (inside && du == 65536) {
             // Texel for pixel, as a picture drawn at its own size is: a run of the row, in step.
-            const std::uint32_t* src = row + (u >> 16);
+            const Source src = row + (u >> 16);
             for (int i = 0; i < n; ++i) px[i] = shader.Shade(px[i], src[i]);
             return;
         }
@@ -248,14 +263,20 @@ void TexturedSpan(const Shader& shading, const TexStep& step, std::uint32_t* px,
     }
 }
 
-inline void MaskSpan(const MaskTinted& shader, const TexStep& step, std::uint32_t* px, int n) {
-    const std::uint32_t* const texels = step.texels;
+template <class Shader>
+void TexturedSpan(const Shader& shader, const TexStep& step, std::uint32_t* px, int n) {
+    if (step.alphas) TexturedSpanOf(shader, WhiteTexels{step.alphas}, step, px, n);
+    else TexturedSpanOf(shader, PackedTexels{step.texels}, step, px, n);
+}
+
+template <class Source>
+void MaskSpanOf(const MaskTinted& shader, const Source texels, const TexStep& step, std::uint32_t* px, int n) {
     const int width = step.width, height = step.height;
     const std::int64_t du = step.du, dv = step.dv;
     const std::uint64_t* const alphaOf = shader.alphaOf;
     std::int64_t u = step.u, v = step.v;
     const bool inside = SpanInside(step, n);
-    const std::uint32_t* row = texels + static_cast<std::ptrdiff_t>(ClampIndex(v, height)) * width;
+    const Source row = texels + static_cast<std::ptrdiff_t>(ClampIndex(v, height)) * width;
     alignas(16) Lanes a15;
     auto put = [&](int i, std::uint32_t t) { std::memcpy(&a15[i * 4], &alphaOf[t >> 24], sizeof(std::uint64_t)); };
     for (int start = 0; start < n; start += CHUNK) {
@@ -269,6 +290,11 @@ inline void MaskSpan(const MaskTinted& shader, const TexStep& step, std::uint32_
                 put(i, texels[static_cast<std::ptrdiff_t>(ClampIndex(v, height)) * width + ClampIndex(u, width)]);
         LerpBytes(reinterpret_cast<std::uint8_t*>(px + start), shader.color, a15, m);
     }
+}
+
+inline void MaskSpan(const MaskTinted& shader, const TexStep& step, std::uint32_t* px, int n) {
+    if (step.alphas) MaskSpanOf(shader, WhiteTexels{step.alphas}, step, px, n);
+    else MaskSpanOf(shader, PackedTexels{step.texels}, step, px, n);
 }
 
 // Colours that differ between the vertices, with or without a texture.
@@ -299,8 +325,8 @@ void BlendedSpan(const Blended& b, const Sw& swizzle, const TexStep* tex, int x,
         k[b.alphaByte] = 65536;
         std::uint32_t t = 0xFFFFFFFFu;
         if (tex) {
-            t = tex->texels[static_cast<std::ptrdiff_t>(ClampIndex(v, tex->height)) * tex->width +
-                            ClampIndex(u, tex->width)];
+            const std::ptrdiff_t at = static_cast<std::ptrdiff_t>(ClampIndex(v, tex->height)) * tex->width + ClampIndex(u, tex->width);
+            t = tex->alphas ? WhiteTexels{tex->alphas}[at] : tex->texels[at];
             u += tex->du;
             v += tex->dv;
         }

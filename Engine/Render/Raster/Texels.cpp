@@ -13,35 +13,57 @@ Texels::Texels(int width, int height, const std::uint8_t* rgba) {
     if (width <= 0 || height <= 0 || width > MAX_SIDE || height > MAX_SIDE) return;
     m_width = width;
     m_height = height;
-    m_texels.resize(static_cast<std::size_t>(width) * static_cast<std::size_t>(height));
     Update(rgba);
 }
 
+namespace {
+// Whether every texel that shows is white. A picture that is not gives itself away within its first few
+// texels nearly always, so asking first costs little.
+bool ShowsOnlyWhite(const std::uint8_t* rgba, std::size_t n) {
+    for (std::size_t i = 0; i < n; ++i) {
+        const std::uint8_t* p = rgba + i * 4;
+        if (p[3] != 0 && (p[0] & p[1] & p[2]) != 255) return false;
+    }
+    return true;
+}
+} // namespace
+
 void Texels::Update(const std::uint8_t* rgba) {
-    if (m_texels.empty()) return;
-    m_whiteWhereShown = true;
+    const std::size_t n = static_cast<std::size_t>(m_width) * static_cast<std::size_t>(m_height);
+    if (n == 0) return;
     m_solidWhite = false;
     m_opaque = false;
-    if (!rgba) {
-        std::fill(m_texels.begin(), m_texels.end(), 0u);
+    m_whiteWhereShown = !rgba || ShowsOnlyWhite(rgba, n);
+    // One form at a time: a change to the other lets the first go.
+    if (m_whiteWhereShown) {
+        std::vector<std::uint32_t>().swap(m_texels);
+        m_alphas.resize(n);
+        if (!rgba) {
+            std::fill(m_alphas.begin(), m_alphas.end(), std::uint8_t{0});
+            return;
+        }
+        bool opaque = true;
+        for (std::size_t i = 0; i < n; ++i) {
+            m_alphas[i] = rgba[i * 4 + 3];
+            opaque &= m_alphas[i] == 255;
+        }
+        m_solidWhite = opaque;
+        m_opaque = opaque;
         return;
     }
-    const std::size_t n = m_texels.size();
-    bool white = true, solid = true, opaque = true;
+    std::vector<std::uint8_t>().swap(m_alphas);
+    m_texels.resize(n);
+    bool opaque = true;
     for (std::size_t i = 0; i < n; ++i) {
         const std::uint8_t* p = rgba + i * 4;
         const std::uint32_t t = static_cast<std::uint32_t>(p[2]) | static_cast<std::uint32_t>(p[1]) << 8 |
                                 static_cast<std::uint32_t>(p[0]) << 16 | static_cast<std::uint32_t>(p[3]) << 24;
         m_texels[i] = t;
-        white &= (t >> 24) == 0 || (t & 0xFFFFFFu) == 0xFFFFFFu;
-        solid &= t == 0xFFFFFFFFu;
         opaque &= (t >> 24) == 255;
     }
-    m_whiteWhereShown = white;
-    m_solidWhite = solid;
     m_opaque = opaque;
 }
 
-std::size_t Texels::Bytes() const { return sizeof(*this) + m_texels.capacity() * sizeof(std::uint32_t); }
+std::size_t Texels::Bytes() const { return sizeof(*this) + m_texels.capacity() * sizeof(std::uint32_t) + m_alphas.capacity(); }
 
 } // namespace Velmora::Engine::Raster

@@ -10,6 +10,7 @@
 #include "Engine/Render/Paint/Image.h"
 #include "Engine/Render/RenderContext.h"
 #include "Engine/UI/PaintedImageSprite.h"
+#include "Engine/UI/RawImage.h"
 #include "Engine/UI/UiTextures.h"
 #include "Tests/Engine/UI/UiFixture.h"
 
@@ -101,6 +102,30 @@ TEST(PaintedImageSpriteTest, AFittedSpritePaintsAtTheStepAboveItsDrawnSize) {
               std::make_pair(64, 64));
 }
 
+// Another sprite let go (its texture destroyed at the next upload) does not make a painted sprite that already
+// has its texture paint again.
+TEST(PaintedImageSpriteTest, ASpriteLetGoMeanwhileDoesNotPaintTheOthersAgain) {
+    UploadSpy ctx;
+    int paints = 0;
+    auto fitted = UI::FittedImageSprite(64, 64, [&](int w, int h) {
+        ++paints;
+        return Picture(w, h, {1, 2, 3, 255});
+    });
+    auto painted = UI::PaintedImageSprite(8, 8, [&] {
+        ++paints;
+        return Picture(8, 8, {4, 5, 6, 255});
+    });
+    const TextureId fittedId = fitted->Bind(ctx, {64, 64}), paintedId = painted->Bind(ctx);
+    ASSERT_EQ(paints, 2);
+    for (int round = 0; round < 2; ++round) {
+        auto gone = UI::UiSprite::FromPixels(1, 1, {0, 0, 0, 255});
+        gone->Bind(ctx);
+        gone.reset();
+        EXPECT_EQ(round == 0 ? fitted->Bind(ctx, {64, 64}) : painted->Bind(ctx), round == 0 ? fittedId : paintedId);
+        EXPECT_EQ(paints, 2) << "round " << round;
+    }
+}
+
 class FittedSpriteOnACanvasTest : public UiFixture {};
 
 // On a half-size screen a full-screen picture is painted at half size; it grows when drawn more than a
@@ -152,6 +177,42 @@ TEST_F(FittedSpriteOnACanvasTest, TheCanvasDrawsItAtTheSizeTheScreenShows) {
     FrameLoop::Draw(ctx);
     EXPECT_EQ(painted.back(), std::make_pair(540, 960)) << "a new texture paints at the size now needed";
     EXPECT_EQ(sprite->Pixels().size(), 1080u * 1920u * 4u) << "its pixels are the full picture";
+}
+
+// Pieces of a fitted picture drawn through uv rects (a scene's picture continued past its frame: mirrored
+// copies, its top row drawn on as a strip, bands of its ground) paint the picture at the scale the screen
+// shows it at, not at full size: a strip of one texel row is stretched, and asks for no texels along it.
+TEST_F(FittedSpriteOnACanvasTest, PiecesThroughUvRectsPaintThePictureAtTheScaleTheyShowIt) {
+    Screen::SetSize(540, 960);
+    const struct {
+        const char* piece;
+        Vector2 size;
+        Rect uv;
+        std::pair<int, int> painted;
+    } cases[] = {
+        {"the whole picture", {1080, 1920}, {0, 0, 1, 1}, {540, 960}},
+        {"a mirrored copy", {1080, 1920}, {1, 0, -1, 1}, {540, 960}},
+        {"its top row drawn on upward", {1080, 600}, {0, 1 - 1.0f / 1920, 1, 1.0f / 1920}, {540, 960}},
+        {"a band of its ground, flipped", {1080, 480}, {0, 0.25f, 1, -0.25f}, {540, 960}},
+        {"a quarter of it at twice the scale", {1080, 1920}, {0, 0, 0.5f, 0.5f}, {1080, 1920}},
+    };
+    UI::Canvas* canvas = MakeCanvas("Canvas");
+    for (const auto& c : cases) {
+        UploadSpy ctx;
+        std::vector<std::pair<int, int>> painted;
+        auto sprite = UI::FittedImageSprite(1080, 1920, [&](int w, int h) {
+            painted.emplace_back(w, h);
+            return Picture(w, h, {9, 9, 9, 255});
+        });
+        auto* rt = UI::RectTransform::Create(c.piece, &canvas->Owner());
+        rt->SetSizeDelta(c.size);
+        auto* piece = rt->Owner().AddComponent<UI::RawImage>();
+        piece->SetTexture(sprite);
+        piece->SetUvRect(c.uv);
+        FrameLoop::Draw(ctx);
+        EXPECT_EQ(painted, (std::vector<std::pair<int, int>>{c.painted})) << c.piece;
+        rt->Owner().SetActive(false);
+    }
 }
 
 } // namespace

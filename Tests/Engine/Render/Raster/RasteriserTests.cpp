@@ -229,6 +229,7 @@ TEST(Rasteriser, BlendsFollowTheFormulaForEveryTexelAlphaAndBackground) {
         {{0.3f, 0.6f, 0.1f, 0.5f}, false, {250, 10, 128, 60}}, {{0.9f, 0.2f, 0.4f, 0.0f}, false, {1, 2, 3, 4}},
         {{0.9f, 0.2f, 0.4f, 1.0f}, false, {1, 2, 3, 4}},   {{0.5f, 0.5f, 0.5f, 0.999f}, false, {255, 255, 0, 7}},
         {{0, 0, 0, 0.35f}, true, {200, 100, 50, 255}, true}, {{0.98f, 0.94f, 0.78f, 1}, true, {0, 40, 255, 9}, true},
+        {Color::White(), true, {90, 10, 200, 255}, true},   {{1, 1, 1, 0.37f}, true, {30, 220, 5, 70}, true},
     };
     for (const PixelLayout& layout : {RGBA, XRGB})
         for (const Case& c : cases) {
@@ -375,6 +376,63 @@ TEST(Rasteriser, FillSetsExactlyItsBoxClippedToTheTarget) {
                 ASSERT_EQ(Byte(p, 24), c.layout.alphaShift < 0 ? 255 : color.A8());
             }
     }
+}
+
+// A texture white wherever it shows (a glyph atlas, a shape's mask) keeps one byte a texel, and draws through
+// every way of shading as the white picture it stands for, whatever colour its clear texels carried.
+TEST(Rasteriser, ATextureWhiteWhereItShowsKeepsAByteATexelAndDrawsAsThatWhitePicture) {
+    const int w = 16, h = 16;
+    std::vector<std::uint8_t> white(w * h * 4, 255), stray(w * h * 4, 255);
+    for (int i = 0; i < w * h; ++i) {
+        const auto alpha = static_cast<std::uint8_t>(i % 5 == 0 ? 0 : i * 13);
+        white[static_cast<size_t>(i * 4 + 3)] = stray[static_cast<size_t>(i * 4 + 3)] = alpha;
+        if (alpha == 0) stray[static_cast<size_t>(i * 4)] = static_cast<std::uint8_t>(i); // colour nobody sees
+    }
+    const Texels mask(w, h, white.data()), strayMask(w, h, stray.data());
+    ASSERT_NE(mask.Alphas(), nullptr);
+    EXPECT_EQ(mask.Data(), nullptr);
+    EXPECT_LT(mask.Bytes(), static_cast<size_t>(w * h * 2)) << "a byte a texel";
+    EXPECT_TRUE(mask.WhiteWhereShown());
+
+    const Color tint{0.3f, 0.8f, 0.5f, 0.6f};
+    struct Way {
+        const char* name;
+        Color a, b;     // colours of the quad's left and right vertices
+        float scale;    // drawn this many pixels a texel
+        bool turned;
+    };
+    const Way ways[] = {
+        {"white", Color::White(), Color::White(), 1, false}, {"faded", {1, 1, 1, 0.4f}, {1, 1, 1, 0.4f}, 1, false},
+        {"tinted", tint, tint, 1, false},                    {"magnified", tint, tint, 2.5f, false},
+        {"colours across it", {1, 0, 0, 1}, {0, 0, 1, 0.5f}, 1, false}, {"turned", tint, tint, 1.5f, true},
+    };
+    for (const Way& way : ways) {
+        Canvas a(48, 48, 0xFF406080u), b(48, 48, 0xFF406080u);
+        const float s = way.scale * w, c = way.turned ? std::cos(0.4f) : 1, n = way.turned ? std::sin(0.4f) : 0;
+        const float corner[4][2] = {{0, 0}, {s, 0}, {s, s}, {0, s}}, uv[4][2] = {{0, 0}, {1, 0}, {1, 1}, {0, 1}};
+        RenderVertex v[4];
+        for (int i = 0; i < 4; ++i)
+            v[i] = V(4 + corner[i][0] * c - corner[i][1] * n, 6 + corner[i][0] * n + corner[i][1] * c,
+                     i == 1 || i == 2 ? way.b : way.a, uv[i][0], uv[i][1]);
+        const int idx[6] = {0, 1, 2, 0, 2, 3};
+        DrawTriangles(a.Rows(), XRGB, a.All(), &mask, v, 4, idx, 6);
+        DrawTriangles(b.Rows(), XRGB, b.All(), &strayMask, v, 4, idx, 6);
+        EXPECT_EQ(a.pixels, b.pixels) << way.name;
+        EXPECT_NE(a.pixels, Canvas(48, 48, 0xFF406080u).pixels) << way.name << " drew";
+    }
+
+    // Updated with colours it keeps packed texels, and draws them; white again, a byte a texel again.
+    Texels changing(w, h, white.data());
+    const auto colours = Pattern(w, h);
+    changing.Update(colours.data());
+    EXPECT_EQ(changing.Alphas(), nullptr);
+    ASSERT_NE(changing.Data(), nullptr);
+    Canvas coloured(w, h, 0);
+    Quad(coloured, RGBA, &changing, 0, 0, w, h);
+    EXPECT_EQ(Byte(coloured.At(3, 2), 0), colours[static_cast<size_t>((2 * w + 3) * 4)]);
+    changing.Update(white.data());
+    EXPECT_NE(changing.Alphas(), nullptr);
+    EXPECT_EQ(changing.Data(), nullptr);
 }
 
 TEST(Rasteriser, TexelsKeepTheirSizeAndStartClearWithoutPixels) {
