@@ -140,6 +140,10 @@ std::shared_ptr<UiSprite> PaintedSprite(int width, int height, std::function<Eng
     return Engine::UI::PaintedImageSprite(width, height, std::move(paint));
 }
 
+std::shared_ptr<UiSprite> PaintedSquare(int size, Engine::Image (*paint)(int size)) {
+    return PaintedSprite(size, size, [size, paint] { return paint(size); });
+}
+
 std::shared_ptr<UiSprite> BackdropSprite() {
     static std::shared_ptr<UiSprite> sprite = UiSprite::Of(Graphics::CardArt::FeltTexture());
     return sprite;

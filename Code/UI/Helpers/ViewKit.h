@@ -61,6 +61,9 @@ std::shared_ptr<Engine::UI::UiSprite> SpriteOf(const Engine::Image& image);
 // between draws): for art kept for the process or shown now and then. `paint` must paint the same picture
 // each time.
 std::shared_ptr<Engine::UI::UiSprite> PaintedSprite(int width, int height, std::function<Engine::Image()> paint);
+// As PaintedSprite, for one of the art's square pictures (`paint(size)` paints it at `size` pixels): the
+// chest and treasure-map pictures of templates cost nothing until they are shown.
+std::shared_ptr<Engine::UI::UiSprite> PaintedSquare(int size, Engine::Image (*paint)(int size));
 // The table felt (shared with the table's backdrop).
 std::shared_ptr<Engine::UI::UiSprite> BackdropSprite();
 

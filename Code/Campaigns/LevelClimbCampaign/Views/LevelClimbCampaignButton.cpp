@@ -20,7 +20,7 @@ LevelClimbCampaignButton* LevelClimbCampaignButton::Build(RectTransform& shelf) 
     ViewKit::Panel(rt, Palette::ACCENT_CREAM, 28);
     auto* chest = ViewKit::Box("Chest", rt, {0.5f, 1}, {0.5f, 1}, {0.5f, 1}, {0, -12}, {120, 120});
     auto* image = chest->Owner().AddComponent<Image>();
-    image->SetSprite(ViewKit::SpriteOf(Graphics::ChestArt::Closed(120)));
+    image->SetSprite(ViewKit::PaintedSquare(120, Graphics::ChestArt::Closed));
     image->SetRaycastTarget(false);
     auto* caption = ViewKit::Box("Caption", rt, {0, 0}, {1, 0}, {0.5f, 0}, {0, 64}, {-10, 40});
     ViewKit::Text(caption, "Climb", 30, Palette::TEXT_DARK, TextAnchor::MiddleCenter, true);

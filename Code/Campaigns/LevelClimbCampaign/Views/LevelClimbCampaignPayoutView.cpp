@@ -37,7 +37,7 @@ LevelClimbCampaignPayoutView* LevelClimbCampaignPayoutView::BuildTemplate(Engine
     ViewKit::Text(ViewKit::Box("Hint", content, {0, 0}, {1, 0}, {0.5f, 0}, {0, 30}, {0, 60}), "Tap to continue", 36, Palette::ACCENT_CREAM);
     // The chest, flying in from the widget.
     auto* chest = ViewKit::Centred("Chest", rt, {0, 140}, {360, 360});
-    view->m_ChestRenderer = ViewKit::Picture(chest, ViewKit::SpriteOf(Graphics::ChestArt::Closed(360)));
+    view->m_ChestRenderer = ViewKit::Picture(chest, ViewKit::PaintedSquare(360, Graphics::ChestArt::Closed));
     animator->m_ChestRenderer = view->m_ChestRenderer;
     animator->m_IconTransform = chest;
     auto* path = Engine::SceneObject::Create("ChestPath", &root)->AddComponent<Animation::UIBezier>();

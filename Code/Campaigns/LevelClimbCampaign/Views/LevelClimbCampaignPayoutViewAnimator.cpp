@@ -71,7 +71,7 @@ Engine::Coroutine LevelClimbCampaignPayoutViewAnimator::PayoutAnimation() {
             r->Owner().GetTransform().SetLocalScale({1, 1, 1});
         }
     }
-    if (auto* chest = m_ChestRenderer.Get()) chest->SetSprite(ViewKit::SpriteOf(Graphics::ChestArt::Open(360)));
+    if (auto* chest = m_ChestRenderer.Get()) chest->SetSprite(ViewKit::PaintedSquare(360, Graphics::ChestArt::Open));
     for (float elapsed = 0;; elapsed += Engine::Time::DeltaTime()) {
         const float k = std::clamp(elapsed / CONTENT_FADE_DURATION, 0.0f, 1.0f);
         if (auto* c = m_Content.Get())

@@ -51,7 +51,7 @@ LevelClimbInformationView* LevelClimbInformationView::BuildTemplate(Engine::Scen
         ViewKit::Panel(column, Palette::PANEL_SHADE, 30, false)->SetRaycastTarget(false);
         const int size = 120 + 30 * static_cast<int>(i);
         ViewKit::Picture(ViewKit::Box("Chest", column, {0.5f, 1}, {0.5f, 1}, {0.5f, 1}, {0, -20}, {200, 190}),
-                         ViewKit::SpriteOf(Graphics::ChestArt::Closed(size)));
+                         ViewKit::PaintedSquare(size, Graphics::ChestArt::Closed));
         auto* badge = ViewKit::Box("Level", column, {0.5f, 1}, {0.5f, 1}, {0.5f, 0.5f}, {0, -220}, {110, 60});
         ViewKit::Panel(badge, Palette::ACCENT_CORAL, 30, false)->SetRaycastTarget(false);
         view->m_PayoutLevels[i] = ViewKit::Text(badge, "", 36, Engine::Color::White(), TextAnchor::MiddleCenter, true);

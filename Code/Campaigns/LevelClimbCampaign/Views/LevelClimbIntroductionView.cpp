@@ -36,7 +36,7 @@ LevelClimbIntroductionView* LevelClimbIntroductionView::BuildTemplate(Engine::Sc
     for (const auto& c : chests) {
         auto* box = ViewKit::Box(c.name, t.panel, {0.5f, 1}, {0.5f, 1}, {0.5f, 0.5f}, {c.x, c.y - c.size / 2}, {c.size, c.size});
         auto* image = box->Owner().AddComponent<Image>();
-        image->SetSprite(ViewKit::SpriteOf(Graphics::ChestArt::Closed(static_cast<int>(c.size))));
+        image->SetSprite(ViewKit::PaintedSquare(static_cast<int>(c.size), Graphics::ChestArt::Closed));
         image->SetRaycastTarget(false);
         auto* badge = ViewKit::Box("Wins", box, {0.5f, 0}, {0.5f, 0}, {0.5f, 0.5f}, {0, 0}, {96, 60});
         ViewKit::Panel(badge, Palette::ACCENT_CORAL, 30, false);

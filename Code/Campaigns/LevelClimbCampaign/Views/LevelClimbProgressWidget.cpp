@@ -68,8 +68,8 @@ LevelClimbProgressWidget* LevelClimbProgressWidget::BuildTemplate(Engine::SceneO
     image->SetRaycastTarget(false);
     // The chest of the next payout: closed until it is won.
     auto* icon = chest->Owner().AddComponent<Elements::ChestIcon>();
-    icon->m_SpriteLocked = ViewKit::SpriteOf(Graphics::ChestArt::Closed(130));
-    icon->m_SpriteUnlocked = ViewKit::SpriteOf(Graphics::ChestArt::Open(130));
+    icon->m_SpriteLocked = ViewKit::PaintedSquare(130, Graphics::ChestArt::Closed);
+    icon->m_SpriteUnlocked = ViewKit::PaintedSquare(130, Graphics::ChestArt::Open);
     icon->SetUnlocked(false);
     // The template is built inactive, before the icon has looked its image up: the closed chest is set here.
     image->SetSprite(icon->m_SpriteLocked);

@@ -20,7 +20,7 @@ TreasureHuntCampaignButton* TreasureHuntCampaignButton::Build(RectTransform& she
     ViewKit::Panel(rt, Palette::ACCENT_CREAM, 28);
     auto* icon = ViewKit::Box("Map", rt, {0.5f, 1}, {0.5f, 1}, {0.5f, 1}, {0, -12}, {120, 120});
     auto* image = icon->Owner().AddComponent<Image>();
-    image->SetSprite(ViewKit::SpriteOf(Graphics::TreasureMapArt::Icon(120)));
+    image->SetSprite(ViewKit::PaintedSquare(120, Graphics::TreasureMapArt::Icon));
     image->SetRaycastTarget(false);
     auto* caption = ViewKit::Box("Caption", rt, {0, 0}, {1, 0}, {0.5f, 0}, {0, 64}, {-10, 40});
     ViewKit::Text(caption, "Hunt", 30, Palette::TEXT_DARK, TextAnchor::MiddleCenter, true);

@@ -24,7 +24,7 @@ TreasureHuntCompleteView* TreasureHuntCompleteView::BuildTemplate(Engine::SceneO
     auto* text = ViewKit::Box("Detail", t.panel, {0, 1}, {1, 1}, {0.5f, 1}, {0, -190}, {-120, 130});
     ViewKit::Text(text, "All ten levels of the hunt are won.\nThe chest is yours!", 42, Palette::TEXT_MUTED);
     auto* chest = ViewKit::Centred("Chest", t.panel, {0, 0}, {380, 380});
-    ViewKit::Picture(chest, ViewKit::SpriteOf(Graphics::ChestArt::Closed(380)));
+    ViewKit::Picture(chest, ViewKit::PaintedSquare(380, Graphics::ChestArt::Closed));
     auto* view = root.AddComponent<TreasureHuntCompleteView>();
     auto* claim = ViewKit::Box("ClaimButton", t.panel, {0.5f, 0}, {0.5f, 0}, {0.5f, 0}, {0, 80}, {460, 140});
     ViewKit::OnClick(ViewKit::PillButton(claim, "Claim", Palette::BUTTON_GREEN, 58), view, &TreasureHuntCompleteView::UIEvent_OnClaimButtonPress);

@@ -22,9 +22,9 @@ TreasureHuntIntroductionView* TreasureHuntIntroductionView::BuildTemplate(Engine
     auto* text = ViewKit::Box("Detail", t.panel, {0, 1}, {1, 1}, {0.5f, 1}, {0, -190}, {-120, 150});
     ViewKit::Text(text, "Win ten levels along the map\nto dig up the treasure chest!", 42, Palette::TEXT_MUTED);
     auto* map = ViewKit::Centred("Map", t.panel, {-110, 10}, {330, 330});
-    ViewKit::Picture(map, ViewKit::SpriteOf(Graphics::TreasureMapArt::Icon(330)));
+    ViewKit::Picture(map, ViewKit::PaintedSquare(330, Graphics::TreasureMapArt::Icon));
     auto* chest = ViewKit::Centred("Chest", t.panel, {170, -40}, {240, 240});
-    ViewKit::Picture(chest, ViewKit::SpriteOf(Graphics::ChestArt::Closed(240)));
+    ViewKit::Picture(chest, ViewKit::PaintedSquare(240, Graphics::ChestArt::Closed));
     auto* duration = ViewKit::Box("Duration", t.panel, {0, 0}, {1, 0}, {0.5f, 0}, {0, 250}, {-120, 70});
     Label* label = ViewKit::Text(duration, "", 46, Palette::ACCENT_CORAL, TextAnchor::MiddleCenter, true);
     auto* view = root.AddComponent<TreasureHuntIntroductionView>();

@@ -103,7 +103,7 @@ TreasureHuntViewLevelButton* BuildLevelButton(RectTransform* parent, int index) 
     Label* label = ViewKit::Text(number, std::to_string(index + 1), 64, Engine::Color::White(), TextAnchor::MiddleCenter, true);
     label->SetRaycastTarget(false);
     auto* tick = ViewKit::Box("Tick", rt, {1, 1}, {1, 1}, {0.5f, 0.5f}, {-22, -22}, {70, 70});
-    Image* tickImage = ViewKit::Picture(tick, ViewKit::SpriteOf(Graphics::TreasureMapArt::Tick(70)));
+    Image* tickImage = ViewKit::Picture(tick, ViewKit::PaintedSquare(70, Graphics::TreasureMapArt::Tick));
     tick->Owner().SetActive(false);
     auto* button = rt->Owner().AddComponent<TreasureHuntViewLevelButton>();
     button->m_Level = index + 1;
@@ -128,7 +128,7 @@ TreasureHuntView* TreasureHuntView::BuildTemplate(Engine::SceneObject& root) {
     map->SetSprite(MapSprite());
 
     auto* chest = ViewKit::Centred("Chest", content, CHEST_SPOT + Engine::Vector2{0, 40}, {210, 210});
-    ViewKit::Picture(chest, ViewKit::SpriteOf(Graphics::ChestArt::Closed(210)));
+    ViewKit::Picture(chest, ViewKit::PaintedSquare(210, Graphics::ChestArt::Closed));
 
     auto* banner = ViewKit::Box("Banner", content, {0.5f, 1}, {0.5f, 1}, {0.5f, 1}, {0, -40}, {720, 200});
     ViewKit::Panel(banner, Palette::ACCENT_CREAM, 40);
@@ -141,7 +141,7 @@ TreasureHuntView* TreasureHuntView::BuildTemplate(Engine::SceneObject& root) {
     for (int i = 0; i < static_cast<int>(STOPS.size()); ++i) BuildLevelButton(content, i);
 
     auto* pointer = ViewKit::Centred("Indicator", content, STOPS[0], {110, 110});
-    ViewKit::Picture(pointer, ViewKit::SpriteOf(Graphics::TreasureMapArt::Pointer(110)));
+    ViewKit::Picture(pointer, ViewKit::PaintedSquare(110, Graphics::TreasureMapArt::Pointer));
     auto bounce = std::make_shared<Engine::AnimationClip>("OnPosition", 0.25f, false);
     for (const char* axis : {"scale.x", "scale.y"})
         bounce->Curve("", axis, Engine::AnimationCurve::EaseInOut(0, 0.8f, 0.25f, 1));

@@ -102,7 +102,7 @@ ChestOpenView* ChestOpenView::BuildTemplate(SceneObject& root) {
     chargeGroup->SetAlpha(0);
     auto* chest = ViewKit::Centred(CHEST_PATH, rt, {0, 40}, {620, 620});
     auto* image = chest->Owner().AddComponent<Engine::UI::Image>();
-    image->SetSprite(ViewKit::SpriteOf(Graphics::ChestArt::Closed(512)));
+    image->SetSprite(ViewKit::PaintedSquare(512, Graphics::ChestArt::Closed));
     image->SetRaycastTarget(false);
     auto* instruction = ViewKit::Box("Instruction", rt, {0, 0}, {1, 0}, {0.5f, 0}, {0, 420}, {0, 100});
     auto* animator = root.AddComponent<Animator>();
@@ -114,7 +114,7 @@ ChestOpenView* ChestOpenView::BuildTemplate(SceneObject& root) {
     auto* view = root.AddComponent<ChestOpenView>();
     root.AddComponent<ChestOpenViewAnimator>();
     view->m_ChestImage = image;
-    view->m_OpenedSprite = ViewKit::SpriteOf(Graphics::ChestArt::Open(512));
+    view->m_OpenedSprite = ViewKit::PaintedSquare(512, Graphics::ChestArt::Open);
     view->m_InstructionLabel = ViewKit::Text(instruction, "Press and hold the chest!", 58, Palette::ACCENT_CREAM, TextAnchor::MiddleCenter, true);
     return view;
 }

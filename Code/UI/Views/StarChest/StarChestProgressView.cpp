@@ -33,7 +33,7 @@ StarChestProgressView* StarChestProgressView::BuildTemplate(Engine::SceneObject&
     ViewKit::Text(title, "Star Chest", 66, Palette::TEXT_DARK, TextAnchor::MiddleCenter, true);
     auto* chestRt = ViewKit::Box("Chest", t.panel, {0.5f, 1}, {0.5f, 1}, {0.5f, 0.5f}, {0, -350}, {360, 360});
     auto* chest = chestRt->Owner().AddComponent<Image>();
-    chest->SetSprite(ViewKit::SpriteOf(Graphics::ChestArt::Closed(360)));
+    chest->SetSprite(ViewKit::PaintedSquare(360, Graphics::ChestArt::Closed));
     chest->SetRaycastTarget(false);
     auto* view = root.AddComponent<StarChestProgressView>();
     auto* progress = ViewKit::Box("Progress", t.panel, {0, 0}, {1, 0}, {0.5f, 0}, {0, 190}, {-120, 100});
