@@ -16,17 +16,18 @@ namespace Palette = Graphics::Palette;
 namespace {
 
 // "View Entry": a black veil over the screen lifts (one layer, so overlapping cards never show through
-// each other) while the logo settles and the play button pops in.
+// each other) while the logo settles and the play button pops in. The button takes input once the entry
+// has ended, so it is kept short: the veil lifts with the start-up's fade, and the pop follows as it clears.
 std::shared_ptr<AnimatorController> EntryController() {
     auto ctl = std::make_shared<AnimatorController>();
     AnimatorLayerDef& layer = ctl->AddLayer("Base Layer");
     layer.defaultState = "Idle";
-    auto entry = std::make_shared<AnimationClip>("View Entry", 0.8f, false);
-    entry->Curve("", "m_VeilAlpha", AnimationCurve::EaseInOut(0, 1, 0.35f, 0));
-    AnimationCurve pop({{0, 0.4f}, {0.35f, 0.4f}, {0.62f, 1.08f}, {0.8f, 1.0f}});
+    auto entry = std::make_shared<AnimationClip>("View Entry", 0.6f, false);
+    entry->Curve("", "m_VeilAlpha", AnimationCurve::EaseInOut(0, 1, 0.3f, 0));
+    AnimationCurve pop({{0, 0.4f}, {0.25f, 0.4f}, {0.46f, 1.08f}, {0.6f, 1.0f}});
     entry->Curve("PlayButton", "scale.x", pop);
     entry->Curve("PlayButton", "scale.y", pop);
-    AnimationCurve drop({{0, 1.12f}, {0.5f, 1.0f}});
+    AnimationCurve drop({{0, 1.12f}, {0.42f, 1.0f}});
     entry->Curve("Logo", "scale.x", drop);
     entry->Curve("Logo", "scale.y", drop);
     layer.states.push_back({"Idle", nullptr, 1.0f});
