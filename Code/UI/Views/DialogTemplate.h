@@ -11,6 +11,8 @@ struct DialogTemplate {
     Engine::UI::CanvasGroup* group = nullptr;
 
     static DialogTemplate Make(Engine::SceneObject& root, Engine::Vector2 panelSize);
+    // As Make, with an entry of its own length (seconds).
+    static DialogTemplate Make(Engine::SceneObject& root, Engine::Vector2 panelSize, float entry);
     // As Make, with the view's own animator (a UIViewAnimator) in place of the plain one.
     template <class Animator>
     static DialogTemplate MakeWith(Engine::SceneObject& root, Engine::Vector2 panelSize) {
@@ -20,7 +22,8 @@ struct DialogTemplate {
     }
 
 private:
-    static DialogTemplate MakeParts(Engine::SceneObject& root, Engine::Vector2 panelSize);
+    static DialogTemplate MakeParts(Engine::SceneObject& root, Engine::Vector2 panelSize, float entry = DEFAULT_ENTRY);
+    static constexpr float DEFAULT_ENTRY = 0.22f;
 };
 
 } // namespace Velmora::UI

@@ -11,7 +11,9 @@ using namespace Engine::UI;
 namespace Palette = Graphics::Palette;
 
 PrivacyGateView* PrivacyGateView::BuildTemplate(Engine::SceneObject& root) {
-    DialogTemplate t = DialogTemplate::Make(root, {920, 1180});
+    // The first screen a new player meets, and the one the start-up waits on: it pops in a little quicker
+    // than the other dialogs.
+    DialogTemplate t = DialogTemplate::Make(root, {920, 1180}, GATE_ENTRY);
     // The gate stands on the table's own backdrop: the launch screen's logo and loading line are not left
     // showing through its dim.
     ViewKit::Backdrop(t.root)->Owner().SetSiblingIndex(0);

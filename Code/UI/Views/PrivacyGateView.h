@@ -18,6 +18,8 @@ public:
     void UIEvent_OnAcceptButtonPress();
 
     static PrivacyGateView* BuildTemplate(Engine::SceneObject& root);
+    // Seconds of the gate's entry (the other dialogs take 0.22 s).
+    static constexpr float GATE_ENTRY = 0.16f;
 
 protected:
     void OnViewLoaded(const PrivacyGateViewModel&) override {}
