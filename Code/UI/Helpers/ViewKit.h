@@ -76,7 +76,8 @@ void OnClick(Engine::UI::Button* button, T* target, void (T::*handler)()) {
 
 // The dialogs' entry and exit: a state machine with "View Entry" (fade in, panel pops from 0.92) and
 // "View Exit" (fade out, panel shrinks a little), driving the root's canvas group. `panel` may be null.
+inline constexpr float DIALOG_ENTRY = 0.22f; // seconds
 Engine::Animator* AddDialogAnimation(Engine::SceneObject& root, Engine::UI::CanvasGroup& group, const char* panelPath,
-                                     float entry = 0.22f, float exit = 0.16f);
+                                     float entry = DIALOG_ENTRY, float exit = 0.16f);
 
 } // namespace Velmora::UI::ViewKit

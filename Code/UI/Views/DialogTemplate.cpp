@@ -5,8 +5,6 @@
 
 namespace Velmora::UI {
 
-DialogTemplate DialogTemplate::Make(Engine::SceneObject& root, Engine::Vector2 panelSize) { return MakeWith<UIViewAnimator>(root, panelSize); }
-
 DialogTemplate DialogTemplate::Make(Engine::SceneObject& root, Engine::Vector2 panelSize, float entry) {
     DialogTemplate t = MakeParts(root, panelSize, entry);
     root.AddComponent<UIViewAnimator>();

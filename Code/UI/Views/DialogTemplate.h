@@ -10,9 +10,8 @@ struct DialogTemplate {
     Engine::UI::RectTransform* panel = nullptr;
     Engine::UI::CanvasGroup* group = nullptr;
 
-    static DialogTemplate Make(Engine::SceneObject& root, Engine::Vector2 panelSize);
-    // As Make, with an entry of its own length (seconds).
-    static DialogTemplate Make(Engine::SceneObject& root, Engine::Vector2 panelSize, float entry);
+    // `entry`: the length of the pop-in, in seconds.
+    static DialogTemplate Make(Engine::SceneObject& root, Engine::Vector2 panelSize, float entry = ViewKit::DIALOG_ENTRY);
     // As Make, with the view's own animator (a UIViewAnimator) in place of the plain one.
     template <class Animator>
     static DialogTemplate MakeWith(Engine::SceneObject& root, Engine::Vector2 panelSize) {
@@ -22,8 +21,7 @@ struct DialogTemplate {
     }
 
 private:
-    static DialogTemplate MakeParts(Engine::SceneObject& root, Engine::Vector2 panelSize, float entry = DEFAULT_ENTRY);
-    static constexpr float DEFAULT_ENTRY = 0.22f;
+    static DialogTemplate MakeParts(Engine::SceneObject& root, Engine::Vector2 panelSize, float entry = ViewKit::DIALOG_ENTRY);
 };
 
 } // namespace Velmora::UI
