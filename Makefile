@@ -19,10 +19,9 @@ deps:
 
 # clang: GCC 12 (Debian 12's) mishandles temporaries in co_await operands, which the game's routines are made of.
 CXX_COMPILER ?= clang++
-C_COMPILER ?= clang
 
 CONFIGURE_LINE = cmake -S . -B $(BUILD_DIR) -G Ninja -DCMAKE_BUILD_TYPE=$(BUILD_TYPE) -DCMAKE_CXX_COMPILER=$(CXX_COMPILER) \
-  -DCMAKE_C_COMPILER=$(C_COMPILER) $(CMAKE_FLAGS)
+  $(CMAKE_FLAGS)
 # cmake runs when the build folder is new or the configure line changed; after that ninja reruns it itself
 # when a CMakeLists.txt changes or a source file comes or goes.
 configure: deps
