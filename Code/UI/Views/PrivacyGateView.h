@@ -18,7 +18,7 @@ public:
     void UIEvent_OnAcceptButtonPress();
 
     static PrivacyGateView* BuildTemplate(Engine::SceneObject& root);
-    // Seconds of the gate's entry (the other dialogs take 0.22 s).
+    // Seconds of the gate's entry (the other dialogs take ViewKit::DIALOG_ENTRY).
     static constexpr float GATE_ENTRY = 0.16f;
 
 protected:
